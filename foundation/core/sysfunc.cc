@@ -1,0 +1,129 @@
+//------------------------------------------------------------------------------
+//  core/sysfunc.cc
+//------------------------------------------------------------------------------
+#include "core/sysfunc.h"
+#include "core/debug.h"
+#include "core/exithandler.h"
+#include "debug/minidump.h"
+#include "memory/memory.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <pthread.h>
+#include <unistd.h>
+
+namespace Core
+{
+bool SysFunc::SetupCalled = false;
+const ExitHandler* SysFunc::ExitHandlers = nullptr;
+
+namespace
+{
+const int MaxProgramPath = 4096;
+char ProgramPath[MaxProgramPath] = { 0 };
+bool ProgramPathOverridden = false;
+
+void
+ShowBox(const char* title, const char* text)
+{
+    fprintf(stderr, "%s\n%s\n", title, text);
+    fflush(stderr);
+}
+} // namespace
+
+void
+SysFunc::Setup()
+{
+    if (SetupCalled)
+    {
+        return;
+    }
+    SetupCalled = true;
+    pthread_setname_np(pthread_self(), "MainThread");
+    Memory::SetupHeaps();
+    Debug::MiniDump::Setup();
+    if (!(__builtin_cpu_supports("sse") && __builtin_cpu_supports("sse2")))
+    {
+        Core::Error("no SSE/SSE2 support on this CPU. XNA-Math was compiled with SSE/SSE2 support\n");
+    }
+}
+
+void
+SysFunc::Exit(int exitCode)
+{
+    for (const ExitHandler* handler = ExitHandlers; handler != nullptr; handler = handler->Next())
+    {
+        handler->OnExit();
+    }
+    exit(exitCode);
+}
+
+void
+SysFunc::Error(const char* error)
+{
+    ShowBox("HALCYR3 SYSTEM ERROR", error);
+    Debug::MiniDump::WriteMiniDump(error);
+    abort();
+}
+
+void
+SysFunc::MessageBox(const char* msg)
+{
+    ShowBox("HALCYR3 MESSAGE", msg);
+}
+
+void
+SysFunc::DebugOut(const char* msg)
+{
+    fputs(msg, stderr);
+}
+
+void
+SysFunc::Sleep(double seconds)
+{
+    long long ms = (long long)(seconds * 1000.0);
+    if (ms <= 0)
+    {
+        return;
+    }
+    timespec ts;
+    ts.tv_sec = (time_t)(ms / 1000);
+    ts.tv_nsec = (long)((ms % 1000) * 1000000);
+    while (nanosleep(&ts, &ts) != 0)
+    {
+    }
+}
+
+const ExitHandler*
+SysFunc::RegisterExitHandler(const ExitHandler* exitHandler)
+{
+    const ExitHandler* previous = ExitHandlers;
+    ExitHandlers = exitHandler;
+    return previous;
+}
+
+const char*
+SysFunc::GetProgramPath()
+{
+    if (!ProgramPathOverridden)
+    {
+        ssize_t len = readlink("/proc/self/exe", ProgramPath, MaxProgramPath - 1);
+        ProgramPath[len > 0 ? len : 0] = 0;
+    }
+    return ProgramPath;
+}
+
+void
+SysFunc::SetProgramPath(const char* path)
+{
+    ProgramPathOverridden = (path != nullptr);
+    if (path != nullptr)
+    {
+        strncpy(ProgramPath, path, MaxProgramPath - 1);
+        ProgramPath[MaxProgramPath - 1] = 0;
+    }
+}
+
+} // namespace Core
