@@ -28,6 +28,8 @@ void Sleep(double seconds);
 } // namespace Core
 
 #define n_assert(exp) do { if (!(exp)) ::Core::AssertFailed(#exp, __FILE__, __LINE__); } while (0)
+/// assertion whose report shows expText in place of the checked expression
+#define n_assert_text(exp, expText) do { if (!(exp)) ::Core::AssertFailed(expText, __FILE__, __LINE__); } while (0)
 #define n_assert2(exp, msg) do { if (!(exp)) ::Core::AssertFailedWithMessage(#exp, msg, __FILE__, __LINE__); } while (0)
 #define n_error(...) ::Core::Error(__VA_ARGS__)
 #define n_warning(...) ::Core::Warning(__VA_ARGS__)

@@ -1,0 +1,685 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  Util::Array
+//
+//  Growable array of values. The first allocation takes `grow` slots; later
+//  growth adds half the capacity (16 at capacity 1, at most 65536). Elements
+//  are copied by assignment, never moved bitwise.
+//------------------------------------------------------------------------------
+#include "core/debug.h"
+#include "core/types.h"
+#include "memory/memory.h"
+
+#include <algorithm>
+#include <new>
+
+namespace Util
+{
+template<class TYPE> class Array
+{
+public:
+    typedef TYPE* Iterator;
+
+    /// empty array with a grow of 8
+    Array();
+    /// array with an initial capacity and a grow (0 means 16)
+    Array(SizeT initialCapacity, SizeT initialGrow);
+    /// copy constructor
+    Array(const Array<TYPE>& rhs);
+    /// destructor
+    ~Array();
+
+    /// assignment
+    void operator=(const Array<TYPE>& rhs);
+    /// element at index
+    TYPE& operator[](IndexT index) const;
+    /// true when both arrays hold equal elements
+    bool operator==(const Array<TYPE>& rhs) const;
+    /// true when the arrays differ
+    bool operator!=(const Array<TYPE>& rhs) const;
+
+    /// append an element, growing when full
+    void Append(const TYPE& elm);
+    /// append every element of another array
+    void AppendArray(const Array<TYPE>& rhs);
+    /// make room for num more elements
+    void Reserve(SizeT num);
+    /// number of elements
+    SizeT Size() const;
+    /// number of allocated slots
+    SizeT Capacity() const;
+    /// true when the array holds no element
+    bool IsEmpty() const;
+    /// the first element
+    TYPE& Front() const;
+    /// the last element
+    TYPE& Back() const;
+    /// insert an element at an index
+    void Insert(IndexT index, const TYPE& elm);
+    /// erase the element at an index, keeping the order
+    void EraseIndex(IndexT index);
+    /// erase the element at an index by moving the last one there
+    void EraseSwap(IndexT index);
+    /// erase the element an iterator points to, returns the iterator of the next one
+    Iterator Erase(Iterator iter);
+    /// reset every element and set the size to 0, keeping the block
+    void Clear();
+    /// set the size to 0 without touching the elements
+    void Reset();
+    /// pointer to the first element
+    Iterator Begin() const;
+    /// pointer past the last element
+    Iterator End() const;
+    /// pointer to the first element equal to elm, null when none
+    Iterator Find(const TYPE& elm) const;
+    /// index of the first element equal to elm, InvalidIndex when none
+    IndexT FindIndex(const TYPE& elm) const;
+    /// sort ascending (stable)
+    void Sort();
+    /// index of an element equal to elm in a sorted array, InvalidIndex when none
+    IndexT BinarySearchIndex(const TYPE& elm) const;
+    /// insert into a sorted array behind equal elements, returns the index
+    IndexT InsertSorted(const TYPE& elm);
+
+    /// range-for support
+    Iterator begin() const { return this->elements; }
+    Iterator end() const { return this->elements + this->size; }
+
+private:
+    /// release the block and zero the fields
+    void Delete();
+    /// copy another array into this empty one
+    void Copy(const Array<TYPE>& src);
+    /// reset one element to an empty value
+    static void Destroy(TYPE* elm);
+    /// grow by the growth rule
+    void Grow();
+    /// reallocate to a new capacity
+    void GrowTo(SizeT newCapacity);
+    /// shift the elements from fromIndex to the end so they start at toIndex
+    void Move(IndexT fromIndex, IndexT toIndex);
+    /// insert behind the run of elements equal to the one at index
+    IndexT InsertBehindEqual(IndexT index, const TYPE& elm);
+    /// allocate a block of default-constructed elements
+    static TYPE* AllocBlock(SizeT num);
+    /// destroy and release a block
+    static void FreeBlock(TYPE* block, SizeT num);
+
+    SizeT grow;
+    SizeT capacity;
+    SizeT size;
+    TYPE* elements;
+};
+
+template<class TYPE>
+TYPE*
+Array<TYPE>::AllocBlock(SizeT num)
+{
+    TYPE* block = (TYPE*)Memory::Alloc(Memory::ObjectArrayHeap, sizeof(TYPE) * (size_t)num);
+    for (SizeT i = 0; i < num; i++)
+    {
+        new (&block[i]) TYPE();
+    }
+    return block;
+}
+
+template<class TYPE>
+void
+Array<TYPE>::FreeBlock(TYPE* block, SizeT num)
+{
+    if (block != nullptr)
+    {
+        for (SizeT i = 0; i < num; i++)
+        {
+            block[i].~TYPE();
+        }
+        Memory::Free(Memory::ObjectArrayHeap, block);
+    }
+}
+
+template<class TYPE>
+Array<TYPE>::Array() :
+    grow(8),
+    capacity(0),
+    size(0),
+    elements(nullptr)
+{
+}
+
+template<class TYPE>
+Array<TYPE>::Array(SizeT initialCapacity, SizeT initialGrow) :
+    grow(initialGrow == 0 ? 16 : initialGrow),
+    capacity(initialCapacity),
+    size(0),
+    elements(nullptr)
+{
+    if (this->capacity > 0)
+    {
+        this->elements = AllocBlock(this->capacity);
+    }
+}
+
+template<class TYPE>
+Array<TYPE>::Array(const Array<TYPE>& rhs) :
+    grow(0),
+    capacity(0),
+    size(0),
+    elements(nullptr)
+{
+    this->Copy(rhs);
+}
+
+template<class TYPE>
+Array<TYPE>::~Array()
+{
+    this->Delete();
+}
+
+template<class TYPE>
+void
+Array<TYPE>::Copy(const Array<TYPE>& src)
+{
+    n_assert(0 == this->elements);
+    this->grow = src.grow;
+    this->capacity = src.capacity;
+    this->size = src.size;
+    if (this->capacity > 0)
+    {
+        this->elements = AllocBlock(this->capacity);
+        for (IndexT i = 0; i < this->size; i++)
+        {
+            this->elements[i] = src.elements[i];
+        }
+    }
+}
+
+template<class TYPE>
+void
+Array<TYPE>::Delete()
+{
+    this->grow = 0;
+    FreeBlock(this->elements, this->capacity);
+    this->elements = nullptr;
+    this->capacity = 0;
+    this->size = 0;
+}
+
+template<class TYPE>
+void
+Array<TYPE>::Destroy(TYPE* elm)
+{
+    *elm = TYPE();
+}
+
+template<class TYPE>
+void
+Array<TYPE>::operator=(const Array<TYPE>& rhs)
+{
+    if (this == &rhs)
+    {
+        return;
+    }
+    if ((this->capacity > 0) && (rhs.size <= this->capacity))
+    {
+        n_assert(0 != this->elements);
+        IndexT i;
+        for (i = 0; i < rhs.size; i++)
+        {
+            this->elements[i] = rhs.elements[i];
+        }
+        for (; i < this->size; i++)
+        {
+            Destroy(&this->elements[i]);
+        }
+        this->grow = rhs.grow;
+        this->size = rhs.size;
+    }
+    else
+    {
+        this->Delete();
+        this->Copy(rhs);
+    }
+}
+
+template<class TYPE>
+void
+Array<TYPE>::GrowTo(SizeT newCapacity)
+{
+    TYPE* newArray = AllocBlock(newCapacity);
+    if (this->elements != nullptr)
+    {
+        for (IndexT i = 0; i < this->size; i++)
+        {
+            newArray[i] = this->elements[i];
+        }
+        FreeBlock(this->elements, this->capacity);
+    }
+    this->elements = newArray;
+    this->capacity = newCapacity;
+}
+
+template<class TYPE>
+void
+Array<TYPE>::Grow()
+{
+    n_assert(this->grow > 0);
+    SizeT growToSize;
+    if (0 == this->capacity)
+    {
+        growToSize = this->grow;
+    }
+    else
+    {
+        SizeT growBy = this->capacity >> 1;
+        if (growBy == 0)
+        {
+            growBy = 16;
+        }
+        else if (growBy > 65536)
+        {
+            growBy = 65536;
+        }
+        growToSize = this->capacity + growBy;
+    }
+    this->GrowTo(growToSize);
+}
+
+template<class TYPE>
+void
+Array<TYPE>::Move(IndexT fromIndex, IndexT toIndex)
+{
+    n_assert(this->elements);
+    n_assert(fromIndex < this->size);
+    if (fromIndex == toIndex)
+    {
+        return;
+    }
+    SizeT num = this->size - fromIndex;
+    while (this->capacity < toIndex + num)
+    {
+        this->Grow();
+    }
+    if (toIndex < fromIndex)
+    {
+        for (IndexT i = 0; i < num; i++)
+        {
+            this->elements[toIndex + i] = this->elements[fromIndex + i];
+        }
+        for (IndexT i = toIndex + num; i < this->size; i++)
+        {
+            Destroy(&this->elements[i]);
+        }
+    }
+    else
+    {
+        for (IndexT i = num - 1; i >= 0; --i)
+        {
+            this->elements[toIndex + i] = this->elements[fromIndex + i];
+        }
+        for (IndexT i = fromIndex; i < toIndex; i++)
+        {
+            Destroy(&this->elements[i]);
+        }
+    }
+    this->size = toIndex + num;
+}
+
+template<class TYPE>
+TYPE&
+Array<TYPE>::operator[](IndexT index) const
+{
+    n_assert_text(this->elements && ((uint)index < (uint)this->size), "this->elements && (index < this->size)");
+    return this->elements[index];
+}
+
+template<class TYPE>
+bool
+Array<TYPE>::operator==(const Array<TYPE>& rhs) const
+{
+    if (rhs.size != this->size)
+    {
+        return false;
+    }
+    for (IndexT i = 0; i < this->size; i++)
+    {
+        if (!(this->elements[i] == rhs.elements[i]))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+template<class TYPE>
+bool
+Array<TYPE>::operator!=(const Array<TYPE>& rhs) const
+{
+    return !(*this == rhs);
+}
+
+template<class TYPE>
+void
+Array<TYPE>::Append(const TYPE& elm)
+{
+    if (this->size == this->capacity)
+    {
+        // elm may live in this array: keep a copy across the reallocation
+        TYPE copy = elm;
+        this->Grow();
+        n_assert(this->elements);
+        this->elements[this->size++] = copy;
+        return;
+    }
+    n_assert(this->elements);
+    this->elements[this->size++] = elm;
+}
+
+template<class TYPE>
+void
+Array<TYPE>::AppendArray(const Array<TYPE>& rhs)
+{
+    SizeT num = rhs.size;
+    for (IndexT i = 0; i < num; i++)
+    {
+        this->Append(rhs.elements[i]);
+    }
+}
+
+template<class TYPE>
+void
+Array<TYPE>::Reserve(SizeT num)
+{
+    n_assert(num > 0);
+    SizeT neededCapacity = this->size + num;
+    if (neededCapacity > this->capacity)
+    {
+        this->GrowTo(neededCapacity);
+    }
+}
+
+template<class TYPE>
+SizeT
+Array<TYPE>::Size() const
+{
+    return this->size;
+}
+
+template<class TYPE>
+SizeT
+Array<TYPE>::Capacity() const
+{
+    return this->capacity;
+}
+
+template<class TYPE>
+bool
+Array<TYPE>::IsEmpty() const
+{
+    return this->size == 0;
+}
+
+template<class TYPE>
+TYPE&
+Array<TYPE>::Front() const
+{
+    n_assert(this->elements && (this->size > 0));
+    return this->elements[0];
+}
+
+template<class TYPE>
+TYPE&
+Array<TYPE>::Back() const
+{
+    n_assert(this->elements && (this->size > 0));
+    return this->elements[this->size - 1];
+}
+
+template<class TYPE>
+void
+Array<TYPE>::Insert(IndexT index, const TYPE& elm)
+{
+    n_assert_text((uint)index <= (uint)this->size, "index <= this->size");
+    if (index == this->size)
+    {
+        this->Append(elm);
+        return;
+    }
+    TYPE copy = elm;
+    this->Move(index, index + 1);
+    this->elements[index] = copy;
+}
+
+template<class TYPE>
+void
+Array<TYPE>::EraseIndex(IndexT index)
+{
+    n_assert_text(this->elements && ((uint)index < (uint)this->size), "this->elements && (index < this->size)");
+    if (index == (this->size - 1))
+    {
+        Destroy(&this->elements[index]);
+        this->size--;
+    }
+    else
+    {
+        this->Move(index + 1, index);
+    }
+}
+
+template<class TYPE>
+void
+Array<TYPE>::EraseSwap(IndexT index)
+{
+    n_assert_text(this->elements && ((uint)index < (uint)this->size), "this->elements && (index < this->size)");
+    IndexT lastIndex = this->size - 1;
+    if (index < lastIndex)
+    {
+        this->elements[index] = this->elements[lastIndex];
+    }
+    Destroy(&this->elements[lastIndex]);
+    this->size--;
+}
+
+template<class TYPE>
+typename Array<TYPE>::Iterator
+Array<TYPE>::Erase(Iterator iter)
+{
+    n_assert(this->elements && (iter >= this->elements) && (iter < (this->elements + this->size)));
+    this->EraseIndex(IndexT(iter - this->elements));
+    return iter;
+}
+
+template<class TYPE>
+void
+Array<TYPE>::Clear()
+{
+    for (IndexT i = 0; i < this->size; i++)
+    {
+        Destroy(&this->elements[i]);
+    }
+    this->size = 0;
+}
+
+template<class TYPE>
+void
+Array<TYPE>::Reset()
+{
+    this->size = 0;
+}
+
+template<class TYPE>
+typename Array<TYPE>::Iterator
+Array<TYPE>::Begin() const
+{
+    return this->elements;
+}
+
+template<class TYPE>
+typename Array<TYPE>::Iterator
+Array<TYPE>::End() const
+{
+    return this->elements + this->size;
+}
+
+template<class TYPE>
+typename Array<TYPE>::Iterator
+Array<TYPE>::Find(const TYPE& elm) const
+{
+    for (IndexT index = 0; index < this->size; index++)
+    {
+        if (this->elements[index] == elm)
+        {
+            return &this->elements[index];
+        }
+    }
+    return nullptr;
+}
+
+template<class TYPE>
+IndexT
+Array<TYPE>::FindIndex(const TYPE& elm) const
+{
+    for (IndexT index = 0; index < this->size; index++)
+    {
+        if (this->elements[index] == elm)
+        {
+            return index;
+        }
+    }
+    return InvalidIndex;
+}
+
+template<class TYPE>
+void
+Array<TYPE>::Sort()
+{
+    std::stable_sort(this->elements, this->elements + this->size);
+}
+
+template<class TYPE>
+IndexT
+Array<TYPE>::BinarySearchIndex(const TYPE& elm) const
+{
+    if (this->size <= 0)
+    {
+        return InvalidIndex;
+    }
+    IndexT lo = 0;
+    IndexT hi = this->size - 1;
+    SizeT num = this->size;
+    while (lo <= hi)
+    {
+        SizeT half = num / 2;
+        if (half > 0)
+        {
+            IndexT mid = lo + ((num & 1) ? half : (half - 1));
+            if (elm < this->elements[mid])
+            {
+                hi = mid - 1;
+                num = (num & 1) ? half : half - 1;
+            }
+            else if (elm > this->elements[mid])
+            {
+                lo = mid + 1;
+                num = half;
+            }
+            else
+            {
+                return mid;
+            }
+        }
+        else if (num > 0)
+        {
+            return (this->elements[lo] != elm) ? InvalidIndex : lo;
+        }
+        else
+        {
+            break;
+        }
+    }
+    return InvalidIndex;
+}
+
+template<class TYPE>
+IndexT
+Array<TYPE>::InsertBehindEqual(IndexT index, const TYPE& elm)
+{
+    for (IndexT i = index + 1; i < this->size; i++)
+    {
+        if (this->elements[i] != elm)
+        {
+            this->Insert(i, elm);
+            return i;
+        }
+    }
+    this->Append(elm);
+    return this->size - 1;
+}
+
+template<class TYPE>
+IndexT
+Array<TYPE>::InsertSorted(const TYPE& elm)
+{
+    if (0 == this->size)
+    {
+        this->Append(elm);
+        return this->size - 1;
+    }
+    IndexT lo = 0;
+    IndexT hi = this->size - 1;
+    SizeT num = this->size;
+    while (lo <= hi)
+    {
+        SizeT half = num / 2;
+        if (half > 0)
+        {
+            IndexT mid = lo + ((num & 1) ? half : (half - 1));
+            if (elm < this->elements[mid])
+            {
+                hi = mid - 1;
+                num = (num & 1) ? half : half - 1;
+            }
+            else if (elm > this->elements[mid])
+            {
+                lo = mid + 1;
+                num = half;
+            }
+            else
+            {
+                return this->InsertBehindEqual(mid, elm);
+            }
+        }
+        else if (num > 0)
+        {
+            if (elm < this->elements[lo])
+            {
+                this->Insert(lo, elm);
+                return lo;
+            }
+            else if (elm > this->elements[lo])
+            {
+                this->Insert(lo + 1, elm);
+                return lo + 1;
+            }
+            return this->InsertBehindEqual(lo, elm);
+        }
+        else
+        {
+            n_assert(0 == lo);
+            this->Insert(lo, elm);
+            return lo;
+        }
+    }
+    if (elm < this->elements[lo])
+    {
+        this->Insert(lo, elm);
+        return lo;
+    }
+    else if (elm > this->elements[lo])
+    {
+        this->Insert(lo + 1, elm);
+        return lo + 1;
+    }
+    n_error("Array::InsertSorted: Can't happen!");
+}
+
+} // namespace Util
