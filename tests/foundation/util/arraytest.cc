@@ -3,7 +3,9 @@
 //------------------------------------------------------------------------------
 #include "util/array.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,37 @@ TEST(ArrayTest, BinarySearchMatchesLinearSearchOnSortedInput)
         {
             IndexT expected = (probe >= 0 && probe % 2 == 0 && probe / 2 < n) ? probe / 2 : InvalidIndex;
             ASSERT_EQ(a.BinarySearchIndex(probe), expected) << "n " << n << " probe " << probe;
+        }
+    }
+}
+
+TEST(ArrayTest, SortIsStableAcrossRunAndMergeSizes)
+{
+    struct Item
+    {
+        int key;
+        std::string tag;
+        bool operator<(const Item& o) const { return key < o.key; }
+    };
+    std::mt19937 rng(7);
+    for (int n : { 0, 1, 2, 31, 32, 33, 64, 65, 97, 1000 })
+    {
+        Util::Array<Item> a;
+        std::vector<std::pair<int, int>> expected;
+        for (int i = 0; i < n; i++)
+        {
+            int key = (int)(rng() % 10);
+            a.Append(Item{ key, "item number " + std::to_string(i) + ", long enough for the heap" });
+            expected.push_back({ key, i });
+        }
+        // a stable sort by key equals a sort by key, then original position
+        std::sort(expected.begin(), expected.end());
+        a.Sort();
+        ASSERT_EQ(a.Size(), n);
+        for (int i = 0; i < n; i++)
+        {
+            ASSERT_EQ(a[i].key, expected[i].first) << "n " << n << " index " << i;
+            ASSERT_EQ(a[i].tag, "item number " + std::to_string(expected[i].second) + ", long enough for the heap") << "n " << n << " index " << i;
         }
     }
 }
