@@ -147,7 +147,8 @@ TEST(ArrayTest, AssignmentReusesOrReallocates)
     big = three;
     EXPECT_EQ(big.Size(), 1);
     EXPECT_EQ(big[0], "a");
-    big = big;
+    Util::Array<std::string>& alias = big;
+    big = alias;
     EXPECT_EQ(big.Size(), 1);
 }
 
