@@ -64,6 +64,21 @@ TEST(ArrayTest, InsertEraseKeepOrder)
     EXPECT_EQ(*next, 1);
 }
 
+TEST(ArrayTest, ShiftedStringsKeepTheirValues)
+{
+    auto text = [](int i) { return "element " + std::to_string(i) + ", long enough to live on the heap"; };
+    Util::Array<std::string> a(2, 2);
+    for (int i = 0; i < 5; i++) a.Append(text(i));
+    a.Insert(0, a[2]);
+    a.Insert(3, a[a.Size() - 1]);
+    a.EraseIndex(1);
+    EXPECT_EQ(std::vector<std::string>(a.Begin(), a.End()),
+              (std::vector<std::string>{ text(2), text(1), text(4), text(2), text(3), text(4) }));
+    a.Erase(a.Begin());
+    a.EraseIndex(a.Size() - 1);
+    EXPECT_EQ(std::vector<std::string>(a.Begin(), a.End()), (std::vector<std::string>{ text(1), text(4), text(2), text(3) }));
+}
+
 TEST(ArrayTest, InsertSortedPlacesEqualElementsBehindTheRun)
 {
     struct Item
