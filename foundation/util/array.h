@@ -101,10 +101,6 @@ private:
     void Move(IndexT fromIndex, IndexT toIndex);
     /// insert behind the run of elements equal to the one at index
     IndexT InsertBehindEqual(IndexT index, const TYPE& elm);
-    /// stable sort of a short range in place
-    static void InsertionSort(TYPE* first, SizeT num);
-    /// stable merge of the sorted runs [lo, mid) and [mid, hi) of src into dst
-    static void MergeRuns(TYPE* src, TYPE* dst, IndexT lo, IndexT mid, IndexT hi);
     /// allocate a block of default-constructed elements
     static TYPE* AllocBlock(SizeT num);
     /// destroy and release a block
@@ -547,91 +543,12 @@ Array<TYPE>::FindIndex(const TYPE& elm) const
 
 template<class TYPE>
 void
-Array<TYPE>::InsertionSort(TYPE* first, SizeT num)
-{
-    for (IndexT i = 1; i < num; i++)
-    {
-        if (first[i] < first[i - 1])
-        {
-            TYPE elm = std::move(first[i]);
-            IndexT j = i;
-            do
-            {
-                first[j] = std::move(first[j - 1]);
-                j--;
-            }
-            while ((j > 0) && (elm < first[j - 1]));
-            first[j] = std::move(elm);
-        }
-    }
-}
-
-template<class TYPE>
-void
-Array<TYPE>::MergeRuns(TYPE* src, TYPE* dst, IndexT lo, IndexT mid, IndexT hi)
-{
-    IndexT left = lo;
-    IndexT right = mid;
-    IndexT out = lo;
-    while ((left < mid) && (right < hi))
-    {
-        // taking from the left on ties keeps equal elements in order
-        if (src[right] < src[left])
-        {
-            dst[out++] = std::move(src[right++]);
-        }
-        else
-        {
-            dst[out++] = std::move(src[left++]);
-        }
-    }
-    while (left < mid)
-    {
-        dst[out++] = std::move(src[left++]);
-    }
-    while (right < hi)
-    {
-        dst[out++] = std::move(src[right++]);
-    }
-}
-
-template<class TYPE>
-void
 Array<TYPE>::Sort()
 {
-    // short runs are insertion-sorted in place, then merged pairwise through a scratch block
-    const SizeT runLength = 32;
-    if (this->size <= runLength)
+    if (this->size > 1)
     {
-        InsertionSort(this->elements, this->size);
-        return;
+        std::stable_sort(this->elements, this->elements + this->size);
     }
-    for (IndexT lo = 0; lo < this->size; lo += runLength)
-    {
-        InsertionSort(this->elements + lo, std::min(runLength, this->size - lo));
-    }
-    TYPE* scratch = AllocBlock(this->size);
-    TYPE* src = this->elements;
-    TYPE* dst = scratch;
-    for (SizeT width = runLength; width < this->size; width = (width <= this->size / 2) ? width * 2 : this->size)
-    {
-        IndexT hi = 0;
-        for (IndexT lo = 0; lo < this->size; lo = hi)
-        {
-            IndexT mid = lo + std::min(width, this->size - lo);
-            hi = mid + std::min(width, this->size - mid);
-            MergeRuns(src, dst, lo, mid, hi);
-        }
-        std::swap(src, dst);
-    }
-    if (src != this->elements)
-    {
-        for (IndexT i = 0; i < this->size; i++)
-        {
-            this->elements[i] = std::move(src[i]);
-        }
-    }
-    FreeBlock(scratch, this->size);
 }
 
 template<class TYPE>
