@@ -1,0 +1,152 @@
+//------------------------------------------------------------------------------
+//  io/xmldocument.cc
+//------------------------------------------------------------------------------
+#include "io/xmldocument.h"
+#include "io/ioserver.h"
+#include "io/textwriter.h"
+#include "io/uri.h"
+#include "memory/memory.h"
+#include "util/string.h"
+
+#include <cstring>
+
+namespace IO
+{
+static const unsigned char Utf8Signature[3] = { 0xef, 0xbb, 0xbf };
+
+XmlDocument::XmlDocument() :
+    hasUtf8Signature(false)
+{
+}
+
+void
+XmlDocument::Reset()
+{
+    this->Clear();
+    this->ClearError();
+    this->location.Clear();
+    this->hasUtf8Signature = false;
+}
+
+void
+XmlDocument::CheckUtf8Signature(const char* text, SizeT length)
+{
+    this->hasUtf8Signature = (length >= 3) && (0 == memcmp(text, Utf8Signature, 3));
+}
+
+bool
+XmlDocument::LoadDocumentFromStream(const Ptr<Stream>& stream, TiXmlEncoding encoding)
+{
+    this->Reset();
+    if (!stream.isvalid())
+    {
+        this->SetError(TIXML_ERROR_OPENING_FILE, 0, 0, TIXML_ENCODING_UNKNOWN);
+        return false;
+    }
+    Stream::Size size = stream->GetSize();
+    if (size <= 0)
+    {
+        this->SetError(TIXML_ERROR_DOCUMENT_EMPTY, 0, 0, TIXML_ENCODING_UNKNOWN);
+        return false;
+    }
+    char* buf = (char*)Memory::Alloc(Memory::ObjectArrayHeap, size + 1);
+    if (stream->Read(buf, size) != size)
+    {
+        Memory::Free(Memory::ObjectArrayHeap, buf);
+        this->SetError(TIXML_ERROR_OPENING_FILE, 0, 0, TIXML_ENCODING_UNKNOWN);
+        return false;
+    }
+
+    // CR LF and a lone CR become LF; the text only gets shorter, so convert in place
+    const char* src = buf;
+    const char* end = buf + size;
+    char* dst = buf;
+    while (src < end)
+    {
+        if ('\r' == *src)
+        {
+            *dst++ = '\n';
+            src++;
+            if ((src < end) && ('\n' == *src))
+            {
+                src++;
+            }
+        }
+        else
+        {
+            *dst++ = *src++;
+        }
+    }
+    *dst = 0;
+
+    this->CheckUtf8Signature(buf, (SizeT)(dst - buf));
+    this->Parse(buf, 0, encoding);
+    Memory::Free(Memory::ObjectArrayHeap, buf);
+    return !this->Error();
+}
+
+bool
+XmlDocument::LoadDocumentFromPath(const char* path)
+{
+    this->Reset();
+    this->SetValue(path);
+
+    Ptr<Stream> stream = IoServer::Instance()->CreateStream(URI(path));
+    stream->SetAccessMode(Stream::ReadAccess);
+    if (!stream->Open())
+    {
+        this->SetError(TIXML_ERROR_OPENING_FILE, 0, 0, TIXML_ENCODING_UNKNOWN);
+        return false;
+    }
+    Stream::Size size = stream->GetSize();
+    if (size <= 0)
+    {
+        stream->Close();
+        this->SetError(TIXML_ERROR_DOCUMENT_EMPTY, 0, 0, TIXML_ENCODING_UNKNOWN);
+        return false;
+    }
+    char* buf = (char*)Memory::Alloc(Memory::ScratchHeap, size + 1);
+    Stream::Size numRead = stream->Read(buf, size);
+    buf[(numRead > 0) ? numRead : 0] = 0;
+    stream->Close();
+    stream = 0;
+
+    this->CheckUtf8Signature(buf, numRead);
+    this->Parse(buf, 0, TIXML_DEFAULT_ENCODING);
+    Memory::Free(Memory::ScratchHeap, buf);
+    return !this->Error();
+}
+
+bool
+XmlDocument::SaveDocumentToStream(const Ptr<Stream>& stream)
+{
+    Ptr<TextWriter> writer = TextWriter::Create();
+    writer->SetStream(stream);
+    if (!writer->Open())
+    {
+        return false;
+    }
+    if (this->hasUtf8Signature)
+    {
+        for (unsigned char c : Utf8Signature)
+        {
+            writer->WriteChar(c);
+        }
+    }
+    TiXmlPrinter printer;
+    printer.SetIndent("    ");
+    this->Accept(&printer);
+    Util::String text;
+    text.Set(printer.CStr(), (SizeT)printer.Size());
+    writer->WriteString(text);
+    writer->Close();
+    return true;
+}
+
+bool
+XmlDocument::SaveDocumentToPath(const char* path)
+{
+    Ptr<Stream> stream = IoServer::Instance()->CreateStream(URI(path));
+    return this->SaveDocumentToStream(stream);
+}
+} // namespace IO

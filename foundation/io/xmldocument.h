@@ -1,0 +1,49 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  IO::XmlDocument
+//
+//  A TinyXML document bound to the foundation's streams and the IO server:
+//  loads from and saves to a stream or a path with assigns and schemes. A
+//  document read from text that began with the UTF-8 signature is saved
+//  with the signature again.
+//------------------------------------------------------------------------------
+#include "core/ptr.h"
+#include "io/stream.h"
+
+#include <tinyxml.h>
+
+namespace IO
+{
+class XmlDocument : public TiXmlDocument
+{
+public:
+    /// an empty document
+    XmlDocument();
+
+    /// parse the rest of an open stream, line ends converted to LF
+    bool LoadDocumentFromStream(const Ptr<Stream>& stream, TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);
+    /// parse the file a path names, its bytes unchanged
+    bool LoadDocumentFromPath(const char* path);
+    /// print the document into a stream
+    bool SaveDocumentToStream(const Ptr<Stream>& stream);
+    /// print the document into the file a path names
+    bool SaveDocumentToPath(const char* path);
+
+    /// true when the text the document was read from began with the UTF-8 signature
+    bool HasUtf8Signature() const;
+
+private:
+    /// empty the document, its error state and position
+    void Reset();
+    /// note whether a text begins with the UTF-8 signature
+    void CheckUtf8Signature(const char* text, SizeT length);
+
+    bool hasUtf8Signature;
+};
+
+inline bool
+XmlDocument::HasUtf8Signature() const
+{
+    return this->hasUtf8Signature;
+}
+} // namespace IO
