@@ -8,7 +8,7 @@
 
 namespace IO
 {
-__ImplementClass(IO::BinaryReader, 'BINR', IO::StreamReader);
+CoreImplementClass(IO::BinaryReader, 'BINR', IO::StreamReader);
 
 static_assert(sizeof(short) == 2 && sizeof(int) == 4 && sizeof(float) == 4 && sizeof(double) == 8, "fixed value sizes");
 static_assert(sizeof(Math::float2) == 8 && sizeof(Math::float4) == 16 && sizeof(Math::matrix44) == 64, "packed math types");

@@ -20,7 +20,7 @@ namespace IO
 {
 class BinaryReader : public StreamReader
 {
-    __DeclareClass(BinaryReader);
+    CoreDeclareClass(BinaryReader);
 public:
     /// constructor
     BinaryReader();

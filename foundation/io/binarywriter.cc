@@ -7,7 +7,7 @@
 
 namespace IO
 {
-__ImplementClass(IO::BinaryWriter, 'BINW', IO::StreamWriter);
+CoreImplementClass(IO::BinaryWriter, 'BINW', IO::StreamWriter);
 
 BinaryWriter::BinaryWriter() :
     enableMapping(false),

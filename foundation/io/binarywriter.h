@@ -20,7 +20,7 @@ namespace IO
 {
 class BinaryWriter : public StreamWriter
 {
-    __DeclareClass(BinaryWriter);
+    CoreDeclareClass(BinaryWriter);
 public:
     /// constructor
     BinaryWriter();

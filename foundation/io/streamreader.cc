@@ -5,7 +5,7 @@
 
 namespace IO
 {
-__ImplementClass(IO::StreamReader, 'STRR', Core::RefCounted);
+CoreImplementClass(IO::StreamReader, 'STRR', Core::RefCounted);
 
 StreamReader::StreamReader() :
     isOpen(false),

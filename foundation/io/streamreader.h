@@ -14,7 +14,7 @@ namespace IO
 {
 class StreamReader : public Core::RefCounted
 {
-    __DeclareClass(StreamReader);
+    CoreDeclareClass(StreamReader);
 public:
     /// constructor
     StreamReader();

@@ -5,7 +5,7 @@
 
 namespace IO
 {
-__ImplementClass(IO::StreamWriter, 'STWR', Core::RefCounted);
+CoreImplementClass(IO::StreamWriter, 'STWR', Core::RefCounted);
 
 StreamWriter::StreamWriter() :
     isOpen(false),

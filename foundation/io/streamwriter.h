@@ -14,7 +14,7 @@ namespace IO
 {
 class StreamWriter : public Core::RefCounted
 {
-    __DeclareClass(StreamWriter);
+    CoreDeclareClass(StreamWriter);
 public:
     /// constructor
     StreamWriter();

@@ -6,7 +6,7 @@
 
 namespace IO
 {
-__ImplementClass(IO::TextReader, 'TXTR', IO::StreamReader);
+CoreImplementClass(IO::TextReader, 'TXTR', IO::StreamReader);
 
 TextReader::TextReader()
 {

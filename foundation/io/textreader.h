@@ -13,7 +13,7 @@ namespace IO
 {
 class TextReader : public StreamReader
 {
-    __DeclareClass(TextReader);
+    CoreDeclareClass(TextReader);
 public:
     /// constructor
     TextReader();

@@ -7,7 +7,7 @@
 
 namespace IO
 {
-__ImplementClass(IO::TextWriter, 'TXTW', IO::StreamWriter);
+CoreImplementClass(IO::TextWriter, 'TXTW', IO::StreamWriter);
 
 TextWriter::TextWriter()
 {

@@ -13,7 +13,7 @@ namespace IO
 {
 class TextWriter : public StreamWriter
 {
-    __DeclareClass(TextWriter);
+    CoreDeclareClass(TextWriter);
 public:
     /// constructor
     TextWriter();

@@ -5,7 +5,7 @@
 
 namespace IO
 {
-__ImplementClass(IO::XmlReader, 'XMLR', IO::StreamReader);
+CoreImplementClass(IO::XmlReader, 'XMLR', IO::StreamReader);
 
 XmlReader::XmlReader() :
     xmlDocument(0),

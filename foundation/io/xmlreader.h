@@ -20,7 +20,7 @@ namespace IO
 {
 class XmlReader : public StreamReader
 {
-    __DeclareClass(XmlReader);
+    CoreDeclareClass(XmlReader);
 public:
     /// constructor
     XmlReader();

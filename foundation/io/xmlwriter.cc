@@ -5,7 +5,7 @@
 
 namespace IO
 {
-__ImplementClass(IO::XmlWriter, 'XMLW', IO::StreamWriter);
+CoreImplementClass(IO::XmlWriter, 'XMLW', IO::StreamWriter);
 
 XmlWriter::XmlWriter() :
     xmlDocument(0),

@@ -17,7 +17,7 @@ namespace IO
 {
 class XmlWriter : public StreamWriter
 {
-    __DeclareClass(XmlWriter);
+    CoreDeclareClass(XmlWriter);
 public:
     /// constructor
     XmlWriter();

@@ -1,0 +1,387 @@
+//------------------------------------------------------------------------------
+//  tests/foundation/io/xmliotest.cc
+//
+//  XML reader, writer and the document's stream binding. Written documents
+//  are checked by xmllint and Python's ElementTree.
+//------------------------------------------------------------------------------
+#include "io/filestream.h"
+#include "io/memorystream.h"
+#include "io/xmldocument.h"
+#include "io/xmlreader.h"
+#include "io/xmlwriter.h"
+
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+/// a closed memory stream holding the bytes
+Ptr<IO::MemoryStream>
+MakeStream(const std::string& bytes)
+{
+    Ptr<IO::MemoryStream> stream = IO::MemoryStream::Create();
+    stream->SetAccessMode(IO::Stream::WriteAccess);
+    stream->Open();
+    if (!bytes.empty())
+    {
+        stream->Write(bytes.data(), (IO::Stream::Size)bytes.size());
+    }
+    stream->Close();
+    return stream;
+}
+
+/// the bytes a memory stream holds
+std::string
+Content(const Ptr<IO::MemoryStream>& stream)
+{
+    if (0 == stream->GetSize())
+    {
+        return std::string();
+    }
+    return std::string((const char*)stream->GetBufferPointer(), (size_t)stream->GetSize());
+}
+
+/// run a shell command, returning its output and exit status
+std::string
+RunCommand(const std::string& cmd, int& outStatus)
+{
+    FILE* pipe = popen((cmd + " 2>&1").c_str(), "r");
+    std::string output;
+    char buf[256];
+    while (pipe && fgets(buf, sizeof(buf), pipe))
+    {
+        output += buf;
+    }
+    outStatus = pipe ? pclose(pipe) : -1;
+    return output;
+}
+
+Math::matrix44
+TestMatrix()
+{
+    return Math::matrix44(Math::float4(1.0f, 2.0f, 3.0f, 4.0f), Math::float4(5.0f, 6.0f, 7.0f, 8.0f),
+                          Math::float4(9.0f, 10.0f, 11.0f, 12.0f), Math::float4(13.0f, -14.0f, 15.5f, -16.25f));
+}
+
+const char* SkinsDocument =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<skins count=\"2\">\n"
+    "    <skin name=\"a\" visible=\"yes\" lod=\"3\" scale=\"0.25\">\n"
+    "        <text>hello   world</text>\n"
+    "        <empty/>\n"
+    "    </skin>\n"
+    "    <!-- between -->\n"
+    "    <other/>\n"
+    "    <skin name=\"b\" visible=\"OFF\" uv=\"0.5, -1\" dir=\"1 2\t3\" color=\"1,2,3,4\"\n"
+    "          m=\"1 2 3 4 5 6 7 8 9 10 11 12 13 -14 15.5 -16.25\" bad=\"1,2\"/>\n"
+    "</skins>\n";
+
+/// a reader opened on a document
+Ptr<IO::XmlReader>
+OpenReader(const std::string& text)
+{
+    Ptr<IO::XmlReader> reader = IO::XmlReader::Create();
+    reader->SetStream(MakeStream(text));
+    EXPECT_TRUE(reader->Open());
+    return reader;
+}
+
+const char* ElementTreeScript = R"PY(
+import sys
+import xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+assert root.tag == 'skins', root.tag
+assert root.attrib == {'version': '2'}, root.attrib
+skins = root.findall('skin')
+assert len(skins) == 2, len(skins)
+a = skins[0].attrib
+assert a['name'] == 'a<b & "c"', a['name']
+assert a['visible'] == 'true' and a['hidden'] == 'false', a
+assert a['scale'] == '0.500000', a['scale']
+assert a['replaced'] == 'second', a['replaced']
+assert a['color'] == '1.000000,2.000000,3.000000,4.000000', a['color']
+assert a['m'] == ', '.join('%.6f' % v for v in [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -14, 15.5, -16.25]), a['m']
+assert skins[0].text == 'content', skins[0].text
+assert skins[1].attrib == {'name': 'second'}, skins[1].attrib
+print('OK')
+)PY";
+} // namespace
+
+TEST(XmlWriterTest, WritesADocumentThatXmllintAndElementTreeAccept)
+{
+    char dir[] = "/tmp/xmliotest_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string path = std::string(dir) + "/skins.xml";
+    std::string scriptPath = std::string(dir) + "/check.py";
+    FILE* script = fopen(scriptPath.c_str(), "w");
+    ASSERT_NE(script, nullptr);
+    fputs(ElementTreeScript, script);
+    fclose(script);
+
+    Ptr<IO::FileStream> stream = IO::FileStream::Create();
+    stream->SetURI(IO::URI(path.c_str()));
+    Ptr<IO::XmlWriter> writer = IO::XmlWriter::Create();
+    writer->SetStream(stream.get());
+    ASSERT_TRUE(writer->Open());
+    EXPECT_TRUE(writer->BeginNode("skins"));
+    writer->SetInt("version", 2);
+    writer->WriteComment("two skins");
+    writer->BeginNode("skin");
+    writer->SetString("name", "a<b & \"c\"");
+    writer->SetBool("visible", true);
+    writer->SetBool("hidden", false);
+    writer->SetFloat("scale", 0.5f);
+    writer->SetString("replaced", "first");
+    writer->SetString("replaced", "second");
+    writer->SetFloat4("color", Math::float4(1.0f, 2.0f, 3.0f, 4.0f));
+    writer->SetMatrix44("m", TestMatrix());
+    writer->WriteContent("content");
+    writer->EndNode();
+    writer->BeginNode("skin");
+    writer->SetString("name", "second");
+    writer->EndNode();
+    writer->EndNode();
+    writer->Close();
+    EXPECT_FALSE(stream->IsOpen());
+
+    int status = -1;
+    std::string output = RunCommand("xmllint --noout " + path, status);
+    EXPECT_EQ(status, 0) << output;
+    output = RunCommand("python3 " + scriptPath + " " + path, status);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(output, "OK\n");
+
+    // and our own reader reads the typed values back
+    Ptr<IO::XmlReader> reader = IO::XmlReader::Create();
+    reader->SetStream(stream.get());
+    ASSERT_TRUE(reader->Open());
+    reader->SetToNode("/skins/skin");
+    EXPECT_TRUE(reader->GetFloat4("color") == Math::float4(1.0f, 2.0f, 3.0f, 4.0f));
+    EXPECT_TRUE(reader->GetMatrix44("m") == TestMatrix());
+    EXPECT_FLOAT_EQ(reader->GetFloat("scale"), 0.5f);
+    EXPECT_TRUE(reader->GetBool("visible"));
+    EXPECT_FALSE(reader->GetBool("hidden"));
+    EXPECT_STREQ(reader->GetContent().AsCharPtr(), "content");
+    reader->Close();
+
+    unlink(path.c_str());
+    unlink(scriptPath.c_str());
+    rmdir(dir);
+}
+
+TEST(XmlWriterTest, WriterWithoutNodesWritesOnlyTheDeclaration)
+{
+    Ptr<IO::MemoryStream> stream = IO::MemoryStream::Create();
+    Ptr<IO::XmlWriter> writer = IO::XmlWriter::Create();
+    writer->SetStream(stream.get());
+    ASSERT_TRUE(writer->Open());
+    writer->Close();
+    EXPECT_EQ(Content(stream), "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n");
+}
+
+TEST(XmlWriterTest, NestedNodesAreIndentedByFourSpaces)
+{
+    Ptr<IO::MemoryStream> stream = IO::MemoryStream::Create();
+    Ptr<IO::XmlWriter> writer = IO::XmlWriter::Create();
+    writer->SetStream(stream.get());
+    ASSERT_TRUE(writer->Open());
+    writer->BeginNode("a");
+    writer->BeginNode("b");
+    writer->SetInt("n", -7);
+    writer->EndNode();
+    writer->EndNode();
+    writer->Close();
+    EXPECT_EQ(Content(stream), "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<a>\n    <b n=\"-7\" />\n</a>\n");
+}
+
+TEST(XmlReaderTest, NavigatesByPathAndCursor)
+{
+    Ptr<IO::XmlReader> reader = OpenReader(SkinsDocument);
+    EXPECT_STREQ(reader->GetCurrentNodeName().AsCharPtr(), "skins");
+    EXPECT_STREQ(reader->GetCurrentNodePath().AsCharPtr(), "/skins");
+    EXPECT_EQ(reader->GetCurrentNodeLineNumber(), 2);
+
+    EXPECT_TRUE(reader->HasNode("."));
+    EXPECT_TRUE(reader->HasNode("/skins/skin/text"));
+    EXPECT_TRUE(reader->HasNode("skin/../other"));
+    EXPECT_FALSE(reader->HasNode("/skins/missing"));
+    EXPECT_FALSE(reader->HasNode("/skin")) << "an absolute path names the root element first";
+
+    reader->SetToNode("/skins/skin");
+    EXPECT_STREQ(reader->GetString("name").AsCharPtr(), "a");
+    EXPECT_EQ(reader->GetCurrentNodeLineNumber(), 3);
+    reader->SetToNode(".");
+    EXPECT_STREQ(reader->GetString("name").AsCharPtr(), "a");
+    reader->SetToNode("../other");
+    EXPECT_STREQ(reader->GetCurrentNodePath().AsCharPtr(), "/skins/other");
+
+    reader->SetToNode("/skins/skin/text");
+    EXPECT_STREQ(reader->GetCurrentNodePath().AsCharPtr(), "/skins/skin/text");
+    EXPECT_TRUE(reader->HasContent());
+    EXPECT_STREQ(reader->GetContent().AsCharPtr(), "hello world") << "white space is condensed";
+    reader->SetToNode("../empty");
+    EXPECT_FALSE(reader->HasContent());
+
+    EXPECT_TRUE(reader->SetToParent());
+    EXPECT_STREQ(reader->GetString("name").AsCharPtr(), "a");
+    EXPECT_TRUE(reader->SetToParent());
+    EXPECT_STREQ(reader->GetCurrentNodeName().AsCharPtr(), "skins");
+    reader->Close();
+}
+
+TEST(XmlReaderTest, ChildLoopVisitsNamedChildrenAndEndsOnTheParent)
+{
+    Ptr<IO::XmlReader> reader = OpenReader(SkinsDocument);
+    std::vector<std::string> names;
+    if (reader->SetToFirstChild("skin"))
+    {
+        do
+        {
+            names.push_back(reader->GetString("name").AsCharPtr());
+        }
+        while (reader->SetToNextChild("skin"));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
+    EXPECT_STREQ(reader->GetCurrentNodeName().AsCharPtr(), "skins");
+
+    std::vector<std::string> all;
+    ASSERT_TRUE(reader->SetToFirstChild());
+    do
+    {
+        all.push_back(reader->GetCurrentNodeName().AsCharPtr());
+    }
+    while (reader->SetToNextChild());
+    EXPECT_EQ(all, (std::vector<std::string>{"skin", "other", "skin"})) << "comments are no elements";
+
+    reader->SetToNode("other");
+    EXPECT_FALSE(reader->SetToFirstChild());
+    EXPECT_STREQ(reader->GetCurrentNodeName().AsCharPtr(), "other") << "no child keeps the cursor";
+    reader->Close();
+}
+
+TEST(XmlReaderTest, ReadsTypedAttributes)
+{
+    Ptr<IO::XmlReader> reader = OpenReader(SkinsDocument);
+    EXPECT_EQ(reader->GetInt("count"), 2);
+    reader->SetToNode("skin");
+    Util::Array<Util::String> attrs = reader->GetAttrs();
+    ASSERT_EQ(attrs.Size(), 4);
+    EXPECT_STREQ(attrs[0].AsCharPtr(), "name");
+    EXPECT_STREQ(attrs[3].AsCharPtr(), "scale");
+    EXPECT_TRUE(reader->HasAttr("lod"));
+    EXPECT_FALSE(reader->HasAttr("uv"));
+    EXPECT_TRUE(reader->GetBool("visible"));
+    EXPECT_EQ(reader->GetInt("lod"), 3);
+    EXPECT_EQ(reader->GetFloat("scale"), 0.25f);
+
+    ASSERT_TRUE(reader->SetToNextChild("skin"));
+    EXPECT_FALSE(reader->GetBool("visible"));
+    EXPECT_TRUE(reader->GetFloat2("uv") == Math::float2(0.5f, -1.0f));
+    EXPECT_TRUE(reader->GetFloat4("dir") == Math::float4(1.0f, 2.0f, 3.0f, 0.0f)) << "three parts give w = 0";
+    EXPECT_TRUE(reader->GetFloat4("color") == Math::float4(1.0f, 2.0f, 3.0f, 4.0f));
+    EXPECT_TRUE(reader->GetMatrix44("m") == TestMatrix());
+    reader->Close();
+}
+
+TEST(XmlReaderTest, OptionalGettersReturnTheDefaultForMissingAttributes)
+{
+    Ptr<IO::XmlReader> reader = OpenReader(SkinsDocument);
+    reader->SetToNode("skin");
+    EXPECT_EQ(reader->GetOptInt("missing", -4), -4);
+    EXPECT_EQ(reader->GetOptInt("lod", -4), 3);
+    EXPECT_STREQ(reader->GetOptString("missing", "dflt").AsCharPtr(), "dflt");
+    EXPECT_STREQ(reader->GetOptString("name", "dflt").AsCharPtr(), "a");
+    EXPECT_TRUE(reader->GetOptBool("missing", true));
+    EXPECT_TRUE(reader->GetOptBool("visible", false));
+    EXPECT_EQ(reader->GetOptFloat("missing", 1.5f), 1.5f);
+    EXPECT_EQ(reader->GetOptFloat("scale", 1.5f), 0.25f);
+    EXPECT_TRUE(reader->GetOptFloat2("missing", Math::float2(7.0f, 8.0f)) == Math::float2(7.0f, 8.0f));
+    EXPECT_TRUE(reader->GetOptFloat4("missing", Math::float4(1.0f, 0.0f, 0.0f, 1.0f)) == Math::float4(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_TRUE(reader->GetOptMatrix44("missing", TestMatrix()) == TestMatrix());
+    reader->Close();
+}
+
+TEST(XmlReaderTest, StreamLineEndsBecomeLineFeeds)
+{
+    // CDATA keeps its text as it is, so the converted line ends show there
+    Ptr<IO::XmlReader> reader = OpenReader("<r>\r\n<a><![CDATA[x\r\ny\rz]]></a>\r\n<b/>\r\n</r>");
+    reader->SetToNode("a");
+    EXPECT_STREQ(reader->GetContent().AsCharPtr(), "x\ny\nz");
+    reader->SetToNode("../b");
+    EXPECT_EQ(reader->GetCurrentNodeLineNumber(), 5) << "two line ends inside the CDATA";
+    reader->Close();
+}
+
+TEST(XmlDocumentTest, LoadingReportsTheTinyXmlErrors)
+{
+    struct Case { const char* name; Ptr<IO::Stream> stream; int errorId; const char* desc; };
+    const Case cases[] = {
+        { "no stream", Ptr<IO::Stream>(), TiXmlBase::TIXML_ERROR_OPENING_FILE, "Failed to open file" },
+        { "empty stream", MakeStream("").get(), TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, "Error document empty." },
+    };
+    for (const Case& c : cases)
+    {
+        if (c.stream.isvalid())
+        {
+            c.stream->SetAccessMode(IO::Stream::ReadAccess);
+            c.stream->Open();
+        }
+        IO::XmlDocument doc;
+        EXPECT_FALSE(doc.LoadDocumentFromStream(c.stream)) << c.name;
+        EXPECT_EQ(doc.ErrorId(), c.errorId) << c.name;
+        EXPECT_STREQ(doc.ErrorDesc(), c.desc) << c.name;
+        if (c.stream.isvalid())
+        {
+            c.stream->Close();
+        }
+    }
+}
+
+TEST(XmlDocumentTest, Utf8SignatureSurvivesLoadAndSave)
+{
+    const std::string signature = "\xef\xbb\xbf";
+    for (bool withSignature : { false, true })
+    {
+        Ptr<IO::MemoryStream> in = MakeStream((withSignature ? signature : "") + "<a x=\"1\"/>");
+        in->SetAccessMode(IO::Stream::ReadAccess);
+        in->Open();
+        IO::XmlDocument doc;
+        ASSERT_TRUE(doc.LoadDocumentFromStream(in.get()));
+        in->Close();
+        EXPECT_EQ(doc.HasUtf8Signature(), withSignature);
+
+        Ptr<IO::MemoryStream> out = IO::MemoryStream::Create();
+        ASSERT_TRUE(doc.SaveDocumentToStream(out.get()));
+        EXPECT_EQ(Content(out), (withSignature ? signature : "") + "<a x=\"1\" />\n");
+    }
+}
+
+TEST(XmlIoDeathTest, FatalErrorsAndAssertions)
+{
+    EXPECT_DEATH(OpenReader(""), "failed to open stream as XML");
+    EXPECT_DEATH(OpenReader("<a><b></a>"), "failed to open stream as XML");
+    EXPECT_DEATH(OpenReader(SkinsDocument)->GetInt("missing"), "XmlReader: attribute '.*' doesn't exist on node '.*'!");
+    EXPECT_DEATH(OpenReader(SkinsDocument)->SetToNode(".."), "path points above root node!");
+    EXPECT_DEATH(OpenReader(SkinsDocument)->SetToNode("nothing"), "XmlReader::SetToNode\\(.*\\): node to found!");
+    EXPECT_DEATH(
+        {
+            Ptr<IO::XmlReader> reader = OpenReader(SkinsDocument);
+            reader->SetToNode("/skins/skin/../skin");
+            reader->SetToNextChild("skin");
+            reader->GetFloat4("bad");
+        },
+        "tokens.Size\\(\\) == 4");
+    EXPECT_DEATH(OpenReader(SkinsDocument)->GetContent(), "child->Type\\(\\) == TiXmlNode::TEXT");
+    EXPECT_DEATH(OpenReader(SkinsDocument)->HasAttr(""), "name.IsValid\\(\\)");
+    EXPECT_DEATH(
+        {
+            Ptr<IO::XmlWriter> writer = IO::XmlWriter::Create();
+            writer->SetStream(IO::MemoryStream::Create());
+            writer->Open();
+            writer->WriteContent("no element");
+        },
+        "0 != this->curNode");
+}
