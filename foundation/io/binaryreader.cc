@@ -60,7 +60,7 @@ BinaryReader::Close()
     this->mapEnd = 0;
 }
 
-void
+inline void
 BinaryReader::Get(void* ptr, SizeT numBytes)
 {
     if (this->isMapped)
@@ -74,7 +74,7 @@ BinaryReader::Get(void* ptr, SizeT numBytes)
     }
 }
 
-void
+inline void
 BinaryReader::GetFloats(float* ptr, SizeT numFloats)
 {
     this->Get(ptr, numFloats * sizeof(float));

@@ -39,9 +39,9 @@ public:
     System::ByteOrder::Type GetStreamByteOrder() const;
 
     /// open the reader and map the stream when wished and possible
-    virtual bool Open();
+    virtual bool Open() override;
     /// close the reader
-    virtual void Close();
+    virtual void Close() override;
 
     /// read a signed byte
     char ReadChar();

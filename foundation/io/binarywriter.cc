@@ -56,7 +56,7 @@ BinaryWriter::Close()
     this->mapEnd = 0;
 }
 
-void
+inline void
 BinaryWriter::Put(const void* ptr, SizeT numBytes)
 {
     if (this->isMapped)
@@ -70,7 +70,7 @@ BinaryWriter::Put(const void* ptr, SizeT numBytes)
     }
 }
 
-void
+inline void
 BinaryWriter::PutFloats(float* ptr, SizeT numFloats)
 {
     this->byteOrder.ConvertFloats(ptr, numFloats);

@@ -39,9 +39,9 @@ public:
     System::ByteOrder::Type GetStreamByteOrder() const;
 
     /// open the writer and map the stream when wished and possible
-    virtual bool Open();
+    virtual bool Open() override;
     /// close the writer
-    virtual void Close();
+    virtual void Close() override;
 
     /// write a signed byte
     void WriteChar(char c);

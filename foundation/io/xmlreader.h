@@ -28,9 +28,9 @@ public:
     virtual ~XmlReader();
 
     /// open the stream and parse it; the cursor starts at the root element
-    virtual bool Open();
+    virtual bool Open() override;
     /// close the reader and drop the document
-    virtual void Close();
+    virtual void Close() override;
 
     /// true when a node exists at the path
     bool HasNode(const Util::String& path) const;

@@ -25,9 +25,9 @@ public:
     virtual ~XmlWriter();
 
     /// open the stream and start a document with its declaration
-    virtual bool Open();
+    virtual bool Open() override;
     /// print the document into the stream and close the writer
-    virtual void Close();
+    virtual void Close() override;
 
     /// append a new element to the current one and make it current
     bool BeginNode(const Util::String& name);
