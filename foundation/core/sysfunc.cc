@@ -44,6 +44,7 @@ SysFunc::Setup()
     pthread_setname_np(pthread_self(), "MainThread");
     Memory::SetupHeaps();
     Debug::MiniDump::Setup();
+    __builtin_cpu_init();
     if (!(__builtin_cpu_supports("sse") && __builtin_cpu_supports("sse2")))
     {
         Core::Error("no SSE/SSE2 support on this CPU. XNA-Math was compiled with SSE/SSE2 support\n");

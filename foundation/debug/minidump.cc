@@ -92,7 +92,7 @@ MiniDump::BuildMiniDumpFilename(char* buf, int bufSize)
     time_t now = time(nullptr);
     struct tm local;
     localtime_r(&now, &local);
-    char timeStr[32];
+    char timeStr[64];
     snprintf(timeStr, sizeof(timeStr), "%04d-%02d-%02d_%02d-%02d-%02d",
              local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     snprintf(buf, (size_t)bufSize, "%.*s%.*s_%s.dmp", dirLen, path, nameLen, fileName, timeStr);

@@ -261,10 +261,29 @@ IsOverlapping(const unsigned char* srcPtr, size_t srcSize, const unsigned char* 
 } // namespace Memory
 
 //------------------------------------------------------------------------------
-//  Global operator new and delete use the Object Heap.
+//  Global operator new and delete use the Object Heap. Every non-aligned form
+//  is replaced so that no library pairs its own allocation with ours.
 //------------------------------------------------------------------------------
 void*
 operator new(size_t size)
+{
+    return Memory::Alloc(Memory::ObjectHeap, size);
+}
+
+void*
+operator new[](size_t size)
+{
+    return Memory::Alloc(Memory::ObjectHeap, size);
+}
+
+void*
+operator new(size_t size, const std::nothrow_t&) noexcept
+{
+    return Memory::Alloc(Memory::ObjectHeap, size);
+}
+
+void*
+operator new[](size_t size, const std::nothrow_t&) noexcept
 {
     return Memory::Alloc(Memory::ObjectHeap, size);
 }
@@ -276,7 +295,31 @@ operator delete(void* ptr) noexcept
 }
 
 void
+operator delete[](void* ptr) noexcept
+{
+    Memory::Free(Memory::ObjectHeap, ptr);
+}
+
+void
 operator delete(void* ptr, size_t) noexcept
+{
+    Memory::Free(Memory::ObjectHeap, ptr);
+}
+
+void
+operator delete[](void* ptr, size_t) noexcept
+{
+    Memory::Free(Memory::ObjectHeap, ptr);
+}
+
+void
+operator delete(void* ptr, const std::nothrow_t&) noexcept
+{
+    Memory::Free(Memory::ObjectHeap, ptr);
+}
+
+void
+operator delete[](void* ptr, const std::nothrow_t&) noexcept
 {
     Memory::Free(Memory::ObjectHeap, ptr);
 }

@@ -4,7 +4,7 @@
 //
 //  Growable array of values. The first allocation takes `grow` slots; later
 //  growth adds half the capacity (16 at capacity 1, at most 65536). Elements
-//  are copied by assignment, never moved bitwise.
+//  are copied or moved by assignment, never bitwise.
 //------------------------------------------------------------------------------
 #include "core/debug.h"
 #include "core/types.h"
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace Util
 {
@@ -74,7 +75,7 @@ public:
     Iterator Find(const TYPE& elm) const;
     /// index of the first element equal to elm, InvalidIndex when none
     IndexT FindIndex(const TYPE& elm) const;
-    /// sort ascending (stable)
+    /// sort ascending; equal elements keep their order
     void Sort();
     /// index of an element equal to elm in a sorted array, InvalidIndex when none
     IndexT BinarySearchIndex(const TYPE& elm) const;
@@ -248,10 +249,7 @@ Array<TYPE>::GrowTo(SizeT newCapacity)
     TYPE* newArray = AllocBlock(newCapacity);
     if (this->elements != nullptr)
     {
-        for (IndexT i = 0; i < this->size; i++)
-        {
-            newArray[i] = this->elements[i];
-        }
+        std::move(this->elements, this->elements + this->size, newArray);
         FreeBlock(this->elements, this->capacity);
     }
     this->elements = newArray;
@@ -301,10 +299,7 @@ Array<TYPE>::Move(IndexT fromIndex, IndexT toIndex)
     }
     if (toIndex < fromIndex)
     {
-        for (IndexT i = 0; i < num; i++)
-        {
-            this->elements[toIndex + i] = this->elements[fromIndex + i];
-        }
+        std::move(this->elements + fromIndex, this->elements + fromIndex + num, this->elements + toIndex);
         for (IndexT i = toIndex + num; i < this->size; i++)
         {
             Destroy(&this->elements[i]);
@@ -312,10 +307,8 @@ Array<TYPE>::Move(IndexT fromIndex, IndexT toIndex)
     }
     else
     {
-        for (IndexT i = num - 1; i >= 0; --i)
-        {
-            this->elements[toIndex + i] = this->elements[fromIndex + i];
-        }
+        // from the last element down, so nothing is overwritten before it is read
+        std::move_backward(this->elements + fromIndex, this->elements + fromIndex + num, this->elements + toIndex + num);
         for (IndexT i = fromIndex; i < toIndex; i++)
         {
             Destroy(&this->elements[i]);
@@ -367,7 +360,7 @@ Array<TYPE>::Append(const TYPE& elm)
         TYPE copy = elm;
         this->Grow();
         n_assert(this->elements);
-        this->elements[this->size++] = copy;
+        this->elements[this->size++] = std::move(copy);
         return;
     }
     n_assert(this->elements);
@@ -446,7 +439,7 @@ Array<TYPE>::Insert(IndexT index, const TYPE& elm)
     }
     TYPE copy = elm;
     this->Move(index, index + 1);
-    this->elements[index] = copy;
+    this->elements[index] = std::move(copy);
 }
 
 template<class TYPE>
@@ -552,7 +545,10 @@ template<class TYPE>
 void
 Array<TYPE>::Sort()
 {
-    std::stable_sort(this->elements, this->elements + this->size);
+    if (this->size > 1)
+    {
+        std::stable_sort(this->elements, this->elements + this->size);
+    }
 }
 
 template<class TYPE>

@@ -3,7 +3,9 @@
 //------------------------------------------------------------------------------
 #include "util/array.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,21 @@ TEST(ArrayTest, InsertEraseKeepOrder)
     EXPECT_EQ(*next, 1);
 }
 
+TEST(ArrayTest, ShiftedStringsKeepTheirValues)
+{
+    auto text = [](int i) { return "element " + std::to_string(i) + ", long enough to live on the heap"; };
+    Util::Array<std::string> a(2, 2);
+    for (int i = 0; i < 5; i++) a.Append(text(i));
+    a.Insert(0, a[2]);
+    a.Insert(3, a[a.Size() - 1]);
+    a.EraseIndex(1);
+    EXPECT_EQ(std::vector<std::string>(a.Begin(), a.End()),
+              (std::vector<std::string>{ text(2), text(1), text(4), text(2), text(3), text(4) }));
+    a.Erase(a.Begin());
+    a.EraseIndex(a.Size() - 1);
+    EXPECT_EQ(std::vector<std::string>(a.Begin(), a.End()), (std::vector<std::string>{ text(1), text(4), text(2), text(3) }));
+}
+
 TEST(ArrayTest, InsertSortedPlacesEqualElementsBehindTheRun)
 {
     struct Item
@@ -100,6 +117,37 @@ TEST(ArrayTest, BinarySearchMatchesLinearSearchOnSortedInput)
     }
 }
 
+TEST(ArrayTest, SortIsStableAcrossRunAndMergeSizes)
+{
+    struct Item
+    {
+        int key;
+        std::string tag;
+        bool operator<(const Item& o) const { return key < o.key; }
+    };
+    std::mt19937 rng(7);
+    for (int n : { 0, 1, 2, 31, 32, 33, 64, 65, 97, 1000 })
+    {
+        Util::Array<Item> a;
+        std::vector<std::pair<int, int>> expected;
+        for (int i = 0; i < n; i++)
+        {
+            int key = (int)(rng() % 10);
+            a.Append(Item{ key, "item number " + std::to_string(i) + ", long enough for the heap" });
+            expected.push_back({ key, i });
+        }
+        // a stable sort by key equals a sort by key, then original position
+        std::sort(expected.begin(), expected.end());
+        a.Sort();
+        ASSERT_EQ(a.Size(), n);
+        for (int i = 0; i < n; i++)
+        {
+            ASSERT_EQ(a[i].key, expected[i].first) << "n " << n << " index " << i;
+            ASSERT_EQ(a[i].tag, "item number " + std::to_string(expected[i].second) + ", long enough for the heap") << "n " << n << " index " << i;
+        }
+    }
+}
+
 TEST(ArrayTest, AssignmentReusesOrReallocates)
 {
     Util::Array<std::string> big;
@@ -114,7 +162,8 @@ TEST(ArrayTest, AssignmentReusesOrReallocates)
     big = three;
     EXPECT_EQ(big.Size(), 1);
     EXPECT_EQ(big[0], "a");
-    big = big;
+    Util::Array<std::string>& alias = big;
+    big = alias;
     EXPECT_EQ(big.Size(), 1);
 }
 
