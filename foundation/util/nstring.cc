@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "util/nstring.h"
 #include "memory/memory.h"
+#include "util/dictionary.h"
 #include "util/stringtools.h"
 
 #include <cstdint>
@@ -454,6 +455,19 @@ nString::TokenizeFenced(const char* whiteSpace, char fence) const
     Array<nString> tokens;
     StringTools::TokenizeFenced(this->Get(), whiteSpace, fence, AppendToken, &tokens);
     return tokens;
+}
+
+Dictionary<nString, nString>
+nString::ParseKeyValuePairs(const nString& str)
+{
+    Array<nString> tokens = str.TokenizeFenced(" \t\n=", '"');
+    n_assert(0 == (tokens.Size() & 1));
+    Dictionary<nString, nString> pairs;
+    for (IndexT i = 0; i < tokens.Size(); i += 2)
+    {
+        pairs.Add(tokens[i], tokens[i + 1]);
+    }
+    return pairs;
 }
 
 int

@@ -12,6 +12,11 @@
 #include <cstdarg>
 #include <cstddef>
 
+namespace Util
+{
+template<class KEYTYPE, class VALUETYPE> class Dictionary;
+}
+
 class nString
 {
 public:
@@ -116,6 +121,8 @@ public:
     int Tokenize(const char* whiteSpace, Util::Array<nString>& tokens) const;
     /// as Tokenize, but a token starting with the fence runs to the next fence
     Util::Array<nString> TokenizeFenced(const char* whiteSpace, char fence) const;
+    /// name/value pairs of a text of name=value or name "value" items (include util/dictionary.h)
+    static Util::Dictionary<nString, nString> ParseKeyValuePairs(const nString& str);
 
     /// C atoi of the text
     int AsInt() const;

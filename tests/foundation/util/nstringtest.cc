@@ -1,6 +1,7 @@
 //------------------------------------------------------------------------------
 //  tests/foundation/util/nstringtest.cc
 //------------------------------------------------------------------------------
+#include "util/dictionary.h"
 #include "util/nstring.h"
 #include "util/string.h"
 
@@ -424,6 +425,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, nStringFenceTest, testing::Values(
     FenceCase{ "\"x y\"\"z\"", { "x y", "z" } },
     FenceCase{ "tail \"open ended", { "tail", "open", "ended" } },
     FenceCase{ "   ", {} }));
+
+TEST(nStringTest, ParseKeyValuePairsReadsNamesAndQuotedValues)
+{
+    Util::Dictionary<nString, nString> pairs =
+        nString::ParseKeyValuePairs("name=tower  title = \"Iron Gate\"\n\tsize=3 empty=\"\" name=again");
+    ASSERT_EQ(pairs.Size(), 5);
+    EXPECT_EQ(pairs["title"], "Iron Gate");
+    EXPECT_EQ(pairs["size"], "3");
+    EXPECT_EQ(pairs["empty"], "");
+    int names = 0;
+    for (IndexT i = 0; i < pairs.Size(); i++)
+    {
+        if (pairs.KeyAtIndex(i) == "name") names++;
+    }
+    EXPECT_EQ(names, 2);
+    EXPECT_TRUE(nString::ParseKeyValuePairs("").IsEmpty());
+}
+
+TEST(nStringDeathTest, ParseKeyValuePairsNeedsPairs)
+{
+    EXPECT_DEATH(nString::ParseKeyValuePairs("a=1 b"), "0 == \\(tokens.Size\\(\\) & 1\\)");
+}
 
 //------------------------------------------------------------------------------
 //  conversions and formatting
