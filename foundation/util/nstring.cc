@@ -32,9 +32,9 @@ AppendRangeTo(void* userData, const char* ptr, int length)
 void
 AppendToken(void* userData, const char* ptr, int length)
 {
-    nString token;
-    token.Set(ptr, length);
-    ((Array<nString>*)userData)->Append(token);
+    Array<nString>* tokens = (Array<nString>*)userData;
+    tokens->Append(nString());
+    tokens->Back().Set(ptr, length);
 }
 } // namespace
 
@@ -65,6 +65,14 @@ nString::nString(const nString& rhs) :
 {
     this->localBuffer[0] = 0;
     this->Set(rhs.Get(), (int)strlen(rhs.Get()));
+}
+
+nString::nString(nString&& rhs) noexcept :
+    heapBuffer(nullptr),
+    strLen(0),
+    heapBufferSize(0)
+{
+    this->TakeOver(rhs);
 }
 
 nString::~nString()
@@ -104,6 +112,30 @@ nString::operator=(const nString& rhs)
         this->Set(rhs.Get(), (int)strlen(rhs.Get()));
     }
     return *this;
+}
+
+nString&
+nString::operator=(nString&& rhs) noexcept
+{
+    if (&rhs != this)
+    {
+        this->Clear();
+        this->TakeOver(rhs);
+    }
+    return *this;
+}
+
+void
+nString::TakeOver(nString& rhs)
+{
+    this->heapBuffer = rhs.heapBuffer;
+    memcpy(this->localBuffer, rhs.localBuffer, sizeof(this->localBuffer));
+    this->strLen = rhs.strLen;
+    this->heapBufferSize = rhs.heapBufferSize;
+    rhs.heapBuffer = nullptr;
+    rhs.localBuffer[0] = 0;
+    rhs.strLen = 0;
+    rhs.heapBufferSize = 0;
 }
 
 nString&
@@ -221,33 +253,15 @@ nString::CopyToNewBlock(int newSize) const
 }
 
 void
-nString::AppendRange(const char* str, int numChars)
+nString::GrowAndAppend(const char* str, int numChars)
 {
-    n_assert_text(str, "append");
-    if (numChars <= 0)
-    {
-        return;
-    }
+    // str may point into the old text: append before the old buffer is freed
     int newLen = this->strLen + numChars;
-    if ((this->heapBuffer == nullptr) && (newLen < LocalStringSize))
-    {
-        Memory::Copy(str, this->localBuffer + this->strLen, (size_t)numChars);
-        this->localBuffer[newLen] = 0;
-    }
-    else if (newLen < this->heapBufferSize)
-    {
-        Memory::Copy(str, this->heapBuffer + this->strLen, (size_t)numChars);
-        this->heapBuffer[newLen] = 0;
-    }
-    else
-    {
-        // str may point into the old text: append before the old buffer is freed
-        int newSize = newLen + newLen / 2;
-        char* block = this->CopyToNewBlock(newSize);
-        Memory::Copy(str, block + this->strLen, (size_t)numChars);
-        block[newLen] = 0;
-        this->ReplaceHeapBuffer(block, newSize);
-    }
+    int newSize = newLen + newLen / 2;
+    char* block = this->CopyToNewBlock(newSize);
+    Memory::Copy(str, block + this->strLen, (size_t)numChars);
+    block[newLen] = 0;
+    this->ReplaceHeapBuffer(block, newSize);
     this->strLen = newLen;
 }
 
@@ -255,13 +269,6 @@ void
 nString::Append(const nString& str)
 {
     this->AppendRange(str.Get(), str.strLen);
-}
-
-void
-nString::Append(const char* str)
-{
-    n_assert_text(str, "append");
-    this->AppendRange(str, (int)strlen(str));
 }
 
 void

@@ -7,10 +7,12 @@
 //  shorter texts until it is cleared. Copies are deep.
 //------------------------------------------------------------------------------
 #include "core/types.h"
+#include "memory/memory.h"
 #include "util/array.h"
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstring>
 
 namespace Util
 {
@@ -26,6 +28,8 @@ public:
     nString(const char* str);
     /// copy of another string's text
     nString(const nString& rhs);
+    /// take over another string's text and heap buffer, leaving it empty
+    nString(nString&& rhs) noexcept;
     /// releases the heap buffer
     ~nString();
 
@@ -44,6 +48,8 @@ public:
 
     /// take another string's text (nothing for itself)
     nString& operator=(const nString& rhs);
+    /// take over another string's text and heap buffer, leaving it empty
+    nString& operator=(nString&& rhs) noexcept;
     /// take a C string (null empties the string)
     nString& operator=(const char* str);
     /// append another string
@@ -153,6 +159,10 @@ public:
     static const int MaxFormatLength = 32767;
 
 private:
+    /// take over the fields of another string and leave it empty
+    void TakeOver(nString& rhs);
+    /// AppendRange when the buffer must grow
+    void GrowAndAppend(const char* str, int numChars);
     /// replace the heap buffer by a new one of newSize bytes without keeping the text
     void Alloc(int newSize);
     /// a new heap block holding a copy of the text, asserting the growth preconditions
@@ -194,6 +204,35 @@ nString::operator new(size_t, void* place) noexcept
 inline void
 nString::operator delete(void*, void*) noexcept
 {
+}
+
+inline void
+nString::AppendRange(const char* str, int numChars)
+{
+    n_assert_text(str, "append");
+    if (numChars <= 0)
+    {
+        return;
+    }
+    int newLen = this->strLen + numChars;
+    if (newLen < (this->heapBuffer ? this->heapBufferSize : LocalStringSize))
+    {
+        char* text = this->Text();
+        Memory::Copy(str, text + this->strLen, (size_t)numChars);
+        text[newLen] = 0;
+        this->strLen = newLen;
+    }
+    else
+    {
+        this->GrowAndAppend(str, numChars);
+    }
+}
+
+inline void
+nString::Append(const char* str)
+{
+    n_assert_text(str, "append");
+    this->AppendRange(str, (int)strlen(str));
 }
 
 inline const char*

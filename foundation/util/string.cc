@@ -29,9 +29,9 @@ AppendRangeTo(void* userData, const char* ptr, int length)
 void
 AppendToken(void* userData, const char* ptr, int length)
 {
-    String token;
-    token.Set(ptr, length);
-    ((Array<String>*)userData)->Append(token);
+    Array<String>* tokens = (Array<String>*)userData;
+    tokens->Append(String());
+    tokens->Back().Set(ptr, length);
 }
 } // namespace
 
@@ -61,6 +61,14 @@ String::String(const String& rhs) :
     this->SetCharPtr(rhs.AsCharPtr());
 }
 
+String::String(String&& rhs) noexcept :
+    heapBuffer(nullptr),
+    strLen(0),
+    heapBufferSize(0)
+{
+    this->TakeOver(rhs);
+}
+
 String::~String()
 {
     this->Delete();
@@ -86,6 +94,29 @@ String::operator=(const String& rhs)
     {
         this->SetCharPtr(rhs.AsCharPtr());
     }
+}
+
+void
+String::operator=(String&& rhs) noexcept
+{
+    if (&rhs != this)
+    {
+        this->Delete();
+        this->TakeOver(rhs);
+    }
+}
+
+void
+String::TakeOver(String& rhs)
+{
+    this->heapBuffer = rhs.heapBuffer;
+    memcpy(this->localBuffer, rhs.localBuffer, sizeof(this->localBuffer));
+    this->strLen = rhs.strLen;
+    this->heapBufferSize = rhs.heapBufferSize;
+    rhs.heapBuffer = nullptr;
+    rhs.localBuffer[0] = 0;
+    rhs.strLen = 0;
+    rhs.heapBufferSize = 0;
 }
 
 void
@@ -201,44 +232,16 @@ String::Reserve(SizeT newSize)
 }
 
 void
-String::AppendRange(const char* ptr, SizeT numChars)
+String::GrowAndAppend(const char* ptr, SizeT numChars)
 {
-    n_assert_text(ptr, "append");
-    if (numChars <= 0)
-    {
-        return;
-    }
+    // ptr may point into the old text: append before the old buffer is freed
     SizeT newLen = this->strLen + numChars;
-    if (this->heapBuffer || (newLen >= LocalBufferSize))
-    {
-        if (newLen >= this->heapBufferSize)
-        {
-            // ptr may point into the old text: append before the old buffer is freed
-            SizeT newSize = newLen + newLen / 2;
-            char* block = this->CopyToNewBlock(newSize);
-            memcpy(block + this->strLen, ptr, (size_t)numChars);
-            block[newLen] = 0;
-            this->ReplaceHeapBuffer(block, newSize);
-        }
-        else
-        {
-            memmove(this->heapBuffer + this->strLen, ptr, (size_t)numChars);
-            this->heapBuffer[newLen] = 0;
-        }
-    }
-    else
-    {
-        memmove(this->localBuffer + this->strLen, ptr, (size_t)numChars);
-        this->localBuffer[newLen] = 0;
-    }
+    SizeT newSize = newLen + newLen / 2;
+    char* block = this->CopyToNewBlock(newSize);
+    memcpy(block + this->strLen, ptr, (size_t)numChars);
+    block[newLen] = 0;
+    this->ReplaceHeapBuffer(block, newSize);
     this->strLen = newLen;
-}
-
-void
-String::Append(const char* str)
-{
-    n_assert(0 != str);
-    this->AppendRange(str, (SizeT)strlen(str));
 }
 
 void

@@ -11,6 +11,7 @@
 #include "util/array.h"
 
 #include <cstdarg>
+#include <cstring>
 
 namespace Util
 {
@@ -23,11 +24,15 @@ public:
     String(const char* cStr);
     /// copy of another string's C text
     String(const String& rhs);
+    /// take over another string's text and heap buffer, leaving it empty
+    String(String&& rhs) noexcept;
     /// frees the heap buffer
     ~String();
 
     /// take the other string's C text
     void operator=(const String& rhs);
+    /// take over another string's text and heap buffer, leaving it empty
+    void operator=(String&& rhs) noexcept;
     /// take a C string (null empties the string)
     void operator=(const char* cStr);
     /// append another string
@@ -186,6 +191,10 @@ public:
 private:
     /// free the heap buffer and empty the string
     void Delete();
+    /// take over the fields of another string and leave it empty
+    void TakeOver(String& rhs);
+    /// AppendRange when the buffer must grow
+    void GrowAndAppend(const char* ptr, SizeT numChars);
     /// a new heap block holding a copy of the text, asserting the growth preconditions
     char* CopyToNewBlock(SizeT newSize) const;
     /// free the old heap buffer and take a new one
@@ -226,6 +235,35 @@ inline char*
 String::Text()
 {
     return this->heapBuffer ? this->heapBuffer : this->localBuffer;
+}
+
+inline void
+String::AppendRange(const char* ptr, SizeT numChars)
+{
+    n_assert_text(ptr, "append");
+    if (numChars <= 0)
+    {
+        return;
+    }
+    SizeT newLen = this->strLen + numChars;
+    if (newLen < (this->heapBuffer ? this->heapBufferSize : LocalBufferSize))
+    {
+        char* text = this->Text();
+        memcpy(text + this->strLen, ptr, (size_t)numChars);
+        text[newLen] = 0;
+        this->strLen = newLen;
+    }
+    else
+    {
+        this->GrowAndAppend(ptr, numChars);
+    }
+}
+
+inline void
+String::Append(const char* str)
+{
+    n_assert(0 != str);
+    this->AppendRange(str, (SizeT)strlen(str));
 }
 
 inline SizeT

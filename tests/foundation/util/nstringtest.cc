@@ -158,6 +158,21 @@ TEST(nStringTest, CopiesAreDeep)
     EXPECT_EQ(Text(a), Repeat('q', 45));
 }
 
+TEST(nStringTest, MovesHandOverTheHeapBuffer)
+{
+    nString heap(Repeat('m', 50).c_str());
+    const char* buffer = heap.Get();
+    nString moved(std::move(heap));
+    EXPECT_EQ(moved.Get(), buffer);
+    EXPECT_TRUE(heap.IsEmpty());
+    EXPECT_TRUE(IsLocal(heap));
+    nString local("short");
+    moved = std::move(local);
+    EXPECT_EQ(moved, "short");
+    EXPECT_TRUE(IsLocal(moved));
+    EXPECT_TRUE(local.IsEmpty());
+}
+
 TEST(nStringTest, SingleStringsAndArraysUseTheClassAllocator)
 {
     nString* one = new nString(Repeat('h', 60).c_str());

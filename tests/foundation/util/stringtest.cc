@@ -146,6 +146,25 @@ TEST(StringTest, CopiesAreDeepAndStopAtTheFirstZero)
     EXPECT_EQ(copy, "ab");
 }
 
+TEST(StringTest, MovesHandOverTheHeapBuffer)
+{
+    String heap(Repeat('m', 30).c_str());
+    const char* buffer = heap.AsCharPtr();
+    String moved(std::move(heap));
+    EXPECT_EQ(moved.AsCharPtr(), buffer);
+    EXPECT_TRUE(heap.IsEmpty());
+    EXPECT_TRUE(IsLocal(heap));
+    String local("short");
+    moved = std::move(local);
+    EXPECT_EQ(moved, "short");
+    EXPECT_TRUE(IsLocal(moved));
+    EXPECT_TRUE(local.IsEmpty());
+
+    Array<String> many;
+    for (int i = 0; i < 100; i++) many.Append(String::FromInt(i) + String(Repeat('x', i % 30).c_str()));
+    for (int i = 0; i < 100; i++) EXPECT_EQ(std::string(many[i].AsCharPtr()), std::to_string(i) + Repeat('x', i % 30));
+}
+
 TEST(StringTest, ReserveKeepsTheText)
 {
     String s("keep me");
