@@ -6,6 +6,7 @@
 #include "core/exithandler.h"
 #include "debug/minidump.h"
 #include "memory/memory.h"
+#include "util/blob.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,7 @@ SysFunc::Setup()
     SetupCalled = true;
     pthread_setname_np(pthread_self(), "MainThread");
     Memory::SetupHeaps();
+    Util::Blob::SetupHeap();
     Debug::MiniDump::Setup();
     __builtin_cpu_init();
     if (!(__builtin_cpu_supports("sse") && __builtin_cpu_supports("sse2")))
@@ -58,6 +60,7 @@ SysFunc::Exit(int exitCode)
     {
         handler->OnExit();
     }
+    Util::Blob::ShutdownHeap();
     exit(exitCode);
 }
 
