@@ -14,6 +14,12 @@ namespace IO
 {
 static const unsigned char Utf8Signature[3] = { 0xef, 0xbb, 0xbf };
 
+/// every document parsed in this program has the white space of its text condensed
+static const struct CondenseWhiteSpace
+{
+    CondenseWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(true); }
+} condenseWhiteSpace;
+
 XmlDocument::XmlDocument() :
     hasUtf8Signature(false)
 {
