@@ -169,7 +169,8 @@ TEST(nStringTest, CopiesAreDeep)
     c[1] = 'w';
     EXPECT_EQ(a[0], 'q');
     EXPECT_EQ(a[1], 'q');
-    a = a;
+    const nString& alias = a;
+    a = alias;
     EXPECT_EQ(Text(a), Repeat('q', 45));
 }
 
@@ -289,6 +290,11 @@ TEST(nStringDeathTest, IndexAssertions)
     EXPECT_DEATH(s.TerminateAtIndex(3), "\\(index >= 0\\) && \\(index < this->strLen\\)");
     EXPECT_DEATH(s.ExtractRange(4, 0), "\\(from >= 0\\) && \\(from <= this->strLen\\)");
     EXPECT_DEATH(s.ExtractRange(2, 2), "\\(from \\+ numChars\\) <= this->strLen");
+}
+
+TEST(nStringDeathTest, ArgumentAssertions)
+{
+    nString s("abc");
     EXPECT_DEATH(s.AppendRange(nullptr, 2), "append");
     EXPECT_DEATH(s.TrimLeft(""), "charSet.IsValid\\(\\)");
     EXPECT_DEATH(s.ReplaceCharacters("", 'x'), "charSet.IsValid\\(\\)");

@@ -145,7 +145,8 @@ TEST(StringTest, CopiesAreDeepAndStopAtTheFirstZero)
     EXPECT_EQ(withZero.Length(), 5);
     String copy(withZero);
     EXPECT_EQ(copy.Length(), 2);
-    copy = copy;
+    const String& alias = copy;
+    copy = alias;
     EXPECT_EQ(copy, "ab");
 }
 
@@ -417,6 +418,11 @@ TEST(StringDeathTest, IndexAssertions)
     EXPECT_DEATH(s.ExtractRange(4, 0), "from <= this->strLen");
     EXPECT_DEATH(s.ExtractRange(1, 3), "\\(from \\+ numChars\\) <= this->strLen");
     EXPECT_DEATH(s.TerminateAtIndex(3), "index < this->strLen");
+}
+
+TEST(StringDeathTest, ArgumentAssertions)
+{
+    String s("abc");
     EXPECT_DEATH(s.AppendRange(nullptr, 1), "append");
     EXPECT_DEATH(s.Append((const char*)nullptr), "0 != str");
     EXPECT_DEATH(s.Trim(""), "charSet.IsValid\\(\\)");
