@@ -7,6 +7,7 @@
 //  the interface the rest of the system is written against.
 //------------------------------------------------------------------------------
 #include "core/types.h"
+#include "util/string.h"
 
 namespace System
 {
@@ -52,4 +53,9 @@ private:
     SizeT numCpuCores;
     SizeT pageSize;
 };
+
+/// name of a platform: "win32", "xbox360", "wii", "ps3" or "unknownplatform"
+Util::String PlatformTypeToString(SystemInfo::Platform p);
+/// name of a processor type: "x86_32", "x86_64", "powerpc_xbox360", "powerpc_ps3", "powerpc_wii" or "unknowncputype"
+Util::String CpuTypeToString(SystemInfo::CpuType c);
 } // namespace System
