@@ -2,6 +2,7 @@
 //  system/systeminfo.cc
 //------------------------------------------------------------------------------
 #include "system/systeminfo.h"
+#include "util/string.h"
 
 #include <unistd.h>
 

@@ -7,7 +7,11 @@
 //  the interface the rest of the system is written against.
 //------------------------------------------------------------------------------
 #include "core/types.h"
-#include "util/string.h"
+
+namespace Util
+{
+class String;
+}
 
 namespace System
 {

@@ -2,6 +2,7 @@
 //  tests/foundation/system/systeminfotest.cc
 //------------------------------------------------------------------------------
 #include "system/systeminfo.h"
+#include "util/string.h"
 
 #include <gtest/gtest.h>
 #include <string>
