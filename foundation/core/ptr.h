@@ -10,6 +10,8 @@
 //------------------------------------------------------------------------------
 #include "core/debug.h"
 
+#include <cstddef>
+
 template<class TYPE> class Ptr
 {
 public:
@@ -39,9 +41,13 @@ public:
     /// true when they point to different objects
     bool operator!=(const Ptr<TYPE>& rhs) const;
     /// true when pointing to the object
-    bool operator==(const TYPE* rhs) const;
+    template<class OTHERTYPE> bool operator==(OTHERTYPE* rhs) const;
     /// true when not pointing to the object
-    bool operator!=(const TYPE* rhs) const;
+    template<class OTHERTYPE> bool operator!=(OTHERTYPE* rhs) const;
+    /// true when empty
+    bool operator==(std::nullptr_t) const;
+    /// true when not empty
+    bool operator!=(std::nullptr_t) const;
     /// member access, the pointer must not be empty
     TYPE* operator->() const;
     /// dereference, the pointer must not be empty
@@ -192,17 +198,33 @@ Ptr<TYPE>::operator!=(const Ptr<TYPE>& rhs) const
 }
 
 template<class TYPE>
+template<class OTHERTYPE>
 bool
-Ptr<TYPE>::operator==(const TYPE* rhs) const
+Ptr<TYPE>::operator==(OTHERTYPE* rhs) const
 {
     return this->ptr == rhs;
 }
 
 template<class TYPE>
+template<class OTHERTYPE>
 bool
-Ptr<TYPE>::operator!=(const TYPE* rhs) const
+Ptr<TYPE>::operator!=(OTHERTYPE* rhs) const
 {
     return this->ptr != rhs;
+}
+
+template<class TYPE>
+bool
+Ptr<TYPE>::operator==(std::nullptr_t) const
+{
+    return 0 == this->ptr;
+}
+
+template<class TYPE>
+bool
+Ptr<TYPE>::operator!=(std::nullptr_t) const
+{
+    return 0 != this->ptr;
 }
 
 template<class TYPE>

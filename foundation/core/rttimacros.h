@@ -2,11 +2,15 @@
 //------------------------------------------------------------------------------
 //  core/rttimacros.h
 //
-//  Per-class statements of the foundation classes (bases Core::RefCounted).
-//  The header's class body starts with CoreDeclareClass(Class); the source
-//  implements it with CoreImplementClass(Name::Class, 'CODE', Name::Base);
-//  naming the classes with their namespaces. The record registers the class
-//  with Core::Factory when it is constructed during static initialisation.
+//  Per-class statements of the foundation classes (bases Core::RefCounted):
+//
+//      class FileStream : public Stream { CoreDeclareClass(FileStream); ... };  // header
+//      CoreImplementClass(IO::FileStream, 'FSTR', IO::Stream);                   // source
+//
+//  The source names the classes with their namespaces. The record registers
+//  the class with Core::Factory when it is constructed during static
+//  initialisation; a class reached only through the factory must therefore
+//  be linked whole-archive.
 //------------------------------------------------------------------------------
 #include "core/debug.h"
 #include "core/rtti.h"

@@ -2,14 +2,17 @@
 //------------------------------------------------------------------------------
 //  foundation/rttimacros.h
 //
-//  Per-class statements of the framework classes (bases Foundation::RefCounted).
-//  The header's class body starts with FrameworkDeclareClass(Class); a class
-//  that can be made by name adds FrameworkRegisterClass(Class); after the
-//  class, inside its namespace, so every unit that includes the header
-//  registers it. The source implements it with
-//  FrameworkImplementClass(Name::Class, Name::Base); naming the classes with
-//  their namespaces. Records may be constructed in any order: registration
-//  and the records only keep addresses of other records.
+//  Per-class statements of the framework classes (bases Foundation::RefCounted):
+//
+//      class Dog : public Animal { FrameworkDeclareClass(Dog); ... };   // header
+//      FrameworkRegisterClass(Dog);                // header, inside the namespace
+//      FrameworkImplementClass(Zoo::Dog, Zoo::Animal);                   // source
+//
+//  Only a class that is made by name carries the registration statement;
+//  every unit that includes its header then offers it to the factory. The
+//  source names the classes with their namespaces. Records may be
+//  constructed in any order: registration and the records only keep the
+//  addresses of other records.
 //------------------------------------------------------------------------------
 #include "core/debug.h"
 #include "foundation/factory.h"

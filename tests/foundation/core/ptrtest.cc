@@ -58,6 +58,10 @@ TEST_F(PtrTestFixture, FirstPtrTakesCountToOneAndLastOneDestroys)
         EXPECT_TRUE(a == b);
         EXPECT_TRUE(a == raw);
         EXPECT_FALSE(a != raw);
+        const Node* constRaw = raw;
+        EXPECT_TRUE(a == constRaw);
+        EXPECT_TRUE(a != nullptr);
+        EXPECT_FALSE(a == 0);
     }
     EXPECT_EQ(Node::NumDestroyed, 1);
 }
@@ -108,6 +112,8 @@ TEST_F(PtrTestFixture, EmptyPtrCopiesAndQueriesWithoutStopping)
     EXPECT_FALSE(copy.isvalid());
     EXPECT_EQ(copy.GetRaw(), nullptr);
     EXPECT_TRUE(copy == nullptr);
+    EXPECT_TRUE(copy == 0);
+    EXPECT_FALSE(copy != (Node*)0);
     copy = empty;
     EXPECT_FALSE(copy.isvalid());
 }

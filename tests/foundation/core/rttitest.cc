@@ -39,6 +39,13 @@ public:
     virtual void Draw() = 0;
 };
 
+/// a class that forgot its own declaration would get its parent's allocation
+class Undeclared : public Circle
+{
+public:
+    char extra[64];
+};
+
 // children before their parents
 CoreImplementClass(RttiTest::Ring, 'RTRI', RttiTest::Circle);
 CoreImplementClass(RttiTest::Circle, 'RTCI', RttiTest::Shape);
@@ -111,4 +118,9 @@ TEST(CoreRttiDeathTest, RecordChecksItsArguments)
     alignas(Core::Rtti) unsigned char place[sizeof(Core::Rtti)];
     const Core::Rtti* self = reinterpret_cast<const Core::Rtti*>(place);
     EXPECT_DEATH(new (place) Core::Rtti("RttiTest::Self", 'RTX2', 0, self, 8), "parentClass != this");
+}
+
+TEST(CoreRttiDeathTest, ClassWithoutItsOwnDeclarationIsRefusedItsParentsAllocation)
+{
+    EXPECT_DEATH(new Undeclared, "size == \\(size_t\\)RTTI.GetInstanceSize\\(\\)");
 }

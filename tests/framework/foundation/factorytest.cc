@@ -17,11 +17,11 @@ const bool AbstractRegistered = (Foundation::Factory::Instance()->Register(&Abst
 TEST(FrameworkFactoryTest, CreatesRegisteredClassByNameAndRunsPostCreate)
 {
     Foundation::Factory* factory = Foundation::Factory::Instance();
-    Ptr<Foundation::RefCounted> obj = factory->Create("Test::Puppy");
+    Ptr<Foundation::RefCounted> obj = factory->Create("Zoo::Puppy");
     ASSERT_TRUE(obj.isvalid());
-    EXPECT_TRUE(obj->IsInstanceOf(Test::Puppy::RTTI));
+    EXPECT_TRUE(obj->IsInstanceOf(Zoo::Puppy::RTTI));
     EXPECT_EQ(obj->GetRefCount(), 1);
-    Test::Animal* animal = static_cast<Test::Animal*>(obj.get());
+    Zoo::Animal* animal = static_cast<Zoo::Animal*>(obj.get());
     EXPECT_EQ(animal->numPostCreates, 1);
 }
 
@@ -29,18 +29,18 @@ TEST(FrameworkFactoryTest, ClassFromTwoUnitsIsRegisteredOnceAndEveryFlagIsTrue)
 {
     // this unit and testclasses.cc both carry Dog's registration; a second
     // Register of the name would have failed its assertion at start-up
-    EXPECT_TRUE(Test::Dog_Registered);
-    EXPECT_TRUE(Test::DogRegisteredInTestClassesUnit());
-    EXPECT_TRUE(Foundation::Factory::Instance()->ClassExists("Test::Dog"));
+    EXPECT_TRUE(Zoo::Dog_Registered);
+    EXPECT_TRUE(Zoo::DogRegisteredInTestClassesUnit());
+    EXPECT_TRUE(Foundation::Factory::Instance()->ClassExists("Zoo::Dog"));
 }
 
 TEST(FrameworkFactoryTest, NamesMatchExactlyAndCaseSensitively)
 {
     Foundation::Factory* factory = Foundation::Factory::Instance();
-    EXPECT_TRUE(factory->ClassExists("Test::Cat"));
-    EXPECT_FALSE(factory->ClassExists("test::cat"));
-    EXPECT_FALSE(factory->ClassExists("Test::Ca"));
-    EXPECT_FALSE(factory->ClassExists("Test::Cats"));
+    EXPECT_TRUE(factory->ClassExists("Zoo::Cat"));
+    EXPECT_FALSE(factory->ClassExists("zoo::cat"));
+    EXPECT_FALSE(factory->ClassExists("Zoo::Ca"));
+    EXPECT_FALSE(factory->ClassExists("Zoo::Cats"));
     // the root has a record but no registration
     EXPECT_FALSE(factory->ClassExists("Foundation::RefCounted"));
 }
@@ -60,7 +60,7 @@ TEST(FrameworkFactoryDeathTest, AbstractClassIsFatal)
 TEST(FrameworkFactoryDeathTest, RegisterChecksItsArguments)
 {
     Foundation::Factory* factory = Foundation::Factory::Instance();
-    EXPECT_DEATH(factory->Register(&Test::Dog::RTTI, "Test::Dog"), "!this->ClassExists\\(className\\)");
+    EXPECT_DEATH(factory->Register(&Zoo::Dog::RTTI, "Zoo::Dog"), "!this->ClassExists\\(className\\)");
     EXPECT_DEATH(factory->Register(0, "Test::Nothing"), "0 != rtti");
     EXPECT_DEATH(factory->ClassExists(""), "className.IsValid\\(\\)");
 }

@@ -8,37 +8,37 @@
 
 TEST(FrameworkRefCountedTest, NewObjectHasCountZeroAndLastReleaseDeletesIt)
 {
-    Test::Dog* dog = Test::Dog::Create();
+    Zoo::Dog* dog = Zoo::Dog::Create();
     EXPECT_EQ(dog->GetRefCount(), 0);
-    int destroyedBefore = Test::Animal::NumDestroyed;
+    int destroyedBefore = Zoo::Animal::NumDestroyed;
     dog->AddRef();
     dog->AddRef();
     dog->Release();
     EXPECT_EQ(dog->GetRefCount(), 1);
-    EXPECT_EQ(Test::Animal::NumDestroyed, destroyedBefore);
+    EXPECT_EQ(Zoo::Animal::NumDestroyed, destroyedBefore);
     dog->Release();
-    EXPECT_EQ(Test::Animal::NumDestroyed, destroyedBefore + 1);
+    EXPECT_EQ(Zoo::Animal::NumDestroyed, destroyedBefore + 1);
 }
 
 TEST(FrameworkRefCountedTest, PtrSharesAndReleasesFrameworkObjects)
 {
-    int destroyedBefore = Test::Animal::NumDestroyed;
-    Ptr<Test::Animal> animal;
+    int destroyedBefore = Zoo::Animal::NumDestroyed;
+    Ptr<Zoo::Animal> animal;
     {
-        Ptr<Test::Puppy> puppy = Test::Puppy::Create();
+        Ptr<Zoo::Puppy> puppy = Zoo::Puppy::Create();
         animal = puppy;
         EXPECT_EQ(puppy->GetRefCount(), 2);
     }
     EXPECT_EQ(animal->GetRefCount(), 1);
     animal = 0;
-    EXPECT_EQ(Test::Animal::NumDestroyed, destroyedBefore + 1);
+    EXPECT_EQ(Zoo::Animal::NumDestroyed, destroyedBefore + 1);
 }
 
 TEST(FrameworkRefCountedDeathTest, ReleaseAtZeroAndDestroyingReferencedObjectFail)
 {
-    EXPECT_DEATH(Test::Dog::Create()->Release(), "this->refCount > 0");
+    EXPECT_DEATH(Zoo::Dog::Create()->Release(), "this->refCount > 0");
     EXPECT_DEATH({
-        Test::Dog* dog = Test::Dog::Create();
+        Zoo::Dog* dog = Zoo::Dog::Create();
         dog->AddRef();
         delete dog;
     }, "0 == this->refCount");

@@ -24,55 +24,55 @@ NumRttiArrayEntries(const Foundation::Rtti* rtti)
 TEST(FrameworkRttiTest, ChildRecordBuiltBeforeItsParentKeepsTheParent)
 {
     // Puppy's and Dog's records are constructed before Animal's
-    EXPECT_EQ(Test::Puppy::RTTI.GetParent(), &Test::Dog::RTTI);
-    EXPECT_EQ(Test::Dog::RTTI.GetParent(), &Test::Animal::RTTI);
-    EXPECT_EQ(Test::Animal::RTTI.GetParent(), &Foundation::RefCounted::RTTI);
+    EXPECT_EQ(Zoo::Puppy::RTTI.GetParent(), &Zoo::Dog::RTTI);
+    EXPECT_EQ(Zoo::Dog::RTTI.GetParent(), &Zoo::Animal::RTTI);
+    EXPECT_EQ(Zoo::Animal::RTTI.GetParent(), &Foundation::RefCounted::RTTI);
     EXPECT_EQ(Foundation::RefCounted::RTTI.GetParent(), nullptr);
-    EXPECT_EQ(Test::Animal::RTTI.GetName(), "Test::Animal");
-    EXPECT_EQ(Test::Animal::RTTI.GetInstanceSize(), (int)sizeof(Test::Animal));
+    EXPECT_EQ(Zoo::Animal::RTTI.GetName(), "Zoo::Animal");
+    EXPECT_EQ(Zoo::Animal::RTTI.GetInstanceSize(), (int)sizeof(Zoo::Animal));
 }
 
 TEST(FrameworkRttiTest, IsAWalksUpTheParentChain)
 {
-    Ptr<Test::Puppy> puppy = Test::Puppy::Create();
-    EXPECT_TRUE(puppy->IsA(Test::Puppy::RTTI));
-    EXPECT_TRUE(puppy->IsA(Test::Dog::RTTI));
-    EXPECT_TRUE(puppy->IsA(Test::Animal::RTTI));
+    Ptr<Zoo::Puppy> puppy = Zoo::Puppy::Create();
+    EXPECT_TRUE(puppy->IsA(Zoo::Puppy::RTTI));
+    EXPECT_TRUE(puppy->IsA(Zoo::Dog::RTTI));
+    EXPECT_TRUE(puppy->IsA(Zoo::Animal::RTTI));
     EXPECT_TRUE(puppy->IsA(Foundation::RefCounted::RTTI));
-    EXPECT_FALSE(puppy->IsA(Test::Cat::RTTI));
+    EXPECT_FALSE(puppy->IsA(Zoo::Cat::RTTI));
 
-    EXPECT_TRUE(puppy->IsInstanceOf(Test::Puppy::RTTI));
-    EXPECT_FALSE(puppy->IsInstanceOf(Test::Dog::RTTI));
+    EXPECT_TRUE(puppy->IsInstanceOf(Zoo::Puppy::RTTI));
+    EXPECT_FALSE(puppy->IsInstanceOf(Zoo::Dog::RTTI));
 
-    Ptr<Test::Dog> dog = Test::Dog::Create();
-    EXPECT_FALSE(dog->IsA(Test::Puppy::RTTI));
-    EXPECT_EQ(dog->GetRtti(), &Test::Dog::RTTI);
+    Ptr<Zoo::Dog> dog = Zoo::Dog::Create();
+    EXPECT_FALSE(dog->IsA(Zoo::Puppy::RTTI));
+    EXPECT_EQ(dog->GetRtti(), &Zoo::Dog::RTTI);
 }
 
 TEST(FrameworkRttiTest, CountsLiveInstancesOfExactlyItsClass)
 {
-    int dogsBefore = Test::Dog::RTTI.GetNumInstances();
-    int puppiesBefore = Test::Puppy::RTTI.GetNumInstances();
+    int dogsBefore = Zoo::Dog::RTTI.GetNumInstances();
+    int puppiesBefore = Zoo::Puppy::RTTI.GetNumInstances();
     {
-        Ptr<Test::Dog> a = Test::Dog::Create();
-        Ptr<Test::Dog> b = Test::Dog::Create();
-        Ptr<Test::Dog> c = Test::Dog::Create();
-        Ptr<Test::Puppy> puppy = Test::Puppy::Create();
+        Ptr<Zoo::Dog> a = Zoo::Dog::Create();
+        Ptr<Zoo::Dog> b = Zoo::Dog::Create();
+        Ptr<Zoo::Dog> c = Zoo::Dog::Create();
+        Ptr<Zoo::Puppy> puppy = Zoo::Puppy::Create();
         a = 0;
-        EXPECT_EQ(Test::Dog::RTTI.GetNumInstances(), dogsBefore + 2);
-        EXPECT_EQ(Test::Puppy::RTTI.GetNumInstances(), puppiesBefore + 1);
-        EXPECT_EQ(NumRttiArrayEntries(&Test::Dog::RTTI), 1);
-        EXPECT_TRUE(Test::Dog::RTTI.IsAddedToRttiArray());
+        EXPECT_EQ(Zoo::Dog::RTTI.GetNumInstances(), dogsBefore + 2);
+        EXPECT_EQ(Zoo::Puppy::RTTI.GetNumInstances(), puppiesBefore + 1);
+        EXPECT_EQ(NumRttiArrayEntries(&Zoo::Dog::RTTI), 1);
+        EXPECT_TRUE(Zoo::Dog::RTTI.IsAddedToRttiArray());
     }
-    EXPECT_EQ(Test::Dog::RTTI.GetNumInstances(), dogsBefore);
-    EXPECT_EQ(NumRttiArrayEntries(&Test::Dog::RTTI), 1);
+    EXPECT_EQ(Zoo::Dog::RTTI.GetNumInstances(), dogsBefore);
+    EXPECT_EQ(NumRttiArrayEntries(&Zoo::Dog::RTTI), 1);
 }
 
 TEST(FrameworkRttiTest, ClassWithoutInstancesIsNotInTheRttiArray)
 {
     // nothing in the tests ever makes a Cat
-    EXPECT_FALSE(Test::Cat::RTTI.IsAddedToRttiArray());
-    EXPECT_EQ(NumRttiArrayEntries(&Test::Cat::RTTI), 0);
+    EXPECT_FALSE(Zoo::Cat::RTTI.IsAddedToRttiArray());
+    EXPECT_EQ(NumRttiArrayEntries(&Zoo::Cat::RTTI), 0);
 }
 
 TEST(FrameworkRttiTest, RttiArrayListsRecordsOnceInTheOrderOfFirstInstances)
@@ -100,10 +100,10 @@ TEST(FrameworkRttiTest, RttiArrayListsRecordsOnceInTheOrderOfFirstInstances)
 
 TEST(FrameworkRttiTest, SnapshotRemembersCountsAndSilentDumpReportsRecordCount)
 {
-    Ptr<Test::Dog> dog = Test::Dog::Create();
+    Ptr<Zoo::Dog> dog = Zoo::Dog::Create();
     int numRecords = Foundation::Rtti::SnapshotInstanceCounts();
     EXPECT_EQ(numRecords, Foundation::Rtti::GetRttiArray().Size());
-    EXPECT_EQ(Test::Dog::RTTI.GetLastNumInstances(), Test::Dog::RTTI.GetNumInstances());
+    EXPECT_EQ(Zoo::Dog::RTTI.GetLastNumInstances(), Zoo::Dog::RTTI.GetNumInstances());
     // no class changed since the snapshot, so nothing is printed
     EXPECT_EQ(Foundation::Rtti::DumpRefCountChanges(1), numRecords);
     // no class has that many live instances

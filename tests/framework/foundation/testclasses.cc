@@ -5,14 +5,14 @@
 //------------------------------------------------------------------------------
 #include "testclasses.h"
 
-namespace Test
+namespace Zoo
 {
 int Animal::NumDestroyed = 0;
 
-FrameworkImplementClass(Test::Puppy, Test::Dog);
-FrameworkImplementClass(Test::Dog, Test::Animal);
-FrameworkImplementClass(Test::Cat, Test::Animal);
-FrameworkImplementClass(Test::Animal, Foundation::RefCounted);
+FrameworkImplementClass(Zoo::Puppy, Zoo::Dog);
+FrameworkImplementClass(Zoo::Dog, Zoo::Animal);
+FrameworkImplementClass(Zoo::Cat, Zoo::Animal);
+FrameworkImplementClass(Zoo::Animal, Foundation::RefCounted);
 
 void
 Animal::PostCreate()
@@ -30,4 +30,4 @@ DogRegisteredInTestClassesUnit()
 {
     return Dog_Registered;
 }
-} // namespace Test
+} // namespace Zoo

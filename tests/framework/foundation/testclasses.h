@@ -7,7 +7,7 @@
 //------------------------------------------------------------------------------
 #include "foundation/refcounted.h"
 
-namespace Test
+namespace Zoo
 {
 class Animal : public Foundation::RefCounted
 {
@@ -45,4 +45,4 @@ FrameworkRegisterClass(Cat);
 
 /// the registration flag of Dog in testclasses.cc
 bool DogRegisteredInTestClassesUnit();
-} // namespace Test
+} // namespace Zoo
