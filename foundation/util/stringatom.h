@@ -9,6 +9,7 @@
 //  make them.
 //------------------------------------------------------------------------------
 #include "core/types.h"
+#include "util/string.h"
 
 #include <cstring>
 
@@ -21,9 +22,13 @@ public:
     StringAtom();
     /// atom of a C string
     StringAtom(const char* str);
+    /// atom of a string's text
+    StringAtom(const Util::String& str);
 
     /// make this the atom of a C string
     void operator=(const char* str);
+    /// make this the atom of a string's text
+    void operator=(const Util::String& str);
     /// true when both atoms hold the same text
     bool operator==(const StringAtom& rhs) const;
     /// true when the atoms hold different texts
@@ -43,6 +48,8 @@ public:
     bool IsValid() const;
     /// the interned text, null for the null atom
     const char* Value() const;
+    /// the text as a string, empty for the null atom
+    Util::String AsString() const;
 
 private:
     /// look the text up, interning it when it is new
@@ -66,10 +73,24 @@ StringAtom::StringAtom(const char* str)
 }
 
 //------------------------------------------------------------------------------
+inline
+StringAtom::StringAtom(const Util::String& str)
+{
+    this->Setup(str.AsCharPtr());
+}
+
+//------------------------------------------------------------------------------
 inline void
 StringAtom::operator=(const char* str)
 {
     this->Setup(str);
+}
+
+//------------------------------------------------------------------------------
+inline void
+StringAtom::operator=(const Util::String& str)
+{
+    this->Setup(str.AsCharPtr());
 }
 
 //------------------------------------------------------------------------------
@@ -133,5 +154,12 @@ inline const char*
 StringAtom::Value() const
 {
     return this->content;
+}
+
+//------------------------------------------------------------------------------
+inline Util::String
+StringAtom::AsString() const
+{
+    return Util::String(this->content);
 }
 } // namespace Util

@@ -45,6 +45,21 @@ TEST(StringAtomTest, EqualTextsShareOnePointer)
     EXPECT_STREQ(first.Value(), "atomtest-equal");
 }
 
+TEST(StringAtomTest, ConvertsFromAndToString)
+{
+    Util::String text("atomtest-from-a-string-longer-than-the-local-buffer");
+    Util::StringAtom fromString(text);
+    Util::StringAtom fromCString(text.AsCharPtr());
+    EXPECT_EQ(fromString.Value(), fromCString.Value());
+    EXPECT_STREQ(fromString.AsString().AsCharPtr(), text.AsCharPtr());
+    Util::StringAtom assigned;
+    assigned = Util::String("atomtest-assigned");
+    EXPECT_TRUE(assigned == "atomtest-assigned");
+    assigned = Util::String();
+    EXPECT_FALSE(assigned.IsValid());
+    EXPECT_TRUE(assigned.AsString().IsEmpty());
+}
+
 TEST(StringAtomTest, ComparesWithCStringByContent)
 {
     Util::StringAtom atom("Atomtest-Case");
