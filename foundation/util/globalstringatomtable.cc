@@ -5,14 +5,13 @@
 
 namespace Util
 {
-GlobalStringAtomTable* GlobalStringAtomTable::Singleton = 0;
+ImplementSingleton(Util::GlobalStringAtomTable);
 
 GlobalStringAtomTable::GlobalStringAtomTable() :
     bufferEnd(nullptr),
     numChunks(1)
 {
-    n_assert(0 == Singleton);
-    Singleton = this;
+    ConstructSingleton;
     this->stringBuffer.Setup(ChunkSize);
 }
 
@@ -20,8 +19,7 @@ GlobalStringAtomTable::~GlobalStringAtomTable()
 {
     this->critSect.Enter();
     this->stringBuffer.Discard();
-    n_assert(Singleton);
-    Singleton = 0;
+    DestructSingleton;
     this->critSect.Leave();
 }
 

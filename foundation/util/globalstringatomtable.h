@@ -6,6 +6,7 @@
 //  lock. Texts are packed into 32 KB chunks and never move or go away while
 //  the table exists.
 //------------------------------------------------------------------------------
+#include "core/singleton.h"
 #include "threading/win360/win360criticalsection.h"
 #include "util/stringatomtablebase.h"
 #include "util/stringbuffer.h"
@@ -14,6 +15,8 @@ namespace Util
 {
 class GlobalStringAtomTable : public StringAtomTableBase
 {
+    DeclareSingleton(GlobalStringAtomTable);
+
 public:
     /// what the table holds
     struct DebugInfo
@@ -29,10 +32,6 @@ public:
     GlobalStringAtomTable();
     /// destructor, discards every text
     ~GlobalStringAtomTable();
-    /// the singleton
-    static GlobalStringAtomTable* Instance();
-    /// true when the singleton exists
-    static bool HasInstance();
 
     /// enter the table's lock
     void Lock();
@@ -44,7 +43,6 @@ public:
     DebugInfo GetDebugInfo() const;
 
 private:
-    static GlobalStringAtomTable* Singleton;
     static const SizeT ChunkSize = 32768;
 
     Win360::Win360CriticalSection critSect;
@@ -52,21 +50,6 @@ private:
     const char* bufferEnd;
     SizeT numChunks;
 };
-
-//------------------------------------------------------------------------------
-inline GlobalStringAtomTable*
-GlobalStringAtomTable::Instance()
-{
-    n_assert(0 != Singleton);
-    return Singleton;
-}
-
-//------------------------------------------------------------------------------
-inline bool
-GlobalStringAtomTable::HasInstance()
-{
-    return 0 != Singleton;
-}
 
 //------------------------------------------------------------------------------
 inline void

@@ -5,18 +5,16 @@
 
 namespace Util
 {
-thread_local LocalStringAtomTable* LocalStringAtomTable::Singleton = 0;
+ImplementThreadLocalSingleton(Util::LocalStringAtomTable);
 
 LocalStringAtomTable::LocalStringAtomTable()
 {
-    n_assert(0 == Singleton);
-    Singleton = this;
+    ConstructSingleton;
 }
 
 LocalStringAtomTable::~LocalStringAtomTable()
 {
-    n_assert(Singleton);
-    Singleton = 0;
+    DestructSingleton;
 }
 
 } // namespace Util
