@@ -52,6 +52,8 @@ public:
     void Stop();
     /// true while the thread runs
     bool IsRunning() const;
+    /// true once a stop was requested; consumes the request
+    bool IsStopRequested() const;
 
     /// the calling thread's id, never 0
     static uint GetMyThreadId();
@@ -65,8 +67,6 @@ protected:
     virtual void WakeUp();
     /// the thread's work
     virtual void ThreadMain();
-    /// true once a stop was requested; consumes the request
-    bool IsStopRequested() const;
 
 private:
     /// entry of the new thread

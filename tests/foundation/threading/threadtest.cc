@@ -18,6 +18,14 @@
 
 namespace
 {
+/// fill 128 KB of stack, far more than the 16 KB a thread asks for by default
+__attribute__((noinline)) void
+UseLargeFrame()
+{
+    volatile char frame[128 * 1024];
+    memset((char*)frame, 1, sizeof(frame));
+}
+
 /// a thread that records what it sees at its start and then blocks until stopped
 class WorkerThread : public Threading::Thread
 {
@@ -37,9 +45,6 @@ public:
     std::atomic<int> wakeUps{ 0 };
     Win360::Win360Event started;
 
-    /// IsStopRequested for the test
-    bool StopRequested() const { return this->IsStopRequested(); }
-
 protected:
     void WakeUp() override
     {
@@ -58,8 +63,7 @@ protected:
         this->seenNice = getpriority(PRIO_PROCESS, (id_t)gettid());
         if (this->useLargeFrame)
         {
-            volatile char frame[128 * 1024];
-            memset((char*)frame, 1, sizeof(frame));
+            UseLargeFrame();
         }
         this->started.Signal();
         while (!this->returnAfterWakeUp && !this->IsStopRequested())
