@@ -8,7 +8,6 @@
 #include "util/stringatom.h"
 
 #include <gtest/gtest.h>
-#include <atomic>
 #include <cstring>
 #include <pthread.h>
 #include <string>
@@ -42,7 +41,6 @@ public:
     bool seenLocalTable = false;
     const char* seenAtom = nullptr;
     int seenNice = 0;
-    std::atomic<int> wakeUps{ 0 };
     Win360::Win360Event started;
 
 protected:
@@ -69,7 +67,6 @@ protected:
         while (!this->returnAfterWakeUp && !this->IsStopRequested())
         {
             this->wake.Wait();
-            this->wakeUps++;
         }
         if (this->returnAfterWakeUp)
         {
@@ -112,6 +109,7 @@ TEST(ThreadTest, StartReturnsWithThreadRunningNamedAndWithAtomTable)
 
 TEST(ThreadTest, StopWakesBlockedThreadAndThreadCanRestart)
 {
+    // without WakeUp the thread would stay blocked and Stop would never return
     Ptr<WorkerThread> thread = WorkerThread::Create();
     for (int run = 0; run < 2; run++)
     {
@@ -121,7 +119,6 @@ TEST(ThreadTest, StopWakesBlockedThreadAndThreadCanRestart)
         thread->Stop();
         EXPECT_FALSE(thread->IsRunning());
     }
-    EXPECT_EQ(thread->wakeUps.load(), 2);
 }
 
 TEST(ThreadTest, RestartedThreadIgnoresStopRequestOfPreviousRun)

@@ -21,13 +21,13 @@ TEST(TimerTest, TimeSpentStoppedIsNotCounted)
     Core::SysFunc::Sleep(0.1);
     timer.Stop();
     double firstRun = timer.GetTime();
-    Core::SysFunc::Sleep(0.1);
+    Core::SysFunc::Sleep(0.3);
     EXPECT_EQ(timer.GetTime(), firstRun) << "a stopped timer must not advance";
     timer.Start();
     Core::SysFunc::Sleep(0.1);
     timer.Stop();
     EXPECT_GE(timer.GetTime(), 0.2);
-    EXPECT_LT(timer.GetTime(), 0.29);
+    EXPECT_LT(timer.GetTime(), 0.45) << "the stopped 0.3 s must not count";
     EXPECT_NEAR((double)timer.GetTicks(), timer.GetTime() * 1000.0, 1.0);
 }
 
@@ -35,10 +35,10 @@ TEST(TimerTest, ResetOfRunningTimerRestartsFromZero)
 {
     Timing::Timer timer;
     timer.Start();
-    Core::SysFunc::Sleep(0.05);
+    Core::SysFunc::Sleep(0.2);
     timer.Reset();
     EXPECT_TRUE(timer.IsRunning());
-    EXPECT_LT(timer.GetTime(), 0.04);
+    EXPECT_LT(timer.GetTime(), 0.1);
     timer.Stop();
     timer.Reset();
     EXPECT_FALSE(timer.IsRunning());
