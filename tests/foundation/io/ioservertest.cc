@@ -310,8 +310,8 @@ TEST_F(IoServerTest, EachThreadHasItsOwnServerSharingTheRegistries)
 
     const int numThreads = 6;
     std::barrier allCreated(numThreads);
-    std::vector<bool> hadServer(numThreads, true);
-    std::vector<bool> shared(numThreads, false);
+    std::vector<char> hadServer(numThreads, 1);
+    std::vector<char> shared(numThreads, 0);
     std::vector<IO::IoServer*> servers(numThreads, nullptr);
     std::vector<std::thread> threads;
     for (int t = 0; t < numThreads; t++)
