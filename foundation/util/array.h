@@ -9,6 +9,7 @@
 #include "core/debug.h"
 #include "core/types.h"
 #include "memory/memory.h"
+#include "util/arrayblock.h"
 
 #include <algorithm>
 #include <new>
@@ -99,44 +100,16 @@ private:
     void GrowTo(SizeT newCapacity);
     /// shift the elements from fromIndex to the end so they start at toIndex
     void Move(IndexT fromIndex, IndexT toIndex);
+    /// binary search: index of an equal element, else InvalidIndex with lo at the last probe
+    IndexT Search(const TYPE& elm, IndexT& lo, bool& exhausted) const;
     /// insert behind the run of elements equal to the one at index
     IndexT InsertBehindEqual(IndexT index, const TYPE& elm);
-    /// allocate a block of default-constructed elements
-    static TYPE* AllocBlock(SizeT num);
-    /// destroy and release a block
-    static void FreeBlock(TYPE* block, SizeT num);
 
     SizeT grow;
     SizeT capacity;
     SizeT size;
     TYPE* elements;
 };
-
-template<class TYPE>
-TYPE*
-Array<TYPE>::AllocBlock(SizeT num)
-{
-    TYPE* block = (TYPE*)Memory::Alloc(Memory::ObjectArrayHeap, sizeof(TYPE) * (size_t)num);
-    for (SizeT i = 0; i < num; i++)
-    {
-        new (&block[i]) TYPE();
-    }
-    return block;
-}
-
-template<class TYPE>
-void
-Array<TYPE>::FreeBlock(TYPE* block, SizeT num)
-{
-    if (block != nullptr)
-    {
-        for (SizeT i = 0; i < num; i++)
-        {
-            block[i].~TYPE();
-        }
-        Memory::Free(Memory::ObjectArrayHeap, block);
-    }
-}
 
 template<class TYPE>
 Array<TYPE>::Array() :
@@ -156,7 +129,7 @@ Array<TYPE>::Array(SizeT initialCapacity, SizeT initialGrow) :
 {
     if (this->capacity > 0)
     {
-        this->elements = AllocBlock(this->capacity);
+        this->elements = AllocArrayBlock<TYPE>(this->capacity);
     }
 }
 
@@ -186,7 +159,7 @@ Array<TYPE>::Copy(const Array<TYPE>& src)
     this->size = src.size;
     if (this->capacity > 0)
     {
-        this->elements = AllocBlock(this->capacity);
+        this->elements = AllocArrayBlock<TYPE>(this->capacity);
         for (IndexT i = 0; i < this->size; i++)
         {
             this->elements[i] = src.elements[i];
@@ -199,7 +172,7 @@ void
 Array<TYPE>::Delete()
 {
     this->grow = 0;
-    FreeBlock(this->elements, this->capacity);
+    FreeArrayBlock(this->elements, this->capacity);
     this->elements = nullptr;
     this->capacity = 0;
     this->size = 0;
@@ -246,11 +219,11 @@ template<class TYPE>
 void
 Array<TYPE>::GrowTo(SizeT newCapacity)
 {
-    TYPE* newArray = AllocBlock(newCapacity);
+    TYPE* newArray = AllocArrayBlock<TYPE>(newCapacity);
     if (this->elements != nullptr)
     {
         std::move(this->elements, this->elements + this->size, newArray);
-        FreeBlock(this->elements, this->capacity);
+        FreeArrayBlock(this->elements, this->capacity);
     }
     this->elements = newArray;
     this->capacity = newCapacity;
@@ -329,18 +302,7 @@ template<class TYPE>
 bool
 Array<TYPE>::operator==(const Array<TYPE>& rhs) const
 {
-    if (rhs.size != this->size)
-    {
-        return false;
-    }
-    for (IndexT i = 0; i < this->size; i++)
-    {
-        if (!(this->elements[i] == rhs.elements[i]))
-        {
-            return false;
-        }
-    }
-    return true;
+    return (rhs.size == this->size) && std::equal(this->elements, this->elements + this->size, rhs.elements);
 }
 
 template<class TYPE>
@@ -553,13 +515,10 @@ Array<TYPE>::Sort()
 
 template<class TYPE>
 IndexT
-Array<TYPE>::BinarySearchIndex(const TYPE& elm) const
+Array<TYPE>::Search(const TYPE& elm, IndexT& lo, bool& exhausted) const
 {
-    if (this->size <= 0)
-    {
-        return InvalidIndex;
-    }
-    IndexT lo = 0;
+    lo = 0;
+    exhausted = false;
     IndexT hi = this->size - 1;
     SizeT num = this->size;
     while (lo <= hi)
@@ -589,10 +548,24 @@ Array<TYPE>::BinarySearchIndex(const TYPE& elm) const
         }
         else
         {
+            exhausted = true;
             break;
         }
     }
     return InvalidIndex;
+}
+
+template<class TYPE>
+IndexT
+Array<TYPE>::BinarySearchIndex(const TYPE& elm) const
+{
+    if (this->size <= 0)
+    {
+        return InvalidIndex;
+    }
+    IndexT lo;
+    bool exhausted;
+    return this->Search(elm, lo, exhausted);
 }
 
 template<class TYPE>
@@ -620,62 +593,27 @@ Array<TYPE>::InsertSorted(const TYPE& elm)
         this->Append(elm);
         return this->size - 1;
     }
-    IndexT lo = 0;
-    IndexT hi = this->size - 1;
-    SizeT num = this->size;
-    while (lo <= hi)
+    IndexT lo;
+    bool exhausted;
+    IndexT equalIndex = this->Search(elm, lo, exhausted);
+    if (equalIndex != InvalidIndex)
     {
-        SizeT half = num / 2;
-        if (half > 0)
-        {
-            IndexT mid = lo + ((num & 1) ? half : (half - 1));
-            if (elm < this->elements[mid])
-            {
-                hi = mid - 1;
-                num = (num & 1) ? half : half - 1;
-            }
-            else if (elm > this->elements[mid])
-            {
-                lo = mid + 1;
-                num = half;
-            }
-            else
-            {
-                return this->InsertBehindEqual(mid, elm);
-            }
-        }
-        else if (num > 0)
-        {
-            if (elm < this->elements[lo])
-            {
-                this->Insert(lo, elm);
-                return lo;
-            }
-            else if (elm > this->elements[lo])
-            {
-                this->Insert(lo + 1, elm);
-                return lo + 1;
-            }
-            return this->InsertBehindEqual(lo, elm);
-        }
-        else
-        {
-            n_assert(0 == lo);
-            this->Insert(lo, elm);
-            return lo;
-        }
+        return this->InsertBehindEqual(equalIndex, elm);
     }
-    if (elm < this->elements[lo])
+    if (exhausted)
     {
-        this->Insert(lo, elm);
-        return lo;
+        n_assert(0 == lo);
     }
     else if (elm > this->elements[lo])
     {
-        this->Insert(lo + 1, elm);
-        return lo + 1;
+        lo++;
     }
-    n_error("Array::InsertSorted: Can't happen!");
+    else if (!(elm < this->elements[lo]))
+    {
+        n_error("Array::InsertSorted: Can't happen!");
+    }
+    this->Insert(lo, elm);
+    return lo;
 }
 
 } // namespace Util

@@ -7,9 +7,9 @@
 //------------------------------------------------------------------------------
 #include "core/debug.h"
 #include "core/types.h"
-#include "memory/memory.h"
+#include "util/arrayblock.h"
 
-#include <new>
+#include <algorithm>
 
 namespace Util
 {
@@ -101,12 +101,7 @@ FixedArray<TYPE>::Alloc(SizeT newSize)
     n_assert(0 == this->elements);
     if (newSize > 0)
     {
-        TYPE* block = (TYPE*)Memory::Alloc(Memory::ObjectArrayHeap, sizeof(TYPE) * (size_t)newSize);
-        for (SizeT i = 0; i < newSize; i++)
-        {
-            new (&block[i]) TYPE();
-        }
-        this->elements = block;
+        this->elements = AllocArrayBlock<TYPE>(newSize);
     }
     this->size = newSize;
 }
@@ -115,15 +110,8 @@ template<class TYPE>
 void
 FixedArray<TYPE>::Delete()
 {
-    if (this->elements != nullptr)
-    {
-        for (SizeT i = 0; i < this->size; i++)
-        {
-            this->elements[i].~TYPE();
-        }
-        Memory::Free(Memory::ObjectArrayHeap, this->elements);
-        this->elements = nullptr;
-    }
+    FreeArrayBlock(this->elements, this->size);
+    this->elements = nullptr;
     this->size = 0;
 }
 
@@ -162,18 +150,7 @@ template<class TYPE>
 bool
 FixedArray<TYPE>::operator==(const FixedArray<TYPE>& rhs) const
 {
-    if (rhs.size != this->size)
-    {
-        return false;
-    }
-    for (IndexT i = 0; i < this->size; i++)
-    {
-        if (!(this->elements[i] == rhs.elements[i]))
-        {
-            return false;
-        }
-    }
-    return true;
+    return (rhs.size == this->size) && std::equal(this->elements, this->elements + this->size, rhs.elements);
 }
 
 template<class TYPE>
