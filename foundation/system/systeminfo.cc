@@ -2,6 +2,7 @@
 //  system/systeminfo.cc
 //------------------------------------------------------------------------------
 #include "system/systeminfo.h"
+#include "util/string.h"
 
 #include <unistd.h>
 
@@ -44,6 +45,33 @@ SizeT
 SystemInfo::GetPageSize() const
 {
     return this->pageSize;
+}
+
+Util::String
+PlatformTypeToString(SystemInfo::Platform p)
+{
+    switch (p)
+    {
+        case SystemInfo::Win32:     return "win32";
+        case SystemInfo::Xbox360:   return "xbox360";
+        case SystemInfo::Wii:       return "wii";
+        case SystemInfo::PS3:       return "ps3";
+        default:                    return "unknownplatform";
+    }
+}
+
+Util::String
+CpuTypeToString(SystemInfo::CpuType c)
+{
+    switch (c)
+    {
+        case SystemInfo::X86_32:            return "x86_32";
+        case SystemInfo::X86_64:            return "x86_64";
+        case SystemInfo::PowerPC_Xbox360:   return "powerpc_xbox360";
+        case SystemInfo::PowerPC_PS3:       return "powerpc_ps3";
+        case SystemInfo::PowerPC_Wii:       return "powerpc_wii";
+        default:                            return "unknowncputype";
+    }
 }
 
 } // namespace System

@@ -8,6 +8,11 @@
 //------------------------------------------------------------------------------
 #include "core/types.h"
 
+namespace Util
+{
+class String;
+}
+
 namespace System
 {
 class SystemInfo
@@ -52,4 +57,9 @@ private:
     SizeT numCpuCores;
     SizeT pageSize;
 };
+
+/// name of a platform: "win32", "xbox360", "wii", "ps3" or "unknownplatform"
+Util::String PlatformTypeToString(SystemInfo::Platform p);
+/// name of a processor type: "x86_32", "x86_64", "powerpc_xbox360", "powerpc_ps3", "powerpc_wii" or "unknowncputype"
+Util::String CpuTypeToString(SystemInfo::CpuType c);
 } // namespace System

@@ -11,6 +11,8 @@
 
 namespace Util
 {
+class String;
+
 class FourCC
 {
 public:
@@ -34,6 +36,15 @@ public:
     void SetFromUInt(uint32_t f);
     /// the 32-bit value
     uint32_t AsUInt() const;
+    /// set from four characters
+    void SetFromString(const Util::String& str);
+    /// the four characters
+    Util::String AsString() const;
+
+    /// the four characters of a code
+    static Util::String ToString(const FourCC& f);
+    /// a code from four characters
+    static FourCC FromString(const Util::String& str);
 
 private:
     uint32_t fourCC;

@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "util/guid.h"
 #include "core/debug.h"
+#include "util/string.h"
 
 #include <cerrno>
 #include <cstring>
@@ -57,6 +58,14 @@ Sign(int64_t diff)
 Guid::Guid()
 {
     memset(this->uuid, 0, sizeof(this->uuid));
+}
+
+void
+Guid::operator=(const Util::String& rhs)
+{
+    n_assert(rhs.IsValid());
+    bool result = this->Parse(rhs.AsCharPtr());
+    n_assert_text(result, "RPC_S_INVALID_STRING_UUID != result");
 }
 
 bool
@@ -125,6 +134,23 @@ Guid::Generate()
     // version 4 in the high nibble of the third part, variant bits 10 in byte 8
     this->uuid[7] = (uint8_t)((this->uuid[7] & 0x0F) | 0x40);
     this->uuid[8] = (uint8_t)((this->uuid[8] & 0x3F) | 0x80);
+}
+
+Util::String
+Guid::AsString() const
+{
+    char buf[TextLength + 1];
+    this->Format(buf);
+    return Util::String(buf);
+}
+
+Guid
+Guid::FromString(const Util::String& str)
+{
+    Guid guid;
+    bool success = guid.Parse(str.AsCharPtr());
+    n_assert_text(success, "RPC_S_OK == success");
+    return guid;
 }
 
 Guid

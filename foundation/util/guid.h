@@ -12,6 +12,8 @@
 
 namespace Util
 {
+class String;
+
 class Guid
 {
 public:
@@ -21,6 +23,8 @@ public:
     /// construct the nil GUID
     Guid();
 
+    /// set from the text form
+    void operator=(const Util::String& rhs);
     /// equality
     bool operator==(const Guid& rhs) const;
     /// inequality
@@ -38,6 +42,10 @@ public:
     bool IsValid() const;
     /// fill with a new random (version 4) UUID
     void Generate();
+    /// the 36-character text form
+    Util::String AsString() const;
+    /// a GUID from its text form
+    static Guid FromString(const Util::String& str);
     /// a GUID from its 16 binary bytes
     static Guid FromBinary(const unsigned char* ptr, SizeT numBytes);
     /// hand out a pointer to the 16 binary bytes, returns 16

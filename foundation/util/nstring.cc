@@ -2,9 +2,13 @@
 //  util/nstring.cc
 //------------------------------------------------------------------------------
 #include "util/nstring.h"
+#include "mathlib/matrix44.h"
+#include "mathlib/vector3.h"
+#include "mathlib/vector4.h"
 #include "memory/memory.h"
 #include "util/dictionary.h"
 #include "util/stringtools.h"
+#include "util/win32/win32stringconverter.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -506,6 +510,36 @@ nString::IsValidBool() const
     return StringTools::FindBoolWord(this->Get(), NumBoolWords) >= 0;
 }
 
+vector3
+nString::AsVector3() const
+{
+    float v[3];
+    int numTokens = StringTools::ParseFloats(this->Get(), this->strLen, v, 3);
+    n_assert_text(numTokens == 3, "tokens.Size() == 3");
+    return vector3(v[0], v[1], v[2]);
+}
+
+vector4
+nString::AsVector4() const
+{
+    float v[4];
+    int numTokens = StringTools::ParseFloats(this->Get(), this->strLen, v, 4);
+    n_assert_text(numTokens == 4, "tokens.Size() == 4");
+    return vector4(v[0], v[1], v[2], v[3]);
+}
+
+matrix44
+nString::AsMatrix44() const
+{
+    float v[16];
+    int numTokens = StringTools::ParseFloats(this->Get(), this->strLen, v, 16);
+    n_assert_text(numTokens == 16, "tokens.Size() == 16");
+    return matrix44(v[0], v[1], v[2], v[3],
+                    v[4], v[5], v[6], v[7],
+                    v[8], v[9], v[10], v[11],
+                    v[12], v[13], v[14], v[15]);
+}
+
 void
 nString::SetInt(int val)
 {
@@ -540,6 +574,76 @@ nString::FromBool(bool b)
     nString str;
     str.SetBool(b);
     return str;
+}
+
+void
+nString::SetVector3(const vector3& v)
+{
+    this->Format(StringTools::Float3Format, v.x, v.y, v.z);
+}
+
+nString
+nString::FromVector3(const vector3& v)
+{
+    nString str;
+    str.SetVector3(v);
+    return str;
+}
+
+void
+nString::SetVector4(const vector4& v)
+{
+    this->Format(StringTools::Float4Format, v.x, v.y, v.z, v.w);
+}
+
+nString
+nString::FromVector4(const vector4& v)
+{
+    nString str;
+    str.SetVector4(v);
+    return str;
+}
+
+void
+nString::SetMatrix44(const matrix44& m)
+{
+    this->Format(StringTools::Matrix44Format,
+        m.m[0][0], m.m[0][1], m.m[0][2], m.m[0][3],
+        m.m[1][0], m.m[1][1], m.m[1][2], m.m[1][3],
+        m.m[2][0], m.m[2][1], m.m[2][2], m.m[2][3],
+        m.m[3][0], m.m[3][1], m.m[3][2], m.m[3][3]);
+}
+
+nString
+nString::FromMatrix44(const matrix44& m)
+{
+    nString str;
+    str.SetMatrix44(m);
+    return str;
+}
+
+nString
+nString::FromColor(const vector3& color)
+{
+    n_assert(color.x <= 1.0f && color.y <= 1.0f && color.z <= 1.0f);
+    nString str;
+    str.Format("%x%x%x", (uint)(int)(color.x * 255.0f), (uint)(int)(color.y * 255.0f), (uint)(int)(color.z * 255.0f));
+    return str;
+}
+
+void
+nString::ConvertAnsiToUtf8()
+{
+    if (this->IsEmpty())
+    {
+        return;
+    }
+    // a Windows-1252 character takes at most three UTF-8 bytes
+    int bufSize = this->strLen * 3 + 1;
+    char* buf = (char*)Memory::Alloc(Memory::ScratchHeap, (size_t)bufSize);
+    SizeT length = Win32StringConverter::AnsiCodePageToUTF8(this->Get(), buf, bufSize);
+    this->Set(buf, length);
+    Memory::Free(Memory::ScratchHeap, buf);
 }
 
 void

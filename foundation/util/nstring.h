@@ -18,6 +18,9 @@ namespace Util
 {
 template<class KEYTYPE, class VALUETYPE> class Dictionary;
 }
+class vector3;
+class vector4;
+class matrix44;
 
 class nString
 {
@@ -138,6 +141,12 @@ public:
     bool AsBool() const;
     /// true when the text is one of the words AsBool accepts
     bool IsValidBool() const;
+    /// three numbers separated by ", \t" (include mathlib/vector3.h)
+    vector3 AsVector3() const;
+    /// four numbers separated by ", \t" (include mathlib/vector4.h)
+    vector4 AsVector4() const;
+    /// sixteen numbers separated by ", \t", row by row (include mathlib/matrix44.h)
+    matrix44 AsMatrix44() const;
 
     /// "%d"
     void SetInt(int val);
@@ -149,6 +158,22 @@ public:
     static nString FromFloat(float f);
     /// new string of "true" or "false"
     static nString FromBool(bool b);
+    /// "%.6f,%.6f,%.6f"
+    void SetVector3(const vector3& v);
+    /// new string of "%.6f,%.6f,%.6f"
+    static nString FromVector3(const vector3& v);
+    /// "%.6f,%.6f,%.6f,%.6f"
+    void SetVector4(const vector4& v);
+    /// new string of "%.6f,%.6f,%.6f,%.6f"
+    static nString FromVector4(const vector4& v);
+    /// sixteen "%.6f" joined by ", ", row by row
+    void SetMatrix44(const matrix44& m);
+    /// new string of sixteen "%.6f" joined by ", ", row by row
+    static nString FromMatrix44(const matrix44& m);
+    /// each component (at most 1) times 255 as lower-case hex, concatenated
+    static nString FromColor(const vector3& color);
+    /// re-encode the text from the ANSI code page (Windows-1252) to UTF-8
+    void ConvertAnsiToUtf8();
 
     /// printf-style formatting into the string, cut at 32767 characters
     void Format(const char* fmtString, ...) __attribute__((format(printf, 2, 3)));

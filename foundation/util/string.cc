@@ -2,8 +2,13 @@
 //  util/string.cc
 //------------------------------------------------------------------------------
 #include "util/string.h"
+#include "math/float2.h"
+#include "math/float4.h"
+#include "math/matrix44.h"
 #include "memory/memory.h"
+#include "util/matchpattern.h"
 #include "util/stringtools.h"
+#include "util/win32/win32stringconverter.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -283,6 +288,26 @@ String::SetBool(bool val)
     this->SetCharPtr(val ? "true" : "false");
 }
 
+void
+String::SetFloat4(const Math::float4& v)
+{
+    this->Format(StringTools::Float4Format, v.x(), v.y(), v.z(), v.w());
+}
+
+void
+String::SetMatrix44(const Math::matrix44& m)
+{
+    const Math::float4& r0 = m.getrow0();
+    const Math::float4& r1 = m.getrow1();
+    const Math::float4& r2 = m.getrow2();
+    const Math::float4& r3 = m.getrow3();
+    this->Format(StringTools::Matrix44Format,
+        r0.x(), r0.y(), r0.z(), r0.w(),
+        r1.x(), r1.y(), r1.z(), r1.w(),
+        r2.x(), r2.y(), r2.z(), r2.w(),
+        r3.x(), r3.y(), r3.z(), r3.w());
+}
+
 String
 String::FromInt(int val)
 {
@@ -326,6 +351,36 @@ bool
 String::IsValidBool() const
 {
     return StringTools::FindBoolWord(this->AsCharPtr(), StringTools::NumBoolWords) >= 0;
+}
+
+Math::float2
+String::AsFloat2() const
+{
+    float v[2];
+    int numTokens = StringTools::ParseFloats(this->AsCharPtr(), this->strLen, v, 2);
+    n_assert_text(numTokens == 2, "tokens.Size() == 2");
+    return Math::float2(v[0], v[1]);
+}
+
+Math::float4
+String::AsFloat4() const
+{
+    float v[4];
+    int numTokens = StringTools::ParseFloats(this->AsCharPtr(), this->strLen, v, 4);
+    n_assert_text(numTokens == 4, "tokens.Size() == 4");
+    return Math::float4(v[0], v[1], v[2], v[3]);
+}
+
+Math::matrix44
+String::AsMatrix44() const
+{
+    float v[16];
+    int numTokens = StringTools::ParseFloats(this->AsCharPtr(), this->strLen, v, 16);
+    n_assert_text(numTokens == 16, "tokens.Size() == 16");
+    return Math::matrix44(Math::float4(v[0], v[1], v[2], v[3]),
+                          Math::float4(v[4], v[5], v[6], v[7]),
+                          Math::float4(v[8], v[9], v[10], v[11]),
+                          Math::float4(v[12], v[13], v[14], v[15]));
 }
 
 SizeT
@@ -526,7 +581,7 @@ String::HashCode() const
 bool
 String::MatchPattern(const String& str, const String& pattern)
 {
-    return StringTools::MatchPattern(str.AsCharPtr(), pattern.AsCharPtr());
+    return Util::MatchPattern(str.AsCharPtr(), pattern.AsCharPtr());
 }
 
 const char*
@@ -648,78 +703,17 @@ void
 String::ANSItoUTF8()
 {
     n_assert(!this->IsEmpty());
-    const uchar* src = (const uchar*)this->AsCharPtr();
-    uchar* dst = (uchar*)Memory::Alloc(Memory::ScratchHeap, (size_t)this->strLen * 2 + 1);
-    SizeT dstLen = 0;
-    for (SizeT i = 0; i < this->strLen; i++)
-    {
-        uchar b = src[i];
-        if (b >= 0x80)
-        {
-            dst[dstLen++] = (uchar)(0xC0 | (b >> 6));
-            dst[dstLen++] = (uchar)(0x80 | (b & 0x3F));
-        }
-        else
-        {
-            dst[dstLen++] = b;
-        }
-    }
-    dst[dstLen] = 0;
-    this->Set((const char*)dst, dstLen);
-    Memory::Free(Memory::ScratchHeap, dst);
+    SizeT bufSize = this->strLen * 2 + 1;
+    char* buf = (char*)Memory::Alloc(Memory::ScratchHeap, (size_t)bufSize);
+    SizeT length = Win32StringConverter::ANSItoUTF8(this->AsCharPtr(), buf, bufSize);
+    this->Set(buf, length);
+    Memory::Free(Memory::ScratchHeap, buf);
 }
 
 void
 String::UTF8toANSI()
 {
-    uchar* text = (uchar*)this->Text();
-    SizeT src = 0;
-    SizeT dst = 0;
-    while (src < this->strLen)
-    {
-        uchar c = text[src];
-        SizeT seqLen = 1;
-        if ((c & 0xE0) == 0xC0)
-        {
-            seqLen = 2;
-        }
-        else if ((c & 0xF0) == 0xE0)
-        {
-            seqLen = 3;
-        }
-        else if ((c & 0xF8) == 0xF0)
-        {
-            seqLen = 4;
-        }
-        else if ((c & 0xFC) == 0xF8)
-        {
-            seqLen = 5;
-        }
-        else if ((c & 0xFE) == 0xFC)
-        {
-            seqLen = 6;
-        }
-        if (seqLen == 1)
-        {
-            text[dst++] = c;
-            src++;
-            continue;
-        }
-        // a sequence cut off by the end of the text is never read past the terminator
-        SizeT avail = this->strLen - src;
-        if ((seqLen == 2) && (avail >= 2))
-        {
-            uint codePoint = ((uint)(c & 0x1F) << 6) | (uint)(text[src + 1] & 0x3F);
-            text[dst++] = (codePoint < 256) ? (uchar)codePoint : (uchar)'?';
-        }
-        else
-        {
-            text[dst++] = '?';
-        }
-        src += (seqLen < avail) ? seqLen : avail;
-    }
-    text[dst] = 0;
-    this->strLen = (SizeT)strlen((const char*)text);
+    this->strLen = Win32StringConverter::UTF8toANSI(this->Text());
 }
 
 bool

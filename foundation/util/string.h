@@ -13,6 +13,13 @@
 #include <cstdarg>
 #include <cstring>
 
+namespace Math
+{
+class float2;
+class float4;
+class matrix44;
+}
+
 namespace Util
 {
 class String
@@ -78,6 +85,10 @@ public:
     void SetFloat(float val);
     /// "true" or "false"
     void SetBool(bool val);
+    /// "%.6f,%.6f,%.6f,%.6f" of x, y, z, w
+    void SetFloat4(const Math::float4& v);
+    /// sixteen "%.6f" joined by ", ", rows 0 to 3
+    void SetMatrix44(const Math::matrix44& m);
     /// new string of "%d"
     static String FromInt(int val);
     /// new string of "%.6f"
@@ -91,6 +102,12 @@ public:
     bool AsBool() const;
     /// true when the text is one of the bool words
     bool IsValidBool() const;
+    /// two numbers separated by ", \t" (include math/float2.h)
+    Math::float2 AsFloat2() const;
+    /// four numbers separated by ", \t" (include math/float4.h)
+    Math::float4 AsFloat4() const;
+    /// sixteen numbers separated by ", \t", row by row (include math/matrix44.h)
+    Math::matrix44 AsMatrix44() const;
 
     /// clear the array, append the tokens between runs of separators; returns their number
     SizeT Tokenize(const String& whiteSpace, Array<String>& outTokens) const;

@@ -63,54 +63,6 @@ InSet(char c, const char* charSet)
     return (c != 0) && (strchr(charSet, c) != nullptr);
 }
 
-/// true when c lies between the two bounds, in either order, compared as signed bytes
-bool
-InRange(char c, char bound0, char bound1)
-{
-    signed char sc = (signed char)c;
-    signed char lo = (signed char)bound0;
-    signed char hi = (signed char)bound1;
-    if (lo > hi)
-    {
-        signed char t = lo;
-        lo = hi;
-        hi = t;
-    }
-    return (sc >= lo) && (sc <= hi);
-}
-
-/// match one character against a set starting behind '['; returns the pattern behind ']' or null
-const char*
-MatchSet(char c, const char* p)
-{
-    for (;;)
-    {
-        if ((*p == 0) || (*p == ']'))
-        {
-            return nullptr;
-        }
-        if (*p == c)
-        {
-            break;
-        }
-        if (p[1] == '-')
-        {
-            p += 2;
-            if (*p == 0)
-            {
-                return nullptr;
-            }
-            if (InRange(c, p[-2], p[0]))
-            {
-                break;
-            }
-        }
-        p++;
-    }
-    const char* close = strchr(p, ']');
-    return close ? close + 1 : nullptr;
-}
-
 struct FloatSink
 {
     float* values;
@@ -145,68 +97,6 @@ HashCode(const char* text, int length)
     h ^= (uint32_t)((int32_t)h >> 11);
     h += h << 15;
     return (int)(h & 0x7fffffff);
-}
-
-bool
-MatchPattern(const char* s, const char* p)
-{
-    for (;;)
-    {
-        if (*p == 0)
-        {
-            return *s == 0;
-        }
-        if ((*s == 0) && (*p != '*'))
-        {
-            return false;
-        }
-        switch (*p)
-        {
-            case '*':
-                p++;
-                if (*p == 0)
-                {
-                    return true;
-                }
-                for (;; s++)
-                {
-                    if (MatchPattern(s, p))
-                    {
-                        return true;
-                    }
-                    if (*s == 0)
-                    {
-                        return false;
-                    }
-                }
-            case '?':
-                p++;
-                break;
-            case '[':
-                p = MatchSet(*s, p + 1);
-                if (p == nullptr)
-                {
-                    return false;
-                }
-                break;
-            case '\\':
-                p++;
-                if ((*p == 0) || (*p != *s))
-                {
-                    return false;
-                }
-                p++;
-                break;
-            default:
-                if (*p != *s)
-                {
-                    return false;
-                }
-                p++;
-                break;
-        }
-        s++;
-    }
 }
 
 int

@@ -33,8 +33,6 @@ extern const char* const NumberSeparators;
 
 /// 32-bit hash of a text, never negative; 0 for the empty text
 int HashCode(const char* text, int length);
-/// true when the whole text matches a pattern of *, ?, [sets] and \ escapes
-bool MatchPattern(const char* str, const char* pattern);
 
 /// split a copy at runs of separators (strtok_r rules), func gets each token zero-terminated; returns the count
 int Tokenize(const char* text, int length, const char* separators, RangeFunc func, void* userData);

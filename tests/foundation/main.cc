@@ -10,6 +10,6 @@ main(int argc, char** argv)
 {
     Debug::MiniDump::SetEnabled(false);
     testing::InitGoogleTest(&argc, argv);
-    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    GTEST_FLAG_SET(death_test_style, "fast");
     return RUN_ALL_TESTS();
 }

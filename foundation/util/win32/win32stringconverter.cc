@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "util/win32/win32stringconverter.h"
 #include "core/debug.h"
+#include "util/string.h"
 
 #include <cstdio>
 #include <cstring>
@@ -119,6 +120,46 @@ EncodeUTF16(uint cp, char16_t* out)
     out[0] = (char16_t)(0xD800 | (cp >> 10));
     out[1] = (char16_t)(0xDC00 | (cp & 0x3FF));
     return 2;
+}
+
+/// decode one code point at a non-zero unit; an unpaired surrogate gives U+FFFD
+uint
+DecodeUTF16(const char16_t*& s)
+{
+    uint unit = *s++;
+    if ((unit < 0xD800) || (unit > 0xDFFF))
+    {
+        return unit;
+    }
+    if ((unit <= 0xDBFF) && (*s >= 0xDC00) && (*s <= 0xDFFF))
+    {
+        uint low = *s++;
+        return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+    }
+    return ReplacementChar;
+}
+
+/// convert wide characters including the terminator into UTF-8, 0 when they do not fit
+size_t
+WideToUTF8Bytes(const char16_t* src, char* dst, size_t dstMaxBytes)
+{
+    size_t numBytes = 0;
+    for (;;)
+    {
+        uint cp = (*src == 0) ? 0 : DecodeUTF16(src);
+        char bytes[4];
+        int num = EncodeUTF8(cp, bytes);
+        if ((numBytes + num) > dstMaxBytes)
+        {
+            return 0;
+        }
+        memcpy(dst + numBytes, bytes, num);
+        numBytes += num;
+        if (cp == 0)
+        {
+            return numBytes;
+        }
+    }
 }
 
 /// Windows-1252 byte to code point, '?' for an unassigned byte
@@ -255,6 +296,26 @@ Win32StringConverter::UTF8ToWide(const char* src, char16_t* dst, SizeT dstMaxByt
     }
     dst[numChars] = 0;
     return numChars;
+}
+
+SizeT
+Win32StringConverter::UTF8ToWide(const Util::String& src, char16_t* dst, SizeT dstMaxBytes)
+{
+    return UTF8ToWide(src.AsCharPtr(), dst, dstMaxBytes);
+}
+
+Util::String
+Win32StringConverter::WideToUTF8(const char16_t* src)
+{
+    n_assert(0 != src);
+    char dstBuf[1024];
+    size_t numBytesWritten = WideToUTF8Bytes(src, dstBuf, sizeof(dstBuf));
+    if (0 == numBytesWritten)
+    {
+        Core::Error("Win32StringConverter::WideToUTF8(): failed to convert string!");
+    }
+    n_assert(numBytesWritten < sizeof(dstBuf));
+    return Util::String(dstBuf);
 }
 
 SizeT

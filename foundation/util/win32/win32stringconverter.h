@@ -8,12 +8,21 @@
 //------------------------------------------------------------------------------
 #include "core/types.h"
 
+namespace Util
+{
+class String;
+}
+
 class Win32StringConverter
 {
 public:
     /// convert UTF-8 into at most dstMaxBytes / 2 - 1 wide characters plus a zero,
     /// returns the wide characters written including the terminator
     static SizeT UTF8ToWide(const char* src, char16_t* dst, SizeT dstMaxBytes);
+    /// convert a UTF-8 string into wide characters
+    static SizeT UTF8ToWide(const Util::String& src, char16_t* dst, SizeT dstMaxBytes);
+    /// convert wide characters into UTF-8 of at most 1022 bytes
+    static Util::String WideToUTF8(const char16_t* src);
 
     /// Latin-1 bytes to UTF-8: a byte b >= 0x80 becomes 0xC0 | (b >> 6), 0x80 | (b & 0x3F);
     /// dst needs 2 * strlen(src) + 1 bytes at most; returns the length written

@@ -115,7 +115,6 @@ TEST(MiniDumpTest, EmptyProgramPathGivesNoName)
 
 TEST(MiniDumpDeathTest, FatalErrorLeavesCrashReport)
 {
-    GTEST_FLAG_SET(death_test_style, "fast");
     std::string dir = MakeTempDir();
     ASSERT_FALSE(dir.empty());
     std::string program = dir + "/play.exe";
@@ -137,7 +136,6 @@ TEST(MiniDumpDeathTest, FatalErrorLeavesCrashReport)
 
 TEST(MiniDumpDeathTest, FatalSignalLeavesCrashReport)
 {
-    GTEST_FLAG_SET(death_test_style, "fast");
     std::string dir = MakeTempDir();
     ASSERT_FALSE(dir.empty());
     std::string program = dir + "/play";

@@ -2,6 +2,7 @@
 //  tests/foundation/util/guidtest.cc
 //------------------------------------------------------------------------------
 #include "util/guid.h"
+#include "util/string.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -125,4 +126,51 @@ TEST(GuidDeathTest, FromBinaryNeedsSixteenBytes)
     unsigned char bytes[16] = {};
     EXPECT_DEATH(Util::Guid::FromBinary(bytes, 15), "\\(0 != ptr\\) && \\(numBytes == sizeof\\(UUID\\)\\)");
     EXPECT_DEATH(Util::Guid::FromBinary(0, 16), "0 != ptr");
+}
+
+TEST(GuidTest, TextFormMatchesPython)
+{
+    std::vector<Util::Guid> guids = GenerateGuids(10);
+    std::string args;
+    for (const Util::Guid& g : guids) args += " " + BinaryHex(g);
+    std::istringstream reference(RunPython("import sys, uuid\nfor a in sys.argv[1:]: print(uuid.UUID(bytes_le=bytes.fromhex(a)))\n", args));
+    for (const Util::Guid& g : guids)
+    {
+        std::string expected;
+        ASSERT_TRUE(reference >> expected);
+        std::string text = g.AsString().AsCharPtr();
+        EXPECT_EQ(text, expected);
+        EXPECT_EQ(Util::Guid::FromString(text.c_str()), g);
+    }
+}
+
+TEST(GuidTest, ReadsPythonTextsIntoTheWindowsBinaryLayout)
+{
+    // each line: a text form (upper case every second time) and its little-endian binary form
+    std::istringstream reference(RunPython(
+        "import uuid\n"
+        "for i in range(8):\n"
+        "    u = uuid.uuid4() if i else uuid.UUID(\"00112233-4455-6677-8899-aabbccddeeff\")\n"
+        "    print(str(u).upper() if i % 2 else str(u), u.bytes_le.hex())\n", ""));
+    int numChecked = 0;
+    for (std::string text, binary; reference >> text >> binary; numChecked++)
+    {
+        Util::Guid fromText = Util::Guid::FromString(text.c_str());
+        EXPECT_EQ(BinaryHex(fromText), binary) << text;
+        Util::Guid assigned;
+        assigned = Util::String(text.c_str());
+        EXPECT_EQ(assigned, fromText);
+    }
+    EXPECT_EQ(numChecked, 8);
+}
+
+TEST(GuidDeathTest, TextThatIsNoUuidFailsAssertions)
+{
+    Util::Guid guid;
+    EXPECT_DEATH(Util::Guid::FromString("00112233-4455-6677-8899-aabbccddeef"), "RPC_S_OK == success");
+    EXPECT_DEATH(Util::Guid::FromString("00112233-4455-6677-8899-aabbccddeeff0"), "RPC_S_OK == success");
+    EXPECT_DEATH(Util::Guid::FromString("00112233-4455-6677-8899_aabbccddeeff"), "RPC_S_OK == success");
+    EXPECT_DEATH(Util::Guid::FromString("{0112233-4455-6677-8899-aabbccddeeff"), "RPC_S_OK == success");
+    EXPECT_DEATH(guid = Util::String("00112233-4455-6677-8899-aabbccddeegf"), "RPC_S_INVALID_STRING_UUID != result");
+    EXPECT_DEATH(guid = Util::String(), "rhs.IsValid\\(\\)");
 }

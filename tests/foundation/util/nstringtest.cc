@@ -1,6 +1,9 @@
 //------------------------------------------------------------------------------
 //  tests/foundation/util/nstringtest.cc
 //------------------------------------------------------------------------------
+#include "mathlib/matrix44.h"
+#include "mathlib/vector3.h"
+#include "mathlib/vector4.h"
 #include "util/dictionary.h"
 #include "util/nstring.h"
 #include "util/string.h"
@@ -41,6 +44,18 @@ std::string
 Repeat(char c, int n)
 {
     return std::string((size_t)n, c);
+}
+
+std::vector<float>
+Floats(const vector3& v)
+{
+    return { v.x, v.y, v.z };
+}
+
+std::vector<float>
+Floats(const vector4& v)
+{
+    return { v.x, v.y, v.z, v.w };
 }
 
 std::string
@@ -154,7 +169,8 @@ TEST(nStringTest, CopiesAreDeep)
     c[1] = 'w';
     EXPECT_EQ(a[0], 'q');
     EXPECT_EQ(a[1], 'q');
-    a = a;
+    const nString& alias = a;
+    a = alias;
     EXPECT_EQ(Text(a), Repeat('q', 45));
 }
 
@@ -274,6 +290,11 @@ TEST(nStringDeathTest, IndexAssertions)
     EXPECT_DEATH(s.TerminateAtIndex(3), "\\(index >= 0\\) && \\(index < this->strLen\\)");
     EXPECT_DEATH(s.ExtractRange(4, 0), "\\(from >= 0\\) && \\(from <= this->strLen\\)");
     EXPECT_DEATH(s.ExtractRange(2, 2), "\\(from \\+ numChars\\) <= this->strLen");
+}
+
+TEST(nStringDeathTest, ArgumentAssertions)
+{
+    nString s("abc");
     EXPECT_DEATH(s.AppendRange(nullptr, 2), "append");
     EXPECT_DEATH(s.TrimLeft(""), "charSet.IsValid\\(\\)");
     EXPECT_DEATH(s.ReplaceCharacters("", 'x'), "charSet.IsValid\\(\\)");
@@ -480,6 +501,57 @@ TEST(nStringTest, NumberAndBoolTexts)
     EXPECT_EQ(nString("abc").AsInt(), 0);
     EXPECT_FLOAT_EQ(nString("-1.25").AsFloat(), -1.25f);
     EXPECT_FLOAT_EQ(nString("x1").AsFloat(), 0.0f);
+}
+
+TEST(nStringTest, VectorAndMatrixTexts)
+{
+    nString s;
+    s.SetVector3(vector3(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(s, "1.000000,2.000000,3.000000");
+    EXPECT_EQ(nString::FromVector3(vector3(-0.5f, 0.0f, 8.0f)), "-0.500000,0.000000,8.000000");
+    EXPECT_EQ(Floats(nString("1, 2\t3").AsVector3()), (std::vector<float>{ 1.0f, 2.0f, 3.0f }));
+
+    s.SetVector4(vector4(1.0f, 2.0f, 3.0f, 4.0f));
+    EXPECT_EQ(s, "1.000000,2.000000,3.000000,4.000000");
+    EXPECT_EQ(nString::FromVector4(vector4(0.25f, 0, 0, 1)), "0.250000,0.000000,0.000000,1.000000");
+    EXPECT_EQ(Floats(s.AsVector4()), (std::vector<float>{ 1.0f, 2.0f, 3.0f, 4.0f }));
+
+    matrix44 m(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
+    s.SetMatrix44(m);
+    EXPECT_EQ(Text(s),
+              "1.000000, 2.000000, 3.000000, 4.000000, 5.000000, 6.000000, 7.000000, 8.000000, "
+              "9.000000, 10.000000, 11.000000, 12.000000, 13.000000, 14.000000, 15.000000, 16.000000");
+    EXPECT_EQ(nString::FromMatrix44(m), s);
+    EXPECT_EQ(s.AsMatrix44(), m);
+}
+
+TEST(nStringDeathTest, VectorTextsNeedTheirNumberCount)
+{
+    EXPECT_DEATH(nString("1, 2").AsVector3(), "tokens.Size\\(\\) == 3");
+    EXPECT_DEATH(nString("1 2 3").AsVector4(), "tokens.Size\\(\\) == 4");
+    EXPECT_DEATH(nString("1 2 3 4").AsMatrix44(), "tokens.Size\\(\\) == 16");
+    EXPECT_DEATH(nString::FromColor(vector3(1.0f, 1.5f, 0.0f)), "color.x <= 1.0f && color.y <= 1.0f && color.z <= 1.0f");
+}
+
+TEST(nStringTest, ColorAsHexWithoutLeadingZeros)
+{
+    EXPECT_EQ(nString::FromColor(vector3(1.0f, 0.5f, 0.0f)), "ff7f0");
+    EXPECT_EQ(nString::FromColor(vector3(0.0f, 0.0f, 0.0f)), "000");
+    EXPECT_EQ(nString::FromColor(vector3(0.05f, 1.0f, 0.2f)), "cff33");
+}
+
+TEST(nStringTest, ConvertAnsiToUtf8UsesTheAnsiCodePage)
+{
+    nString s("caf\xe9 \x80 5");
+    s.ConvertAnsiToUtf8();
+    EXPECT_EQ(s, "caf\xc3\xa9 \xe2\x82\xac 5");
+    nString empty;
+    empty.ConvertAnsiToUtf8();
+    EXPECT_TRUE(empty.IsEmpty());
+    std::string longText = Repeat('\x80', 30);
+    nString grows(longText.c_str());
+    grows.ConvertAnsiToUtf8();
+    EXPECT_EQ(grows.Length(), 90);
 }
 
 TEST(nStringTest, BoolWords)

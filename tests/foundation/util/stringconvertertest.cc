@@ -2,6 +2,7 @@
 //  tests/foundation/util/stringconvertertest.cc
 //------------------------------------------------------------------------------
 #include "util/win32/win32stringconverter.h"
+#include "util/string.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -225,4 +226,49 @@ TEST(StringConverterTest, CodePageConversionsNeverSplitACharacter)
     EXPECT_STREQ(dst, "a");
     EXPECT_EQ(Win32StringConverter::UTF8ToAnsiCodePage("\xE2\x82\xAC\xC3\xA9z", dst, 3), 3);
     EXPECT_STREQ(dst, "\x80\xE9");
+}
+
+TEST(StringConverterTest, WideToUTF8MatchesPythonEncoding)
+{
+    // UTF-16 inputs as little-endian bytes: plain, non-BMP pairs, unpaired surrogates
+    std::vector<std::u16string> inputs =
+    {
+        u"", u"plain", u"caf\u00e9 \u20ac", u"\U0001F600\U0010FFFF",
+        std::u16string(1, (char16_t)0xD83D), std::u16string({ (char16_t)0xD83D, u'A' }),
+        std::u16string({ (char16_t)0xDE00, u'A' }), std::u16string({ (char16_t)0xDC00, (char16_t)0xD83D }),
+        std::u16string({ (char16_t)0xD83D, (char16_t)0xD83D, (char16_t)0xDE00 }),
+    };
+    std::vector<std::string> inputBytes;
+    for (const auto& in : inputs) inputBytes.push_back(std::string((const char*)in.data(), in.size() * 2));
+    std::vector<std::string> expected = PythonOverHex("h.decode(\"utf-16-le\", \"replace\").encode(\"utf-8\")", inputBytes);
+    ASSERT_EQ(expected.size(), inputs.size());
+    for (size_t i = 0; i < inputs.size(); i++)
+    {
+        Util::String utf8 = Win32StringConverter::WideToUTF8(inputs[i].c_str());
+        EXPECT_EQ(ToHex(utf8.AsCharPtr()), expected[i]) << "input " << i;
+    }
+}
+
+TEST(StringConverterTest, ValidTextSurvivesTheRoundTrip)
+{
+    Util::String texts[] = { "", "ascii", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF", std::string(1022, 'x').c_str() };
+    for (const Util::String& text : texts)
+    {
+        char16_t wide[2048];
+        Win32StringConverter::UTF8ToWide(text, wide, sizeof(wide));
+        Util::String back = Win32StringConverter::WideToUTF8(wide);
+        EXPECT_EQ(std::string(back.AsCharPtr()), std::string(text.AsCharPtr()));
+    }
+}
+
+TEST(StringConverterDeathTest, WideToUTF8TakesAtMost1022Bytes)
+{
+    std::u16string exact(1023, u'x');
+    EXPECT_DEATH(Win32StringConverter::WideToUTF8(exact.c_str()), "numBytesWritten < sizeof\\(dstBuf\\)");
+    std::u16string longer(1024, u'x');
+    EXPECT_DEATH(Win32StringConverter::WideToUTF8(longer.c_str()), "WideToUTF8\\(\\): failed to convert string!");
+    // 341 three-byte characters need 1024 bytes with the terminator
+    std::u16string euros(341, u'\u20ac');
+    EXPECT_DEATH(Win32StringConverter::WideToUTF8(euros.c_str()), "numBytesWritten < sizeof\\(dstBuf\\)");
+    EXPECT_DEATH(Win32StringConverter::WideToUTF8(0), "0 != src");
 }
