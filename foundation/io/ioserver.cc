@@ -164,7 +164,7 @@ IoServer::StandardArchiveURI()
     System::SystemInfo systemInfo;
     Util::String uriString;
     uriString.Format("root:export_%s", System::PlatformTypeToString(systemInfo.GetPlatform()).AsCharPtr());
-    return URI(uriString);
+    return URI(AssignRegistry::Instance()->ResolveAssigns(uriString));
 }
 
 void
