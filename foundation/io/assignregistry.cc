@@ -2,6 +2,7 @@
 //  io/assignregistry.cc
 //------------------------------------------------------------------------------
 #include "io/assignregistry.h"
+#include "core/coreserver.h"
 #include "io/win360/win360fswrapper.h"
 
 namespace IO
@@ -22,9 +23,6 @@ EndsWithSchemeSeparator(const Util::String& path)
     }
     return (len >= 2) && ('/' == path[len - 1]) && (':' == path[len - 2]);
 }
-
-/// the application's root directory
-const char* const RootDirectory = "home:";
 
 /// project assigns, set in this order after "root"
 const char* const ProjectAssigns[][2] = {
@@ -224,7 +222,7 @@ AssignRegistry::SetupProjectAssigns()
 {
     this->critSect.Enter();
     n_assert(this->IsValid());
-    this->SetAssign(Assign("root", RootDirectory));
+    this->SetAssign(Assign("root", Core::CoreServer::Instance()->GetRootDirectory().Value()));
     for (const auto& projectAssign : ProjectAssigns)
     {
         this->SetAssign(Assign(projectAssign[0], projectAssign[1]));

@@ -1,6 +1,7 @@
 //------------------------------------------------------------------------------
 //  tests/foundation/io/assignregistrytest.cc
 //------------------------------------------------------------------------------
+#include "core/coreserver.h"
 #include "core/ptr.h"
 #include "io/assignregistry.h"
 
@@ -32,6 +33,7 @@ protected:
         setenv("HOME", (this->baseDir / "home").c_str(), 1);
         setenv("TMPDIR", (this->baseDir / "tmp").c_str(), 1);
 
+        this->coreServer = Core::CoreServer::Create();
         this->registry = IO::AssignRegistry::Create();
         this->registry->Setup();
     }
@@ -46,6 +48,7 @@ protected:
     void TearDown() override
     {
         this->registry = nullptr;
+        this->coreServer = nullptr;
         for (const auto& [variable, value] : this->savedVariables)
         {
             if (value.has_value())
@@ -73,6 +76,7 @@ protected:
 
     std::filesystem::path baseDir;
     std::vector<std::pair<std::string, std::optional<std::string>>> savedVariables;
+    Ptr<Core::CoreServer> coreServer;
     Ptr<IO::AssignRegistry> registry;
 };
 

@@ -1,6 +1,7 @@
 //------------------------------------------------------------------------------
 //  tests/foundation/io/ioservertest.cc
 //------------------------------------------------------------------------------
+#include "core/coreserver.h"
 #include "core/ptr.h"
 #include "http/httpnzstream.h"
 #include "http/httpstream.h"
@@ -11,6 +12,7 @@
 #include "io/memorystream.h"
 #include "io/schemeregistry.h"
 #include "util/crc.h"
+#include "util/localstringatomtable.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,7 @@ protected:
         setenv("HOME", (this->baseDir / "home").c_str(), 1);
         setenv("TMPDIR", (this->baseDir / "tmp").c_str(), 1);
 
+        this->coreServer = Core::CoreServer::Create();
         this->server = IO::IoServer::Create();
     }
 
@@ -75,6 +78,7 @@ protected:
     void TearDown() override
     {
         this->server = nullptr;
+        this->coreServer = nullptr;
         for (const auto& [variable, value] : this->savedVariables)
         {
             if (value.has_value())
@@ -127,6 +131,7 @@ protected:
     std::filesystem::path baseDir;
     std::filesystem::path workDir;
     std::vector<std::pair<std::string, std::optional<std::string>>> savedVariables;
+    Ptr<Core::CoreServer> coreServer;
     Ptr<IO::IoServer> server;
 };
 
@@ -318,6 +323,9 @@ TEST_F(IoServerTest, EachThreadHasItsOwnServerSharingTheRegistries)
     {
         threads.emplace_back([&, t]() {
             hadServer[t] = IO::IoServer::HasInstance();
+            // what a foundation thread sets up for itself
+            Util::LocalStringAtomTable localStringAtomTable;
+            Ptr<Core::CoreServer> threadCoreServer = Core::CoreServer::Create();
             Ptr<IO::IoServer> threadServer = IO::IoServer::Create();
             servers[t] = IO::IoServer::Instance();
             shared[t] = (IO::AssignRegistry::Instance() == assignRegistry)
@@ -352,6 +360,9 @@ TEST(IoServerLifetimeTest, ServersCreatedTogetherShareOneSetOfObjectsThatDiesWit
     for (int t = 0; t < numThreads; t++)
     {
         threads.emplace_back([&, t]() {
+            // what a foundation thread sets up for itself
+            Util::LocalStringAtomTable localStringAtomTable;
+            Ptr<Core::CoreServer> threadCoreServer = Core::CoreServer::Create();
             Ptr<IO::IoServer> threadServer = IO::IoServer::Create();
             assignRegistries[t] = IO::AssignRegistry::Instance();
             schemeRegistries[t] = IO::SchemeRegistry::Instance();
