@@ -12,7 +12,6 @@
 #include "core/singleton.h"
 #include "io/archfs/archivebase.h"
 #include "io/uri.h"
-#include "threading/win360/win360criticalsection.h"
 
 namespace IO
 {
@@ -48,7 +47,6 @@ public:
     URI MapFileURIToArchive(const URI& uri) const;
 
 protected:
-    Win360::Win360CriticalSection critSect;
     bool isValid;
 };
 } // namespace IO

@@ -292,7 +292,7 @@ TEST_F(IoServerTest, ExistenceDeletionAndWriteTimeGoToTheDisk)
     EXPECT_FALSE(std::filesystem::exists(this->Path("d")));
 }
 
-TEST_F(IoServerTest, NoArchiveEverMountsSoTheDiskAnswers)
+TEST_F(IoServerTest, NothingMountsAndTheLastServerClearsTheStandardArchiveFlag)
 {
     this->WriteFile("pack.zip", "not an archive");
     EXPECT_TRUE(this->server->IsArchiveFileSystemEnabled());
