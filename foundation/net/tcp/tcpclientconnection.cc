@@ -1,0 +1,9 @@
+//------------------------------------------------------------------------------
+//  net/tcp/tcpclientconnection.cc
+//------------------------------------------------------------------------------
+#include "net/tcp/tcpclientconnection.h"
+
+namespace Net
+{
+CoreImplementClass(Net::TcpClientConnection, 'TPCC', Net::StdTcpClientConnection);
+} // namespace Net
