@@ -4,15 +4,19 @@
 #include "core/sysfunc.h"
 #include "core/debug.h"
 #include "core/exithandler.h"
+#include "core/factory.h"
 #include "debug/minidump.h"
 #include "memory/memory.h"
+#include "system/systeminfo.h"
+#include "threading/win360/win360thread.h"
 #include "util/blob.h"
+#include "util/globalstringatomtable.h"
+#include "util/localstringatomtable.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <pthread.h>
 #include <unistd.h>
 
 namespace Core
@@ -25,6 +29,14 @@ namespace
 const int MaxProgramPath = 4096;
 char ProgramPath[MaxProgramPath] = { 0 };
 bool ProgramPathOverridden = false;
+
+/// the last steps of every process exit, after the static destructors
+void
+ShutdownAtExit()
+{
+    Util::Blob::ShutdownHeap();
+    Core::Factory::Destroy();
+}
 
 void
 ShowBox(const char* title, const char* text)
@@ -42,10 +54,13 @@ SysFunc::Setup()
         return;
     }
     SetupCalled = true;
-    pthread_setname_np(pthread_self(), "MainThread");
+    Win360::Win360Thread::SetMyThreadName("MainThread");
     Memory::SetupHeaps();
     Util::Blob::SetupHeap();
+    atexit(&ShutdownAtExit);
     Debug::MiniDump::Setup();
+    new Util::GlobalStringAtomTable();
+    new Util::LocalStringAtomTable();
     __builtin_cpu_init();
     if (!(__builtin_cpu_supports("sse") && __builtin_cpu_supports("sse2")))
     {
@@ -56,11 +71,12 @@ SysFunc::Setup()
 void
 SysFunc::Exit(int exitCode)
 {
+    delete Util::GlobalStringAtomTable::Instance();
+    delete Util::LocalStringAtomTable::Instance();
     for (const ExitHandler* handler = ExitHandlers; handler != nullptr; handler = handler->Next())
     {
         handler->OnExit();
     }
-    Util::Blob::ShutdownHeap();
     exit(exitCode);
 }
 
@@ -98,6 +114,13 @@ SysFunc::Sleep(double seconds)
     while (nanosleep(&ts, &ts) != 0)
     {
     }
+}
+
+const System::SystemInfo*
+SysFunc::GetSystemInfo()
+{
+    static const System::SystemInfo systemInfo;
+    return &systemInfo;
 }
 
 const ExitHandler*
