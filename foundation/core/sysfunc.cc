@@ -7,6 +7,7 @@
 #include "core/factory.h"
 #include "debug/minidump.h"
 #include "memory/memory.h"
+#include "net/win360/win360socket.h"
 #include "system/systeminfo.h"
 #include "threading/win360/win360thread.h"
 #include "util/blob.h"
@@ -58,6 +59,7 @@ SysFunc::Setup()
     Memory::SetupHeaps();
     Util::Blob::SetupHeap();
     atexit(&ShutdownAtExit);
+    Win360::Win360Socket::InitNetwork();
     Debug::MiniDump::Setup();
     new Util::GlobalStringAtomTable();
     new Util::LocalStringAtomTable();

@@ -3,69 +3,64 @@
 //------------------------------------------------------------------------------
 #include "printcapture.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <mutex>
-
-extern "C" void __real__ZN4Core5PrintEPKcz(const char* fmt, ...);
 
 namespace
 {
-std::mutex CaptureMutex;
-bool CaptureActive = false;
-std::string CapturedText;
-} // namespace
-
-/// Core::Print(const char*, ...) as the linker sees it
-extern "C" void
-__wrap__ZN4Core5PrintEPKcz(const char* fmt, ...)
+/// a console handler that keeps the printed texts
+class CaptureHandler : public IO::ConsoleHandler
 {
-    char buf[4096];
-    va_list args;
-    va_start(args, fmt);
-    vsnprintf(buf, sizeof(buf), fmt, args);
-    va_end(args);
+    CoreDeclareClass(CaptureHandler);
+
+public:
+    void Print(const Util::String& s) override
     {
-        std::lock_guard<std::mutex> lock(CaptureMutex);
-        if (CaptureActive)
-        {
-            CapturedText += buf;
-            return;
-        }
+        std::lock_guard<std::mutex> lock(this->mutex);
+        this->text += s.AsCharPtr();
     }
-    __real__ZN4Core5PrintEPKcz("%s", buf);
-}
+
+    std::string Text()
+    {
+        std::lock_guard<std::mutex> lock(this->mutex);
+        return this->text;
+    }
+
+private:
+    std::mutex mutex;
+    std::string text;
+};
+CoreImplementClass(CaptureHandler, 'TNPH', IO::ConsoleHandler);
+} // namespace
 
 PrintCapture::PrintCapture()
 {
-    std::lock_guard<std::mutex> lock(CaptureMutex);
-    CaptureActive = true;
-    CapturedText.clear();
+    if (!IO::Console::HasInstance())
+    {
+        this->ownConsole = IO::Console::Create();
+        this->ownConsole->Open();
+    }
+    this->handler = CaptureHandler::Create();
+    IO::Console::Instance()->AttachHandler(this->handler);
 }
 
 PrintCapture::~PrintCapture()
 {
-    std::lock_guard<std::mutex> lock(CaptureMutex);
-    CaptureActive = false;
-    CapturedText.clear();
+    IO::Console::Instance()->RemoveHandler(this->handler);
+    if (this->ownConsole.isvalid())
+    {
+        this->ownConsole->Close();
+        this->ownConsole = nullptr;
+    }
 }
 
 std::string
 PrintCapture::Text() const
 {
-    std::lock_guard<std::mutex> lock(CaptureMutex);
-    return CapturedText;
+    return ((CaptureHandler*)this->handler.get())->Text();
 }
 
 bool
 PrintCapture::Contains(const std::string& part) const
 {
     return this->Text().find(part) != std::string::npos;
-}
-
-void
-PrintCapture::Clear()
-{
-    std::lock_guard<std::mutex> lock(CaptureMutex);
-    CapturedText.clear();
 }

@@ -2,12 +2,14 @@
 //------------------------------------------------------------------------------
 //  PrintCapture
 //
-//  Collects the texts the foundation prints with Core::Print while an object
-//  of this class lives, on any thread. The test executable is linked with
-//  Core::Print wrapped (-Wl,--wrap), so the network classes' messages can be
-//  checked before a console exists; without a live capture every print goes
-//  on to the real Core::Print.
+//  Collects the texts printed through the console (Core::Print) while an
+//  object of this class lives, on any thread. Opens a console for its
+//  lifetime when none exists.
 //------------------------------------------------------------------------------
+#include "core/ptr.h"
+#include "io/console.h"
+#include "io/consolehandler.h"
+
 #include <string>
 
 class PrintCapture
@@ -15,13 +17,15 @@ class PrintCapture
 public:
     /// start collecting
     PrintCapture();
-    /// stop collecting
+    /// stop collecting, closing the console when this capture opened it
     ~PrintCapture();
 
     /// everything printed so far
     std::string Text() const;
-    /// true when some printed text contains the part
+    /// true when the printed text contains the part
     bool Contains(const std::string& part) const;
-    /// forget what was printed
-    void Clear();
+
+private:
+    Ptr<IO::Console> ownConsole;
+    Ptr<IO::ConsoleHandler> handler;
 };
