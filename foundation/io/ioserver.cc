@@ -2,6 +2,7 @@
 //  io/ioserver.cc
 //------------------------------------------------------------------------------
 #include "io/ioserver.h"
+#include "core/sysfunc.h"
 #include "io/archfs/archivefilesystem.h"
 #include "io/assignregistry.h"
 #include "io/schemeregistry.h"
@@ -161,9 +162,9 @@ IoServer::IsArchiveMounted(const URI& uri) const
 URI
 IoServer::StandardArchiveURI()
 {
-    System::SystemInfo systemInfo;
     Util::String uriString;
-    uriString.Format("root:export_%s", System::PlatformTypeToString(systemInfo.GetPlatform()).AsCharPtr());
+    System::SystemInfo::Platform platform = Core::SysFunc::GetSystemInfo()->GetPlatform();
+    uriString.Format("root:export_%s", System::PlatformTypeToString(platform).AsCharPtr());
     return URI(AssignRegistry::Instance()->ResolveAssigns(uriString));
 }
 
