@@ -3,32 +3,23 @@
 //------------------------------------------------------------------------------
 #include "core/debug.h"
 #include "core/sysfunc.h"
-
-#include <cstdio>
+#include "io/console.h"
+#include "util/string.h"
 
 namespace Core
 {
 
 namespace
 {
-/// bounded formatting of a message text
-void
-FormatText(char* buf, int bufSize, const char* fmt, va_list args)
-{
-    vsnprintf(buf, (size_t)bufSize, fmt, args);
-}
+/// set while the calling thread reports an error through the console
+thread_local bool InConsoleError = false;
 
-/// true when the console exists to take the output
+/// true when the console exists to take the output; a failure inside the
+/// console's own error path goes straight to the fatal error box
 bool
 HasConsole()
 {
-    return false;
-}
-
-[[noreturn]] void
-NoConsole()
-{
-    AssertFailed("0 != Singleton", __FILE__, __LINE__);
+    return IO::Console::HasInstance() && !InConsoleError;
 }
 } // namespace
 
@@ -55,41 +46,76 @@ AssertFailedWithMessage(const char* exp, const char* msg, const char* file, int 
 void
 Error(const char* fmt, ...)
 {
-    SysFunc::Error(fmt);
+    if (!HasConsole())
+    {
+        SysFunc::Error(fmt);
+    }
+    InConsoleError = true;
+    va_list argList;
+    va_start(argList, fmt);
+    va_list textArgs;
+    va_copy(textArgs, argList);
+    IO::Console::Instance()->Error(fmt, argList);
+    va_end(argList);
+    // the console returns only when no handler ended the program
+    Util::String text;
+    text.FormatArgList(fmt, textArgs);
+    va_end(textArgs);
+    SysFunc::Error(text.AsCharPtr());
 }
 
 void
 Warning(const char* fmt, ...)
 {
-    char buf[4096];
-    va_list args;
-    va_start(args, fmt);
-    FormatText(buf, sizeof(buf), fmt, args);
-    va_end(args);
-    SysFunc::MessageBox(buf);
+    va_list argList;
+    va_start(argList, fmt);
+    if (HasConsole())
+    {
+        IO::Console::Instance()->Warning(fmt, argList);
+    }
+    else
+    {
+        Util::String text;
+        text.FormatArgList(fmt, argList);
+        SysFunc::MessageBox(text.AsCharPtr());
+    }
+    va_end(argList);
 }
 
 void
 Confirm(const char* fmt, ...)
 {
-    char buf[4096];
-    va_list args;
-    va_start(args, fmt);
-    FormatText(buf, sizeof(buf), fmt, args);
-    va_end(args);
-    SysFunc::MessageBox(buf);
+    va_list argList;
+    va_start(argList, fmt);
+    if (HasConsole())
+    {
+        IO::Console::Instance()->Confirm(fmt, argList);
+    }
+    else
+    {
+        Util::String text;
+        text.FormatArgList(fmt, argList);
+        SysFunc::MessageBox(text.AsCharPtr());
+    }
+    va_end(argList);
 }
 
 void
-Print(const char*, ...)
+Print(const char* fmt, ...)
 {
-    NoConsole();
+    va_list argList;
+    va_start(argList, fmt);
+    IO::Console::Instance()->Print(fmt, argList);
+    va_end(argList);
 }
 
 void
-DebugOut(const char*, ...)
+DebugOut(const char* fmt, ...)
 {
-    NoConsole();
+    va_list argList;
+    va_start(argList, fmt);
+    IO::Console::Instance()->DebugOut(fmt, argList);
+    va_end(argList);
 }
 
 void

@@ -6,13 +6,15 @@
 #include "core/exithandler.h"
 #include "debug/minidump.h"
 #include "memory/memory.h"
+#include "threading/win360/win360thread.h"
 #include "util/blob.h"
+#include "util/globalstringatomtable.h"
+#include "util/localstringatomtable.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <pthread.h>
 #include <unistd.h>
 
 namespace Core
@@ -42,10 +44,12 @@ SysFunc::Setup()
         return;
     }
     SetupCalled = true;
-    pthread_setname_np(pthread_self(), "MainThread");
+    Win360::Win360Thread::SetMyThreadName("MainThread");
     Memory::SetupHeaps();
     Util::Blob::SetupHeap();
     Debug::MiniDump::Setup();
+    new Util::GlobalStringAtomTable();
+    new Util::LocalStringAtomTable();
     __builtin_cpu_init();
     if (!(__builtin_cpu_supports("sse") && __builtin_cpu_supports("sse2")))
     {
@@ -56,6 +60,8 @@ SysFunc::Setup()
 void
 SysFunc::Exit(int exitCode)
 {
+    delete Util::GlobalStringAtomTable::Instance();
+    delete Util::LocalStringAtomTable::Instance();
     for (const ExitHandler* handler = ExitHandlers; handler != nullptr; handler = handler->Next())
     {
         handler->OnExit();

@@ -3,6 +3,8 @@
 //------------------------------------------------------------------------------
 #include "util/crc.h"
 
+#include "support/python.h"
+
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <sstream>
@@ -24,25 +26,9 @@ const char* ReferenceScript =
     "    print(c)\n";
 
 std::string
-RunPython(const char* script, const std::string& args)
-{
-    std::string cmd = std::string("python3 -c '") + script + "' " + args;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[256];
-    size_t n;
-    while (pipe && (n = fread(buf, 1, sizeof(buf), pipe)) > 0) out.append(buf, n);
-    if (pipe) pclose(pipe);
-    return out;
-}
-
-std::string
 ToHex(const std::vector<unsigned char>& bytes)
 {
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char b : bytes) { hex += digits[b >> 4]; hex += digits[b & 15]; }
-    return hex;
+    return TestSupport::ToHex(bytes.data(), bytes.size());
 }
 
 uint32_t
@@ -71,7 +57,7 @@ TEST(CrcTest, MatchesUnreflectedReference)
 
     std::string args;
     for (const auto& in : inputs) args += " x" + ToHex(in);
-    std::istringstream reference(RunPython(ReferenceScript, args));
+    std::istringstream reference(TestSupport::RunPython(ReferenceScript, args));
     for (size_t i = 0; i < inputs.size(); i++)
     {
         uint32_t expected = 0;

@@ -4,6 +4,8 @@
 #include "util/guid.h"
 #include "util/string.h"
 
+#include "support/python.h"
+
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdio>
@@ -15,27 +17,11 @@
 namespace
 {
 std::string
-RunPython(const char* script, const std::string& args)
-{
-    std::string cmd = std::string("python3 -c '") + script + "' " + args;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[256];
-    size_t n;
-    while (pipe && (n = fread(buf, 1, sizeof(buf), pipe)) > 0) out.append(buf, n);
-    if (pipe) pclose(pipe);
-    return out;
-}
-
-std::string
 BinaryHex(const Util::Guid& guid)
 {
-    static const char digits[] = "0123456789abcdef";
     const unsigned char* bytes = 0;
     SizeT num = guid.AsBinary(bytes);
-    std::string hex;
-    for (SizeT i = 0; i < num; i++) { hex += digits[bytes[i] >> 4]; hex += digits[bytes[i] & 15]; }
-    return hex;
+    return TestSupport::ToHex(bytes, (size_t)num);
 }
 
 std::vector<Util::Guid>
@@ -89,7 +75,7 @@ TEST(GuidTest, OrdersLikePythonUuids)
         "import sys, uuid\n"
         "ids = [uuid.UUID(bytes_le=bytes.fromhex(a)) for a in sys.argv[1:]]\n"
         "print(\" \".join(str(i) for i in sorted(range(len(ids)), key=lambda i: ids[i])))\n";
-    std::istringstream reference(RunPython(script, args));
+    std::istringstream reference(TestSupport::RunPython(script, args));
     std::vector<size_t> expectedOrder;
     for (size_t index; reference >> index;) expectedOrder.push_back(index);
     ASSERT_EQ(expectedOrder.size(), guids.size());
@@ -133,7 +119,7 @@ TEST(GuidTest, TextFormMatchesPython)
     std::vector<Util::Guid> guids = GenerateGuids(10);
     std::string args;
     for (const Util::Guid& g : guids) args += " " + BinaryHex(g);
-    std::istringstream reference(RunPython("import sys, uuid\nfor a in sys.argv[1:]: print(uuid.UUID(bytes_le=bytes.fromhex(a)))\n", args));
+    std::istringstream reference(TestSupport::RunPython("import sys, uuid\nfor a in sys.argv[1:]: print(uuid.UUID(bytes_le=bytes.fromhex(a)))\n", args));
     for (const Util::Guid& g : guids)
     {
         std::string expected;
@@ -147,7 +133,7 @@ TEST(GuidTest, TextFormMatchesPython)
 TEST(GuidTest, ReadsPythonTextsIntoTheWindowsBinaryLayout)
 {
     // each line: a text form (upper case every second time) and its little-endian binary form
-    std::istringstream reference(RunPython(
+    std::istringstream reference(TestSupport::RunPython(
         "import uuid\n"
         "for i in range(8):\n"
         "    u = uuid.uuid4() if i else uuid.UUID(\"00112233-4455-6677-8899-aabbccddeeff\")\n"

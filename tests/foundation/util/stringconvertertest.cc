@@ -4,6 +4,8 @@
 #include "util/win32/win32stringconverter.h"
 #include "util/string.h"
 
+#include "support/python.h"
+
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <sstream>
@@ -13,25 +15,9 @@
 namespace
 {
 std::string
-RunPython(const char* script, const std::string& args)
-{
-    std::string cmd = std::string("python3 -c '") + script + "' " + args;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[256];
-    size_t n;
-    while (pipe && (n = fread(buf, 1, sizeof(buf), pipe)) > 0) out.append(buf, n);
-    if (pipe) pclose(pipe);
-    return out;
-}
-
-std::string
 ToHex(const std::string& bytes)
 {
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char b : bytes) { hex += digits[b >> 4]; hex += digits[b & 15]; }
-    return hex;
+    return TestSupport::ToHex(bytes.data(), bytes.size());
 }
 
 std::string
@@ -49,7 +35,7 @@ PythonOverHex(const std::string& expression, const std::vector<std::string>& inp
     std::string script = "import sys\nfor arg in sys.argv[1:]:\n    h = bytes.fromhex(arg[1:])\n    print((" + expression + ").hex())\n";
     std::string args;
     for (const auto& in : inputs) args += " x" + ToHex(in);
-    std::istringstream out(RunPython(script.c_str(), args));
+    std::istringstream out(TestSupport::RunPython(script.c_str(), args));
     std::vector<std::string> lines;
     for (std::string line; std::getline(out, line);) lines.push_back(line);
     return lines;
