@@ -120,7 +120,7 @@ HttpClient::SendRequest(HttpMethod::Code requestMethod, const IO::URI& uri, cons
             keepConnection = false;
         }
     }
-    else if (HttpStatus::OK == status && !wellFormed)
+    else if ((HttpStatus::OK == status) && !wellFormed)
     {
         status = HttpStatus::ServiceUnavailable;
     }
