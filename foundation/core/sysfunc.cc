@@ -4,8 +4,10 @@
 #include "core/sysfunc.h"
 #include "core/debug.h"
 #include "core/exithandler.h"
+#include "core/factory.h"
 #include "debug/minidump.h"
 #include "memory/memory.h"
+#include "system/systeminfo.h"
 #include "threading/win360/win360thread.h"
 #include "util/blob.h"
 #include "util/globalstringatomtable.h"
@@ -28,6 +30,14 @@ const int MaxProgramPath = 4096;
 char ProgramPath[MaxProgramPath] = { 0 };
 bool ProgramPathOverridden = false;
 
+/// the last steps of every process exit, after the static destructors
+void
+ShutdownAtExit()
+{
+    Util::Blob::ShutdownHeap();
+    Core::Factory::Destroy();
+}
+
 void
 ShowBox(const char* title, const char* text)
 {
@@ -47,6 +57,7 @@ SysFunc::Setup()
     Win360::Win360Thread::SetMyThreadName("MainThread");
     Memory::SetupHeaps();
     Util::Blob::SetupHeap();
+    atexit(&ShutdownAtExit);
     Debug::MiniDump::Setup();
     new Util::GlobalStringAtomTable();
     new Util::LocalStringAtomTable();
@@ -66,7 +77,6 @@ SysFunc::Exit(int exitCode)
     {
         handler->OnExit();
     }
-    Util::Blob::ShutdownHeap();
     exit(exitCode);
 }
 
@@ -104,6 +114,13 @@ SysFunc::Sleep(double seconds)
     while (nanosleep(&ts, &ts) != 0)
     {
     }
+}
+
+const System::SystemInfo*
+SysFunc::GetSystemInfo()
+{
+    static const System::SystemInfo systemInfo;
+    return &systemInfo;
 }
 
 const ExitHandler*

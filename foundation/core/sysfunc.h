@@ -6,6 +6,11 @@
 //  error box, message boxes and sleeping. On this platform message boxes write
 //  to standard error and never wait for input.
 //------------------------------------------------------------------------------
+namespace System
+{
+class SystemInfo;
+}
+
 namespace Core
 {
 class ExitHandler;
@@ -25,6 +30,8 @@ public:
     static void DebugOut(const char* msg);
     /// sleep for a number of seconds, truncated to whole milliseconds
     static void Sleep(double seconds);
+    /// the system information record
+    static const System::SystemInfo* GetSystemInfo();
     /// make a handler the head of the exit handler list, returns the previous head
     static const ExitHandler* RegisterExitHandler(const ExitHandler* exitHandler);
     /// full path of the program file, empty when unknown

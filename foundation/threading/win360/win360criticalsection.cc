@@ -4,6 +4,7 @@
 #include "threading/win360/win360criticalsection.h"
 #include "core/debug.h"
 #include "memory/memory.h"
+#include "core/sysfunc.h"
 #include "system/systeminfo.h"
 
 #include <cerrno>
@@ -19,8 +20,7 @@ const int SpinCount = 4096;
 int
 SpinCountForMachine()
 {
-    static const System::SystemInfo systemInfo;
-    return (systemInfo.GetNumCpuCores() > 1) ? SpinCount : 0;
+    return (Core::SysFunc::GetSystemInfo()->GetNumCpuCores() > 1) ? SpinCount : 0;
 }
 
 inline void
