@@ -2,11 +2,12 @@
 //------------------------------------------------------------------------------
 //  Http::HttpNzStream
 //
-//  Minimal: no HTTP client registry yet; Open reports that and fails.
-//
-//  A memory stream filled with the inflated ".nz" payload of a resource
-//  fetched from an HTTP server when it is opened ("httpnz" URIs).
+//  A memory stream filled with the inflated ".nz" payload of a resource on an
+//  HTTP server when it is opened ("httpnz" URIs). The payload is the magic
+//  0x4E5A5F5F and the inflated size, both 32-bit little-endian, then one zlib
+//  stream.
 //------------------------------------------------------------------------------
+#include "core/ptr.h"
 #include "io/memorystream.h"
 
 namespace Http
@@ -19,7 +20,21 @@ public:
     /// construct a closed, empty stream
     HttpNzStream();
 
-    /// fetch and inflate the ".nz" payload of the stream's URI
+    /// fetch the URI with ".nz" appended and inflate it
     virtual bool Open() override;
+
+    /// the payload's magic number
+    static const uint32_t NzMagic = 0x4E5A5F5F;
+    /// the size of the payload's header
+    static const int NzHeaderSize = 8;
+    /// the largest inflated size accepted
+    static const int MaxContentSize = 256 * 1024 * 1024;
+
+protected:
+    virtual ~HttpNzStream();
+
+private:
+    /// check the payload and inflate it into this stream; false for a damaged payload
+    bool Inflate(const Ptr<IO::MemoryStream>& body, const Util::String& fetchUri);
 };
 } // namespace Http

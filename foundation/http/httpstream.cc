@@ -2,6 +2,7 @@
 //  http/httpstream.cc
 //------------------------------------------------------------------------------
 #include "http/httpstream.h"
+#include "http/httpclientregistry.h"
 
 namespace Http
 {
@@ -11,11 +12,48 @@ HttpStream::HttpStream()
 {
 }
 
+HttpStream::~HttpStream()
+{
+    if (this->IsOpen())
+    {
+        this->Close();
+    }
+}
+
 bool
 HttpStream::Open()
 {
     n_assert(!this->IsOpen());
-    n_warning("Http::HttpStream::Open(): no HTTP client registry, cannot open '%s'!\n", this->GetURI().AsString().AsCharPtr());
-    return false;
+    if (!MemoryStream::Open())
+    {
+        return false;
+    }
+    Core::Print("HttpStream: Opening '%s'...", this->uri.AsString().AsCharPtr());
+
+    HttpClientRegistry* registry = HttpClientRegistry::Instance();
+    Ptr<HttpClient> httpClient = registry->ObtainConnection(this->uri);
+    bool result = false;
+    if (httpClient->IsConnected())
+    {
+        // the body is written into this stream while it stays open
+        const AccessMode oldAccessMode = this->accessMode;
+        this->accessMode = WriteAccess;
+        const HttpStatus::Code status = httpClient->SendRequest(HttpMethod::Get, this->uri, this);
+        this->accessMode = oldAccessMode;
+        if (HttpStatus::OK == status)
+        {
+            Core::Print("ok!\n");
+            result = true;
+        }
+        else
+        {
+            // a body cut short leaves no partial content behind
+            this->SetSize(0);
+            Core::Print("failed!\n");
+        }
+        this->Seek(0, Begin);
+    }
+    registry->ReleaseConnection(this->uri);
+    return result;
 }
 } // namespace Http

@@ -2,8 +2,6 @@
 //------------------------------------------------------------------------------
 //  Http::HttpStream
 //
-//  Minimal: no HTTP client registry yet; Open reports that and fails.
-//
 //  A memory stream filled with a resource fetched from an HTTP server when it
 //  is opened ("http" URIs).
 //------------------------------------------------------------------------------
@@ -19,7 +17,10 @@ public:
     /// construct a closed, empty stream
     HttpStream();
 
-    /// fetch the resource of the stream's URI
+    /// fetch the resource of the stream's URI through the thread's HTTP client registry
     virtual bool Open() override;
+
+protected:
+    virtual ~HttpStream();
 };
 } // namespace Http

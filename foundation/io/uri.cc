@@ -2,6 +2,7 @@
 //  io/uri.cc
 //------------------------------------------------------------------------------
 #include "io/uri.h"
+#include "io/assignregistry.h"
 
 #include <cstring>
 
@@ -98,12 +99,13 @@ URI::Set(const Util::String& s)
     this->Clear();
     this->isEmpty = false;
 
-    const char* text = s.AsCharPtr();
+    Util::String resolved = AssignRegistry::HasInstance() ? AssignRegistry::Instance()->ResolveAssigns(s) : s;
+    const char* text = resolved.AsCharPtr();
     const char* colon = strchr(text, ':');
     if ((nullptr == colon) || IsDriveLetter(text, colon))
     {
         this->scheme = "file";
-        this->localPath = s;
+        this->localPath = resolved;
         return true;
     }
 

@@ -240,3 +240,10 @@ TEST_F(AssignRegistryDeathTest, MisuseFailsItsAssertion)
     EXPECT_DEATH(IO::AssignRegistry::Create(), "0 == Singleton");
 }
 } // namespace
+
+TEST_F(AssignRegistryTest, UriResolvesAssignsThroughTheRegistry)
+{
+    IO::URI uri("textures:gui/cursor.dds");
+    EXPECT_EQ(std::string(uri.Scheme().AsCharPtr()), "file");
+    EXPECT_EQ(std::string(uri.AsString().AsCharPtr()), this->Resolve("textures:gui/cursor.dds"));
+}

@@ -158,13 +158,12 @@ TEST_F(IoServerTest, CreatesTheStreamClassOfTheUriScheme)
     }
 }
 
-TEST_F(IoServerTest, HttpStreamsFailToOpenWithoutAClientRegistry)
+TEST_F(IoServerTest, HttpStreamsNeedTheThreadsClientRegistry)
 {
     for (const char* text : { "http://example.test/a.xml", "httpnz://example.test/a.xml" })
     {
         Ptr<IO::Stream> stream = this->server->CreateStream(IO::URI(text));
-        EXPECT_FALSE(stream->Open()) << text;
-        EXPECT_FALSE(stream->IsOpen()) << text;
+        EXPECT_DEATH(stream->Open(), "0 != Singleton") << text;
     }
 }
 

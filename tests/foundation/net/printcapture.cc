@@ -19,6 +19,12 @@ public:
         this->text += s.AsCharPtr();
     }
 
+    void Clear()
+    {
+        std::lock_guard<std::mutex> lock(this->mutex);
+        this->text.clear();
+    }
+
     std::string Text()
     {
         std::lock_guard<std::mutex> lock(this->mutex);
@@ -57,6 +63,12 @@ std::string
 PrintCapture::Text() const
 {
     return ((CaptureHandler*)this->handler.get())->Text();
+}
+
+void
+PrintCapture::Clear()
+{
+    ((CaptureHandler*)this->handler.get())->Clear();
 }
 
 bool

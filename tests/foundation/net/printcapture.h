@@ -22,6 +22,8 @@ public:
 
     /// everything printed so far
     std::string Text() const;
+    /// forget what was printed so far
+    void Clear();
     /// true when the printed text contains the part
     bool Contains(const std::string& part) const;
 

@@ -1,0 +1,73 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  Http::HttpClient
+//
+//  One kept-alive HTTP/1.1 connection to one server, one request at a time.
+//------------------------------------------------------------------------------
+#include "core/ptr.h"
+#include "core/refcounted.h"
+#include "http/httpmethod.h"
+#include "http/httpstatus.h"
+#include "io/stream.h"
+#include "io/uri.h"
+#include "net/tcp/tcpclient.h"
+
+namespace IO
+{
+class MemoryStream;
+}
+
+namespace Http
+{
+class HttpClient : public Core::RefCounted
+{
+    CoreDeclareClass(HttpClient);
+
+public:
+    /// an unconnected client with the user agent "Mozilla"
+    HttpClient();
+
+    /// set the user agent text sent with each request
+    void SetUserAgent(const Util::String& agent);
+    /// the user agent text
+    const Util::String& GetUserAgent() const;
+    /// connect to the URI's host and port (80 when none)
+    bool Connect(const IO::URI& uri);
+    /// drop the connection
+    void Disconnect();
+    /// true while connected
+    bool IsConnected() const;
+    /// send a request and copy the body of a 200 answer into the content stream
+    HttpStatus::Code SendRequest(HttpMethod::Code requestMethod, const IO::URI& uri, const Ptr<IO::Stream>& contentStream);
+
+    /// the longest answer head accepted
+    static const int MaxHeadSize = 64 * 1024;
+
+protected:
+    virtual ~HttpClient();
+
+private:
+    /// write the request head and send it
+    bool SendHead(HttpMethod::Code requestMethod, const IO::URI& uri);
+    /// collect received bytes until the answer head is complete; the offset of the body in outHeadEnd
+    bool ReceiveHead(const Ptr<IO::MemoryStream>& answer, SizeT& outHeadEnd);
+    /// copy contentLength body bytes, the first ones taken from the answer's tail
+    bool ReceiveBody(const Ptr<IO::MemoryStream>& answer, SizeT headEnd, SizeT contentLength, const IO::URI& uri, const Ptr<IO::Stream>& contentStream);
+
+    Util::String userAgent;
+    Ptr<Net::TcpClient> tcpClient;
+};
+
+//------------------------------------------------------------------------------
+inline void
+HttpClient::SetUserAgent(const Util::String& agent)
+{
+    this->userAgent = agent;
+}
+
+inline const Util::String&
+HttpClient::GetUserAgent() const
+{
+    return this->userAgent;
+}
+} // namespace Http

@@ -1,0 +1,94 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  Http::HttpResponseReader
+//
+//  Reads the status line and the headers of an HTTP/1.1 answer from a stream.
+//------------------------------------------------------------------------------
+#include "http/httpstatus.h"
+#include "io/mediatype.h"
+#include "io/streamreader.h"
+
+namespace IO
+{
+class TextReader;
+}
+
+namespace Http
+{
+class HttpResponseReader : public IO::StreamReader
+{
+    CoreDeclareClass(HttpResponseReader);
+
+public:
+    /// a reader without a response
+    HttpResponseReader();
+
+    /// read the answer's head; true for a well-formed answer with status 200
+    bool ReadResponse();
+    /// true once a response was read
+    bool IsValidHttpResponse() const;
+    /// the status of the answer, InvalidHttpStatus when the status line was unusable
+    HttpStatus::Code GetStatusCode() const;
+    /// the media type of the body, empty when not given
+    const IO::MediaType& GetContentType() const;
+    /// the body length, 0 when not given
+    int GetContentLength() const;
+    /// true when the answer carried a Content-Length header
+    bool HasContentLength() const;
+    /// true when the server closes the connection after this answer
+    bool IsConnectionClose() const;
+
+protected:
+    virtual ~HttpResponseReader();
+
+private:
+    /// read the header lines up to the empty line; false for a malformed header
+    bool ReadHeaders(IO::TextReader* textReader);
+    /// take one header line
+    bool ParseHeader(const Util::String& line);
+
+    bool isValidHttpResponse;
+    HttpStatus::Code status;
+    IO::MediaType contentType;
+    int contentLength;
+    bool hasContentLength;
+    bool connectionClose;
+};
+
+//------------------------------------------------------------------------------
+inline bool
+HttpResponseReader::IsValidHttpResponse() const
+{
+    return this->isValidHttpResponse;
+}
+
+inline HttpStatus::Code
+HttpResponseReader::GetStatusCode() const
+{
+    return this->status;
+}
+
+inline const IO::MediaType&
+HttpResponseReader::GetContentType() const
+{
+    return this->contentType;
+}
+
+inline int
+HttpResponseReader::GetContentLength() const
+{
+    return this->contentLength;
+}
+
+inline bool
+HttpResponseReader::HasContentLength() const
+{
+    return this->hasContentLength;
+}
+
+inline bool
+HttpResponseReader::IsConnectionClose() const
+{
+    return this->connectionClose;
+}
+} // namespace Http

@@ -1,0 +1,123 @@
+//------------------------------------------------------------------------------
+//  tests/foundation/http/pythonhttpserver.cc
+//------------------------------------------------------------------------------
+#include "pythonhttpserver.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+const char* ServerScript = R"PY(
+import functools, http.server, os, struct, sys, zlib
+root = sys.argv[1]
+MAGIC = 0x4E5A5F5F
+def put(name, data):
+    with open(os.path.join(root, name), "wb") as f:
+        f.write(data)
+def nz(name, content, size=None, magic=MAGIC, body=None):
+    size = len(content) if size is None else size
+    put(name, struct.pack("<II", magic, size) + (zlib.compress(content) if body is None else body))
+big = bytes((i * 7 + i // 251) & 0xFF for i in range(300000))
+put("abc.txt", b"abc")
+put("big.bin", big)
+nz("a.xml.nz", b"hello")
+nz("big.bin.nz", big)
+nz("badmagic.nz", b"hello", magic=0x5F5F5A4E)
+put("short.nz", b"__ZN\x05\x00\x00")
+nz("zero.nz", b"", size=0)
+nz("negative.nz", b"hello", size=0xFFFFFFFB)
+nz("oversized.nz", b"hello", size=0x7FFFFFFF)
+nz("garbage.nz", b"hello", body=b"not a zlib stream")
+nz("shortsize.nz", b"hello", size=4)
+nz("longsize.nz", b"hello", size=9)
+class Handler(http.server.SimpleHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    def log_message(self, *args):
+        pass
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=root))
+print(server.server_address[1], flush=True)
+server.serve_forever()
+)PY";
+} // namespace
+
+PythonHttpServer::PythonHttpServer()
+{
+    char tmpl[] = "/tmp/httptestXXXXXX";
+    const char* dir = mkdtemp(tmpl);
+    if (!dir)
+    {
+        return;
+    }
+    this->folder = dir;
+    int fds[2];
+    if (pipe(fds) != 0)
+    {
+        return;
+    }
+    this->pid = fork();
+    if (0 == this->pid)
+    {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        execlp("python3", "python3", "-c", ServerScript, this->folder.c_str(), (char*)nullptr);
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string line;
+    pollfd pfd{fds[0], POLLIN, 0};
+    while ((line.find('\n') == std::string::npos) && (poll(&pfd, 1, 10000) > 0))
+    {
+        char buf[32];
+        const ssize_t n = read(fds[0], buf, sizeof(buf));
+        if (n <= 0)
+        {
+            break;
+        }
+        line.append(buf, n);
+    }
+    close(fds[0]);
+    if (line.find('\n') != std::string::npos)
+    {
+        this->port = (uint16_t)std::atoi(line.c_str());
+    }
+}
+
+PythonHttpServer::~PythonHttpServer()
+{
+    if (this->pid > 0)
+    {
+        kill(this->pid, SIGTERM);
+        waitpid(this->pid, nullptr, 0);
+    }
+    if (!this->folder.empty())
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(this->folder, ec);
+    }
+}
+
+bool
+PythonHttpServer::IsRunning() const
+{
+    return this->port != 0;
+}
+
+uint16_t
+PythonHttpServer::Port() const
+{
+    return this->port;
+}
+
+std::string
+PythonHttpServer::Url(const std::string& path, const char* scheme) const
+{
+    return std::string(scheme) + "://127.0.0.1:" + std::to_string(this->port) + "/" + path;
+}

@@ -1,0 +1,32 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  PythonHttpServer
+//
+//  Python's http.server in HTTP/1.1 keep-alive mode on a free loopback port,
+//  serving a temporary folder with fixtures Python writes itself (plain files
+//  and ".nz" payloads compressed by Python's zlib).
+//------------------------------------------------------------------------------
+#include <cstdint>
+#include <string>
+#include <sys/types.h>
+
+class PythonHttpServer
+{
+public:
+    /// start the server; IsRunning tells whether it came up in time
+    PythonHttpServer();
+    /// stop the server and remove its folder
+    ~PythonHttpServer();
+
+    /// true when the server reported its port
+    bool IsRunning() const;
+    /// the port listened on
+    uint16_t Port() const;
+    /// "http://127.0.0.1:port/" followed by the path
+    std::string Url(const std::string& path, const char* scheme = "http") const;
+
+private:
+    pid_t pid = -1;
+    uint16_t port = 0;
+    std::string folder;
+};
