@@ -9,7 +9,7 @@
 #include "http/httpnzstream.h"
 #include "http/httpstream.h"
 #include "io/ioserver.h"
-#include "../net/printcapture.h"
+#include "support/printcapture.h"
 #include "pythonhttpserver.h"
 #include <gtest/gtest.h>
 #include <type_traits>

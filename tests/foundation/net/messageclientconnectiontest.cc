@@ -9,7 +9,7 @@
 #include "net/tcp/tcpmessagecodec.h"
 #include "net/tcp/tcpserver.h"
 #include "nettestutil.h"
-#include "printcapture.h"
+#include "support/printcapture.h"
 
 #include <gtest/gtest.h>
 

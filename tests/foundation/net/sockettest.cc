@@ -3,7 +3,7 @@
 //------------------------------------------------------------------------------
 #include "net/socket.h"
 #include "nettestutil.h"
-#include "printcapture.h"
+#include "support/printcapture.h"
 
 #include <gtest/gtest.h>
 

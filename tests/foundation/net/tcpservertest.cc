@@ -5,7 +5,7 @@
 #include "net/tcp/tcpclient.h"
 #include "net/tcp/tcpserver.h"
 #include "nettestutil.h"
-#include "printcapture.h"
+#include "support/printcapture.h"
 
 #include <gtest/gtest.h>
 
