@@ -8,11 +8,10 @@
 #include "io/binarywriter.h"
 #include "io/filestream.h"
 #include "io/memorystream.h"
+#include "support/python.h"
 
 #include <gtest/gtest.h>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <unistd.h>
@@ -133,46 +132,27 @@ ModeName(const testing::TestParamInfo<ModeCase>& info)
 
 class BinaryRoundTripTest : public testing::TestWithParam<ModeCase> {};
 
-/// run a Python script with arguments, returning its standard output and exit status
-std::string
-RunPython(const std::string& script, const std::string& args, int& outStatus)
-{
-    char scriptPath[] = "/tmp/binaryiotest_XXXXXX";
-    int fd = mkstemp(scriptPath);
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(write(fd, script.data(), script.size()), (ssize_t)script.size());
-    close(fd);
-    std::string cmd = "python3 " + std::string(scriptPath) + " " + args + " 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    std::string output;
-    char buf[256];
-    while (pipe && fgets(buf, sizeof(buf), pipe))
-    {
-        output += buf;
-    }
-    outStatus = pipe ? pclose(pipe) : -1;
-    unlink(scriptPath);
-    return output;
-}
-
+/// the file's values unpacked by Python's struct module; prints OK or the first difference
 const char* StructCheckScript = R"PY(
 import struct, sys
-path, order = sys.argv[1], sys.argv[2]
-data = open(path, 'rb').read()
-fmt = order + 'bBhHiIfHHd??H8sHI5sI16s2f4f3f3f16f4s'
-assert struct.calcsize(fmt) == len(data), (struct.calcsize(fmt), len(data))
+path, order = sys.argv[1], {"little": "<", "big": ">"}[sys.argv[2]]
+data = open(path, "rb").read()
+fmt = order + "bBhHiIfHHd??H8sHI5sI16s2f4f3f3f16f4s"
+if struct.calcsize(fmt) != len(data):
+    print("size %d, want %d" % (len(data), struct.calcsize(fmt)))
+    sys.exit(1)
 v = struct.unpack(fmt, data)
 expected = (-5, 250, -12345, 54321, -123456789, 0xdeadbeef, 3.5, 49151, 16383, -2.718281828459045,
-            True, False, 8, b'Tarnhold', 0, 5, bytes([1, 2, 3, 0, 255]),
-            16, bytes.fromhex('1032547698badcfe0123456789abcdef'),
+            True, False, 8, b"Tarnhold", 0, 5, bytes([1, 2, 3, 0, 255]),
+            16, bytes.fromhex("1032547698badcfe0123456789abcdef"),
             1.5, -2.5, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0,
             1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0, 11.0, 12.0, 13.0, -14.0, 15.5, -16.25,
-            b'RAW!')
+            b"RAW!")
 for i, (got, want) in enumerate(zip(v, expected)):
     if got != want:
-        print('value %d: got %r, want %r' % (i, got, want))
+        print("value %d: got %r, want %r" % (i, got, want))
         sys.exit(1)
-print('OK')
+print("OK")
 )PY";
 } // namespace
 
@@ -228,10 +208,8 @@ TEST_P(BinaryRoundTripTest, FileHoldsTheValuesPythonStructReads)
     writer->Close();
     EXPECT_FALSE(stream->IsOpen());
 
-    int status = -1;
-    std::string output = RunPython(StructCheckScript, path + (c.byteOrder == ByteOrder::BigEndian ? " '>'" : " '<'"), status);
-    EXPECT_EQ(status, 0) << output;
-    EXPECT_EQ(output, "OK\n");
+    std::string order = (c.byteOrder == ByteOrder::BigEndian) ? " big" : " little";
+    EXPECT_EQ(TestSupport::RunPython(StructCheckScript, path + order), "OK\n");
 
     // the file read back, mapped or streamed
     Ptr<IO::BinaryReader> reader = IO::BinaryReader::Create();

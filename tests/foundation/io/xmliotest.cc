@@ -4,14 +4,22 @@
 //  XML reader, writer and the document's stream binding. Written documents
 //  are checked by xmllint and Python's ElementTree.
 //------------------------------------------------------------------------------
+#include "core/coreserver.h"
 #include "io/filestream.h"
+#include "io/ioserver.h"
 #include "io/memorystream.h"
 #include "io/xmldocument.h"
 #include "io/xmlreader.h"
 #include "io/xmlwriter.h"
+#include "support/python.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -89,24 +97,29 @@ OpenReader(const std::string& text)
     return reader;
 }
 
+/// the written document checked by Python's ElementTree; prints OK or the first difference
 const char* ElementTreeScript = R"PY(
 import sys
 import xml.etree.ElementTree as ET
+def check(got, want):
+    if got != want:
+        print("got %r, want %r" % (got, want))
+        sys.exit(1)
 root = ET.parse(sys.argv[1]).getroot()
-assert root.tag == 'skins', root.tag
-assert root.attrib == {'version': '2'}, root.attrib
-skins = root.findall('skin')
-assert len(skins) == 2, len(skins)
+check(root.tag, "skins")
+check(root.attrib, {"version": "2"})
+skins = root.findall("skin")
+check(len(skins), 2)
 a = skins[0].attrib
-assert a['name'] == 'a<b & "c"', a['name']
-assert a['visible'] == 'true' and a['hidden'] == 'false', a
-assert a['scale'] == '0.500000', a['scale']
-assert a['replaced'] == 'second', a['replaced']
-assert a['color'] == '1.000000,2.000000,3.000000,4.000000', a['color']
-assert a['m'] == ', '.join('%.6f' % v for v in [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -14, 15.5, -16.25]), a['m']
-assert skins[0].text == 'content', skins[0].text
-assert skins[1].attrib == {'name': 'second'}, skins[1].attrib
-print('OK')
+check(a["name"], "a<b & \"c\"")
+check((a["visible"], a["hidden"]), ("true", "false"))
+check(a["scale"], "0.500000")
+check(a["replaced"], "second")
+check(a["color"], "1.000000,2.000000,3.000000,4.000000")
+check(a["m"], ", ".join("%.6f" % v for v in [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -14, 15.5, -16.25]))
+check(skins[0].text, "content")
+check(skins[1].attrib, {"name": "second"})
+print("OK")
 )PY";
 } // namespace
 
@@ -115,11 +128,6 @@ TEST(XmlWriterTest, WritesADocumentThatXmllintAndElementTreeAccept)
     char dir[] = "/tmp/xmliotest_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     std::string path = std::string(dir) + "/skins.xml";
-    std::string scriptPath = std::string(dir) + "/check.py";
-    FILE* script = fopen(scriptPath.c_str(), "w");
-    ASSERT_NE(script, nullptr);
-    fputs(ElementTreeScript, script);
-    fclose(script);
 
     Ptr<IO::FileStream> stream = IO::FileStream::Create();
     stream->SetURI(IO::URI(path.c_str()));
@@ -150,9 +158,7 @@ TEST(XmlWriterTest, WritesADocumentThatXmllintAndElementTreeAccept)
     int status = -1;
     std::string output = RunCommand("xmllint --noout " + path, status);
     EXPECT_EQ(status, 0) << output;
-    output = RunCommand("python3 " + scriptPath + " " + path, status);
-    EXPECT_EQ(status, 0) << output;
-    EXPECT_EQ(output, "OK\n");
+    EXPECT_EQ(TestSupport::RunPython(ElementTreeScript, path), "OK\n");
 
     // and our own reader reads the typed values back
     Ptr<IO::XmlReader> reader = IO::XmlReader::Create();
@@ -168,7 +174,6 @@ TEST(XmlWriterTest, WritesADocumentThatXmllintAndElementTreeAccept)
     reader->Close();
 
     unlink(path.c_str());
-    unlink(scriptPath.c_str());
     rmdir(dir);
 }
 
@@ -359,11 +364,110 @@ TEST(XmlDocumentTest, Utf8SignatureSurvivesLoadAndSave)
     }
 }
 
+namespace
+{
+/// a core server and an IO server, with HOME and TMPDIR in a fresh temporary folder
+class XmlPathTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "xmlpathtest.XXXXXX").string();
+        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
+        this->baseDir = pattern;
+        std::filesystem::create_directories(this->baseDir / "home");
+        std::filesystem::create_directories(this->baseDir / "tmp");
+        for (const char* variable : { "HOME", "TMPDIR" })
+        {
+            const char* value = getenv(variable);
+            this->savedVariables.emplace_back(variable, value ? value : "");
+        }
+        setenv("HOME", (this->baseDir / "home").c_str(), 1);
+        setenv("TMPDIR", (this->baseDir / "tmp").c_str(), 1);
+        this->coreServer = Core::CoreServer::Create();
+        this->ioServer = IO::IoServer::Create();
+    }
+
+    void TearDown() override
+    {
+        this->ioServer = nullptr;
+        this->coreServer = nullptr;
+        for (const auto& [variable, value] : this->savedVariables)
+        {
+            if (value.empty())
+            {
+                unsetenv(variable.c_str());
+            }
+            else
+            {
+                setenv(variable.c_str(), value.c_str(), 1);
+            }
+        }
+        std::filesystem::remove_all(this->baseDir);
+    }
+
+    std::filesystem::path TempPath(const std::string& name) const
+    {
+        return this->baseDir / "tmp" / name;
+    }
+
+    std::string TempUri(const std::string& name) const
+    {
+        return "file:///" + this->TempPath(name).string();
+    }
+
+    void WriteFile(const std::filesystem::path& path, const std::string& content) const
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << content;
+    }
+
+    std::string ReadFile(const std::filesystem::path& path) const
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::filesystem::path baseDir;
+    std::vector<std::pair<std::string, std::string>> savedVariables;
+    Ptr<Core::CoreServer> coreServer;
+    Ptr<IO::IoServer> ioServer;
+};
+} // namespace
+
+TEST_F(XmlPathTest, LoadsByPathKeepingTheBytesAndSavesThroughAssigns)
+{
+    this->WriteFile(this->TempPath("in.xml"), "<r>\r\n<a><![CDATA[x\r\ny]]></a>\r\n</r>");
+    std::string uri = this->TempUri("in.xml");
+
+    IO::XmlDocument doc;
+    ASSERT_TRUE(doc.LoadDocumentFromPath(uri.c_str())) << doc.ErrorDesc();
+    EXPECT_EQ(std::string(doc.Value()), uri);
+    const TiXmlNode* text = doc.RootElement()->FirstChildElement("a")->FirstChild();
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text->Value(), "x\r\ny") << "a document loaded by path is parsed as it is";
+
+    ASSERT_TRUE(doc.SaveDocumentToPath("temp:out.xml"));
+    EXPECT_EQ(this->ReadFile(this->TempPath("out.xml")), "<r>\n    <a>\n        <![CDATA[x\r\ny]]>\n    </a>\n</r>\n");
+}
+
+TEST_F(XmlPathTest, LoadByPathFailsForMissingAndEmptyFiles)
+{
+    this->WriteFile(this->TempPath("empty.xml"), "");
+    struct Case { std::string uri; int errorId; };
+    for (const Case& c : { Case{this->TempUri("missing.xml"), TiXmlBase::TIXML_ERROR_OPENING_FILE},
+                           Case{this->TempUri("empty.xml"), TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY} })
+    {
+        IO::XmlDocument doc;
+        EXPECT_FALSE(doc.LoadDocumentFromPath(c.uri.c_str())) << c.uri;
+        EXPECT_EQ(doc.ErrorId(), c.errorId) << c.uri;
+    }
+}
+
 TEST(XmlIoDeathTest, FatalErrorsAndAssertions)
 {
     EXPECT_DEATH(OpenReader(""), "failed to open stream as XML");
     EXPECT_DEATH(OpenReader("<a><b></a>"), "failed to open stream as XML");
-    EXPECT_DEATH(OpenReader(SkinsDocument)->GetInt("missing"), "XmlReader: attribute '.*' doesn't exist on node '.*'!");
     EXPECT_DEATH(OpenReader(SkinsDocument)->SetToNode(".."), "path points above root node!");
     EXPECT_DEATH(OpenReader(SkinsDocument)->SetToNode("nothing"), "XmlReader::SetToNode\\(.*\\): node to found!");
     EXPECT_DEATH(
@@ -384,4 +488,24 @@ TEST(XmlIoDeathTest, FatalErrorsAndAssertions)
             writer->WriteContent("no element");
         },
         "0 != this->curNode");
+}
+
+TEST(XmlIoDeathTest, FatalErrorsCarryTheirDetailsThroughTheConsole)
+{
+    // with a console the fatal errors are formatted
+    auto withConsole = [](const std::function<void()>& body) {
+        Ptr<Core::CoreServer> coreServer = Core::CoreServer::Create();
+        coreServer->Open();
+        body();
+    };
+    EXPECT_DEATH(withConsole([] { OpenReader(""); }),
+                 "XmlReader::Open\\(\\): failed to open stream as XML!\nTinyXML error: Error document empty\\.");
+    EXPECT_DEATH(withConsole([] {
+                     Ptr<IO::XmlReader> reader = OpenReader(SkinsDocument);
+                     reader->SetToNode("skin");
+                     reader->GetInt("missing");
+                 }),
+                 "XmlReader: attribute 'missing' doesn't exist on node 'skin'!");
+    EXPECT_DEATH(withConsole([] { OpenReader(SkinsDocument)->SetToNode("skin/../.."); }),
+                 "XmlStream::FindNode\\(skin/../..\\): path points above root node!");
 }
