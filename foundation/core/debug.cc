@@ -64,14 +64,15 @@ Error(const char* fmt, ...)
     SysFunc::Error(text.AsCharPtr());
 }
 
-void
-Warning(const char* fmt, ...)
+namespace
 {
-    va_list argList;
-    va_start(argList, fmt);
+/// pass a message to a console operation, or show it in a message box without a console
+void
+ConsoleOrMessageBox(void (IO::Console::*consoleOp)(const char*, va_list), const char* fmt, va_list argList)
+{
     if (HasConsole())
     {
-        IO::Console::Instance()->Warning(fmt, argList);
+        (IO::Console::Instance()->*consoleOp)(fmt, argList);
     }
     else
     {
@@ -79,6 +80,15 @@ Warning(const char* fmt, ...)
         text.FormatArgList(fmt, argList);
         SysFunc::MessageBox(text.AsCharPtr());
     }
+}
+} // namespace
+
+void
+Warning(const char* fmt, ...)
+{
+    va_list argList;
+    va_start(argList, fmt);
+    ConsoleOrMessageBox(&IO::Console::Warning, fmt, argList);
     va_end(argList);
 }
 
@@ -87,16 +97,7 @@ Confirm(const char* fmt, ...)
 {
     va_list argList;
     va_start(argList, fmt);
-    if (HasConsole())
-    {
-        IO::Console::Instance()->Confirm(fmt, argList);
-    }
-    else
-    {
-        Util::String text;
-        text.FormatArgList(fmt, argList);
-        SysFunc::MessageBox(text.AsCharPtr());
-    }
+    ConsoleOrMessageBox(&IO::Console::Confirm, fmt, argList);
     va_end(argList);
 }
 
