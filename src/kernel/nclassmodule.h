@@ -53,7 +53,7 @@ bool Init(nClass* cl, nKernelServer* kernelServer, const char* properName, int i
 #define nRegisterEngineClass(CLASS, CLASSNAME) \
     do \
     { \
-        bool CLASS##_Init(nClass*, nKernelServer*); \
-        nRoot* CLASS##_New(); \
+        extern bool CLASS##_Init(nClass*, nKernelServer*); \
+        extern nRoot* CLASS##_New(); \
         nKernelServer::Instance()->RegisterClass(CLASSNAME, CLASS##_Init, CLASS##_New); \
     } while (0)

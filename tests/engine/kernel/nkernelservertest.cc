@@ -142,6 +142,27 @@ INSTANTIATE_TEST_SUITE_P(Paths, KernelLookupTest, testing::Values(
     PathCase{ "/", "..", nullptr },
     PathCase{ "/a/b/c", "../../../..", nullptr }));
 
+class KernelNewTest : public KernelTest, public testing::WithParamInterface<PathCase> {};
+
+TEST_P(KernelNewTest, CreatesObjectsAlongPaths)
+{
+    this->kernel->New("nroot", "/a/b/c");
+    const PathCase& c = GetParam();
+    this->kernel->SetCwd(this->kernel->Lookup(c.cwd));
+    nRoot* created = this->kernel->New("ntestnode", c.path);
+    EXPECT_EQ(created->GetFullName(), c.expected);
+    EXPECT_EQ(this->kernel->Lookup(c.expected), created);
+    EXPECT_EQ(created->GetParent()->GetTail(), created);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, KernelNewTest, testing::Values(
+    PathCase{ "/", "/n", "/n" },
+    PathCase{ "/a", "n", "/a/n" },
+    PathCase{ "/a/b", "../n", "/a/n" },
+    PathCase{ "/a/b", "./x/y/", "/a/b/x/y" },
+    PathCase{ "/a/b", "//a///m//n", "/a/m/n" },
+    PathCase{ "/a/b/c", "..", "/a/b" }));
+
 TEST_F(KernelTest, NewCreatesMissingParentsAndKeepsExistingObjects)
 {
     nRoot* env = this->kernel->New("nenv", "/x/y/z");
