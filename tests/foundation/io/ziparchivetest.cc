@@ -62,7 +62,8 @@ protected:
                                    {"sub/b.txt", true, "bee"},
                                    {"sub/a.txt", false, "ay"},
                                    {"sub/empty.txt", false, ""},
-                                   {"dironly/", false, ""}});
+                                   {"dironly/", false, ""},
+                                   {"sub/deep/", false, ""}});
     }
 
     std::string data = Pattern(300000, 7);
@@ -96,7 +97,8 @@ TEST_F(ZipArchiveTest, MountedArchiveTakesPrecedenceOverTheFolder)
     EXPECT_TRUE(this->server->DirectoryExists(this->Uri("dironly")));
     EXPECT_FALSE(this->server->DirectoryExists(this->Uri("sub/a.txt")));
 
-    // listings in central-directory order; the archive's own folder comes from the disk
+    // listings in central-directory order (a directory listed after its files is not repeated);
+    // the archive's own folder comes from the disk
     EXPECT_EQ((std::vector<std::string>{"b.txt", "a.txt", "empty.txt"}),
               Names(this->server->ListFiles(this->Uri("sub"), "*", false)));
     EXPECT_EQ((std::vector<std::string>{"a.txt"}), Names(this->server->ListFiles(this->Uri("sub"), "a*", false)));
