@@ -36,6 +36,19 @@ CleanupPathName(nString& path)
     }
 }
 
+/// index of the colon that ends an assign name, -1 when the path starts with none
+int
+AssignColonIndex(const nString& path)
+{
+    // a colon at 0 or 1 is a drive letter; one behind a separator belongs to a file name
+    int colonIndex = path.FindCharIndex(':', 0);
+    if ((colonIndex < 2) || (0 != strpbrk(path.ExtractRange(0, colonIndex).Get(), "/\\")))
+    {
+        return -1;
+    }
+    return colonIndex;
+}
+
 /// the text before the last "/", empty when there is none
 nString
 CutLastComponent(const nString& path)
@@ -204,9 +217,7 @@ nFileServer2::ManglePath(const nString& pathName)
     nString path = pathName;
     int numSubstitutions = 0;
     int colonIndex;
-    // a colon at 0 or 1 is a drive letter; one behind a separator belongs to a file name
-    while (((colonIndex = path.FindCharIndex(':', 0)) >= 2) && (0 == memchr(path.Get(), '/', (size_t)colonIndex)) &&
-           (0 == memchr(path.Get(), '\\', (size_t)colonIndex)))
+    while ((colonIndex = AssignColonIndex(path)) >= 0)
     {
         if (++numSubstitutions > MaxAssignSubstitutions)
         {

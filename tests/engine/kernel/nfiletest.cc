@@ -86,6 +86,12 @@ TEST_F(KernelFolderTest, OpenModesCreateTruncateOrKeepTheFile)
     }
     FileRef dir;
     EXPECT_FALSE(dir->Open("temp:", "r"));
+
+    // sizes are 32-bit: a (sparse) file of 3 GB is refused
+    WriteFile(this->tempDir + "/big", "");
+    std::filesystem::resize_file(this->tempDir + "/big", 3ull << 30);
+    FileRef big;
+    EXPECT_FALSE(big->Open("temp:big", "r"));
 }
 
 TEST_F(KernelFolderTest, ReadSeekTellAndEofFollowThePosition)
