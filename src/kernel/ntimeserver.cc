@@ -1,0 +1,7 @@
+//------------------------------------------------------------------------------
+//  ntimeserver.cc
+//------------------------------------------------------------------------------
+#include "kernel/ntimeserver.h"
+#include "kernel/nclassmodule.h"
+
+nImplementEngineClass(nTimeServer, "nroot");

@@ -1,0 +1,7 @@
+//------------------------------------------------------------------------------
+//  nresourceloader.cc
+//------------------------------------------------------------------------------
+#include "resource/nresourceloader.h"
+#include "kernel/nclassmodule.h"
+
+nImplementEngineClass(nResourceLoader, "nroot");

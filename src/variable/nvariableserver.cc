@@ -1,0 +1,7 @@
+//------------------------------------------------------------------------------
+//  nvariableserver.cc
+//------------------------------------------------------------------------------
+#include "variable/nvariableserver.h"
+#include "kernel/nclassmodule.h"
+
+nImplementEngineClass(nVariableServer, "nroot");
