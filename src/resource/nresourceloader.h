@@ -1,4 +1,4 @@
-// Minimal: registered only; loads nothing yet.
+// Minimal: class module only; loads nothing yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  nResourceLoader

@@ -1,4 +1,4 @@
-// Minimal: registered only; no resource pools yet.
+// Minimal: class module only; no resource pools yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  nResourceServer

@@ -1,4 +1,4 @@
-// Minimal: registered only; no variable declarations or contexts yet.
+// Minimal: class module only; no variable declarations or contexts yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  nVariableServer
