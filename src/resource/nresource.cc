@@ -6,21 +6,54 @@
 
 nImplementEngineClass(nResource, "nroot");
 
-bool
-nResource::LoadResource()
+uint nResource::uniqueIdCounter = 0;
+
+nResource::nResource() :
+    type(InvalidResourceType),
+    state(Unloaded),
+    uniqueId(++uniqueIdCounter)
 {
-    return false;
+}
+
+nResource::~nResource()
+{
+    n_assert(this->GetState() == Unloaded);
+}
+
+bool
+nResource::Load()
+{
+    if (Unloaded != this->state)
+    {
+        return true;
+    }
+    return this->LoadResource();
 }
 
 void
-nResource::UnloadResource()
+nResource::Unload()
 {
+    if (Unloaded != this->state)
+    {
+        this->UnloadResource();
+    }
 }
 
 int
 nResource::GetByteSize()
 {
     return 0;
+}
+
+bool
+nResource::LoadResource()
+{
+    return true;
+}
+
+void
+nResource::UnloadResource()
+{
 }
 
 void
@@ -31,4 +64,10 @@ nResource::OnLost()
 void
 nResource::OnRestored()
 {
+}
+
+void
+nResource::SetResourceLoader(const char* path)
+{
+    this->resourceLoader.SetName(path);
 }
