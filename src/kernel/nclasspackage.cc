@@ -38,6 +38,10 @@ nClassPackage()
     nRegisterEngineClass(nResourceServer, "nresourceserver");
     nRegisterEngineClass(nResource, "nresource");
     nRegisterEngineClass(nResourceLoader, "nresourceloader");
+    nRegisterEngineClass(nMesh2, "nmesh2");
+    nRegisterEngineClass(nTexture2, "ntexture2");
+    nRegisterEngineClass(nShader2, "nshader2");
+    nRegisterEngineClass(nFont2, "nfont2");
     nRegisterEngineClass(nGfxServer2, "ngfxserver2");
     nRegisterEngineClass(nSceneServer, "nsceneserver");
     nRegisterEngineClass(nSceneNode, "nscenenode");
@@ -60,8 +64,12 @@ nClassPackage()
     nRegisterEngineClass(nSkinShapeNode, "nskinshapenode");
     nRegisterEngineClass(nCharacter3SkinShapeNode, "ncharacter3skinshapenode");
     nRegisterEngineClass(nAnimationServer, "nanimationserver");
+    nRegisterEngineClass(nAnimation, "nanimation");
+    nRegisterEngineClass(nMemoryAnimation, "nmemoryanimation");
     nRegisterEngineClass(nCaptureServer, "ncaptureserver");
     nRegisterEngineClass(nAudioServer3, "naudioserver3");
+    nRegisterEngineClass(nSoundResource, "nsoundresource");
+    nRegisterEngineClass(nSound3, "nsound3");
     nRegisterEngineClass(nMultiLayeredNode, "nmultilayerednode");
     nRegisterEngineClass(nCharacter3Node, "ncharacter3node");
     nRegisterEngineClass(nParticleServer2, "nparticleserver2");
@@ -73,8 +81,17 @@ nClassPackage()
     nRegisterEngineClass(nShadowNode, "nshadownode");
     nRegisterEngineClass(nShadowSkinShapeNode, "nshadowskinshapenode");
     nRegisterEngineClass(nShadowServer2, "nshadowserver2");
+    nRegisterEngineClass(nShadowCaster2, "nshadowcaster2");
+    nRegisterEngineClass(nStaticShadowCaster2, "nstaticshadowcaster2");
+    nRegisterEngineClass(nSkinnedShadowCaster2, "nskinnedshadowcaster2");
     nRegisterEngineClass(nDI8Server, "ndi8server");
     nRegisterEngineClass(nD3D9Server, "nd3d9server");
+    nRegisterEngineClass(nD3D9Mesh, "nd3d9mesh");
+    nRegisterEngineClass(nD3D9Texture, "nd3d9texture");
+    nRegisterEngineClass(nD3D9Shader, "nd3d9shader");
+    nRegisterEngineClass(nD3D9Font, "nd3d9font");
     nRegisterEngineClass(nFogServer, "nfogserver");
     nRegisterEngineClass(nXACTSoundServer3, "nxactsoundserver3");
+    nRegisterEngineClass(nXACTSound3, "nxactsound3");
+    nRegisterEngineClass(nXACTWaveSound3, "nxactwavesound3");
 }

@@ -6,17 +6,31 @@
 //  class along their class chains; saving and shutdown over all of them.
 //------------------------------------------------------------------------------
 #include "testnode.h"
+#include "anim2/nanimation.h"
 #include "anim2/nanimationserver.h"
+#include "anim2/nmemoryanimation.h"
 #include "audio3/naudioserver3.h"
+#include "audio3/nsound3.h"
+#include "audio3/nsoundresource.h"
+#include "audio3/nxactsound3.h"
 #include "audio3/nxactsoundserver3.h"
+#include "audio3/nxactwavesound3.h"
 #include "character/ncharacter3node.h"
 #include "character/ncharacter3skinanimator.h"
 #include "character/ncharacter3skinshapenode.h"
 #include "character/nskinanimator.h"
 #include "character/nskinshapenode.h"
+#include "gfx2/nd3d9font.h"
+#include "gfx2/nd3d9mesh.h"
 #include "gfx2/nd3d9server.h"
+#include "gfx2/nd3d9shader.h"
+#include "gfx2/nd3d9texture.h"
 #include "gfx2/nfogserver.h"
+#include "gfx2/nfont2.h"
 #include "gfx2/ngfxserver2.h"
+#include "gfx2/nmesh2.h"
+#include "gfx2/nshader2.h"
+#include "gfx2/ntexture2.h"
 #include "input/ndi8server.h"
 #include "input/ninputserver.h"
 #include "kernel/nclass.h"
@@ -33,8 +47,8 @@
 #include "scene/nlodnode.h"
 #include "scene/nmaterialnode.h"
 #include "scene/nmultilayerednode.h"
-#include "scene/nsceneserver.h"
 #include "scene/nscenenode.h"
+#include "scene/nsceneserver.h"
 #include "scene/nshaderanimator.h"
 #include "scene/nshapenode.h"
 #include "scene/ntransformanimator.h"
@@ -42,9 +56,12 @@
 #include "scene/ntransformnode.h"
 #include "scene/nuvanimator.h"
 #include "scene/nvectoranimator.h"
+#include "shadow2/nshadowcaster2.h"
 #include "shadow2/nshadownode.h"
 #include "shadow2/nshadowserver2.h"
 #include "shadow2/nshadowskinshapenode.h"
+#include "shadow2/nskinnedshadowcaster2.h"
+#include "shadow2/nstaticshadowcaster2.h"
 #include "video/noggtheoraplayer.h"
 #include "video/nvideoplayer.h"
 #include "video/nvideoserver.h"
@@ -143,6 +160,10 @@ struct ModuleRow
 // the classes of the subsystems above the kernel, with their proper names
 const ModuleRow Modules[] = {
     { "ninputserver", "nInputServer", (int)sizeof(nInputServer) },
+    { "nmesh2", "nMesh2", (int)sizeof(nMesh2) },
+    { "ntexture2", "nTexture2", (int)sizeof(nTexture2) },
+    { "nshader2", "nShader2", (int)sizeof(nShader2) },
+    { "nfont2", "nFont2", (int)sizeof(nFont2) },
     { "ngfxserver2", "nGfxServer2", (int)sizeof(nGfxServer2) },
     { "nsceneserver", "nSceneServer", (int)sizeof(nSceneServer) },
     { "nscenenode", "nSceneNode", (int)sizeof(nSceneNode) },
@@ -165,8 +186,12 @@ const ModuleRow Modules[] = {
     { "nskinshapenode", "nSkinShapeNode", (int)sizeof(nSkinShapeNode) },
     { "ncharacter3skinshapenode", "nCharacter3SkinShapeNode", (int)sizeof(nCharacter3SkinShapeNode) },
     { "nanimationserver", "nAnimationServer", (int)sizeof(nAnimationServer) },
+    { "nanimation", "nAnimation", (int)sizeof(nAnimation) },
+    { "nmemoryanimation", "nMemoryAnimation", (int)sizeof(nMemoryAnimation) },
     { "ncaptureserver", "nCaptureServer", (int)sizeof(nCaptureServer) },
     { "naudioserver3", "nAudioServer3", (int)sizeof(nAudioServer3) },
+    { "nsoundresource", "nSoundResource", (int)sizeof(nSoundResource) },
+    { "nsound3", "nSound3", (int)sizeof(nSound3) },
     { "nmultilayerednode", "nMultiLayeredNode", (int)sizeof(nMultiLayeredNode) },
     { "ncharacter3node", "nCharacter3Node", (int)sizeof(nCharacter3Node) },
     { "nparticleserver2", "nParticleServer2", (int)sizeof(nParticleServer2) },
@@ -178,10 +203,19 @@ const ModuleRow Modules[] = {
     { "nshadownode", "nShadowNode", (int)sizeof(nShadowNode) },
     { "nshadowskinshapenode", "nShadowSkinShapeNode", (int)sizeof(nShadowSkinShapeNode) },
     { "nshadowserver2", "nShadowServer2", (int)sizeof(nShadowServer2) },
+    { "nshadowcaster2", "nShadowCaster2", (int)sizeof(nShadowCaster2) },
+    { "nstaticshadowcaster2", "nStaticShadowCaster2", (int)sizeof(nStaticShadowCaster2) },
+    { "nskinnedshadowcaster2", "nSkinnedShadowCaster2", (int)sizeof(nSkinnedShadowCaster2) },
     { "ndi8server", "nDI8Server", (int)sizeof(nDI8Server) },
     { "nd3d9server", "nD3D9Server", (int)sizeof(nD3D9Server) },
+    { "nd3d9mesh", "nD3D9Mesh", (int)sizeof(nD3D9Mesh) },
+    { "nd3d9texture", "nD3D9Texture", (int)sizeof(nD3D9Texture) },
+    { "nd3d9shader", "nD3D9Shader", (int)sizeof(nD3D9Shader) },
+    { "nd3d9font", "nD3D9Font", (int)sizeof(nD3D9Font) },
     { "nfogserver", "nFogServer", (int)sizeof(nFogServer) },
     { "nxactsoundserver3", "nXACTSoundServer3", (int)sizeof(nXACTSoundServer3) },
+    { "nxactsound3", "nXACTSound3", (int)sizeof(nXACTSound3) },
+    { "nxactwavesound3", "nXACTWaveSound3", (int)sizeof(nXACTWaveSound3) },
 };
 } // namespace
 
