@@ -50,7 +50,7 @@ public:
     int GetResourceByteSize(nResource::Type rsrcType);
 
     /// a resource name is identified by this many of its last characters
-    static const int MaxResourceIdLength = 128;
+    static constexpr int MaxResourceIdLength = 128;
 
 private:
     /// the resource of a pool member, null when the member is not a resource
@@ -59,7 +59,7 @@ private:
     template<class VISITOR> void VisitResources(int typeMask, VISITOR visit);
 
     static nResourceServer* Singleton;
-    static const int NumPools = 9;
+    static constexpr int NumPools = 9;
 
     int uniqueId;
     nRef<nRoot> pools[NumPools];

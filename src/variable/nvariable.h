@@ -18,7 +18,7 @@ public:
     /// a variable handle
     typedef int Handle;
     /// no handle
-    static const Handle InvalidHandle = -1;
+    static constexpr Handle InvalidHandle = -1;
 
     /// value types
     enum Type
