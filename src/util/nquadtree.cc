@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "util/nquadtree.h"
 #include "core/debug.h"
+#include "gfx2/ngfxserver2.h"
 
 nQuadTree::Element::Element() :
     node(nullptr)
@@ -15,6 +16,11 @@ nQuadTree::Element::~Element()
 
 void
 nQuadTree::Element::OnVisit(const matrix44&, bbox3::ClipStatus)
+{
+}
+
+void
+nQuadTree::Element::OnRenderDebug(const matrix44&, bbox3::ClipStatus)
 {
 }
 
@@ -154,6 +160,44 @@ nQuadTree::Node::Visit(const matrix44& viewProjection, bbox3::ClipStatus clipSta
     }
 }
 
+void
+nQuadTree::Node::RenderDebug(const matrix44& viewProjection, bbox3::ClipStatus clipStatus)
+{
+    n_assert(clipStatus != bbox3::Outside);
+    if (bbox3::Clipped == clipStatus)
+    {
+        clipStatus = this->box.GetClipStatus(viewProjection);
+        if (bbox3::Outside == clipStatus)
+        {
+            return;
+        }
+    }
+    for (nNode* n = this->elementList.GetHead(); n; n = n->GetSucc())
+    {
+        static_cast<Element*>(n)->OnRenderDebug(viewProjection, clipStatus);
+    }
+    if (this->children[0])
+    {
+        for (int i = 0; i < 4; i++)
+        {
+            this->children[i]->RenderDebug(viewProjection, clipStatus);
+        }
+    }
+    else
+    {
+        // the unit box scaled to the leaf's size and moved to its centre
+        const vector3 size = this->box.Size();
+        matrix44 model;
+        model.m[0][0] = size.x;
+        model.m[1][1] = size.y;
+        model.m[2][2] = size.z;
+        model.SetPosition(this->box.Center());
+        const vector4 color = (bbox3::Inside == clipStatus) ? vector4(1.0f, 0.0f, 0.0f, 0.2f)
+                                                            : vector4(1.0f, 1.0f, 0.0f, 0.2f);
+        nGfxServer2::Instance()->DrawShape(nGfxServer2::Box, model, color);
+    }
+}
+
 //------------------------------------------------------------------------------
 nQuadTree::nQuadTree() :
     treeDepth(0)
@@ -248,4 +292,13 @@ void
 nQuadTree::Visit(const matrix44& viewProjection)
 {
     this->nodeArray[0].Visit(viewProjection, bbox3::Clipped);
+}
+
+void
+nQuadTree::RenderDebug(const matrix44& viewProjection)
+{
+    nGfxServer2* gfxServer = nGfxServer2::Instance();
+    gfxServer->BeginShapes();
+    this->nodeArray[0].RenderDebug(viewProjection, bbox3::Clipped);
+    gfxServer->EndShapes();
 }

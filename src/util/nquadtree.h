@@ -7,7 +7,8 @@
 //  array, level after level, each level row after row, so a node is found
 //  from (level, column, row) by arithmetic. Elements live in the smallest
 //  node that contains their box, and a visit with a view-projection matrix
-//  hands each element the clip status of its node.
+//  hands each element the clip status of its node. The debug rendering
+//  visits the same way and draws the visible leaves as boxes.
 //------------------------------------------------------------------------------
 #include "core/types.h"
 #include "mathlib/bbox3.h"
@@ -35,6 +36,8 @@ public:
 
         /// called by Visit with the clip status of the element's node
         virtual void OnVisit(const matrix44& viewProjection, bbox3::ClipStatus clipStatus);
+        /// called by RenderDebug with the clip status of the element's node
+        virtual void OnRenderDebug(const matrix44& viewProjection, bbox3::ClipStatus clipStatus);
         /// the node the element is in, null when in no tree
         Node* GetNode() const;
 
@@ -74,6 +77,8 @@ public:
         Node* FindContainmentNode(const bbox3& checkBox);
         /// hand the elements of this subtree their clip status
         void Visit(const matrix44& viewProjection, bbox3::ClipStatus clipStatus);
+        /// hand the elements their clip status for debug rendering and draw the visible leaves
+        void RenderDebug(const matrix44& viewProjection, bbox3::ClipStatus clipStatus);
 
         Node* children[4];
         int8_t level;
@@ -107,6 +112,8 @@ public:
     void UpdateElement(Element* elm, const bbox3& box);
     /// hand every element in view its node's clip status
     void Visit(const matrix44& viewProjection);
+    /// visit for debug rendering and draw each visible leaf as a box shape (red inside, yellow clipped)
+    void RenderDebug(const matrix44& viewProjection);
 
 private:
     nQuadTree(const nQuadTree&) = delete;

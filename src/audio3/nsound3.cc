@@ -1,0 +1,7 @@
+//------------------------------------------------------------------------------
+//  audio3/nsound3.cc
+//------------------------------------------------------------------------------
+#include "audio3/nsound3.h"
+#include "kernel/nclassmodule.h"
+
+nImplementEngineClass(nSound3, "nresource");

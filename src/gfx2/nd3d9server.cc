@@ -1,0 +1,7 @@
+//------------------------------------------------------------------------------
+//  gfx2/nd3d9server.cc
+//------------------------------------------------------------------------------
+#include "gfx2/nd3d9server.h"
+#include "kernel/nclassmodule.h"
+
+nImplementEngineClass(nD3D9Server, "ngfxserver2");

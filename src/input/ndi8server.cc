@@ -1,0 +1,7 @@
+//------------------------------------------------------------------------------
+//  input/ndi8server.cc
+//------------------------------------------------------------------------------
+#include "input/ndi8server.h"
+#include "kernel/nclassmodule.h"
+
+nImplementEngineClass(nDI8Server, "ninputserver");

@@ -1,0 +1,7 @@
+//------------------------------------------------------------------------------
+//  misc/ncaptureserver.cc
+//------------------------------------------------------------------------------
+#include "misc/ncaptureserver.h"
+#include "kernel/nclassmodule.h"
+
+nImplementEngineClass(nCaptureServer, "nroot");

@@ -1,0 +1,13 @@
+//------------------------------------------------------------------------------
+//  shadow2/nshadowcaster2.cc
+//------------------------------------------------------------------------------
+#include "shadow2/nshadowcaster2.h"
+#include "kernel/nclassmodule.h"
+
+nImplementEngineClass(nShadowCaster2, "nresource");
+
+bool
+nShadowCaster2::SaveCmds(nPersistServer* ps)
+{
+    return nResource::SaveCmds(ps);
+}

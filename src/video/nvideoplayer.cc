@@ -1,0 +1,7 @@
+//------------------------------------------------------------------------------
+//  video/nvideoplayer.cc
+//------------------------------------------------------------------------------
+#include "video/nvideoplayer.h"
+#include "kernel/nclassmodule.h"
+
+nImplementEngineClass(nVideoPlayer, "nroot");
