@@ -1,0 +1,70 @@
+//------------------------------------------------------------------------------
+//  forest2/treeserver.cc
+//------------------------------------------------------------------------------
+#include "forest2/treeserver.h"
+#include "foundation/calllog.h"
+
+namespace Forest2
+{
+CoreImplementClass(Forest2::TreeServer, 'TRES', Core::RefCounted);
+ImplementThreadLocalSingleton(Forest2::TreeServer);
+
+TreeServer::TreeServer() :
+    isValid(false),
+    isLevelOpen(false)
+{
+    ConstructSingleton;
+}
+
+TreeServer::~TreeServer()
+{
+    n_assert(!this->isValid);
+    DestructSingleton;
+}
+
+void
+TreeServer::Setup()
+{
+    n_assert(!this->isValid);
+    Foundation::CallLog::Record("Forest2::TreeServer::Setup");
+    this->isValid = true;
+}
+
+void
+TreeServer::Discard()
+{
+    n_assert(this->isValid);
+    Foundation::CallLog::Record("Forest2::TreeServer::Discard");
+    this->isValid = false;
+    this->isLevelOpen = false;
+}
+
+bool
+TreeServer::IsValid() const
+{
+    return this->isValid;
+}
+
+void
+TreeServer::OpenLevel(const bbox3& box)
+{
+    n_assert(this->isValid);
+    n_assert(!this->isLevelOpen);
+    Foundation::CallLog::Record("Forest2::TreeServer::OpenLevel");
+    this->levelBox = box;
+    this->isLevelOpen = true;
+}
+
+void
+TreeServer::CloseLevel()
+{
+    Foundation::CallLog::Record("Forest2::TreeServer::CloseLevel");
+    this->isLevelOpen = false;
+}
+
+bool
+TreeServer::IsLevelOpen() const
+{
+    return this->isLevelOpen;
+}
+} // namespace Forest2

@@ -1,0 +1,44 @@
+// Minimal: set-up, discard and the level's box, journaled; no trees, clusters or billboards yet.
+#pragma once
+//------------------------------------------------------------------------------
+//  Forest2::TreeServer
+//
+//  The trees of the current level: their levels of detail, instances,
+//  clusters and billboards. One per thread.
+//------------------------------------------------------------------------------
+#include "core/refcounted.h"
+#include "core/singleton.h"
+#include "mathlib/bbox3.h"
+
+namespace Forest2
+{
+class TreeServer : public Core::RefCounted
+{
+    CoreDeclareClass(TreeServer);
+    DeclareThreadLocalSingleton(TreeServer);
+
+public:
+    /// constructor
+    TreeServer();
+    /// destructor
+    virtual ~TreeServer();
+
+    /// prepare the server
+    void Setup();
+    /// undo Setup
+    void Discard();
+    /// true between Setup and Discard
+    bool IsValid() const;
+    /// create the tree clusters over the level's box
+    void OpenLevel(const bbox3& box);
+    /// release the trees of the current level
+    void CloseLevel();
+    /// true while a level is open
+    bool IsLevelOpen() const;
+
+private:
+    bool isValid;
+    bool isLevelOpen;
+    bbox3 levelBox;
+};
+} // namespace Forest2

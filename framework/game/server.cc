@@ -1,0 +1,159 @@
+//------------------------------------------------------------------------------
+//  game/server.cc
+//------------------------------------------------------------------------------
+#include "game/server.h"
+#include "game/manager.h"
+
+namespace Game
+{
+FrameworkImplementClass(Game::Server, Foundation::RefCounted);
+ImplementSingleton(Game::Server);
+
+Server::Server() :
+    isOpen(false),
+    isStarted(false),
+    managers(0, 8)
+{
+    ConstructSingleton;
+}
+
+Server::~Server()
+{
+    n_assert(!this->isOpen);
+    DestructSingleton;
+}
+
+bool
+Server::Open()
+{
+    n_assert(!this->isOpen);
+    n_assert(!this->isStarted);
+    this->isOpen = true;
+    return true;
+}
+
+bool
+Server::Start()
+{
+    n_assert(this->isOpen);
+    n_assert(!this->isStarted);
+    for (int i = 0; i < this->managers.Size(); i++)
+    {
+        this->managers[i]->OnStart();
+    }
+    this->isStarted = true;
+    return true;
+}
+
+void
+Server::Stop()
+{
+    n_assert(this->isOpen);
+    n_assert(this->isStarted);
+    this->isStarted = false;
+}
+
+void
+Server::Close()
+{
+    n_assert(!this->isStarted);
+    n_assert(this->isOpen);
+    while (this->managers.Size() > 0)
+    {
+        this->managers[0]->OnDeactivate();
+        this->managers.EraseIndex(0);
+    }
+    this->isOpen = false;
+}
+
+void
+Server::OnFrame()
+{
+    const int num = this->managers.Size();
+    for (int i = 0; i < num; i++)
+    {
+        this->managers[i]->OnBeginFrame();
+    }
+    for (int i = 0; i < num; i++)
+    {
+        this->managers[i]->OnFrame();
+    }
+    for (int i = 0; i < num; i++)
+    {
+        this->managers[i]->OnEndFrame();
+    }
+}
+
+void
+Server::Save()
+{
+    for (int i = 0; i < this->managers.Size(); i++)
+    {
+        this->managers[i]->OnSave();
+    }
+}
+
+void
+Server::Load()
+{
+    for (int i = 0; i < this->managers.Size(); i++)
+    {
+        this->managers[i]->OnLoad();
+    }
+}
+
+void
+Server::AttachManager(Manager* manager)
+{
+    n_assert(manager);
+    manager->OnActivate();
+    this->managers.Append(manager);
+}
+
+void
+Server::RemoveManager(Manager* manager)
+{
+    n_assert(manager);
+    for (int i = 0; i < this->managers.Size(); i++)
+    {
+        if (this->managers[i] == manager)
+        {
+            manager->OnDeactivate();
+            this->managers.EraseIndex(i);
+            return;
+        }
+    }
+}
+
+bool
+Server::HasManager(const Foundation::Rtti& type) const
+{
+    return nullptr != this->FindManager(type);
+}
+
+Manager*
+Server::FindManager(const Foundation::Rtti& type) const
+{
+    for (int i = 0; i < this->managers.Size(); i++)
+    {
+        if (this->managers[i].isvalid() && this->managers[i]->IsA(type))
+        {
+            return this->managers[i].get();
+        }
+    }
+    return nullptr;
+}
+
+void
+Server::RenderDebug()
+{
+    for (int i = 0; i < this->managers.Size(); i++)
+    {
+        n_assert(this->managers[i].isvalid());
+        if (this->managers[i]->IsActive())
+        {
+            this->managers[i]->OnRenderDebug();
+        }
+    }
+}
+} // namespace Game

@@ -1,0 +1,85 @@
+// Minimal: time, frame time, pausing and the factor; loading and saving with the game database come later.
+#pragma once
+//------------------------------------------------------------------------------
+//  Game::TimeSource
+//
+//  A clock of its own for one kind of client: advanced by the time manager
+//  each frame, pausable (pauses nest) and scaled by its own factor.
+//------------------------------------------------------------------------------
+#include "foundation/refcounted.h"
+
+namespace Game
+{
+class TimeSource : public Foundation::RefCounted
+{
+    FrameworkDeclareClass(TimeSource);
+
+public:
+    /// constructor
+    TimeSource();
+
+    /// called when attached to the time manager: time and pauses back to 0
+    virtual void OnActivate();
+    /// called when removed from the time manager
+    virtual void OnDeactivate();
+    /// time and pauses back to 0
+    virtual void Reset();
+    /// pause once more
+    virtual void Pause();
+    /// undo one pause
+    virtual void Continue();
+    /// advance by a frame time scaled by the factor unless paused
+    virtual void UpdateTime(double frameTime);
+
+    /// the time in seconds
+    double GetTime() const;
+    /// the unscaled time of the last update
+    double GetFrameTime() const;
+    /// true while paused
+    bool IsPaused() const;
+    /// set the factor
+    void SetTimeFactor(float f);
+    /// the factor
+    float GetTimeFactor() const;
+
+protected:
+    /// destructor
+    virtual ~TimeSource();
+
+    double frameTime;
+    double time;
+    int32_t pauseCounter;
+    float timeFactor;
+};
+
+//------------------------------------------------------------------------------
+inline double
+TimeSource::GetTime() const
+{
+    return this->time;
+}
+
+inline double
+TimeSource::GetFrameTime() const
+{
+    return this->frameTime;
+}
+
+inline bool
+TimeSource::IsPaused() const
+{
+    return this->pauseCounter > 0;
+}
+
+inline void
+TimeSource::SetTimeFactor(float f)
+{
+    this->timeFactor = f;
+}
+
+inline float
+TimeSource::GetTimeFactor() const
+{
+    return this->timeFactor;
+}
+} // namespace Game

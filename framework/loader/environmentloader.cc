@@ -1,0 +1,13 @@
+//------------------------------------------------------------------------------
+//  loader/environmentloader.cc
+//------------------------------------------------------------------------------
+#include "loader/environmentloader.h"
+
+namespace Loader
+{
+FrameworkImplementClass(Loader::EnvironmentLoader, Loader::EntityLoaderBase);
+
+EnvironmentLoader::~EnvironmentLoader()
+{
+}
+} // namespace Loader

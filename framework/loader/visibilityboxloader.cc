@@ -1,0 +1,13 @@
+//------------------------------------------------------------------------------
+//  loader/visibilityboxloader.cc
+//------------------------------------------------------------------------------
+#include "loader/visibilityboxloader.h"
+
+namespace Loader
+{
+FrameworkImplementClass(Loader::VisibilityBoxLoader, Loader::EntityLoaderBase);
+
+VisibilityBoxLoader::~VisibilityBoxLoader()
+{
+}
+} // namespace Loader

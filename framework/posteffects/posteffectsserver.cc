@@ -1,0 +1,64 @@
+//------------------------------------------------------------------------------
+//  posteffects/posteffectsserver.cc
+//------------------------------------------------------------------------------
+#include "posteffects/posteffectsserver.h"
+#include "foundation/calllog.h"
+
+namespace PostEffects
+{
+FrameworkImplementClass(PostEffects::PostEffectsServer, Foundation::RefCounted);
+ImplementSingleton(PostEffects::PostEffectsServer);
+
+PostEffectsServer::PostEffectsServer() :
+    isOpen(false),
+    time(0.0)
+{
+    ConstructSingleton;
+}
+
+PostEffectsServer::~PostEffectsServer()
+{
+    n_assert(!this->isOpen);
+    DestructSingleton;
+}
+
+void
+PostEffectsServer::Open()
+{
+    n_assert(!this->isOpen);
+    Foundation::CallLog::Record("PostEffects::PostEffectsServer::Open");
+    this->isOpen = true;
+}
+
+void
+PostEffectsServer::Close()
+{
+    n_assert(this->isOpen);
+    Foundation::CallLog::Record("PostEffects::PostEffectsServer::Close");
+    this->isOpen = false;
+}
+
+bool
+PostEffectsServer::IsOpen() const
+{
+    return this->isOpen;
+}
+
+void
+PostEffectsServer::OnFrame()
+{
+    Foundation::CallLog::Record("PostEffects::PostEffectsServer::OnFrame");
+}
+
+void
+PostEffectsServer::SetTime(double t)
+{
+    this->time = t;
+}
+
+double
+PostEffectsServer::GetTime() const
+{
+    return this->time;
+}
+} // namespace PostEffects
