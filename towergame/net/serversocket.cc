@@ -23,7 +23,8 @@ const int ListenBacklog = 10;
 ServerSocket::ServerSocket(int port) :
     socket(-1),
     isOpen(false),
-    isListening(false)
+    isListening(false),
+    isShutDown(false)
 {
     this->Bind(nullptr, port);
 }
@@ -32,7 +33,8 @@ ServerSocket::ServerSocket(int port) :
 ServerSocket::ServerSocket(const char* address, int port) :
     socket(-1),
     isOpen(false),
-    isListening(false)
+    isListening(false),
+    isShutDown(false)
 {
     this->Bind(address, port);
 }
@@ -122,7 +124,10 @@ ServerSocket::Accept()
     }
     if (s < 0)
     {
-        NetPrint::Printf("Error using accept.\n");
+        if (!this->isShutDown)
+        {
+            NetPrint::Printf("Error using accept.\n");
+        }
         return nullptr;
     }
     int noDelay = 1;
@@ -136,6 +141,7 @@ ServerSocket::Shutdown()
 {
     if (this->socket >= 0)
     {
+        this->isShutDown = true;
         ::shutdown(this->socket, SHUT_RDWR);
     }
 }

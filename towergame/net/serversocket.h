@@ -8,6 +8,8 @@
 //------------------------------------------------------------------------------
 #include "util/nstring.h"
 
+#include <atomic>
+
 class SocketConnection;
 
 class ServerSocket
@@ -30,7 +32,7 @@ public:
     int GetPort() const;
     /// wait for one connection; null when accepting failed
     SocketConnection* Accept();
-    /// make a blocked Accept return; the socket stays open
+    /// make a blocked Accept return quietly; the socket stays open
     void Shutdown();
     /// close the socket once
     void Close();
@@ -41,4 +43,5 @@ private:
     int socket;
     bool isOpen;
     bool isListening;
+    std::atomic<bool> isShutDown;
 };
