@@ -385,16 +385,16 @@ GameServer::OnLobbySettings(uint8_t* record, int clientId)
 void
 GameServer::OnPlayerColor(uint8_t* record, int clientId)
 {
-    if (this->matchStarted)
-    {
-        return;
-    }
+    // once the match runs, colours stay and the done list too; the colour is only announced
     PlayerColor color = Read<PlayerColor>(record);
-    if (color.color != 0)
+    if (!this->matchStarted)
     {
-        this->PickColor(clientId, color.color >= 0, false);
+        if (color.color != 0)
+        {
+            this->PickColor(clientId, color.color >= 0, false);
+        }
+        this->readyList.Clear();
     }
-    this->readyList.Clear();
     color.color = this->ColorOf(clientId);
     Write(record, color);
     this->Broadcast(record);

@@ -45,6 +45,12 @@ struct ByteCase
     std::string chars;
 };
 
+void
+PrintTo(const ByteCase& c, std::ostream* os)
+{
+    *os << "byte " << (int)c.byte;
+}
+
 class FrameByteTest : public testing::TestWithParam<ByteCase>
 {
 };
@@ -107,6 +113,12 @@ struct DeliveryCase
     std::vector<int> types;
 };
 
+void
+PrintTo(const DeliveryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DeliveryTest : public testing::TestWithParam<DeliveryCase>
 {
 };
@@ -146,11 +158,17 @@ struct SplitCase
     std::vector<size_t> cuts;
 };
 
-class StreamReaderTest : public testing::TestWithParam<SplitCase>
+void
+PrintTo(const SplitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NetStreamReaderTest : public testing::TestWithParam<SplitCase>
 {
 };
 
-TEST_P(StreamReaderTest, DeliversEachRecordWhenItsEtxArrives)
+TEST_P(NetStreamReaderTest, DeliversEachRecordWhenItsEtxArrives)
 {
     const std::string frames = FrameOf(&Ready) + FrameOf(&Aim);
     const size_t frameEnds[] = { FrameOf(&Ready).size(), frames.size() };
@@ -190,7 +208,7 @@ EveryByte()
     return cuts;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StreamReaderTest, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Cases, NetStreamReaderTest, testing::Values(
     SplitCase{"OneChunk", {}},
     SplitCase{"InsideFirstFrame", {10}},
     SplitCase{"AtFrameBoundary", {26}},
@@ -198,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StreamReaderTest, testing::Values(
     SplitCase{"ByteByByte", EveryByte()}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
-TEST(StreamReaderLimitTest, PendingTailOverLimitIsAnOverflow)
+TEST(NetStreamReaderLimitTest, PendingTailOverLimitIsAnOverflow)
 {
     std::vector<uint8_t> noEtx(NetStreamReader::MaxPendingBytes, '0');
     NetStreamReader reader;

@@ -24,6 +24,12 @@ struct FieldCase
     bool valid;
 };
 
+void
+PrintTo(const FieldCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 template<class RECORD> std::function<std::vector<uint8_t>()>
 Make(std::function<void(RECORD&)> fill)
 {
