@@ -58,6 +58,8 @@ GameServer::GameServer() :
     battle(false),
     clock(SteadySeconds)
 {
+    // the server reads the client while it shuts down at exit, so the client must outlive it
+    GameClient::Instance();
 }
 
 //------------------------------------------------------------------------------

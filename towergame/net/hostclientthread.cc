@@ -45,6 +45,26 @@ HostClientThread::GetClientId() const
 
 //------------------------------------------------------------------------------
 void
+HostClientThread::Queue(const uint8_t* bytes, int length)
+{
+    this->outbox.insert(this->outbox.end(), bytes, bytes + length);
+}
+
+//------------------------------------------------------------------------------
+bool
+HostClientThread::Flush()
+{
+    if (this->outbox.empty())
+    {
+        return true;
+    }
+    bool sent = this->connection->Send(this->outbox.data(), (int)this->outbox.size());
+    this->outbox.clear();
+    return sent;
+}
+
+//------------------------------------------------------------------------------
+void
 HostClientThread::Run()
 {
     for (;;)

@@ -186,6 +186,7 @@ NetHost::GrabSemaphore()
 void
 NetHost::ReleaseSemaphore()
 {
+    this->FlushClients();
     int threadId = (int)::gettid();
     if (0 != ::sem_post(&this->semaphore))
     {
@@ -315,10 +316,19 @@ NetHost::DestroyFinishedThreads()
 void
 NetHost::SendFrame(HostClientThread* thread)
 {
-    SocketConnection* connection = thread->GetConnection();
-    if (!connection->Send(this->frame.data(), (int)this->frame.size()))
+    thread->Queue(this->frame.data(), (int)this->frame.size());
+}
+
+//------------------------------------------------------------------------------
+void
+NetHost::FlushClients()
+{
+    for (const std::unique_ptr<HostClientThread>& thread : this->clients)
     {
-        // the player's receive thread reports the loss
-        connection->Shutdown();
+        if (thread && !thread->Flush())
+        {
+            // the player's receive thread reports the loss
+            thread->GetConnection()->Shutdown();
+        }
     }
 }

@@ -6,10 +6,14 @@
 //  bind address (empty: any); until the first player is in, connections
 //  from other computers are closed, so the hosting player's own client is
 //  always client id 0. Each player gets a receive thread and the lowest
-//  free client id; at most MaxClients play at once. Every delivery to the owner runs under one semaphore, so the owner
-//  sees one record at a time; the owner's other threads take the same
-//  semaphore around their calls. Broadcast and SendTo are for callers that
-//  hold it. StopAccepting and Stop must be called without it.
+//  free client id; at most MaxClients play at once.
+//
+//  Every delivery to the owner runs under one semaphore, so the owner sees
+//  one record at a time; the owner's other threads take the same semaphore
+//  around their calls. Broadcast and SendTo are for holders of the
+//  semaphore: they queue frames, which go out in one send per player when
+//  the semaphore is released. StopAccepting and Stop must be called without
+//  the semaphore.
 //------------------------------------------------------------------------------
 #include "net/netlistener.h"
 #include "net/netthread.h"
@@ -73,8 +77,10 @@ private:
     void AddClient(SocketConnection* connection);
     /// destroy the threads of players that left
     void DestroyFinishedThreads();
-    /// send the current frame to one player; a failed send drops the player
+    /// queue the current frame for one player
     void SendFrame(HostClientThread* thread);
+    /// send every player its queued frames; a failed send drops the player
+    void FlushClients();
 
     NetListener* owner;
     nString bindAddress;
