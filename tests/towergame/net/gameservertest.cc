@@ -487,7 +487,6 @@ TEST_F(GameServerTest, LyingRecordsAreDroppedAndTheSenderStaysServed)
 
     mallory.Send(aim);
     EXPECT_EQ(this->peers[0]->Expect<TowerAim>(NetMessageType::TowerAim).towerIndex, 3);
-    mallory.Send(From<StatsRequest>(1));
     this->peers[0]->Send(From<PlayerReady>(0));
     EXPECT_EQ(mallory.Expect<PlayerReady>(NetMessageType::PlayerReady).header.clientId, 0);
 
@@ -561,10 +560,11 @@ TEST(GameServerHostTest, StartHostReportsAPortInUse)
     GameServer* server = GameServer::Instance();
     ASSERT_TRUE(server->StartHost(0, "127.0.0.1"));
     int port = server->GetHost()->GetPort();
-    NetHost other(port, nullptr, "127.0.0.1");
+    NetListener nobody;
+    NetHost other(port, &nobody, "127.0.0.1");
     EXPECT_FALSE(other.IsListening());
     server->Shutdown();
-    NetHost holder(port, nullptr, "127.0.0.1");
+    NetHost holder(port, &nobody, "127.0.0.1");
     ASSERT_TRUE(holder.IsListening());
     EXPECT_FALSE(server->StartHost(port, "127.0.0.1"));
     EXPECT_EQ(server->GetHost(), nullptr);

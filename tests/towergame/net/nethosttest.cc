@@ -154,7 +154,7 @@ TEST_F(NetHostTest, PlayerThatStopsReadingIsDroppedAfterTheSendTimeOut)
     NetPrint::SetEnabled(false);
     this->host->SetSendTimeout(0.2);
     MatchPeer& reader = this->Connect(0);
-    MatchPeer& stuck = this->Connect(1);
+    this->Connect(1);
     std::vector<uint8_t> big(32768);
     Write(big.data(), NetMessageHeader(40, (int32_t)big.size()));
     for (int i = 0; (i < 2000) && (this->listener.Count(NetMessageType::ClientDisconnected, 1) == 0); i++)
@@ -169,7 +169,6 @@ TEST_F(NetHostTest, PlayerThatStopsReadingIsDroppedAfterTheSendTimeOut)
     this->host->SendTo(&winner, 0);
     this->host->ReleaseSemaphore();
     reader.Expect<Winner>(NetMessageType::Winner);
-    (void)stuck;
 }
 
 TEST_F(NetHostTest, SecondHostOnTheSamePortCannotListen)
