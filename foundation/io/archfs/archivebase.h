@@ -2,10 +2,9 @@
 //------------------------------------------------------------------------------
 //  IO::ArchiveBase
 //
-//  Minimal: holds no entries; the zip archive hides these defaults.
-//
-//  An archive is set up with the URI of its file (without extension) and
-//  discarded before it is destroyed.
+//  Base of the archives: an archive is set up with the URI of its file
+//  (without extension) and discarded before it is destroyed. The listing and
+//  path operations are format-neutral defaults that the zip archive hides.
 //------------------------------------------------------------------------------
 #include "core/refcounted.h"
 #include "io/uri.h"

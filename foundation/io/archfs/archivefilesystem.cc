@@ -5,7 +5,7 @@
 
 namespace IO
 {
-CoreImplementClass(IO::ArchiveFileSystem, 'ARFS', IO::ArchiveFileSystemBase);
+CoreImplementClass(IO::ArchiveFileSystem, 'ARFS', IO::ZipFileSystem);
 ImplementSingleton(IO::ArchiveFileSystem)
 
 ArchiveFileSystem::ArchiveFileSystem()
@@ -15,10 +15,6 @@ ArchiveFileSystem::ArchiveFileSystem()
 
 ArchiveFileSystem::~ArchiveFileSystem()
 {
-    if (this->IsValid())
-    {
-        this->Discard();
-    }
     DestructSingleton;
 }
 } // namespace IO

@@ -2,16 +2,15 @@
 //------------------------------------------------------------------------------
 //  IO::ArchiveFileSystem
 //
-//  Minimal: derives from the base until the zip file system stands between.
-//
-//  The platform's archive file system; adds nothing but its own singleton.
+//  The platform's archive file system: the zip file system with a singleton
+//  of its own.
 //------------------------------------------------------------------------------
 #include "core/singleton.h"
-#include "io/archfs/archivefilesystembase.h"
+#include "io/zipfs/zipfilesystem.h"
 
 namespace IO
 {
-class ArchiveFileSystem : public ArchiveFileSystemBase
+class ArchiveFileSystem : public ZipFileSystem
 {
     CoreDeclareClass(ArchiveFileSystem);
     DeclareSingleton(ArchiveFileSystem);
@@ -19,7 +18,7 @@ class ArchiveFileSystem : public ArchiveFileSystemBase
 public:
     /// construct and make it the singleton
     ArchiveFileSystem();
-    /// discard when valid, clear the singleton
+    /// clear the singleton
     virtual ~ArchiveFileSystem();
 };
 } // namespace IO

@@ -11,6 +11,7 @@
 #include "io/ioserver.h"
 #include "io/memorystream.h"
 #include "io/schemeregistry.h"
+#include "support/printcapture.h"
 #include "util/crc.h"
 #include "util/localstringatomtable.h"
 
@@ -295,7 +296,9 @@ TEST_F(IoServerTest, NothingMountsAndTheLastServerClearsTheStandardArchiveFlag)
 {
     this->WriteFile("pack.zip", "not an archive");
     EXPECT_TRUE(this->server->IsArchiveFileSystemEnabled());
+    PrintCapture capture;
     EXPECT_FALSE(this->server->MountArchive(this->Uri("pack")));
+    EXPECT_TRUE(capture.Contains("is not a readable zip archive"));
     EXPECT_FALSE(this->server->IsArchiveMounted(this->Uri("pack")));
 
     // the standard archive flag is cleared by the last IO server, so a new one may mount again

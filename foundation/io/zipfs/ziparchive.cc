@@ -1,0 +1,330 @@
+//------------------------------------------------------------------------------
+//  io/zipfs/ziparchive.cc
+//------------------------------------------------------------------------------
+#include "io/zipfs/ziparchive.h"
+#include "core/ptr.h"
+#include "extlibs/zlib/iohalcyr3.h"
+#include "io/assignregistry.h"
+#include "io/filestream.h"
+
+#include <climits>
+#include <cstring>
+
+namespace IO
+{
+CoreImplementClass(IO::ZipArchive, 'ZPAR', IO::ArchiveBase);
+
+namespace
+{
+/// bytes of a central directory record without its name, extra field and comment
+const int64_t CentralRecordSize = 46;
+/// compression method of an entry stored as it is
+const uLong StoredMethod = 0;
+/// compression method of a deflated entry
+const uLong DeflatedMethod = 8;
+
+/// the size of a file, -1 when it cannot be opened
+int64_t
+FileSizeOf(const Util::String& path)
+{
+    URI uri;
+    uri.SetScheme("file");
+    uri.SetLocalPath(path);
+    Ptr<FileStream> stream = FileStream::Create();
+    stream->SetAccessMode(Stream::ReadAccess);
+    stream->SetURI(uri);
+    if (!stream->Open())
+    {
+        return -1;
+    }
+    int64_t size = stream->GetSize();
+    stream->Close();
+    return size;
+}
+
+/// true when a path part would step out of its directory
+bool
+IsDotPart(const Util::String& part)
+{
+    return (part == ".") || (part == "..");
+}
+} // namespace
+
+ZipArchive::ZipArchive() :
+    zipFileHandle(nullptr)
+{
+}
+
+ZipArchive::~ZipArchive()
+{
+    if (this->IsValid())
+    {
+        this->Discard();
+    }
+}
+
+bool
+ZipArchive::Setup(const URI& archiveUri)
+{
+    n_assert(!this->IsValid());
+    n_assert(0 == this->zipFileHandle);
+    ArchiveBase::Setup(archiveUri);
+    this->rootPath = archiveUri.LocalPath().ExtractDirName();
+
+    Util::String zipPath = AssignRegistry::Instance()->ResolveAssignsInUri(archiveUri).LocalPath();
+    zipPath.Append(".zip");
+    int64_t archiveFileSize = FileSizeOf(zipPath);
+    if (archiveFileSize < 0)
+    {
+        return false;
+    }
+
+    zlib_filefunc_def fileFuncs;
+    fill_iostream_filefunc(&fileFuncs);
+    this->zipFileHandle = unzOpen2(zipPath.AsCharPtr(), &fileFuncs);
+    if (0 == this->zipFileHandle)
+    {
+        n_printf("IO::ZipArchive::Setup(): '%s' is not a readable zip archive!\n", zipPath.AsCharPtr());
+        return false;
+    }
+    if (!this->ParseTableOfContents(archiveFileSize))
+    {
+        unzClose(this->zipFileHandle);
+        this->zipFileHandle = nullptr;
+        this->rootDirEntry = ZipDirEntry();
+        return false;
+    }
+    return true;
+}
+
+bool
+ZipArchive::ParseTableOfContents(int64_t archiveFileSize)
+{
+    n_assert(this->IsValid());
+    unz_global_info globalInfo;
+    int res = unzGetGlobalInfo(this->zipFileHandle, &globalInfo);
+    bool countFits = (UNZ_OK == res) && ((int64_t)globalInfo.number_entry <= archiveFileSize / CentralRecordSize);
+
+    char name[MaxFileNameLength + 1];
+    res = countFits ? unzGoToFirstFile(this->zipFileHandle) : UNZ_BADZIPFILE;
+    while (UNZ_OK == res)
+    {
+        // a name as long as the buffer comes back without terminator
+        memset(name, 0, sizeof(name));
+        unz_file_info fileInfo;
+        res = unzGetCurrentFileInfo(this->zipFileHandle, &fileInfo, name, MaxFileNameLength, nullptr, 0, nullptr, 0);
+        if (UNZ_OK != res)
+        {
+            break;
+        }
+        const char* reason = CheckEntry(fileInfo, name, archiveFileSize);
+        if (0 == reason)
+        {
+            this->AddEntry(name);
+        }
+        else
+        {
+            n_printf("IO::ZipArchive::Setup(): skipping entry '%s' of '%s': %s\n", name,
+                     this->uri.AsString().AsCharPtr(), reason);
+        }
+        res = unzGoToNextFile(this->zipFileHandle);
+    }
+    if (UNZ_END_OF_LIST_OF_FILE != res)
+    {
+        n_printf("ZipArchive: error in parsing zip file '%s'!\n", this->uri.AsString().AsCharPtr());
+        return false;
+    }
+    return true;
+}
+
+const char*
+ZipArchive::CheckEntry(const unz_file_info& fileInfo, const char* name, int64_t archiveFileSize)
+{
+    if (fileInfo.size_filename > (uLong)MaxFileNameLength)
+    {
+        return "name too long";
+    }
+    if (strlen(name) != fileInfo.size_filename)
+    {
+        return "name holds a zero byte";
+    }
+    Util::Array<Util::String> parts = Util::String(name).Tokenize("/\\");
+    if (parts.IsEmpty())
+    {
+        return "name has no path part";
+    }
+    for (const Util::String& part : parts)
+    {
+        if (IsDotPart(part))
+        {
+            return "name holds a \".\" or \"..\" part";
+        }
+    }
+    if ((fileInfo.uncompressed_size > (uLong)INT_MAX) || ((int64_t)fileInfo.compressed_size > archiveFileSize))
+    {
+        return "size out of range";
+    }
+    bool encrypted = (0 != (fileInfo.flag & ZipFileEntry::EncryptedFlag));
+    if ((StoredMethod == fileInfo.compression_method) && !encrypted
+        && (fileInfo.uncompressed_size != fileInfo.compressed_size))
+    {
+        return "stored size differs from its compressed size";
+    }
+    if ((DeflatedMethod == fileInfo.compression_method)
+        && (fileInfo.uncompressed_size > fileInfo.compressed_size * MaxDeflateRatio))
+    {
+        return "size cannot be inflated from its compressed size";
+    }
+    return 0;
+}
+
+void
+ZipArchive::AddEntry(const Util::String& path)
+{
+    n_assert(path.IsValid());
+    char lastChar = path[path.Length() - 1];
+    bool isDir = ('/' == lastChar) || ('\\' == lastChar);
+    Util::Array<Util::String> parts = path.Tokenize("/\\");
+
+    ZipDirEntry* dirEntry = &this->rootDirEntry;
+    for (IndexT i = 0; i < parts.Size() - 1; i++)
+    {
+        Util::StringAtom dirName(parts[i]);
+        ZipDirEntry* subDirEntry = dirEntry->FindDirEntry(dirName);
+        dirEntry = subDirEntry ? subDirEntry : dirEntry->AddDirEntry(dirName);
+    }
+
+    Util::StringAtom lastName(parts.Back());
+    if (isDir)
+    {
+        if (0 == dirEntry->FindDirEntry(lastName))
+        {
+            dirEntry->AddDirEntry(lastName);
+        }
+    }
+    else if (0 != dirEntry->FindFileEntry(lastName))
+    {
+        // the first entry of a path wins, so a later copy cannot replace it
+        n_printf("IO::ZipArchive::Setup(): skipping entry '%s' of '%s': repeats an earlier file\n",
+                 path.AsCharPtr(), this->uri.AsString().AsCharPtr());
+    }
+    else
+    {
+        dirEntry->AddFileEntry(lastName)->Setup(lastName, this->zipFileHandle, &this->critSect);
+    }
+}
+
+void
+ZipArchive::Discard()
+{
+    n_assert(this->IsValid());
+    // waits for an entry that another thread has open
+    this->critSect.Enter();
+    if (0 != this->zipFileHandle)
+    {
+        unzClose(this->zipFileHandle);
+        this->zipFileHandle = nullptr;
+        this->rootDirEntry.ClearZipFileHandles();
+    }
+    this->critSect.Leave();
+    ArchiveBase::Discard();
+}
+
+Util::String
+ZipArchive::ConvertToPathInArchive(const Util::String& localPath) const
+{
+    n_assert(localPath.IsValid());
+    SizeT rootLength = this->rootPath.Length();
+    if ((localPath.Length() >= rootLength) && (0 == memcmp(localPath.AsCharPtr(), this->rootPath.AsCharPtr(), rootLength)))
+    {
+        return localPath.ExtractToEnd(rootLength);
+    }
+    return Util::String();
+}
+
+const ZipDirEntry*
+ZipArchive::WalkDirs(const Util::Array<Util::String>& parts, SizeT numDirs) const
+{
+    const ZipDirEntry* dirEntry = &this->rootDirEntry;
+    for (IndexT i = 0; (i < numDirs) && (0 != dirEntry); i++)
+    {
+        dirEntry = dirEntry->FindDirEntry(Util::StringAtom(parts[i]));
+    }
+    return dirEntry;
+}
+
+ZipFileEntry*
+ZipArchive::FindFileEntry(const Util::String& pathInArchive) const
+{
+    Util::Array<Util::String> parts = pathInArchive.Tokenize("/\\");
+    if (parts.IsEmpty())
+    {
+        return nullptr;
+    }
+    const ZipDirEntry* dirEntry = this->WalkDirs(parts, parts.Size() - 1);
+    return dirEntry ? dirEntry->FindFileEntry(Util::StringAtom(parts.Back())) : nullptr;
+}
+
+const ZipDirEntry*
+ZipArchive::FindDirEntry(const Util::String& pathInArchive) const
+{
+    Util::Array<Util::String> parts = pathInArchive.Tokenize("/\\");
+    return parts.IsEmpty() ? nullptr : this->WalkDirs(parts, parts.Size());
+}
+
+Util::Array<Util::String>
+ZipArchive::ListFiles(const Util::String& dirPathInArchive, const Util::String& pattern) const
+{
+    Util::Array<Util::String> names;
+    const ZipDirEntry* dirEntry = this->FindDirEntry(dirPathInArchive);
+    if (0 != dirEntry)
+    {
+        for (const ZipFileEntry& fileEntry : dirEntry->GetFileEntries())
+        {
+            Util::String name = fileEntry.GetName().AsString();
+            if (Util::String::MatchPattern(name, pattern))
+            {
+                names.Append(name);
+            }
+        }
+    }
+    return names;
+}
+
+Util::Array<Util::String>
+ZipArchive::ListDirectories(const Util::String& dirPathInArchive, const Util::String& pattern) const
+{
+    Util::Array<Util::String> names;
+    const ZipDirEntry* dirEntry = this->FindDirEntry(dirPathInArchive);
+    if (0 != dirEntry)
+    {
+        for (const ZipDirEntry& subDirEntry : dirEntry->GetDirEntries())
+        {
+            Util::String name = subDirEntry.GetName().AsString();
+            if (Util::String::MatchPattern(name, pattern))
+            {
+                names.Append(name);
+            }
+        }
+    }
+    return names;
+}
+
+URI
+ZipArchive::ConvertToZipURI(const URI& fileURI) const
+{
+    n_assert(fileURI.LocalPath().IsValid());
+    Util::String pathInArchive = this->ConvertToPathInArchive(fileURI.LocalPath());
+    if (pathInArchive.IsEmpty())
+    {
+        n_error("ZipArchive::ConvertToZipURI(): file '%s' doesn't point into this zip archive (%s)!\n",
+                fileURI.AsString().AsCharPtr(), this->uri.AsString().AsCharPtr());
+    }
+    URI zipURI = this->uri;
+    zipURI.SetScheme("zip");
+    Util::String query("file=");
+    query.Append(pathInArchive);
+    zipURI.SetQuery(query);
+    return zipURI;
+}
+} // namespace IO

@@ -1,0 +1,35 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  Message::Msg
+//
+//  Base of the framework messages. A message is identified by its class's
+//  Id (GetId); handlers tell message classes apart only with CheckId. The
+//  sender creates it, holds it in a Ptr, hands it to a port and reads any
+//  answers written into it when the call returns.
+//------------------------------------------------------------------------------
+#include "foundation/refcounted.h"
+#include "message/id.h"
+
+namespace Message
+{
+class Msg : public Foundation::RefCounted
+{
+    FrameworkDeclareClass(Msg);
+
+public:
+    /// the id of the message's class
+    virtual const Message::Id* GetId() const;
+    /// true when the message is of the class whose id is given
+    bool CheckId(const Message::Id& id) const;
+
+    /// the id of this class
+    static Message::Id Id;
+};
+
+//------------------------------------------------------------------------------
+inline bool
+Msg::CheckId(const Message::Id& id) const
+{
+    return this->GetId() == &id;
+}
+} // namespace Message

@@ -1,0 +1,7 @@
+//------------------------------------------------------------------------------
+//  nfileserver2.cc
+//------------------------------------------------------------------------------
+#include "kernel/nfileserver2.h"
+#include "kernel/nclassmodule.h"
+
+nImplementEngineClass(nFileServer2, "nroot");

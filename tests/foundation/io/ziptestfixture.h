@@ -1,0 +1,162 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  tests/foundation/io/ziptestfixture.h
+//
+//  A fresh work folder with HOME and TMPDIR in a temporary folder, a core
+//  server and an IO server, and zip archives written by Python's zipfile.
+//------------------------------------------------------------------------------
+#include "core/coreserver.h"
+#include "core/ptr.h"
+#include "io/archfs/archivefilesystem.h"
+#include "io/ioserver.h"
+#include "io/stream.h"
+#include "support/python.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+/// one entry of an archive to write: a name ending in "/" is a directory
+struct ZipEntrySpec
+{
+    std::string name;
+    bool deflate;
+    std::string content;
+};
+
+class ZipTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ziptest.XXXXXX").string();
+        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
+        this->baseDir = pattern;
+        this->workDir = this->baseDir / "work";
+        for (const char* dir : {"home", "tmp", "src", "work"})
+        {
+            std::filesystem::create_directories(this->baseDir / dir);
+        }
+        for (const char* variable : {"HOME", "TMPDIR"})
+        {
+            const char* value = getenv(variable);
+            this->savedVariables.emplace_back(variable, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        setenv("HOME", (this->baseDir / "home").c_str(), 1);
+        setenv("TMPDIR", (this->baseDir / "tmp").c_str(), 1);
+        this->coreServer = Core::CoreServer::Create();
+        this->server = IO::IoServer::Create();
+    }
+
+    void TearDown() override
+    {
+        this->server = nullptr;
+        this->coreServer = nullptr;
+        for (const auto& [variable, value] : this->savedVariables)
+        {
+            if (value.has_value())
+            {
+                setenv(variable.c_str(), value->c_str(), 1);
+            }
+            else
+            {
+                unsetenv(variable.c_str());
+            }
+        }
+        std::filesystem::remove_all(this->baseDir);
+    }
+
+    /// file URI of a path under the work folder
+    IO::URI Uri(const std::string& relPath) const
+    {
+        return IO::URI(("file:///" + (this->workDir / relPath).string()).c_str());
+    }
+
+    std::filesystem::path Path(const std::string& relPath) const
+    {
+        return this->workDir / relPath;
+    }
+
+    static void WriteBytes(const std::filesystem::path& path, const std::string& content)
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << content;
+    }
+
+    static std::string ReadBytes(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    /// write an archive under the work folder with Python's zipfile
+    void MakeZip(const std::string& relPath, const std::vector<ZipEntrySpec>& entries)
+    {
+        const char* script = "import sys, zipfile, warnings\n"
+                             "warnings.simplefilter(\"ignore\")\n"
+                             "with zipfile.ZipFile(sys.argv[1], \"w\") as z:\n"
+                             "    for spec in sys.argv[2:]:\n"
+                             "        name, method, src = spec.split(\",\")\n"
+                             "        info = zipfile.ZipInfo(bytes.fromhex(name).decode())\n"
+                             "        info.compress_type = zipfile.ZIP_DEFLATED if method == \"d\" else zipfile.ZIP_STORED\n"
+                             "        z.writestr(info, open(src, \"rb\").read())\n"
+                             "print(\"ok\")\n";
+        std::string args = this->Path(relPath).string();
+        for (const ZipEntrySpec& entry : entries)
+        {
+            std::filesystem::path src = this->baseDir / "src" / std::to_string(this->numSources++);
+            WriteBytes(src, entry.content);
+            args += " " + TestSupport::ToHex(entry.name.data(), entry.name.size()) + (entry.deflate ? ",d," : ",s,")
+                    + src.string();
+        }
+        ASSERT_EQ("ok\n", TestSupport::RunPython(script, args));
+    }
+
+    /// mount an archive under the work folder (without ".zip")
+    Ptr<IO::Archive> Mount(const std::string& relPath) const
+    {
+        return IO::ArchiveFileSystem::Instance()->Mount(this->Uri(relPath));
+    }
+
+    /// open a stream for reading and read it to its end; "<closed>" when it does not open
+    static std::string ReadStream(const Ptr<IO::Stream>& stream)
+    {
+        stream->SetAccessMode(IO::Stream::ReadAccess);
+        if (!stream->Open())
+        {
+            return "<closed>";
+        }
+        std::string content(stream->GetSize(), '\0');
+        IO::Stream::Size bytesRead = content.empty() ? 0 : stream->Read(content.data(), (IO::Stream::Size)content.size());
+        content.resize(bytesRead);
+        stream->Close();
+        return content;
+    }
+
+    /// bytes that repeat rarely, so a misplaced block shows
+    static std::string Pattern(size_t size, unsigned seed)
+    {
+        std::string bytes(size, '\0');
+        unsigned state = seed;
+        for (size_t i = 0; i < size; i++)
+        {
+            state = state * 1103515245u + 12345u;
+            bytes[i] = (char)((state >> 16) % 7 == 0 ? (state >> 8) : 'a' + (i % 13));
+        }
+        return bytes;
+    }
+
+    std::filesystem::path baseDir;
+    std::filesystem::path workDir;
+    std::vector<std::pair<std::string, std::optional<std::string>>> savedVariables;
+    int numSources = 0;
+    Ptr<Core::CoreServer> coreServer;
+    Ptr<IO::IoServer> server;
+};
