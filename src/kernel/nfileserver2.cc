@@ -1,7 +1,0 @@
-//------------------------------------------------------------------------------
-//  nfileserver2.cc
-//------------------------------------------------------------------------------
-#include "kernel/nfileserver2.h"
-#include "kernel/nclassmodule.h"
-
-nImplementEngineClass(nFileServer2, "nroot");
