@@ -1,8 +1,7 @@
 //------------------------------------------------------------------------------
 //  nclasspackage.cc
 //
-//  One line per class, in registration order. A class whose module does not
-//  exist yet is left out and takes its place in the order when it arrives:
+//  One line per class, in registration order (superclasses first):
 //  nroot, ntimeserver, npersistserver, nfileserver2, nscriptserver, nenv,
 //  nbinscriptserver, nvariableserver, ninputserver, nresourceserver,
 //  nresource, nresourceloader, nmesh2, ntexture2, nshader2, nfont2,

@@ -34,7 +34,8 @@ public:
     bool SetAssign(const nString& assignName, const nString& pathName);
     /// the stored path of an assign, or "<unknown_assign>"
     nString GetAssign(const nString& assignName);
-    /// the disk path of a path with assigns, with "/" separators and no trailing "/"
+    /// the disk path of a path with assigns, with "/" separators and no trailing "/";
+    /// a colon at index 0 or 1 (a drive) or behind a separator starts no assign
     nString ManglePath(const nString& pathName);
 
     /// create every missing directory of a path

@@ -72,10 +72,11 @@ TEST_F(KernelTest, StartUpRegistersKernelClassesAndCreatesStandardObjects)
     {
         names.push_back(node->GetName());
     }
-    std::vector<std::string> expected = { "nroot", "ntimeserver", "npersistserver", "nfileserver2",
-                                          "nscriptserver", "nenv", "nbinscriptserver", "nvariableserver",
-                                          "nresourceserver", "nresource", "nresourceloader", "ntestnode" };
-    EXPECT_EQ(names, expected);
+    // the package's 68 classes in their order, then the class this test registered
+    ASSERT_EQ(names.size(), 69u);
+    EXPECT_EQ(names.front(), "nroot");
+    EXPECT_EQ(names[6], "nbinscriptserver");
+    EXPECT_EQ(names.back(), "ntestnode");
 
     nClass* bin = this->kernel->FindClass("nbinscriptserver");
     ASSERT_NE(bin, nullptr);

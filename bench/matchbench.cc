@@ -1,0 +1,335 @@
+//------------------------------------------------------------------------------
+//  matchbench.cc
+//
+//  The match server relaying records between 8 players on loopback, against
+//  a plain TCP relay that forwards the same framed bytes without reading
+//  them (one thread per connection, sends under one lock like the host's
+//  semaphore). Relay: the 8 players send TowerAim records round-robin, each
+//  reaches the 7 others. Round trip: player 0 sends one Shot, which reaches
+//  every player, and waits for its own copy. The network diagnostics are
+//  switched off.
+//------------------------------------------------------------------------------
+#include "net/gameserver.h"
+#include "net/netconnection.h"
+#include "net/nethost.h"
+#include "net/netmessages.h"
+#include "net/netprint.h"
+
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace NetMessage;
+
+namespace
+{
+const int NumPlayers = 8;
+/// records each player sends per iteration of the relay benchmarks
+const int RecordsPerPlayer = 64;
+
+/// wait until a counter reaches a value
+void
+WaitFor(std::atomic<int64_t>& counter, int64_t target)
+{
+    int64_t value;
+    while ((value = counter.load()) < target)
+    {
+        counter.wait(value);
+    }
+}
+
+/// add to a counter and wake its waiter
+void
+Add(std::atomic<int64_t>& counter, int64_t amount)
+{
+    counter.fetch_add(amount);
+    counter.notify_all();
+}
+
+/// counts the records a player receives, alone and together with other players
+class CountingPlayer : public NetListener
+{
+public:
+    explicit CountingPlayer(std::atomic<int64_t>* s) : shared(s) {}
+
+    void ReceiveFromServer(const uint8_t* bytes, int) override
+    {
+        if (bytes)
+        {
+            Add(this->mine, 1);
+            Add(*this->shared, 1);
+        }
+    }
+
+    std::atomic<int64_t> mine{0};
+    std::atomic<int64_t>* shared;
+};
+
+/// the match server with 8 joined players connected through the match client's connection
+struct Match
+{
+    Match()
+    {
+        NetPrint::SetEnabled(false);
+        GameServer::Instance()->StartHost(0, "127.0.0.1");
+        int port = GameServer::Instance()->GetHost()->GetPort();
+        for (int i = 0; i < NumPlayers; i++)
+        {
+            std::atomic<int64_t>* counter = (i == 0) ? &this->own : &this->others;
+            this->players.emplace_back(new CountingPlayer(counter));
+            this->connections.emplace_back(new NetConnection(this->players.back().get()));
+            this->connections.back()->Connect("127.0.0.1", port);
+            // the own name comes back once the host took the player in
+            PlayerJoined joined;
+            this->connections.back()->Send(&joined);
+            WaitFor(this->players.back()->mine, 1);
+        }
+        LobbySettings settings;
+        settings.towersPerTeam = 4;
+        this->connections[0]->Send(&settings);
+        // own name, the earlier players' names and colours, the later players' names, the settings
+        for (int i = 0; i < NumPlayers; i++)
+        {
+            WaitFor(this->players[(size_t)i]->mine, 1 + 2 * i + (NumPlayers - 1 - i) + 1);
+        }
+    }
+
+    ~Match()
+    {
+        this->connections.clear();
+        GameServer::Instance()->Shutdown();
+    }
+
+    std::atomic<int64_t> own{0};
+    std::atomic<int64_t> others{0};
+    std::vector<std::unique_ptr<CountingPlayer>> players;
+    std::vector<std::unique_ptr<NetConnection>> connections;
+};
+
+/// a plain relay: every byte a player sends goes to the other players, or to all
+class PlainRelay
+{
+public:
+    explicit PlainRelay(bool toSender) : includeSender(toSender)
+    {
+        this->listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr = {};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof(addr);
+        bind(this->listener, (sockaddr*)&addr, sizeof(addr));
+        listen(this->listener, NumPlayers);
+        getsockname(this->listener, (sockaddr*)&addr, &len);
+        for (int i = 0; i < NumPlayers; i++)
+        {
+            int client = socket(AF_INET, SOCK_STREAM, 0);
+            connect(client, (sockaddr*)&addr, sizeof(addr));
+            NoDelay(client);
+            this->clients.push_back(client);
+            int server = accept(this->listener, nullptr, nullptr);
+            NoDelay(server);
+            this->servers.push_back(server);
+        }
+        for (int i = 0; i < NumPlayers; i++)
+        {
+            this->threads.emplace_back([this, i] { this->Forward(i); });
+            std::atomic<int64_t>* counter = (i == 0) ? &this->own : &this->others;
+            this->threads.emplace_back([this, i, counter] { this->Count(i, counter); });
+        }
+    }
+
+    ~PlainRelay()
+    {
+        for (int s : this->clients)
+        {
+            shutdown(s, SHUT_RDWR);
+        }
+        for (int s : this->servers)
+        {
+            shutdown(s, SHUT_RDWR);
+        }
+        for (std::thread& t : this->threads)
+        {
+            t.join();
+        }
+        for (int s : this->clients)
+        {
+            close(s);
+        }
+        for (int s : this->servers)
+        {
+            close(s);
+        }
+        close(this->listener);
+    }
+
+    static void NoDelay(int s)
+    {
+        int one = 1;
+        setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+    }
+
+    static void SendAll(int s, const char* bytes, size_t length)
+    {
+        while (length > 0)
+        {
+            ssize_t n = send(s, bytes, length, MSG_NOSIGNAL);
+            if (n <= 0)
+            {
+                return;
+            }
+            bytes += n;
+            length -= (size_t)n;
+        }
+    }
+
+    /// the server side of one player: pass every chunk on
+    void Forward(int from)
+    {
+        std::vector<char> buffer(65536);
+        for (;;)
+        {
+            ssize_t n = recv(this->servers[(size_t)from], buffer.data(), buffer.size(), 0);
+            if (n <= 0)
+            {
+                return;
+            }
+            std::lock_guard<std::mutex> guard(this->lock);
+            for (int to = 0; to < NumPlayers; to++)
+            {
+                if (this->includeSender || (to != from))
+                {
+                    SendAll(this->servers[(size_t)to], buffer.data(), (size_t)n);
+                }
+            }
+        }
+    }
+
+    /// the client side of one player: count the bytes received
+    void Count(int player, std::atomic<int64_t>* counter)
+    {
+        std::vector<char> buffer(65536);
+        for (;;)
+        {
+            ssize_t n = recv(this->clients[(size_t)player], buffer.data(), buffer.size(), 0);
+            if (n <= 0)
+            {
+                return;
+            }
+            Add(*counter, n);
+        }
+    }
+
+    bool includeSender;
+    int listener;
+    std::vector<int> clients;
+    std::vector<int> servers;
+    std::vector<std::thread> threads;
+    std::mutex lock;
+    std::atomic<int64_t> own{0};
+    std::atomic<int64_t> others{0};
+};
+
+/// the frame of a record, as the players send it
+template<class RECORD> std::string
+Framed(const RECORD& record)
+{
+    const uint8_t* bytes = (const uint8_t*)&record;
+    std::string frame = "\x02";
+    for (size_t i = 0; i < sizeof(RECORD); i++)
+    {
+        frame += (char)((((int8_t)bytes[i]) >> 4) | 0x30);
+        frame += (char)((bytes[i] & 0x0F) | 0x30);
+    }
+    frame += '\x03';
+    return frame;
+}
+
+void
+BM_MatchServerRelay(benchmark::State& state)
+{
+    Match match;
+    TowerAim aim;
+    int64_t expected = match.others.load();
+    for (auto _ : state)
+    {
+        for (int round = 0; round < RecordsPerPlayer; round++)
+        {
+            for (std::unique_ptr<NetConnection>& connection : match.connections)
+            {
+                connection->Send(&aim);
+            }
+        }
+        // player 0 counts its own copies apart: each record reaches 7 players
+        expected += (int64_t)RecordsPerPlayer * NumPlayers * (NumPlayers - 1) - RecordsPerPlayer * (NumPlayers - 1);
+        WaitFor(match.others, expected);
+    }
+    state.SetItemsProcessed(state.iterations() * RecordsPerPlayer * NumPlayers);
+}
+
+void
+BM_PlainRelay(benchmark::State& state)
+{
+    PlainRelay relay(false);
+    const std::string frame = Framed(TowerAim());
+    const int64_t perIteration = (int64_t)frame.size() * RecordsPerPlayer * (NumPlayers - 1) * (NumPlayers - 1);
+    int64_t expected = 0;
+    for (auto _ : state)
+    {
+        for (int round = 0; round < RecordsPerPlayer; round++)
+        {
+            for (int client : relay.clients)
+            {
+                PlainRelay::SendAll(client, frame.data(), frame.size());
+            }
+        }
+        expected += perIteration;
+        WaitFor(relay.others, expected);
+    }
+    state.SetItemsProcessed(state.iterations() * RecordsPerPlayer * NumPlayers);
+}
+
+void
+BM_MatchServerRoundTrip(benchmark::State& state)
+{
+    Match match;
+    Shot shot;
+    int64_t expected = match.own.load();
+    for (auto _ : state)
+    {
+        match.connections[0]->Send(&shot);
+        WaitFor(match.own, ++expected);
+    }
+}
+
+void
+BM_PlainRoundTrip(benchmark::State& state)
+{
+    PlainRelay relay(true);
+    const std::string frame = Framed(Shot());
+    int64_t expected = 0;
+    for (auto _ : state)
+    {
+        PlainRelay::SendAll(relay.clients[0], frame.data(), frame.size());
+        expected += (int64_t)frame.size();
+        WaitFor(relay.own, expected);
+    }
+}
+
+BENCHMARK(BM_MatchServerRelay)->UseRealTime();
+BENCHMARK(BM_PlainRelay)->UseRealTime();
+BENCHMARK(BM_MatchServerRoundTrip)->UseRealTime();
+BENCHMARK(BM_PlainRoundTrip)->UseRealTime();
+} // namespace
+
+BENCHMARK_MAIN();

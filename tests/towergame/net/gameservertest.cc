@@ -1,0 +1,572 @@
+//------------------------------------------------------------------------------
+//  gameservertest.cc
+//
+//  The match server on loopback with scripted players speaking the protocol.
+//------------------------------------------------------------------------------
+#include "logwriter.h"
+#include "matchpeer.h"
+#include "net/gameclient.h"
+#include "net/gameserver.h"
+#include "net/nethost.h"
+#include "net/netmessages.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+using namespace NetMessage;
+
+namespace
+{
+std::atomic<double> Now{100.0};
+
+double
+TestClock()
+{
+    return Now;
+}
+
+/// a folder for the session log of this test process
+const char*
+LogFolder()
+{
+    static std::string folder;
+    if (folder.empty())
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp ? tmp : "/tmp") + "/matchlogXXXXXX";
+        folder = mkdtemp(pattern.data());
+    }
+    return folder.c_str();
+}
+
+template<class RECORD> RECORD
+From(int clientId)
+{
+    RECORD record;
+    record.header.clientId = clientId;
+    return record;
+}
+
+class GameServerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        LogWriter::SetDefaultFolder(LogFolder());
+        Now = 100.0;
+        GameClient::Instance()->Reset();
+        GameClient::Instance()->SetHosting(true);
+        this->server = GameServer::Instance();
+        this->server->SetClock(TestClock);
+        ASSERT_TRUE(this->server->StartHost(0, "127.0.0.1"));
+        this->port = this->server->GetHost()->GetPort();
+    }
+
+    void TearDown() override
+    {
+        this->server->Shutdown();
+        this->peers.clear();
+        GameClient::Instance()->Reset();
+    }
+
+    /// a connected player that has not joined
+    MatchPeer& Connect(int clientId)
+    {
+        this->peers[clientId].reset(new MatchPeer);
+        EXPECT_TRUE(this->peers[clientId]->Connect(this->port));
+        return *this->peers[clientId];
+    }
+
+    /// a player through the whole join: its name, the roster, its colour announced to everybody
+    MatchPeer& Join(int clientId, const char* name, int expectedColor)
+    {
+        MatchPeer& newcomer = this->Connect(clientId);
+        PlayerJoined joined;
+        std::strcpy(joined.name, name);
+        newcomer.Send(joined);
+        PlayerJoined own = newcomer.Expect<PlayerJoined>(NetMessageType::PlayerJoined);
+        EXPECT_EQ(own.header.clientId, clientId);
+        EXPECT_STREQ(own.name, name);
+        for (const auto& [id, earlier] : this->joined)
+        {
+            PlayerJoined roster = newcomer.Expect<PlayerJoined>(NetMessageType::PlayerJoined);
+            EXPECT_EQ(roster.header.clientId, id);
+            EXPECT_EQ(roster.name, earlier);
+            PlayerColor color = newcomer.Expect<PlayerColor>(NetMessageType::PlayerColor);
+            EXPECT_EQ(color.header.clientId, id);
+            EXPECT_EQ(color.color, this->colors[id]);
+            EXPECT_EQ(this->peers[id]->Expect<PlayerJoined>(NetMessageType::PlayerJoined).header.clientId, clientId);
+        }
+        this->joined[clientId] = name;
+        this->colors[clientId] = expectedColor;
+        this->StepColor(clientId, 0, expectedColor);
+        return newcomer;
+    }
+
+    /// a colour step of a player, announced to everybody
+    void StepColor(int clientId, int step, int expectedColor)
+    {
+        PlayerColor color = From<PlayerColor>(clientId);
+        color.color = step;
+        this->peers[clientId]->Send(color);
+        this->colors[clientId] = expectedColor;
+        for (const auto& [id, name] : this->joined)
+        {
+            PlayerColor announced = this->peers[id]->Expect<PlayerColor>(NetMessageType::PlayerColor);
+            EXPECT_EQ(announced.header.clientId, clientId) << "at " << id;
+            EXPECT_EQ(announced.color, expectedColor) << "at " << id;
+        }
+    }
+
+    /// the host's lobby settings, broadcast
+    void Settings(int towers)
+    {
+        LobbySettings settings;
+        settings.deployTime = 30;
+        settings.towersPerTeam = towers;
+        settings.levelIndex = 1;
+        this->peers[0]->Send(settings);
+        for (const auto& [id, name] : this->joined)
+        {
+            EXPECT_EQ(this->peers[id]->Expect<LobbySettings>(NetMessageType::LobbySettings).towersPerTeam, towers);
+        }
+    }
+
+    /// a ready player, announced to everybody
+    void Ready(int clientId)
+    {
+        this->peers[clientId]->Send(From<PlayerReady>(clientId));
+        for (const auto& [id, name] : this->joined)
+        {
+            EXPECT_EQ(this->peers[id]->Expect<PlayerReady>(NetMessageType::PlayerReady).header.clientId, clientId);
+        }
+    }
+
+    /// the start of the match as one player sees it
+    void ExpectStart(int clientId, int team, int teamSize, int numTeams, int firstTower, int numTowers)
+    {
+        MatchPeer& peer = *this->peers[clientId];
+        TeamAssignment assignment = peer.Expect<TeamAssignment>(NetMessageType::TeamAssignment);
+        EXPECT_EQ(assignment.teamIndex, team) << "player " << clientId;
+        EXPECT_EQ(assignment.teamSize, teamSize) << "player " << clientId;
+        EXPECT_EQ(assignment.numTeams, numTeams) << "player " << clientId;
+        TowerShare share = peer.Expect<TowerShare>(NetMessageType::TowerShare);
+        EXPECT_EQ(share.header.clientId, clientId);
+        EXPECT_EQ(share.firstTowerIndex, firstTower) << "player " << clientId;
+        EXPECT_EQ(share.numTowers, numTowers) << "player " << clientId;
+        EXPECT_EQ(peer.Expect<PhaseDone>(NetMessageType::PhaseDone).header.clientId, -1);
+    }
+
+    /// wait until the server has handled a player's records so far: it answers a stats request
+    std::map<int, PlayerStats> Sync(int clientId, int numRows)
+    {
+        this->peers[clientId]->Send(From<StatsRequest>(clientId));
+        return this->ExpectStats(clientId, numRows);
+    }
+
+    /// the score table rows one player receives, by client id
+    std::map<int, PlayerStats> ExpectStats(int clientId, int numRows)
+    {
+        std::map<int, PlayerStats> rows;
+        for (int i = 0; i < numRows; i++)
+        {
+            PlayerStats row = this->peers[clientId]->Expect<PlayerStats>(NetMessageType::PlayerStats);
+            rows[row.header.clientId] = row;
+        }
+        return rows;
+    }
+
+    GameServer* server = nullptr;
+    int port = 0;
+    std::map<int, std::unique_ptr<MatchPeer>> peers;
+    std::map<int, std::string> joined;
+    std::map<int, int> colors;
+};
+
+TEST_F(GameServerTest, MatchRunsFromLobbyToWinnerWithStatistics)
+{
+    this->Join(0, "Alice", 1);
+    this->Join(1, "Bob", 2);
+    this->Join(2, "Carol", 3);
+
+    // lobby settings count only from the host's client
+    LobbySettings fromGuest = From<LobbySettings>(1);
+    fromGuest.towersPerTeam = 2;
+    this->peers[1]->Send(fromGuest);
+    this->peers[1]->Send(From<Chat>(1));
+    for (int id : { 0, 1, 2 })
+    {
+        EXPECT_EQ(this->peers[id]->Expect<Chat>(NetMessageType::Chat).header.clientId, 1);
+    }
+    this->Settings(5);
+    this->StepColor(2, -1, 2);
+
+    this->Ready(0);
+    this->Ready(0);
+    this->Ready(1);
+    this->Ready(2);
+    this->ExpectStart(0, 0, 1, 2, 0, 5);
+    this->ExpectStart(1, 1, 2, 2, 0, 2);
+    this->ExpectStart(2, 1, 2, 2, 2, 3);
+
+    // before the battle, placed towers are shown to the own team only
+    TowerPlaced placed = From<TowerPlaced>(0);
+    placed.teamIndex = 0;
+    this->peers[0]->Send(placed);
+    EXPECT_EQ(this->peers[0]->Expect<TowerPlaced>(NetMessageType::TowerPlaced).teamIndex, 0);
+    placed.teamIndex = 1;
+    placed.towerIndex = 4;
+    this->peers[2]->Send(placed);
+    for (int id : { 1, 2 })
+    {
+        EXPECT_EQ(this->peers[id]->Expect<TowerPlaced>(NetMessageType::TowerPlaced).towerIndex, 4);
+    }
+
+    this->peers[0]->Send(From<PhaseDone>(0));
+    this->Sync(0, 3);
+    this->peers[1]->Send(From<PhaseDone>(1));
+    this->Sync(1, 3);
+    this->peers[2]->Send(From<PhaseDone>(2));
+    for (int id : { 0, 1, 2 })
+    {
+        EXPECT_EQ(this->peers[id]->Expect<PhaseDone>(NetMessageType::PhaseDone).header.clientId, 2);
+    }
+
+    GameClient::Instance()->StartBattle();
+    MatchPeer late;
+    EXPECT_FALSE(late.Connect(this->port));
+    for (int id : { 0, 1, 2 })
+    {
+        std::map<int, PlayerStats> rows = this->ExpectStats(id, 3);
+        EXPECT_STREQ(rows[2].name, "Carol");
+        EXPECT_EQ(rows[2].colorIndex, 2);
+    }
+
+    // in the battle, placed towers are shown to the other teams
+    this->peers[1]->Send(placed);
+    EXPECT_EQ(this->peers[0]->Expect<TowerPlaced>(NetMessageType::TowerPlaced).teamIndex, 1);
+
+    Shot shot = From<Shot>(0);
+    shot.towerIndex = 1;
+    for (int shooter : { 0, 1 })
+    {
+        shot.ammoKind = (int8_t)shooter;
+        this->peers[shooter]->Send(shot);
+        for (int id : { 0, 1, 2 })
+        {
+            Shot received = this->peers[id]->Expect<Shot>(NetMessageType::Shot);
+            EXPECT_EQ(received.header.clientId, shooter);
+            EXPECT_EQ(received.sequenceNumber, shooter);
+        }
+    }
+
+    // the first report of a hit pushes the statistics and is passed on; a repeat is dropped
+    TowerHit hit = From<TowerHit>(0);
+    hit.teamIndex = 1;
+    hit.towerIndex = 2;
+    hit.shooterId = 0;
+    hit.projectileId = 0;
+    hit.damage = 20;
+    this->peers[0]->Send(hit);
+    this->peers[0]->Send(hit);
+    this->peers[0]->Send(From<StatsRequest>(0));
+    for (int id : { 0, 1, 2 })
+    {
+        EXPECT_EQ(this->ExpectStats(id, 3)[0].projectilesHit, 0);
+        EXPECT_EQ(this->peers[id]->Expect<TowerHit>(NetMessageType::TowerHit).projectileId, 0);
+    }
+    std::map<int, PlayerStats> afterHit = this->ExpectStats(0, 3);
+    EXPECT_EQ(afterHit[0].projectilesFired, 1);
+    EXPECT_EQ(afterHit[0].projectilesHit, 1);
+    EXPECT_EQ(afterHit[1].projectilesFired, 0);
+
+    ProjectileImpact impact = From<ProjectileImpact>(0);
+    impact.projectileId = 0;
+    this->peers[0]->Send(impact);
+    this->peers[0]->Send(impact);
+    TowerDestroyed destroyed = From<TowerDestroyed>(2);
+    destroyed.teamIndex = 1;
+    destroyed.killerId = 0;
+    destroyed.position[1] = 7.5f;
+    for (int id : { 0, 1, 2 })
+    {
+        EXPECT_EQ(this->peers[id]->Expect<ProjectileImpact>(NetMessageType::ProjectileImpact).projectileId, 0);
+    }
+    this->Sync(0, 3);
+    this->peers[2]->Send(destroyed);
+    for (int id : { 0, 1, 2 })
+    {
+        PunkNotice notice = this->peers[id]->Expect<PunkNotice>(NetMessageType::PunkNotice);
+        EXPECT_EQ(notice.header.clientId, -1);
+        EXPECT_EQ(notice.killerColor, 1);
+        EXPECT_STREQ(notice.killerName, "Alice");
+        EXPECT_EQ(notice.victimColor, 2);
+        EXPECT_STREQ(notice.victimName, "Carol");
+        EXPECT_EQ(notice.position[1], 7.5f);
+    }
+
+    // the second-to-last team's last player out decides the match
+    this->peers[1]->Send(From<PlayerLost>(1));
+    EXPECT_EQ(this->Sync(1, 3)[1].winner, 0);
+    this->peers[2]->Send(From<PlayerLost>(2));
+    for (int id : { 0, 1, 2 })
+    {
+        EXPECT_EQ(this->peers[id]->Expect<Winner>(NetMessageType::Winner).colorIndex, 1);
+    }
+    std::map<int, PlayerStats> final = this->Sync(2, 3);
+    EXPECT_EQ(final[0].winner, 1);
+    EXPECT_EQ(final[0].didPunk, 1);
+    EXPECT_EQ(final[2].wasPunked, 1);
+    EXPECT_EQ(final[2].winner, 0);
+}
+
+TEST_F(GameServerTest, ColorsStepAroundTheTableAndSharedColorsMakeOneTeam)
+{
+    // a player without a colour steps down to the last one
+    MatchPeer& early = this->Connect(0);
+    early.Send(From<PlayerColor>(0));
+    PlayerColor down = From<PlayerColor>(0);
+    down.color = -1;
+    early.Send(down);
+    EXPECT_EQ(early.Expect<PlayerColor>(NetMessageType::PlayerColor).color, 0);
+    EXPECT_EQ(early.Expect<PlayerColor>(NetMessageType::PlayerColor).color, NumColors);
+    this->peers.clear();
+    this->server->Shutdown();
+    ASSERT_TRUE(this->server->StartHost(0, "127.0.0.1"));
+    this->port = this->server->GetHost()->GetPort();
+
+    this->Join(0, "Alice", 1);
+    this->Join(1, "Bob", 2);
+    this->StepColor(0, -1, 8);
+    this->StepColor(0, 1, 1);
+    this->StepColor(1, -1, 1);
+    this->Join(2, "Carol", 2);
+    this->Settings(5);
+    this->Ready(0);
+    this->Ready(1);
+    this->Ready(2);
+    this->ExpectStart(0, 0, 2, 2, 0, 2);
+    this->ExpectStart(1, 0, 2, 2, 2, 3);
+    this->ExpectStart(2, 1, 1, 2, 0, 5);
+}
+
+TEST_F(GameServerTest, TeamsAndSharesWalkTheConnectedPlayersOnly)
+{
+    this->Join(0, "Alice", 1);
+    this->Join(1, "Bob", 2);
+    this->Join(2, "Carol", 3);
+    this->Settings(4);
+    this->peers[1]->Close();
+    this->joined.erase(1);
+    for (int id : { 0, 2 })
+    {
+        EXPECT_EQ(this->peers[id]->Expect<ClientDisconnected>(NetMessageType::ClientDisconnected).header.clientId, 1);
+    }
+    this->Ready(0);
+    this->Ready(2);
+    this->ExpectStart(0, 0, 1, 2, 0, 4);
+    this->ExpectStart(2, 1, 1, 2, 0, 4);
+}
+
+TEST_F(GameServerTest, DeployKeepsDonePlayersAcrossConnectionsAndDepartures)
+{
+    this->Join(0, "Alice", 1);
+    this->Join(1, "Bob", 2);
+    this->Join(2, "Carol", 3);
+    this->Settings(3);
+    this->Ready(0);
+    this->Ready(1);
+    this->Ready(2);
+    this->ExpectStart(0, 0, 1, 3, 0, 3);
+    this->ExpectStart(1, 1, 1, 3, 0, 3);
+    this->ExpectStart(2, 2, 1, 3, 0, 3);
+
+    this->peers[0]->Send(From<PhaseDone>(0));
+    this->Sync(0, 3);
+    this->peers[1]->Send(From<PhaseDone>(1));
+    this->Sync(1, 3);
+    // a late player joins during the deploy phase and takes no part
+    this->Join(3, "Dan", 4);
+    this->peers[2]->Close();
+    this->joined.erase(2);
+    for (int id : { 0, 1, 3 })
+    {
+        EXPECT_EQ(this->peers[id]->Expect<ClientDisconnected>(NetMessageType::ClientDisconnected).header.clientId, 2);
+        EXPECT_EQ(this->peers[id]->Expect<PhaseDone>(NetMessageType::PhaseDone).header.clientId, -1);
+    }
+}
+
+TEST_F(GameServerTest, RepeatedReportsPassAgainOnlyAfterFiveSeconds)
+{
+    MatchPeer& peer = this->Join(0, "Alice", 1);
+    ObstacleHit obstacle = From<ObstacleHit>(0);
+    struct Report
+    {
+        double time;
+        int projectileId;
+        bool passed;
+    };
+    const Report reports[] = { { 100.0, 7, true }, { 104.0, 7, false }, { 106.0, 8, true }, { 106.0, 7, true } };
+    for (const Report& report : reports)
+    {
+        Now = report.time;
+        obstacle.projectileId = report.projectileId;
+        peer.Send(obstacle);
+        if (report.passed)
+        {
+            EXPECT_EQ(peer.Expect<ObstacleHit>(NetMessageType::ObstacleHit).projectileId, report.projectileId);
+        }
+        // a chat line comes back once the report was handled
+        peer.Send(From<Chat>(0));
+        peer.Expect<Chat>(NetMessageType::Chat);
+    }
+}
+
+TEST_F(GameServerTest, NamesAndChatTextsFitTheirFields)
+{
+    this->Join(0, "Alice", 1);
+    MatchPeer& long_ = this->Connect(1);
+    PlayerJoined joined;
+    std::memset(joined.name, 'x', sizeof(joined.name));
+    long_.Send(joined);
+    EXPECT_STREQ(this->peers[0]->Expect<PlayerJoined>(NetMessageType::PlayerJoined).name, std::string(19, 'x').c_str());
+
+    Chat chat = From<Chat>(1);
+    chat.colorIndex = -1;
+    std::memset(chat.name, 'y', sizeof(chat.name));
+    std::memset(chat.text, 'z', sizeof(chat.text));
+    long_.Send(chat);
+    Chat relayed = this->peers[0]->Expect<Chat>(NetMessageType::Chat);
+    EXPECT_EQ(relayed.colorIndex, 2);
+    EXPECT_STREQ(relayed.name, std::string(19, 'x').c_str());
+    EXPECT_EQ(strnlen(relayed.text, sizeof(relayed.text)), sizeof(relayed.text) - 1);
+}
+
+TEST_F(GameServerTest, LyingRecordsAreDroppedAndTheSenderStaysServed)
+{
+    this->Join(0, "Alice", 1);
+    this->Join(1, "Mallory", 2);
+    this->Settings(4);
+    MatchPeer& mallory = *this->peers[1];
+    TowerAim aim = From<TowerAim>(1);
+    aim.towerIndex = 3;
+    std::string aimBytes((const char*)&aim, sizeof(aim));
+
+    mallory.SendBytes(MatchPeer::Frame(aimBytes.data(), 8));
+    mallory.SendBytes(MatchPeer::Frame((aimBytes + std::string(12, '\0')).data(), 40));
+    TowerAim shortAim = aim;
+    shortAim.header.size = 20;
+    mallory.SendBytes(MatchPeer::Frame(&shortAim, 20));
+    Shot badKind = From<Shot>(1);
+    badKind.ammoKind = 3;
+    mallory.Send(badKind);
+    TowerAim badTower = aim;
+    badTower.towerIndex = 4;
+    mallory.Send(badTower);
+    TowerPlaced badColor = From<TowerPlaced>(1);
+    badColor.colorIndex = 9;
+    mallory.Send(badColor);
+    Chat badChat = From<Chat>(1);
+    badChat.colorIndex = 12;
+    mallory.Send(badChat);
+    LobbySettings badLevel = From<LobbySettings>(0);
+    badLevel.towersPerTeam = 4;
+    badLevel.levelIndex = 2;
+    this->peers[0]->Send(badLevel);
+    NetMessageHeader unknown(40, 12);
+    mallory.Send(unknown);
+    mallory.SendBytes("\x02" "123\x03");
+
+    mallory.Send(aim);
+    EXPECT_EQ(this->peers[0]->Expect<TowerAim>(NetMessageType::TowerAim).towerIndex, 3);
+    this->peers[0]->Send(From<PlayerReady>(0));
+    EXPECT_EQ(mallory.Expect<PlayerReady>(NetMessageType::PlayerReady).header.clientId, 0);
+
+    std::ifstream log(LogWriter::Instance()->GetFileName().Get());
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find(":: \n Message with type: 40 and length 12 received from client with id 1:\n("),
+              std::string::npos);
+}
+
+TEST_F(GameServerTest, ClientConnectedFromAPlayerDoesNotClearTheReadyFlags)
+{
+    this->Join(0, "Alice", 1);
+    this->Join(1, "Bob", 2);
+    this->Settings(2);
+    this->Ready(0);
+    this->peers[1]->Send(From<ClientConnected>(1));
+    this->Ready(1);
+    this->ExpectStart(0, 0, 1, 2, 0, 2);
+    this->ExpectStart(1, 1, 1, 2, 0, 2);
+}
+
+TEST_F(GameServerTest, OversizedFrameDropsOnlyItsSender)
+{
+    this->Join(0, "Alice", 1);
+    MatchPeer& flood = this->Join(1, "Bob", 2);
+    std::string huge(100000, '\0');
+    NetMessageHeader header(8, (int32_t)huge.size());
+    std::memcpy(huge.data(), &header, sizeof(header));
+    flood.SendBytes(MatchPeer::Frame(huge.data(), (int)huge.size()));
+    EXPECT_TRUE(flood.WaitClosed());
+    EXPECT_EQ(this->peers[0]->Expect<ClientDisconnected>(NetMessageType::ClientDisconnected).header.clientId, 1);
+    this->peers[0]->Send(From<PlayerReady>(0));
+    EXPECT_EQ(this->peers[0]->Expect<PlayerReady>(NetMessageType::PlayerReady).header.clientId, 0);
+}
+
+TEST_F(GameServerTest, TornloberRecordsReachTheTeamMatesWithTheSendersName)
+{
+    this->Join(0, "Alice", 1);
+    this->Join(1, "Bob", 2);
+    this->Join(2, "Carol", 3);
+    this->StepColor(2, -1, 2);
+    this->Settings(4);
+    this->Ready(0);
+    this->Ready(1);
+    this->Ready(2);
+    this->ExpectStart(0, 0, 1, 2, 0, 4);
+    this->ExpectStart(1, 1, 2, 2, 0, 2);
+    this->ExpectStart(2, 1, 2, 2, 2, 2);
+
+    TornloberSpawned spawned = From<TornloberSpawned>(1);
+    spawned.towerIndex = 1;
+    this->peers[1]->Send(spawned);
+    TornloberSpawned received = this->peers[2]->Expect<TornloberSpawned>(NetMessageType::TornloberSpawned);
+    EXPECT_EQ(received.header.clientId, 1);
+    EXPECT_STREQ(received.playerName, "Bob");
+    TowerOccupied occupied = From<TowerOccupied>(1);
+    occupied.towerIndex = -1;
+    this->peers[1]->Send(occupied);
+    for (int id : { 1, 2 })
+    {
+        EXPECT_EQ(this->peers[id]->Expect<TowerOccupied>(NetMessageType::TowerOccupied).towerIndex, -1);
+    }
+    this->peers[0]->Send(From<PlayerReady>(0));
+    this->peers[0]->Send(From<TornloberTarget>(0));
+    EXPECT_EQ(this->Sync(0, 3).size(), 3u);
+}
+
+TEST(GameServerHostTest, StartHostReportsAPortInUse)
+{
+    GameServer* server = GameServer::Instance();
+    ASSERT_TRUE(server->StartHost(0, "127.0.0.1"));
+    int port = server->GetHost()->GetPort();
+    NetListener nobody;
+    NetHost other(port, &nobody, "127.0.0.1");
+    EXPECT_FALSE(other.IsListening());
+    server->Shutdown();
+    NetHost holder(port, &nobody, "127.0.0.1");
+    ASSERT_TRUE(holder.IsListening());
+    EXPECT_FALSE(server->StartHost(port, "127.0.0.1"));
+    EXPECT_EQ(server->GetHost(), nullptr);
+}
+} // namespace

@@ -1,0 +1,57 @@
+//------------------------------------------------------------------------------
+//  net/clientreceivethread.cc
+//------------------------------------------------------------------------------
+#include "net/clientreceivethread.h"
+#include "net/clientsocket.h"
+#include "net/netlistener.h"
+
+const uint8_t ClientReceiveThread::ConnectionLost[] = "ConnectionLost";
+const int ClientReceiveThread::ConnectionLostLength = sizeof(ConnectionLost) - 1;
+
+//------------------------------------------------------------------------------
+ClientReceiveThread::ClientReceiveThread(ClientSocket* s, NetListener* l) :
+    socket(s),
+    listener(l),
+    receiveBuffer(new uint8_t[SocketConnection::MaxReceiveSize])
+{
+    this->Resume();
+}
+
+//------------------------------------------------------------------------------
+ClientReceiveThread::~ClientReceiveThread()
+{
+    this->Stop();
+}
+
+//------------------------------------------------------------------------------
+void
+ClientReceiveThread::Stop()
+{
+    this->socket->Shutdown();
+    this->Wait();
+}
+
+//------------------------------------------------------------------------------
+void
+ClientReceiveThread::Run()
+{
+    for (;;)
+    {
+        int length = this->socket->Receive(this->receiveBuffer.get(), SocketConnection::MaxReceiveSize);
+        NetStreamReader::Result result = NetStreamReader::Overflow;
+        if (length > 0)
+        {
+            result = this->reader.Receive(this->receiveBuffer.get(), length);
+        }
+        if (result == NetStreamReader::Overflow)
+        {
+            this->socket->Shutdown();
+            this->listener->ReceiveFromServer(ConnectionLost, ConnectionLostLength);
+            return;
+        }
+        if (result == NetStreamReader::Delivered)
+        {
+            this->listener->ReceiveFromServer(this->reader.GetDelivery(), this->reader.GetDeliveryLength());
+        }
+    }
+}

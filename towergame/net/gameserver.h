@@ -1,0 +1,169 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  GameServer
+//
+//  The host side of a match. It knows the connected players, their names,
+//  colours and teams, the towers per team, who is ready (in the lobby) or
+//  done (in the deploy phase), and the score table. Every record it gets is
+//  stamped with the sender's client id, checked, and routed, answered or
+//  turned into records of its own. It runs inside the deliveries of its
+//  NetHost, under the host's semaphore; its main-thread operations take
+//  the same semaphore.
+//------------------------------------------------------------------------------
+#include "net/duplicatefilter.h"
+#include "net/netlistener.h"
+#include "net/netmessages.h"
+#include "net/playerstatstable.h"
+#include "util/array.h"
+#include "util/nstring.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+class NetHost;
+
+class GameServer : public NetListener
+{
+public:
+    /// seconds of a steady clock
+    typedef double (*Clock)();
+
+    /// the TCP port of the match
+    static const int MatchPort = 32677;
+
+    /// the instance, constructed on first use
+    static GameServer* Instance();
+    /// shuts the match down
+    ~GameServer() override;
+
+    /// start hosting on a port (0: any free port) and a bind address (empty: any); false when the port cannot be used
+    bool StartHost(int port = MatchPort, const char* bindAddress = "");
+    /// push the statistics, disconnect everybody and forget the match
+    void Shutdown();
+    /// accept no more players, then push the statistics
+    void StopAccepting();
+    /// one more tower lost for every player of a team
+    void CountTowerLost(int teamIndex);
+    /// one more tower destroyed for the attacker, unless the tower was of its own team
+    void CountTowerDestroyed(int attackerId, int teamIndex);
+    /// the network side, null when not hosting
+    NetHost* GetHost() const;
+    /// read the time of the de-duplication from another clock
+    void SetClock(Clock clock);
+
+    /// a record from a player
+    void ReceiveFromClient(uint8_t* record, int size, int clientId) override;
+    /// a player connected or disconnected
+    void ClientLost(const NetMessageHeader& record) override;
+
+private:
+    /// nothing hosted
+    GameServer();
+
+    /// take the host's semaphore for a main-thread call; false when no match is hosted
+    bool Enter();
+    /// give the semaphore back
+    void Leave();
+    /// the record handlers by type
+    void Dispatch(uint8_t* record, int size, int clientId);
+
+    /// a new player's id joins the connected players
+    void OnClientConnected(int clientId);
+    /// a player left
+    void OnClientDisconnected(const NetMessageHeader& record);
+    /// a player named itself
+    void OnPlayerJoined(uint8_t* record, int clientId);
+    /// a player is ready in the lobby
+    void OnPlayerReady(uint8_t* record, int clientId);
+    /// the host's lobby settings
+    void OnLobbySettings(uint8_t* record, int clientId);
+    /// a player stepped its colour
+    void OnPlayerColor(uint8_t* record, int clientId);
+    /// a player fired
+    void OnShot(uint8_t* record, int clientId);
+    /// a player placed a tower
+    void OnTowerPlaced(uint8_t* record);
+    /// a tower was hit
+    void OnTowerHit(uint8_t* record);
+    /// a projectile ended
+    void OnProjectileImpact(uint8_t* record);
+    /// an obstacle was hit
+    void OnObstacleHit(uint8_t* record);
+    /// a player lost a tower
+    void OnTowerDestroyed(uint8_t* record, int victimId);
+    /// a player is done with a phase
+    void OnPhaseDone(uint8_t* record, int clientId);
+    /// a player has no tower left
+    void OnPlayerLost(int clientId);
+    /// a player's Tornlober appeared
+    void OnTornloberSpawned(uint8_t* record, int clientId);
+    /// a chat line
+    void OnChat(uint8_t* record, int clientId);
+    /// write a record nobody handles to the session log
+    void LogUnknownRecord(const uint8_t* record, int size);
+
+    /// to every connected player but the one in the record's client id
+    void RelayToOthers(const void* record);
+    /// to every connected player
+    void SendToEveryone(const void* record);
+    /// to every connected player of the sender's team
+    void RelayToTeam(const void* record);
+    /// to the sender's team mates
+    void RelayToTeamMates(const void* record);
+    /// to every connection
+    void Broadcast(const void* record);
+    /// to one player
+    void SendTo(const void* record, int clientId);
+
+    /// step a player's colour up or down, to one nobody else has when unique
+    void PickColor(int clientId, bool up, bool unique);
+    /// true when another connected player has the colour
+    bool IsColorTaken(int colorIndex, int clientId) const;
+    /// the only colour whose team still has players, else -1
+    int FindWinningTeam() const;
+    /// announce the winning colour and mark its players' rows
+    void DeclareWinner(int colorIndex);
+    /// start the match when every player is ready
+    void CheckAllReady();
+    /// end the phase when every player of the match is done
+    void CheckAllDone(uint8_t* lastRecord);
+    /// true when every player counted for the current phase is in the ready list
+    bool IsEveryPlayerReady() const;
+    /// number the teams by colour and tell every player its team
+    void AssignTeams();
+    /// divide each team's towers among its players
+    void ShareTowers();
+    /// a row per connected player
+    void InitStats();
+    /// every row of the score table to one player
+    void SendStatsTo(int clientId);
+    /// every row of the score table to every player
+    void SendStatsToAll();
+
+    /// a player's colour, 0 when none
+    int ColorOf(int clientId) const;
+    /// a player's team, -1 when none
+    int TeamOf(int clientId) const;
+    /// a player's name, empty when unknown
+    nString NameOf(int clientId) const;
+    /// true between the start of the match and the battle
+    bool IsDeploying() const;
+
+    PlayerStatsTable statistics;
+    Util::Array<int> readyList;
+    std::set<int> connectedPlayers;
+    std::map<int, int> colors;
+    std::map<int, int> teams;
+    std::map<int, nString> names;
+    std::set<int> colorTeams[NetMessage::NumColors + 1];
+    int towersPerTeam;
+    DuplicateFilter towerHits;
+    DuplicateFilter projectileImpacts;
+    DuplicateFilter obstacleHits;
+    int nextSequenceNumber;
+    bool matchStarted;
+    bool battle;
+    std::unique_ptr<NetHost> host;
+    Clock clock;
+};

@@ -1,0 +1,101 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  NetHost
+//
+//  The match host's network side. Its own thread accepts players on the
+//  bind address (empty: any); until the first player is in, connections
+//  from other computers are closed, so the hosting player's own client is
+//  always client id 0. Each player gets a receive thread and the lowest
+//  free client id; at most MaxClients play at once.
+//
+//  Every delivery to the owner runs under one semaphore, so the owner sees
+//  one record at a time; the owner's other threads take the same semaphore
+//  around their calls. Broadcast and SendTo are for holders of the
+//  semaphore: they queue frames, which go out in one send per player when
+//  the semaphore is released. StopAccepting and Stop must be called without
+//  the semaphore.
+//------------------------------------------------------------------------------
+#include "net/netlistener.h"
+#include "net/netthread.h"
+#include "util/nstring.h"
+
+#include <atomic>
+#include <memory>
+#include <semaphore.h>
+#include <set>
+#include <vector>
+
+class HostClientThread;
+class ServerSocket;
+class SocketConnection;
+
+class NetHost : public NetThread, public NetListener
+{
+public:
+    /// most players connected at once
+    static const int MaxClients = 8;
+
+    /// listen on the bind address (empty: any) at a port (0: any free port) and start accepting
+    NetHost(int port, NetListener* owner, const char* bindAddress = "");
+    /// stops the host
+    ~NetHost() override;
+
+    /// true when the host could listen on its port
+    bool IsListening() const;
+    /// the port the host listens on
+    int GetPort() const;
+    /// dotted text of this computer's address, for players to connect to
+    nString GetLocalAddress() const;
+    /// give up a send to a player after this many seconds and drop the player (applies to new players)
+    void SetSendTimeout(double seconds);
+
+    /// frame the record's size bytes and send them to every player
+    void Broadcast(const void* record);
+    /// frame the record's size bytes and send them to one player; nothing for an id without a player
+    void SendTo(const void* record, int clientId);
+    /// accept no more players; the players already connected stay
+    void StopAccepting();
+    /// stop accepting, disconnect every player and end every thread
+    void Stop();
+
+    /// take the owner's semaphore; false when waiting failed
+    bool GrabSemaphore();
+    /// give the owner's semaphore back
+    void ReleaseSemaphore();
+
+    /// a delivery of a player's receive thread: its records go to the owner in order
+    void ReceiveFromClient(uint8_t* delivery, int length, int clientId) override;
+    /// a player's receive thread ended: the owner hears of it, the client id becomes free
+    void ClientLost(const NetMessageHeader& record) override;
+
+protected:
+    /// the accept loop
+    void Run() override;
+
+private:
+    /// give a new connection a client id and a receive thread, or refuse it
+    void AddClient(SocketConnection* connection);
+    /// destroy the threads of players that left
+    void DestroyFinishedThreads();
+    /// queue the current frame for one player
+    void SendFrame(HostClientThread* thread);
+    /// send every player its queued frames; a failed send drops the player
+    void FlushClients();
+
+    NetListener* owner;
+    nString bindAddress;
+    int port;
+    double sendTimeout;
+    sem_t semaphore;
+
+    std::unique_ptr<ServerSocket> listenSocket;
+    bool listening;
+    std::atomic<bool> accepting;
+    bool stopped;
+
+    std::set<int> freeSlots;
+    std::vector<std::unique_ptr<HostClientThread>> clients;
+    std::vector<std::unique_ptr<HostClientThread>> finishedClients;
+    std::vector<uint8_t> frame;
+    std::vector<uint8_t> record;
+};

@@ -1,0 +1,126 @@
+//------------------------------------------------------------------------------
+//  net/netrecordcheck.cc
+//------------------------------------------------------------------------------
+#include "net/netrecordcheck.h"
+#include "net/netmessages.h"
+
+using NetMessage::Read;
+
+//------------------------------------------------------------------------------
+int
+NetRecordCheck::LayoutSize(int32_t type)
+{
+    using namespace NetMessage;
+    switch (type)
+    {
+        case NetMessageType::PlayerJoined: return sizeof(PlayerJoined);
+        case NetMessageType::Shot: return sizeof(Shot);
+        case NetMessageType::TowerPlaced: return sizeof(TowerPlaced);
+        case NetMessageType::TowerAim: return sizeof(TowerAim);
+        case NetMessageType::PlayerStats: return sizeof(PlayerStats);
+        case NetMessageType::LobbySettings: return sizeof(LobbySettings);
+        case NetMessageType::TowerHit: return sizeof(TowerHit);
+        case NetMessageType::ProjectileImpact: return sizeof(ProjectileImpact);
+        case NetMessageType::ObstacleHit: return sizeof(ObstacleHit);
+        case NetMessageType::TowerDestroyed: return sizeof(TowerDestroyed);
+        case NetMessageType::PlayerColor: return sizeof(PlayerColor);
+        case NetMessageType::TowerMoved: return sizeof(TowerMoved);
+        case NetMessageType::TowerShare: return sizeof(TowerShare);
+        case NetMessageType::TeamAssignment: return sizeof(TeamAssignment);
+        case NetMessageType::TowerOccupied: return sizeof(TowerOccupied);
+        case NetMessageType::Winner: return sizeof(Winner);
+        case NetMessageType::TowerState: return sizeof(TowerState);
+        case NetMessageType::TornloberSpawned: return sizeof(TornloberSpawned);
+        case NetMessageType::TornloberTarget: return sizeof(TornloberTarget);
+        case NetMessageType::TornloberVisibility: return sizeof(TornloberVisibility);
+        case NetMessageType::PunkNotice: return sizeof(PunkNotice);
+        case NetMessageType::Chat: return sizeof(Chat);
+        default: return sizeof(NetMessageHeader);
+    }
+}
+
+//------------------------------------------------------------------------------
+bool
+NetRecordCheck::IsWellFormed(const uint8_t* record, int length)
+{
+    if (length < (int)sizeof(NetMessageHeader))
+    {
+        return false;
+    }
+    NetMessageHeader header = Read<NetMessageHeader>(record);
+    return (header.size == length) && (length >= LayoutSize(header.type));
+}
+
+//------------------------------------------------------------------------------
+bool
+NetRecordCheck::HasValidFields(const uint8_t* record, int towersPerTeam, int numLevels)
+{
+    using namespace NetMessage;
+    switch (Read<NetMessageHeader>(record).type)
+    {
+        case NetMessageType::Shot:
+        {
+            Shot shot = Read<Shot>(record);
+            return (shot.ammoKind >= 0) && (shot.ammoKind <= 2) && IsTowerIndex(shot.towerIndex, towersPerTeam);
+        }
+        case NetMessageType::TowerPlaced:
+        {
+            TowerPlaced placed = Read<TowerPlaced>(record);
+            return IsTowerIndex(placed.towerIndex, towersPerTeam) && IsColorIndex(placed.colorIndex);
+        }
+        case NetMessageType::TowerAim:
+            return IsTowerIndex(Read<TowerAim>(record).towerIndex, towersPerTeam);
+        case NetMessageType::PlayerStats:
+            return IsColorIndex(Read<PlayerStats>(record).colorIndex);
+        case NetMessageType::LobbySettings:
+        {
+            LobbySettings settings = Read<LobbySettings>(record);
+            return (settings.towersPerTeam >= 1) && (settings.towersPerTeam <= MaxTowersPerTeam) &&
+                   (settings.levelIndex >= 0) && (settings.levelIndex < numLevels);
+        }
+        case NetMessageType::TowerHit:
+            return IsTowerIndex(Read<TowerHit>(record).towerIndex, towersPerTeam);
+        case NetMessageType::TowerMoved:
+            return IsTowerIndex(Read<TowerMoved>(record).towerIndex, towersPerTeam);
+        case NetMessageType::TowerOccupied:
+        {
+            // a negative index names no tower and is ignored by the receivers
+            int32_t index = Read<TowerOccupied>(record).towerIndex;
+            return (index < 0) || IsTowerIndex(index, towersPerTeam);
+        }
+        case NetMessageType::TowerState:
+            return IsTowerIndex(Read<TowerState>(record).towerIndex, towersPerTeam);
+        case NetMessageType::TornloberSpawned:
+            return IsTowerIndex(Read<TornloberSpawned>(record).towerIndex, towersPerTeam);
+        case NetMessageType::TornloberTarget:
+            return IsTowerIndex(Read<TornloberTarget>(record).towerIndex, towersPerTeam);
+        case NetMessageType::Winner:
+            return IsColorIndex(Read<Winner>(record).colorIndex);
+        case NetMessageType::PunkNotice:
+        {
+            PunkNotice notice = Read<PunkNotice>(record);
+            return IsColorIndex(notice.killerColor) && IsColorIndex(notice.victimColor);
+        }
+        case NetMessageType::Chat:
+        {
+            int8_t color = Read<Chat>(record).colorIndex;
+            return (color == -1) || IsColorIndex(color);
+        }
+        default:
+            return true;
+    }
+}
+
+//------------------------------------------------------------------------------
+bool
+NetRecordCheck::IsTowerIndex(int32_t index, int towersPerTeam)
+{
+    return (index >= 0) && (index < towersPerTeam);
+}
+
+//------------------------------------------------------------------------------
+bool
+NetRecordCheck::IsColorIndex(int32_t index)
+{
+    return (index >= 0) && (index <= NetMessage::NumColors);
+}

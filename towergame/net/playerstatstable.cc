@@ -1,0 +1,115 @@
+//------------------------------------------------------------------------------
+//  net/playerstatstable.cc
+//------------------------------------------------------------------------------
+#include "net/playerstatstable.h"
+
+using NetMessage::PlayerStats;
+
+//------------------------------------------------------------------------------
+void
+PlayerStatsTable::Clear()
+{
+    this->rows.clear();
+}
+
+//------------------------------------------------------------------------------
+void
+PlayerStatsTable::SetPlayer(int clientId, int colorIndex)
+{
+    if (IsKept(clientId))
+    {
+        PlayerStats& row = this->rows[clientId];
+        row.header.clientId = clientId;
+        row.colorIndex = colorIndex;
+    }
+}
+
+//------------------------------------------------------------------------------
+void
+PlayerStatsTable::SetWinner(int clientId)
+{
+    if (IsKept(clientId))
+    {
+        this->rows[clientId].winner = 1;
+    }
+}
+
+//------------------------------------------------------------------------------
+void
+PlayerStatsTable::CountFired(int clientId)
+{
+    this->Count(clientId, &PlayerStats::projectilesFired);
+}
+
+//------------------------------------------------------------------------------
+void
+PlayerStatsTable::CountHit(int clientId)
+{
+    this->Count(clientId, &PlayerStats::projectilesHit);
+}
+
+//------------------------------------------------------------------------------
+void
+PlayerStatsTable::CountTowerDestroyed(int clientId)
+{
+    this->Count(clientId, &PlayerStats::towersDestroyed);
+}
+
+//------------------------------------------------------------------------------
+void
+PlayerStatsTable::CountTowerLost(int clientId)
+{
+    this->Count(clientId, &PlayerStats::towersLost);
+}
+
+//------------------------------------------------------------------------------
+void
+PlayerStatsTable::CountDidPunk(int clientId)
+{
+    this->Count(clientId, &PlayerStats::didPunk);
+}
+
+//------------------------------------------------------------------------------
+void
+PlayerStatsTable::CountWasPunked(int clientId)
+{
+    this->Count(clientId, &PlayerStats::wasPunked);
+}
+
+//------------------------------------------------------------------------------
+void
+PlayerStatsTable::CountTeamPunk(int clientId)
+{
+    this->Count(clientId, &PlayerStats::teamPunk);
+}
+
+//------------------------------------------------------------------------------
+PlayerStats&
+PlayerStatsTable::operator[](int clientId)
+{
+    return this->rows[clientId];
+}
+
+//------------------------------------------------------------------------------
+const std::map<int, PlayerStats>&
+PlayerStatsTable::GetRows() const
+{
+    return this->rows;
+}
+
+//------------------------------------------------------------------------------
+void
+PlayerStatsTable::Count(int clientId, int32_t PlayerStats::*counter)
+{
+    if (IsKept(clientId))
+    {
+        this->rows[clientId].*counter += 1;
+    }
+}
+
+//------------------------------------------------------------------------------
+bool
+PlayerStatsTable::IsKept(int clientId)
+{
+    return (clientId >= 0) && (clientId <= MaxClientId);
+}

@@ -1,0 +1,143 @@
+//------------------------------------------------------------------------------
+//  net/socketconnection.cc
+//------------------------------------------------------------------------------
+#include "net/socketconnection.h"
+#include "net/netprint.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+//------------------------------------------------------------------------------
+SocketConnection::SocketConnection() :
+    socket(-1),
+    connected(false)
+{
+}
+
+//------------------------------------------------------------------------------
+SocketConnection::SocketConnection(int s) :
+    socket(s),
+    connected(s >= 0)
+{
+}
+
+//------------------------------------------------------------------------------
+SocketConnection::~SocketConnection()
+{
+    this->Close();
+}
+
+//------------------------------------------------------------------------------
+bool
+SocketConnection::IsConnected() const
+{
+    return this->connected;
+}
+
+//------------------------------------------------------------------------------
+bool
+SocketConnection::IsFromThisComputer() const
+{
+    sockaddr_in peer = {};
+    sockaddr_in local = {};
+    socklen_t peerLength = sizeof(peer);
+    socklen_t localLength = sizeof(local);
+    if ((0 != ::getpeername(this->socket, (sockaddr*)&peer, &peerLength)) ||
+        (0 != ::getsockname(this->socket, (sockaddr*)&local, &localLength)) || (peer.sin_family != AF_INET))
+    {
+        return false;
+    }
+    uint32_t peerAddress = ntohl(peer.sin_addr.s_addr);
+    return ((peerAddress >> 24) == 127) || (peer.sin_addr.s_addr == local.sin_addr.s_addr);
+}
+
+//------------------------------------------------------------------------------
+bool
+SocketConnection::Send(const uint8_t* bytes, int length)
+{
+    int sent = 0;
+    while ((this->socket >= 0) && (sent < length))
+    {
+        ssize_t n = ::send(this->socket, bytes + sent, (size_t)(length - sent), MSG_NOSIGNAL);
+        if (n > 0)
+        {
+            sent += (int)n;
+        }
+        else if ((n < 0) && (errno == EINTR))
+        {
+            continue;
+        }
+        else
+        {
+            break;
+        }
+    }
+    if (sent < length)
+    {
+        NetPrint::Printf("Client: OOHHHHH NOOOOO!!!\n");
+        return false;
+    }
+    NetPrint::Printf("Client: SENDING^^\n");
+    return true;
+}
+
+//------------------------------------------------------------------------------
+int
+SocketConnection::Receive(uint8_t* buffer, int capacity)
+{
+    if (this->socket < 0)
+    {
+        return -1;
+    }
+    ssize_t n;
+    do
+    {
+        n = ::recv(this->socket, buffer, (size_t)capacity, 0);
+    } while ((n < 0) && (errno == EINTR));
+    if (n <= 0)
+    {
+        return -1;
+    }
+    NetPrint::Printf("GWOT MESSAGE WoHOO\n");
+    return (int)n;
+}
+
+//------------------------------------------------------------------------------
+void
+SocketConnection::SetSendTimeout(double seconds)
+{
+    if (this->socket >= 0)
+    {
+        timeval tv;
+        tv.tv_sec = (time_t)seconds;
+        tv.tv_usec = (suseconds_t)((seconds - (double)tv.tv_sec) * 1e6);
+        ::setsockopt(this->socket, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof(tv));
+    }
+}
+
+//------------------------------------------------------------------------------
+void
+SocketConnection::Shutdown()
+{
+    if (this->socket >= 0)
+    {
+        ::shutdown(this->socket, SHUT_RDWR);
+    }
+}
+
+//------------------------------------------------------------------------------
+void
+SocketConnection::Close()
+{
+    this->connected = false;
+    if (this->socket >= 0)
+    {
+        ::shutdown(this->socket, SHUT_RDWR);
+        ::close(this->socket);
+        this->socket = -1;
+    }
+}
