@@ -4,6 +4,7 @@
 #include "application/app.h"
 #include "application/statehandler.h"
 #include "attr/attributedefinitionbase.h"
+#include "audio3/nxactsoundserver3.h"
 #include "audio/audioserver.h"
 #include "core/sysfunc.h"
 #include "db2/dbserver.h"
@@ -21,6 +22,7 @@
 #include "graphics/server.h"
 #include "input2/inputserver.h"
 #include "kernel/nfileserver2.h"
+#include "kernel/nkernelserver.h"
 #include "loader/entityloader.h"
 #include "loader/environmentloader.h"
 #include "loader/loaderserver.h"
@@ -208,6 +210,11 @@ void
 App::SetupAudio()
 {
     this->audioServer = Audio::AudioServer::Create();
+    if (-1 != this->audioRenderer)
+    {
+        nXACTSoundServer3* soundServer = static_cast<nXACTSoundServer3*>(nKernelServer::Instance()->Lookup("/sys/servers/audio"));
+        soundServer->SetRendererOverride(this->audioRenderer);
+    }
     this->audioServer->LoadGlobalSettings(this->audioPath + "/global.xgs");
     this->audioServer->Open();
     this->LoadAudioFiles("*static*.xwb", WaveBankInMemory);

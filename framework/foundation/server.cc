@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "foundation/server.h"
 #include "foundation/calllog.h"
+#include "misc/ncaptureserver.h"
 #include "kernel/nfileserver2.h"
 #include "kernel/nkernelserver.h"
 
@@ -79,6 +80,7 @@ Server::Open()
     nString appData;
     appData.Format("user:%s", this->appId.Get());
     nFileServer2::Instance()->SetAssign("appdata", appData);
+    static_cast<nCaptureServer*>(this->captureServer.get())->SetBaseDirectory("appdata:capture");
 
     this->NewServer(this->resourcePools[GraphicsPool], "nroot", "/res/gfx");
     this->NewServer(this->resourcePools[GuiPool], "nroot", "/res/gui");

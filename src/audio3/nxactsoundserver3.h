@@ -1,4 +1,4 @@
-// Minimal: class module only; the sound engine comes with the audio subsystem.
+// Minimal: renderer override only; the sound engine comes with the audio subsystem.
 #pragma once
 //------------------------------------------------------------------------------
 //  nXACTSoundServer3
@@ -9,4 +9,24 @@
 
 class nXACTSoundServer3 : public nAudioServer3
 {
+public:
+    /// the renderer to open: -1 for the default one
+    void SetRendererOverride(int index);
+    /// the renderer to open, -1 for the default one
+    int GetRendererOverride() const;
+
+private:
+    int rendererOverride = -1;
 };
+
+inline void
+nXACTSoundServer3::SetRendererOverride(int index)
+{
+    this->rendererOverride = index;
+}
+
+inline int
+nXACTSoundServer3::GetRendererOverride() const
+{
+    return this->rendererOverride;
+}

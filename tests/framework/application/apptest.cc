@@ -5,6 +5,7 @@
 //  HOME and TMPDIR there too and the start-up checks answered by a fake.
 //------------------------------------------------------------------------------
 #include "application/app.h"
+#include "audio3/nxactsoundserver3.h"
 #include "foundation/calllog.h"
 #include "foundation/server.h"
 #include "game/server.h"
@@ -15,6 +16,7 @@
 #include "loader/loaderserver.h"
 #include "locale/localeserver.h"
 #include "managers/timemanager.h"
+#include "misc/ncaptureserver.h"
 #include "tracestate.h"
 #include "warningcapture.h"
 
@@ -354,6 +356,17 @@ TEST_F(AppTest, LanguageSelectsLocaleDatabaseAndAudioFolder)
                   "Audio::AudioServer::LoadWaveBank " + folder + "b_static_2.xwb",
                   "Audio::AudioServer::LoadSoundBank " + folder + "sounds.xsb",
               }));
+    app.Close();
+}
+
+TEST_F(AppTest, AudioRendererAndCaptureFolderReachTheEngineServers)
+{
+    HeadlessApp app(this->Args({ "-audio", "2" }), {});
+    ASSERT_TRUE(app.Open());
+    nKernelServer* kernel = nKernelServer::Instance();
+    EXPECT_EQ(static_cast<nXACTSoundServer3*>(kernel->Lookup("/sys/servers/audio"))->GetRendererOverride(), 2);
+    EXPECT_STREQ(static_cast<nCaptureServer*>(kernel->Lookup("/sys/servers/capture"))->GetBaseDirectory().Get(),
+                 "appdata:capture");
     app.Close();
 }
 
