@@ -38,16 +38,20 @@ FreeBlock(uint8_t*& ptr)
     }
 }
 
-/// a new block of a number of bytes holding the first bytes of an old one
-uint8_t*
-GrowFlags(const uint8_t* oldFlags, SizeT numOld, SizeT numNew)
+/// resize a block of the default heap (or make one), keeping its first bytes and zeroing the rest
+void
+ResizeZeroed(uint8_t*& ptr, size_t numKept, size_t numBytes)
 {
-    uint8_t* newFlags = AllocZeroed((size_t)numNew);
-    if (0 != oldFlags)
+    if (0 == ptr)
     {
-        memcpy(newFlags, oldFlags, (size_t)numOld);
+        ptr = AllocZeroed(numBytes);
+        return;
     }
-    return newFlags;
+    ptr = (uint8_t*)Memory::Realloc(Memory::DefaultHeap, ptr, numBytes);
+    if (numBytes > numKept)
+    {
+        memset(ptr + numKept, 0, numBytes - numKept);
+    }
 }
 } // namespace
 
@@ -118,6 +122,7 @@ AttributeTable::AddColumn(const AttrId& id, bool recordAsNewColumn)
     n_assert(!this->indexMap.Contains(id));
     ColumnInfo info;
     info.attrId = id;
+    info.valueType = id.GetValueType();
     info.byteOffset = 0;
     this->columns.Append(info);
     IndexT colIndex = this->columns.Size() - 1;
@@ -175,7 +180,7 @@ AttributeTable::UpdateColumnLayout(IndexT firstNewColumn)
     for (IndexT i = 0; i < this->columns.Size(); i++)
     {
         this->columns[i].byteOffset = offset;
-        offset += GetValueTypeSize(this->columns[i].attrId.GetValueType());
+        offset += GetValueTypeSize(this->columns[i].valueType);
     }
     uint32_t newPitch = (offset + 3) & ~3u;
     if (0 == this->numRows)
@@ -201,32 +206,24 @@ AttributeTable::Realloc(uint32_t newPitch, SizeT newAllocRows)
 {
     n_assert(newAllocRows >= this->numRows);
     n_assert(newPitch >= this->rowPitch);
-    uint8_t* newBuffer = AllocZeroed((size_t)newPitch * (size_t)newAllocRows);
-    if (0 != this->valueBuffer)
+    if ((newPitch == this->rowPitch) && (0 != this->valueBuffer))
     {
-        if (newPitch == this->rowPitch)
-        {
-            memcpy(newBuffer, this->valueBuffer, (size_t)this->rowPitch * (size_t)this->numRows);
-        }
-        else
-        {
-            for (IndexT rowIndex = 0; rowIndex < this->numRows; rowIndex++)
-            {
-                memcpy(newBuffer + (size_t)rowIndex * newPitch, this->valueBuffer + (size_t)rowIndex * this->rowPitch, this->rowPitch);
-            }
-        }
+        // same layout: the rows stay where they are, the block is resized
+        ResizeZeroed(this->valueBuffer, (size_t)newPitch * this->numRows, (size_t)newPitch * newAllocRows);
     }
-    uint8_t* newModified = GrowFlags(this->rowModifiedBuffer, this->numRows, newAllocRows);
-    uint8_t* newDeleted = GrowFlags(this->rowDeletedBuffer, this->numRows, newAllocRows);
-    uint8_t* newNew = GrowFlags(this->rowNewBuffer, this->numRows, newAllocRows);
-    FreeBlock(this->valueBuffer);
-    FreeBlock(this->rowModifiedBuffer);
-    FreeBlock(this->rowDeletedBuffer);
-    FreeBlock(this->rowNewBuffer);
-    this->valueBuffer = newBuffer;
-    this->rowModifiedBuffer = newModified;
-    this->rowDeletedBuffer = newDeleted;
-    this->rowNewBuffer = newNew;
+    else
+    {
+        uint8_t* newBuffer = AllocZeroed((size_t)newPitch * (size_t)newAllocRows);
+        for (IndexT rowIndex = 0; rowIndex < this->numRows; rowIndex++)
+        {
+            memcpy(newBuffer + (size_t)rowIndex * newPitch, this->valueBuffer + (size_t)rowIndex * this->rowPitch, this->rowPitch);
+        }
+        FreeBlock(this->valueBuffer);
+        this->valueBuffer = newBuffer;
+    }
+    ResizeZeroed(this->rowModifiedBuffer, this->numRows, newAllocRows);
+    ResizeZeroed(this->rowDeletedBuffer, this->numRows, newAllocRows);
+    ResizeZeroed(this->rowNewBuffer, this->numRows, newAllocRows);
     this->allocRows = newAllocRows;
     this->rowPitch = newPitch;
 }
@@ -359,7 +356,7 @@ void
 AttributeTable::SetColumnToDefault(IndexT colIndex, IndexT rowIndex)
 {
     const AttrId& id = this->columns[colIndex].attrId;
-    switch (id.GetValueType())
+    switch (this->columns[colIndex].valueType)
     {
     case IntType:
         this->SetInt(colIndex, rowIndex, id.GetDefaultInt());

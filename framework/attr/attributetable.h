@@ -204,10 +204,11 @@ protected:
     virtual ~AttributeTable();
 
 private:
-    /// a column: its attribute and the byte offset of its cell in a row
+    /// a column: its attribute, the attribute's value type and the byte offset of its cell in a row
     struct ColumnInfo
     {
         AttrId attrId;
+        ValueType valueType;
         uint32_t byteOffset;
     };
 
@@ -301,7 +302,7 @@ AttributeTable::GetColumnId(IndexT colIndex) const
 inline ValueType
 AttributeTable::GetColumnValueType(IndexT colIndex) const
 {
-    return this->columns[colIndex].attrId.GetValueType();
+    return this->columns[colIndex].valueType;
 }
 
 inline const Util::Array<IndexT>&

@@ -111,9 +111,19 @@ TEST(AttributeTableTest, RowsDoubleFromTenAndColumnsShrinkToTheRowCount)
     std::vector<SizeT> allocated;
     for (int i = 0; i < 41; i++)
     {
-        table->AddRow();
+        table->SetInt(Count, table->AddRow(), i);
         allocated.push_back(table->GetNumAllocatedRows());
+        if (5 == i)
+        {
+            table->DeleteRow(5);
+        }
     }
+    // values and flags survive every growth
+    EXPECT_EQ(table->GetInt(Count, 4), 4);
+    EXPECT_EQ(table->GetInt(Count, 40), 40);
+    EXPECT_TRUE(table->IsRowDeleted(5));
+    EXPECT_FALSE(table->IsRowDeleted(6));
+    EXPECT_TRUE(table->IsRowNew(0));
     EXPECT_EQ(allocated[0], 10);
     EXPECT_EQ(allocated[9], 10);
     EXPECT_EQ(allocated[10], 20);
