@@ -1,4 +1,3 @@
-// Minimal: activation and the per-frame, start, load, save and debug hooks; activation is journaled.
 #pragma once
 //------------------------------------------------------------------------------
 //  Game::Manager

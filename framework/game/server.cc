@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "game/server.h"
 #include "game/manager.h"
+#include "gfx2/ngfxserver2.h"
 
 namespace Game
 {
@@ -147,6 +148,8 @@ Server::FindManager(const Foundation::Rtti& type) const
 void
 Server::RenderDebug()
 {
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    gfx->BeginShapes();
     for (int i = 0; i < this->managers.Size(); i++)
     {
         n_assert(this->managers[i].isvalid());
@@ -155,5 +158,6 @@ Server::RenderDebug()
             this->managers[i]->OnRenderDebug();
         }
     }
+    gfx->EndShapes();
 }
 } // namespace Game

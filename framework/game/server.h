@@ -1,4 +1,4 @@
-// Minimal: the managers in attach order with their activation, start and per-frame passes; entities, load progress, saving of attributes and instances and debug shape batches come later.
+// Minimal: the managers in attach order with their activation, start, load, save, per-frame and debug passes; the entity manager's share of start, load and save, the load progress texts and the saving of global attributes and instances come with those managers and the loader server.
 #pragma once
 //------------------------------------------------------------------------------
 //  Game::Server
@@ -46,7 +46,7 @@ public:
     virtual bool HasManager(const Foundation::Rtti& type) const;
     /// the first manager of the class or a derived class, or null
     virtual Manager* FindManager(const Foundation::Rtti& type) const;
-    /// OnRenderDebug of the active managers
+    /// OnRenderDebug of the active managers inside a batch of debug shapes
     virtual void RenderDebug();
 
     /// true while open
