@@ -1,0 +1,142 @@
+//------------------------------------------------------------------------------
+//  tests/framework/message/messageclassestest.cc
+//------------------------------------------------------------------------------
+#include "foundation/factory.h"
+#include "game/entity.h"
+#include "message/dispatcher.h"
+#include "message/messageclasses.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace MessageTest
+{
+/// counts the UpdateTransform messages it receives
+class Listener : public Message::Port
+{
+    FrameworkDeclareClass(Listener);
+
+public:
+    void SetupAcceptedMessages() override { this->AcceptMessage(Message::UpdateTransform::Id); }
+    void HandleMessage(Message::Msg*) override { this->received++; }
+    int received = 0;
+};
+FrameworkImplementClass(MessageTest::Listener, Message::Port);
+} // namespace MessageTest
+
+namespace
+{
+/// one message class: its name, id, record and a fresh instance
+struct ClassCase
+{
+    std::string name;
+    const Message::Id* id;
+    const Foundation::Rtti* rtti;
+    Ptr<Message::Msg> instance;
+};
+
+std::vector<ClassCase>
+AllClasses()
+{
+    std::vector<ClassCase> cases;
+#define MESSAGE_CASE(type) \
+    cases.push_back({#type, &Message::type::Id, &Message::type::RTTI, Message::type::Create()});
+    MESSAGE_CLASSES(MESSAGE_CASE)
+#undef MESSAGE_CASE
+    return cases;
+}
+} // namespace
+
+TEST(MessageClassesTest, EachClassHasItsOwnIdAndRecord)
+{
+    std::set<const Message::Id*> ids{&Message::Msg::Id};
+    for (const ClassCase& c : AllClasses())
+    {
+        EXPECT_TRUE(ids.insert(c.id).second) << c.name;
+        EXPECT_EQ(c.instance->GetId(), c.id) << c.name;
+        EXPECT_TRUE(c.instance->CheckId(*c.id)) << c.name;
+        EXPECT_EQ(c.instance->GetRtti(), c.rtti) << c.name;
+        EXPECT_EQ(c.rtti->GetName(), nString(("Message::" + c.name).c_str()));
+        EXPECT_EQ(c.rtti->GetParent(), &Message::Msg::RTTI) << c.name;
+        EXPECT_FALSE(Foundation::Factory::Instance()->ClassExists(c.rtti->GetName())) << c.name;
+    }
+    EXPECT_EQ(ids.size(), AllClasses().size() + 1);
+}
+
+TEST(MessageClassesDeathTest, NoClassIsCreatedByName)
+{
+    for (const ClassCase& c : AllClasses())
+    {
+        EXPECT_DEATH(Foundation::Factory::Instance()->Create(c.rtti->GetName()),
+            "Factory::Create\\('.*'\\): unknown class name!") << c.name;
+    }
+}
+
+TEST(MessageClassesTest, FieldsStartAtTheirDefaults)
+{
+    Ptr<Message::MoveDirection> dir = Message::MoveDirection::Create();
+    EXPECT_TRUE(dir->GetDirection().IsEqual(vector3(1.0f, 0.0f, 0.0f), 0.0f));
+    EXPECT_FALSE(dir->GetCameraRelative());
+    EXPECT_EQ(dir->GetMaxMovement(), 1.0f);
+
+    Ptr<Message::GfxFadeAnimation> fade = Message::GfxFadeAnimation::Create();
+    EXPECT_EQ(fade->GetFadeInTime(), 0.2);
+    EXPECT_EQ(fade->GetTimeFactor(), 1.0f);
+    EXPECT_TRUE(fade->GetStopOthers());
+    EXPECT_FALSE(fade->GetRestart());
+    EXPECT_TRUE(fade->GetAnimNames().IsEmpty());
+
+    Ptr<Message::GfxGetJointMatrix> joint = Message::GfxGetJointMatrix::Create();
+    EXPECT_TRUE(joint->GetMatrix() == matrix44());
+    EXPECT_TRUE(joint->GetEvaluate());
+    EXPECT_FALSE(joint->GetMatrixValid());
+    EXPECT_FALSE(joint->GetJointName().IsValid());
+
+    EXPECT_EQ(Ptr<Message::GfxSetAnimation>(Message::GfxSetAnimation::Create())->GetFadeTime(), -0.2);
+    EXPECT_EQ(Ptr<Message::GfxHasAttachment>(Message::GfxHasAttachment::Create())->GetEntityType(), 4);
+    EXPECT_EQ(Ptr<Message::GfxGetHotspotTime>(Message::GfxGetHotspotTime::Create())->GetRandomValue(), -1.0f);
+    EXPECT_EQ(Ptr<Message::SetMayaCameraViewerDistance>(Message::SetMayaCameraViewerDistance::Create())->GetDistance(), -1.0f);
+    EXPECT_EQ(Ptr<Message::MoveGoto>(Message::MoveGoto::Create())->GetDistance(), 0.5f);
+    EXPECT_EQ(Ptr<Message::MoveFollow>(Message::MoveFollow::Create())->GetDistance(), 1.0f);
+    EXPECT_EQ(Ptr<Message::Collide>(Message::Collide::Create())->GetCollidedEntity(), nullptr);
+    EXPECT_TRUE(Ptr<Message::SetTransform>(Message::SetTransform::Create())->GetFlag());
+}
+
+TEST(MessageClassesTest, SetTransformIsNoUpdateTransform)
+{
+    Ptr<Message::Dispatcher> disp = Message::Dispatcher::Create();
+    Ptr<MessageTest::Listener> listener = MessageTest::Listener::Create();
+    disp->AttachPort(listener);
+
+    Ptr<Message::SetTransform> set = Message::SetTransform::Create();
+    EXPECT_FALSE(set->IsA(Message::UpdateTransform::RTTI));
+    disp->HandleMessage(set);
+    EXPECT_EQ(listener->received, 0);
+    disp->HandleMessage(Ptr<Message::Msg>(Message::UpdateTransform::Create()));
+    EXPECT_EQ(listener->received, 1);
+    disp->RemovePort(listener);
+}
+
+TEST(MessageClassesTest, MoveTurnPointsFromSourceToTarget)
+{
+    Ptr<Game::Entity> source = Game::Entity::Create();
+    Ptr<Game::Entity> target = Game::Entity::Create();
+    matrix44 at;
+    at.Translate(vector3(0.0f, 3.0f, 4.0f));
+    target->SetTransform(at, false);
+
+    Ptr<Message::MoveTurn> turn = Message::MoveTurn::Create();
+    turn->SetCameraRelative(true);
+    turn->SetTargetEntity(target);
+    turn->UpdateDirection();
+    EXPECT_TRUE(turn->GetCameraRelative()) << "one entity is not enough";
+    EXPECT_TRUE(turn->GetDirection().IsEqual(vector3(1.0f, 0.0f, 0.0f), 0.0f));
+
+    turn->SetSourceEntity(source);
+    turn->UpdateDirection();
+    EXPECT_FALSE(turn->GetCameraRelative());
+    EXPECT_TRUE(turn->GetDirection().IsEqual(vector3(0.0f, 0.6f, 0.8f), 1e-6f));
+}
