@@ -2,6 +2,9 @@
 //  tests/framework/game/entitytest.cc
 //------------------------------------------------------------------------------
 #include "attrids/coreattrids.h"
+#include "foundation/factory.h"
+#include "game/manager.h"
+#include "game/server.h"
 #include "message/msg.h"
 #include "recorders.h"
 
@@ -218,4 +221,21 @@ TEST(GamePropertyDeathTest, RegisteredHookWithoutOverrideStopsInTheFrame)
     e->OnActivate();
     EXPECT_DEATH(e->OnMoveAfter(), "Property::OnMoveAfter\\(\\) called \\(callback setup error\\?\\)");
     e->OnDeactivate();
+}
+
+TEST(GameCoreRecordTest, RecordsHaveTheirParentsAndNoFactoryEntry)
+{
+    struct RecordCase { const Foundation::Rtti* rtti; const char* name; const Foundation::Rtti* parent; };
+    const RecordCase cases[] = {
+        {&Game::Entity::RTTI, "Game::Entity", &Foundation::RefCounted::RTTI},
+        {&Game::Server::RTTI, "Game::Server", &Foundation::RefCounted::RTTI},
+        {&Game::Property::RTTI, "Game::Property", &Message::Port::RTTI},
+        {&Game::Manager::RTTI, "Game::Manager", &Message::Port::RTTI},
+    };
+    for (const RecordCase& c : cases)
+    {
+        EXPECT_STREQ(c.rtti->GetName().Get(), c.name);
+        EXPECT_EQ(c.rtti->GetParent(), c.parent) << c.name;
+        EXPECT_FALSE(Foundation::Factory::Instance()->ClassExists(c.name)) << c.name;
+    }
 }
