@@ -105,6 +105,20 @@ TEST(GameEntityTest, CallbacksAreKeptOnceAndOnlyFrameListsCount)
     e->OnDeactivate();
 }
 
+TEST(GameEntityTest, HookThatPutsTheEntityToSleepEndsTheWalk)
+{
+    Ptr<Recorder> a = MakeRecorder('A', 3, {CB::BeginFrame});
+    Ptr<Recorder> b = MakeRecorder('B', Entity::LivePool, {CB::BeginFrame});
+    Ptr<Entity> e = MakeEntity({a, b});
+    e->OnActivate();
+    a->beginFrameAction = [&] { e->ConvertToSleeping(); };
+    // the conversion leaves one entry in the list: the walk stops there
+    EXPECT_EQ(Journaled([&] { e->OnBeginFrame(); }), "A.BeginFrame A.Setup B.Deactivate");
+    EXPECT_EQ(e->GetEntityPool(), Entity::SleepingPool);
+    a->beginFrameAction = nullptr;
+    e->OnDeactivate();
+}
+
 TEST(GameEntityTest, StartLoadsFirstOnceAndSkipsInactiveProperties)
 {
     Ptr<Recorder> a = MakeRecorder('A', Entity::LivePool);

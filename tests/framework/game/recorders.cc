@@ -92,6 +92,10 @@ void
 Recorder::OnBeginFrame()
 {
     this->Note("BeginFrame");
+    if (this->beginFrameAction)
+    {
+        this->beginFrameAction();
+    }
 }
 
 void

@@ -8,6 +8,7 @@
 #include "game/entity.h"
 #include "game/property.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     int pools = Game::Entity::LivePool | Game::Entity::SleepingPool;
     /// the callback types registered by SetupCallbacks
     std::vector<Game::Entity::CallbackType> hooks;
+    /// run by OnBeginFrame after its entry
+    std::function<void()> beginFrameAction;
 
     void SetupAcceptedMessages() override;
     void HandleMessage(Message::Msg* msg) override;
