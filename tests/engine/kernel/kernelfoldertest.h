@@ -8,11 +8,10 @@
 //------------------------------------------------------------------------------
 #include "kernel/nfileserver2.h"
 #include "kernel/nkernelserver.h"
+#include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 #include <string>
-#include <utility>
-#include <vector>
 
 class KernelFolderTest : public testing::Test
 {
@@ -39,5 +38,5 @@ protected:
     std::string userDir;
 
 private:
-    std::vector<std::pair<std::string, std::string>> savedVariables;
+    TempFolder folder;
 };

@@ -12,6 +12,7 @@
 #include "io/memorystream.h"
 #include "io/schemeregistry.h"
 #include "support/printcapture.h"
+#include "support/tempfolder.h"
 #include "util/crc.h"
 #include "util/localstringatomtable.h"
 
@@ -19,14 +20,11 @@
 
 #include <barrier>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace TestStreams
@@ -53,46 +51,19 @@ class IoServerTest : public testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ioservertest.XXXXXX").string();
-        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-        this->baseDir = pattern;
-        this->workDir = this->baseDir / "work";
-        std::filesystem::create_directories(this->baseDir / "home");
-        std::filesystem::create_directories(this->baseDir / "tmp");
+        ASSERT_TRUE(this->folder.Enter("ioservertest"));
+        this->workDir = this->folder.Path() / "work";
         std::filesystem::create_directories(this->workDir);
-        this->SaveVariable("HOME");
-        this->SaveVariable("TMPDIR");
-        setenv("HOME", (this->baseDir / "home").c_str(), 1);
-        setenv("TMPDIR", (this->baseDir / "tmp").c_str(), 1);
-
         this->coreServer = Core::CoreServer::Create();
         this->server = IO::IoServer::Create();
-    }
-
-    /// remember an environment variable's value, or that it was unset
-    void SaveVariable(const char* variable)
-    {
-        const char* value = getenv(variable);
-        this->savedVariables.emplace_back(variable, value ? std::optional<std::string>(value) : std::nullopt);
     }
 
     void TearDown() override
     {
         this->server = nullptr;
         this->coreServer = nullptr;
-        for (const auto& [variable, value] : this->savedVariables)
-        {
-            if (value.has_value())
-            {
-                setenv(variable.c_str(), value->c_str(), 1);
-            }
-            else
-            {
-                unsetenv(variable.c_str());
-            }
-        }
         std::filesystem::permissions(this->workDir, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
-        std::filesystem::remove_all(this->baseDir);
+        this->folder.Leave();
     }
 
     /// file URI of a path under the work folder
@@ -129,9 +100,8 @@ protected:
         return bytes;
     }
 
-    std::filesystem::path baseDir;
+    TempFolder folder;
     std::filesystem::path workDir;
-    std::vector<std::pair<std::string, std::optional<std::string>>> savedVariables;
     Ptr<Core::CoreServer> coreServer;
     Ptr<IO::IoServer> server;
 };

@@ -11,16 +11,14 @@
 #include "io/ioserver.h"
 #include "io/stream.h"
 #include "support/python.h"
+#include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 /// one entry of an archive to write: a name ending in "/" is a directory
@@ -36,21 +34,11 @@ class ZipTest : public testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ziptest.XXXXXX").string();
-        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-        this->baseDir = pattern;
+        ASSERT_TRUE(this->folder.Enter("ziptest"));
+        this->baseDir = this->folder.Path();
         this->workDir = this->baseDir / "work";
-        for (const char* dir : {"home", "tmp", "src", "work"})
-        {
-            std::filesystem::create_directories(this->baseDir / dir);
-        }
-        for (const char* variable : {"HOME", "TMPDIR"})
-        {
-            const char* value = getenv(variable);
-            this->savedVariables.emplace_back(variable, value ? std::optional<std::string>(value) : std::nullopt);
-        }
-        setenv("HOME", (this->baseDir / "home").c_str(), 1);
-        setenv("TMPDIR", (this->baseDir / "tmp").c_str(), 1);
+        std::filesystem::create_directories(this->baseDir / "src");
+        std::filesystem::create_directories(this->workDir);
         this->coreServer = Core::CoreServer::Create();
         this->server = IO::IoServer::Create();
     }
@@ -59,18 +47,7 @@ protected:
     {
         this->server = nullptr;
         this->coreServer = nullptr;
-        for (const auto& [variable, value] : this->savedVariables)
-        {
-            if (value.has_value())
-            {
-                setenv(variable.c_str(), value->c_str(), 1);
-            }
-            else
-            {
-                unsetenv(variable.c_str());
-            }
-        }
-        std::filesystem::remove_all(this->baseDir);
+        this->folder.Leave();
     }
 
     /// file URI of a path under the work folder
@@ -153,9 +130,9 @@ protected:
         return bytes;
     }
 
+    TempFolder folder;
     std::filesystem::path baseDir;
     std::filesystem::path workDir;
-    std::vector<std::pair<std::string, std::optional<std::string>>> savedVariables;
     int numSources = 0;
     Ptr<Core::CoreServer> coreServer;
     Ptr<IO::IoServer> server;
