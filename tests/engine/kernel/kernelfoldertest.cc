@@ -59,3 +59,14 @@ KernelFolderTest::WriteFile(const std::string& path, const std::string& bytes)
     std::ofstream file(path, std::ios::binary);
     file.write(bytes.data(), (std::streamsize)bytes.size());
 }
+
+std::vector<std::string>
+KernelFolderTest::Texts(const nArray<nString>& array)
+{
+    std::vector<std::string> texts;
+    for (const nString& str : array)
+    {
+        texts.push_back(str.Get());
+    }
+    return texts;
+}

@@ -45,17 +45,6 @@ for e in ET.parse(sys.argv[1]).getroot().iter():
     print(e.tag, " ".join(k + "=" + v for k, v in e.attrib.items()))
 )PY";
 
-std::vector<std::string>
-Texts(const nArray<nString>& array)
-{
-    std::vector<std::string> texts;
-    for (const nString& str : array)
-    {
-        texts.push_back(str.Get());
-    }
-    return texts;
-}
-
 void
 ExpectRow(const matrix44& m, int row, float x, float y, float z, float w)
 {
