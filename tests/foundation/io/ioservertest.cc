@@ -11,8 +11,8 @@
 #include "io/ioserver.h"
 #include "io/memorystream.h"
 #include "io/schemeregistry.h"
+#include "iofoldertest.h"
 #include "support/printcapture.h"
-#include "support/tempfolder.h"
 #include "util/crc.h"
 #include "util/localstringatomtable.h"
 
@@ -45,36 +45,14 @@ CoreImplementClass(TestStreams::StallingStream, 'TSTL', IO::MemoryStream);
 
 namespace
 {
-/// an IO server with HOME and TMPDIR pointing into a fresh temporary folder
-class IoServerTest : public testing::Test
+/// the IO folder fixture; tests may leave the work folder read-only
+class IoServerTest : public IoFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(this->folder.Enter("ioservertest"));
-        this->workDir = this->folder.Path() / "work";
-        std::filesystem::create_directories(this->workDir);
-        this->coreServer = Core::CoreServer::Create();
-        this->server = IO::IoServer::Create();
-    }
-
     void TearDown() override
     {
-        this->server = nullptr;
-        this->coreServer = nullptr;
         std::filesystem::permissions(this->workDir, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
-        this->folder.Leave();
-    }
-
-    /// file URI of a path under the work folder
-    IO::URI Uri(const std::string& relPath) const
-    {
-        return IO::URI(("file:///" + (this->workDir / relPath).string()).c_str());
-    }
-
-    std::filesystem::path Path(const std::string& relPath) const
-    {
-        return this->workDir / relPath;
+        IoFolderTest::TearDown();
     }
 
     void WriteFile(const std::string& relPath, const std::string& content) const
@@ -99,11 +77,6 @@ protected:
         }
         return bytes;
     }
-
-    TempFolder folder;
-    std::filesystem::path workDir;
-    Ptr<Core::CoreServer> coreServer;
-    Ptr<IO::IoServer> server;
 };
 
 TEST_F(IoServerTest, CreatesTheStreamClassOfTheUriScheme)

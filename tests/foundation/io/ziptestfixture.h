@@ -2,16 +2,13 @@
 //------------------------------------------------------------------------------
 //  tests/foundation/io/ziptestfixture.h
 //
-//  A fresh work folder with HOME and TMPDIR in a temporary folder, a core
-//  server and an IO server, and zip archives written by Python's zipfile.
+//  The IO folder fixture with zip archives written by Python's zipfile.
 //------------------------------------------------------------------------------
-#include "core/coreserver.h"
 #include "core/ptr.h"
 #include "io/archfs/archivefilesystem.h"
-#include "io/ioserver.h"
 #include "io/stream.h"
+#include "iofoldertest.h"
 #include "support/python.h"
-#include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,36 +26,14 @@ struct ZipEntrySpec
     std::string content;
 };
 
-class ZipTest : public testing::Test
+class ZipTest : public IoFolderTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(this->folder.Enter("ziptest"));
-        this->baseDir = this->folder.Path();
-        this->workDir = this->baseDir / "work";
-        std::filesystem::create_directories(this->baseDir / "src");
-        std::filesystem::create_directories(this->workDir);
-        this->coreServer = Core::CoreServer::Create();
-        this->server = IO::IoServer::Create();
-    }
-
-    void TearDown() override
-    {
-        this->server = nullptr;
-        this->coreServer = nullptr;
-        this->folder.Leave();
-    }
-
-    /// file URI of a path under the work folder
-    IO::URI Uri(const std::string& relPath) const
-    {
-        return IO::URI(("file:///" + (this->workDir / relPath).string()).c_str());
-    }
-
-    std::filesystem::path Path(const std::string& relPath) const
-    {
-        return this->workDir / relPath;
+        IoFolderTest::SetUp();
+        ASSERT_FALSE(this->HasFatalFailure());
+        std::filesystem::create_directories(this->folder.Path() / "src");
     }
 
     static void WriteBytes(const std::filesystem::path& path, const std::string& content)
@@ -88,7 +63,7 @@ protected:
         std::string args = this->Path(relPath).string();
         for (const ZipEntrySpec& entry : entries)
         {
-            std::filesystem::path src = this->baseDir / "src" / std::to_string(this->numSources++);
+            std::filesystem::path src = this->folder.Path() / "src" / std::to_string(this->numSources++);
             WriteBytes(src, entry.content);
             args += " " + TestSupport::ToHex(entry.name.data(), entry.name.size()) + (entry.deflate ? ",d," : ",s,")
                     + src.string();
@@ -130,10 +105,5 @@ protected:
         return bytes;
     }
 
-    TempFolder folder;
-    std::filesystem::path baseDir;
-    std::filesystem::path workDir;
     int numSources = 0;
-    Ptr<Core::CoreServer> coreServer;
-    Ptr<IO::IoServer> server;
 };
