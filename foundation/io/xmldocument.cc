@@ -6,6 +6,7 @@
 #include "io/textwriter.h"
 #include "io/uri.h"
 #include "memory/memory.h"
+#include "util/array.h"
 #include "util/string.h"
 
 #include <cstring>
@@ -154,5 +155,35 @@ XmlDocument::SaveDocumentToPath(const char* path)
 {
     Ptr<Stream> stream = IoServer::Instance()->CreateStream(URI(path));
     return this->SaveDocumentToStream(stream);
+}
+
+TiXmlNode*
+XmlDocument::FindNode(TiXmlNode* start, const char* path, const char* owner)
+{
+    TiXmlNode* node = start;
+    Util::Array<Util::String> tokens = Util::String(path).Tokenize("/");
+    for (IndexT i = 0; i < tokens.Size(); i++)
+    {
+        const Util::String& part = tokens[i];
+        if (part == ".")
+        {
+            continue;
+        }
+        if (part == "..")
+        {
+            node = node->Parent();
+            if ((0 == node) || (0 != node->ToDocument()))
+            {
+                n_error("%s::FindNode(%s): path points above root node!", owner, path);
+            }
+            continue;
+        }
+        node = node->FirstChild(part.AsCharPtr());
+        if (0 == node)
+        {
+            return 0;
+        }
+    }
+    return node;
 }
 } // namespace IO

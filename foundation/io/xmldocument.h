@@ -32,6 +32,11 @@ public:
     /// true when the text the document was read from began with the UTF-8 signature
     bool HasUtf8Signature() const;
 
+    /// the node a path leads to from a start node, or null: parts split at '/', "." stays,
+    /// ".." goes to the parent (fatal above the root element, the error naming the owner),
+    /// any other part to the first child of that name
+    static TiXmlNode* FindNode(TiXmlNode* start, const char* path, const char* owner);
+
 private:
     /// empty the document, its error state and position
     void Reset();

@@ -65,30 +65,7 @@ XmlReader::FindNode(const Util::String& path) const
         n_assert(0 != this->curNode);
         node = this->curNode;
     }
-    Util::Array<Util::String> tokens = path.Tokenize("/");
-    for (IndexT i = 0; i < tokens.Size(); i++)
-    {
-        const Util::String& part = tokens[i];
-        if (part == ".")
-        {
-            continue;
-        }
-        if (part == "..")
-        {
-            node = node->Parent();
-            if ((0 == node) || (0 != node->ToDocument()))
-            {
-                n_error("XmlStream::FindNode(%s): path points above root node!", path.AsCharPtr());
-            }
-            continue;
-        }
-        node = node->FirstChild(part.AsCharPtr());
-        if (0 == node)
-        {
-            return 0;
-        }
-    }
-    return node;
+    return XmlDocument::FindNode(node, path.AsCharPtr(), "XmlStream");
 }
 
 bool

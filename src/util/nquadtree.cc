@@ -135,7 +135,7 @@ nQuadTree::Node::FindContainmentNode(const bbox3& checkBox)
 }
 
 void
-nQuadTree::Node::Visit(const matrix44& viewProjection, bbox3::ClipStatus clipStatus)
+nQuadTree::Node::Visit(const matrix44& viewProjection, bbox3::ClipStatus clipStatus, bool renderDebug)
 {
     n_assert(clipStatus != bbox3::Outside);
     if (bbox3::Clipped == clipStatus)
@@ -149,53 +149,42 @@ nQuadTree::Node::Visit(const matrix44& viewProjection, bbox3::ClipStatus clipSta
     }
     for (nNode* n = this->elementList.GetHead(); n; n = n->GetSucc())
     {
-        static_cast<Element*>(n)->OnVisit(viewProjection, clipStatus);
+        Element* elm = static_cast<Element*>(n);
+        if (renderDebug)
+        {
+            elm->OnRenderDebug(viewProjection, clipStatus);
+        }
+        else
+        {
+            elm->OnVisit(viewProjection, clipStatus);
+        }
     }
     if (this->children[0])
     {
         for (int i = 0; i < 4; i++)
         {
-            this->children[i]->Visit(viewProjection, clipStatus);
+            this->children[i]->Visit(viewProjection, clipStatus, renderDebug);
         }
+    }
+    else if (renderDebug)
+    {
+        this->DrawBox(clipStatus);
     }
 }
 
 void
-nQuadTree::Node::RenderDebug(const matrix44& viewProjection, bbox3::ClipStatus clipStatus)
+nQuadTree::Node::DrawBox(bbox3::ClipStatus clipStatus) const
 {
-    n_assert(clipStatus != bbox3::Outside);
-    if (bbox3::Clipped == clipStatus)
-    {
-        clipStatus = this->box.GetClipStatus(viewProjection);
-        if (bbox3::Outside == clipStatus)
-        {
-            return;
-        }
-    }
-    for (nNode* n = this->elementList.GetHead(); n; n = n->GetSucc())
-    {
-        static_cast<Element*>(n)->OnRenderDebug(viewProjection, clipStatus);
-    }
-    if (this->children[0])
-    {
-        for (int i = 0; i < 4; i++)
-        {
-            this->children[i]->RenderDebug(viewProjection, clipStatus);
-        }
-    }
-    else
-    {
-        // the unit box scaled to the leaf's size and moved to its centre
-        const vector3 size = this->box.Size();
-        matrix44 model;
-        model.m[0][0] = size.x;
-        model.m[1][1] = size.y;
-        model.m[2][2] = size.z;
-        model.SetPosition(this->box.Center());
-        const vector4 color = (bbox3::Inside == clipStatus) ? vector4(1.0f, 0.0f, 0.0f, 0.2f)
-                                                            : vector4(1.0f, 1.0f, 0.0f, 0.2f);
-        nGfxServer2::Instance()->DrawShape(nGfxServer2::Box, model, color);
-    }
+    // the unit box scaled to the node's size and moved to its centre
+    const vector3 size = this->box.Size();
+    matrix44 model;
+    model.m[0][0] = size.x;
+    model.m[1][1] = size.y;
+    model.m[2][2] = size.z;
+    model.SetPosition(this->box.Center());
+    const vector4 color = (bbox3::Inside == clipStatus) ? vector4(1.0f, 0.0f, 0.0f, 0.2f)
+                                                        : vector4(1.0f, 1.0f, 0.0f, 0.2f);
+    nGfxServer2::Instance()->DrawShape(nGfxServer2::Box, model, color);
 }
 
 //------------------------------------------------------------------------------
@@ -291,7 +280,7 @@ nQuadTree::UpdateElement(Element* elm, const bbox3& box)
 void
 nQuadTree::Visit(const matrix44& viewProjection)
 {
-    this->nodeArray[0].Visit(viewProjection, bbox3::Clipped);
+    this->nodeArray[0].Visit(viewProjection, bbox3::Clipped, false);
 }
 
 void
@@ -299,6 +288,6 @@ nQuadTree::RenderDebug(const matrix44& viewProjection)
 {
     nGfxServer2* gfxServer = nGfxServer2::Instance();
     gfxServer->BeginShapes();
-    this->nodeArray[0].RenderDebug(viewProjection, bbox3::Clipped);
+    this->nodeArray[0].Visit(viewProjection, bbox3::Clipped, true);
     gfxServer->EndShapes();
 }

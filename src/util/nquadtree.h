@@ -75,10 +75,10 @@ public:
         void RemoveElement(Element* elm);
         /// the smallest node of this subtree containing the box, null when none
         Node* FindContainmentNode(const bbox3& checkBox);
-        /// hand the elements of this subtree their clip status
-        void Visit(const matrix44& viewProjection, bbox3::ClipStatus clipStatus);
-        /// hand the elements their clip status for debug rendering and draw the visible leaves
-        void RenderDebug(const matrix44& viewProjection, bbox3::ClipStatus clipStatus);
+        /// hand the elements of this subtree their clip status; for debug rendering, also draw the visible leaves
+        void Visit(const matrix44& viewProjection, bbox3::ClipStatus clipStatus, bool renderDebug);
+        /// draw the node's box as a shape coloured by its clip status
+        void DrawBox(bbox3::ClipStatus clipStatus) const;
 
         Node* children[4];
         int8_t level;

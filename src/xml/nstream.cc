@@ -186,29 +186,7 @@ nStream::FindNode(const nString& path) const
         n_assert(0 != this->curNode);
         node = this->curNode;
     }
-    nArray<nString> tokens = path.Tokenize("/");
-    for (const nString& part : tokens)
-    {
-        if (part == ".")
-        {
-            continue;
-        }
-        if (part == "..")
-        {
-            node = node->Parent();
-            if ((0 == node) || (0 != node->ToDocument()))
-            {
-                n_error("nStream::FindNode(%s): path points above root node!", path.Get());
-            }
-            continue;
-        }
-        node = node->FirstChild(part.Get());
-        if (0 == node)
-        {
-            return 0;
-        }
-    }
-    return node;
+    return IO::XmlDocument::FindNode(node, path.Get(), "nStream");
 }
 
 bool

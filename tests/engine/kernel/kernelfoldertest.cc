@@ -4,7 +4,6 @@
 #include "kernelfoldertest.h"
 #include "core/sysfunc.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,20 +11,11 @@
 void
 KernelFolderTest::SetUp()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kernelfolder.XXXXXX").string();
-    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-    this->baseDir = pattern;
+    ASSERT_TRUE(this->folder.Enter("kernelfolder"));
+    this->folder.SetVariable("XDG_DOCUMENTS_DIR", nullptr);
+    this->baseDir = this->folder.Path().string();
     this->tempDir = this->baseDir + "/tmp";
     this->userDir = this->baseDir + "/home/Documents";
-    std::filesystem::create_directories(this->tempDir);
-    for (const char* variable : { "HOME", "TMPDIR", "XDG_DOCUMENTS_DIR" })
-    {
-        const char* value = getenv(variable);
-        this->savedVariables.emplace_back(variable, value ? value : "");
-    }
-    setenv("HOME", (this->baseDir + "/home").c_str(), 1);
-    setenv("TMPDIR", this->tempDir.c_str(), 1);
-    unsetenv("XDG_DOCUMENTS_DIR");
     this->RestartKernel("game/bin/prog");
 }
 
@@ -35,18 +25,7 @@ KernelFolderTest::TearDown()
     delete this->kernel;
     this->kernel = nullptr;
     Core::SysFunc::SetProgramPath(nullptr);
-    for (const auto& [variable, value] : this->savedVariables)
-    {
-        if (value.empty())
-        {
-            unsetenv(variable.c_str());
-        }
-        else
-        {
-            setenv(variable.c_str(), value.c_str(), 1);
-        }
-    }
-    std::filesystem::remove_all(this->baseDir);
+    this->folder.Leave();
 }
 
 void
@@ -79,4 +58,15 @@ KernelFolderTest::WriteFile(const std::string& path, const std::string& bytes)
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream file(path, std::ios::binary);
     file.write(bytes.data(), (std::streamsize)bytes.size());
+}
+
+std::vector<std::string>
+KernelFolderTest::Texts(const nArray<nString>& array)
+{
+    std::vector<std::string> texts;
+    for (const nString& str : array)
+    {
+        texts.push_back(str.Get());
+    }
+    return texts;
 }

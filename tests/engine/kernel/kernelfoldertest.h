@@ -8,10 +8,12 @@
 //------------------------------------------------------------------------------
 #include "kernel/nfileserver2.h"
 #include "kernel/nkernelserver.h"
+#include "support/tempfolder.h"
+#include "util/narray.h"
+#include "util/nstring.h"
 
 #include <gtest/gtest.h>
 #include <string>
-#include <utility>
 #include <vector>
 
 class KernelFolderTest : public testing::Test
@@ -28,6 +30,8 @@ protected:
     static std::string ReadFile(const std::string& path);
     /// write bytes to a file, creating its folders
     static void WriteFile(const std::string& path, const std::string& bytes);
+    /// the texts of an engine array
+    static std::vector<std::string> Texts(const nArray<nString>& array);
 
     nKernelServer* kernel = nullptr;
     nFileServer2* fileServer = nullptr;
@@ -39,5 +43,5 @@ protected:
     std::string userDir;
 
 private:
-    std::vector<std::pair<std::string, std::string>> savedVariables;
+    TempFolder folder;
 };

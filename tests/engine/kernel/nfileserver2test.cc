@@ -15,21 +15,6 @@
 #include <sys/stat.h>
 #include <vector>
 
-namespace
-{
-/// the texts of an engine array
-std::vector<std::string>
-Texts(const nArray<nString>& array)
-{
-    std::vector<std::string> texts;
-    for (const nString& str : array)
-    {
-        texts.push_back(str.Get());
-    }
-    return texts;
-}
-} // namespace
-
 TEST_F(KernelFolderTest, StandardAssignsComeFromTheProgramAndTheUsersFolders)
 {
     struct Case { const char* programPath; const char* home; const char* bin; };

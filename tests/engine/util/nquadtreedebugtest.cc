@@ -5,6 +5,7 @@
 //------------------------------------------------------------------------------
 #include "gfx2/ngfxserver2.h"
 #include "kernel/nkernelserver.h"
+#include "support/bbox.h"
 #include "util/nquadtree.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +13,7 @@
 
 namespace
 {
-bbox3
-Box(float x0, float y0, float z0, float x1, float y1, float z1)
-{
-    bbox3 box;
-    box.vmin.Set(x0, y0, z0);
-    box.vmax.Set(x1, y1, z1);
-    return box;
-}
+using TestSupport::Box;
 
 /// an element that records the clip status handed to each of its hooks
 class HookElement : public nQuadTree::Element

@@ -2,20 +2,14 @@
 //  tests/engine/util/nquadtreetest.cc
 //------------------------------------------------------------------------------
 #include "util/nquadtree.h"
+#include "support/bbox.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace
 {
-bbox3
-Box(float x0, float y0, float z0, float x1, float y1, float z1)
-{
-    bbox3 box;
-    box.vmin.Set(x0, y0, z0);
-    box.vmax.Set(x1, y1, z1);
-    return box;
-}
+using TestSupport::Box;
 
 /// the tree box of the examples: 8 x 2 x 8 from the origin
 bbox3

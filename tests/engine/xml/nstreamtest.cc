@@ -10,6 +10,7 @@
 #include "mathlib/matrix44.h"
 #include "mathlib/vector3.h"
 #include "mathlib/vector4.h"
+#include "support/bxmlwriter.h"
 #include "support/python.h"
 #include "xml/nstream.h"
 
@@ -29,34 +30,11 @@ const char* Document =
     "</Root>\n";
 
 /// writes the element tree of the XML file argv[1] as a binary XML file to argv[2]
-const char* BinaryWriterScript = R"PY(
-import struct, sys, xml.etree.ElementTree as ET
-strings, nodes, attrs = [], [], []
-def sid(s):
-    if s not in strings:
-        strings.append(s)
-    return strings.index(s)
-def add(elem, parent):
-    me = len(nodes)
-    nodes.append([sid(elem.tag), 0xFFFF, 0xFFFF, parent, len(attrs), len(elem.attrib)])
-    for k, v in elem.attrib.items():
-        attrs.append((sid(k), sid(v)))
-    prev = None
-    for child in elem:
-        c = add(child, me)
-        if prev is None:
-            nodes[me][1] = c
-        else:
-            nodes[prev][2] = c
-        prev = c
-    return me
-add(ET.parse(sys.argv[1]).getroot(), 0xFFFF)
-data = struct.pack("<4I", 0x42584D4C, len(attrs), len(nodes), len(strings))
-data += b"".join(struct.pack("<2H", *a) for a in attrs)
-data += b"".join(struct.pack("<4H2I", *n) for n in nodes)
-data += b"".join(s.encode("utf-8") + b"\0" for s in strings)
-open(sys.argv[2], "wb").write(data)
-print(len(nodes))
+const std::string BinaryWriterScript = std::string(TestSupport::BxmlWriterPython) + R"PY(
+import sys, xml.etree.ElementTree as ET
+def tree(e):
+    return (e.tag, list(e.attrib.items()), [tree(child) for child in e])
+print(write_bxml(tree(ET.parse(sys.argv[1]).getroot()), sys.argv[2])[1])
 )PY";
 
 /// prints the declaration line and every element with its attributes in file order
@@ -66,17 +44,6 @@ print(open(sys.argv[1], encoding="utf-8").readline().strip())
 for e in ET.parse(sys.argv[1]).getroot().iter():
     print(e.tag, " ".join(k + "=" + v for k, v in e.attrib.items()))
 )PY";
-
-std::vector<std::string>
-Texts(const nArray<nString>& array)
-{
-    std::vector<std::string> texts;
-    for (const nString& str : array)
-    {
-        texts.push_back(str.Get());
-    }
-    return texts;
-}
 
 void
 ExpectRow(const matrix44& m, int row, float x, float y, float z, float w)

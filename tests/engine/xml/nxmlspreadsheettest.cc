@@ -7,10 +7,10 @@
 #include "core/coreserver.h"
 #include "io/ioserver.h"
 #include "support/python.h"
+#include "support/tempfolder.h"
 #include "xml/nxmlspreadsheet.h"
 
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -99,18 +99,7 @@ class SpreadSheetTest : public testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "spreadsheettest.XXXXXX").string();
-        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-        this->baseDir = pattern;
-        std::filesystem::create_directories(this->baseDir / "home");
-        std::filesystem::create_directories(this->baseDir / "tmp");
-        for (const char* variable : { "HOME", "TMPDIR" })
-        {
-            const char* value = getenv(variable);
-            this->savedVariables.emplace_back(variable, value ? value : "");
-        }
-        setenv("HOME", (this->baseDir / "home").c_str(), 1);
-        setenv("TMPDIR", (this->baseDir / "tmp").c_str(), 1);
+        ASSERT_TRUE(this->folder.Enter("spreadsheettest"));
         this->coreServer = Core::CoreServer::Create();
         this->coreServer->Open();
         this->ioServer = IO::IoServer::Create();
@@ -121,18 +110,7 @@ protected:
         this->ioServer = nullptr;
         this->coreServer->Close();
         this->coreServer = nullptr;
-        for (const auto& [variable, value] : this->savedVariables)
-        {
-            if (value.empty())
-            {
-                unsetenv(variable.c_str());
-            }
-            else
-            {
-                setenv(variable.c_str(), value.c_str(), 1);
-            }
-        }
-        std::filesystem::remove_all(this->baseDir);
+        this->folder.Leave();
     }
 
     /// write a file into the temp folder and return its name under the "temp" assign
@@ -144,11 +122,10 @@ protected:
 
     std::filesystem::path TempPath(const std::string& name) const
     {
-        return this->baseDir / "tmp" / name;
+        return this->folder.Path() / "tmp" / name;
     }
 
-    std::filesystem::path baseDir;
-    std::vector<std::pair<std::string, std::string>> savedVariables;
+    TempFolder folder;
     Ptr<Core::CoreServer> coreServer;
     Ptr<IO::IoServer> ioServer;
 };

@@ -4,15 +4,13 @@
 #include "core/coreserver.h"
 #include "core/ptr.h"
 #include "io/assignregistry.h"
+#include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace
@@ -23,44 +21,17 @@ class AssignRegistryTest : public testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "assignregistrytest.XXXXXX").string();
-        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-        this->baseDir = pattern;
-        std::filesystem::create_directories(this->baseDir / "home");
-        std::filesystem::create_directories(this->baseDir / "tmp");
-        this->SaveVariable("HOME");
-        this->SaveVariable("TMPDIR");
-        setenv("HOME", (this->baseDir / "home").c_str(), 1);
-        setenv("TMPDIR", (this->baseDir / "tmp").c_str(), 1);
-
+        ASSERT_TRUE(this->folder.Enter("assignregistrytest"));
         this->coreServer = Core::CoreServer::Create();
         this->registry = IO::AssignRegistry::Create();
         this->registry->Setup();
-    }
-
-    /// remember an environment variable's value, or that it was unset
-    void SaveVariable(const char* variable)
-    {
-        const char* value = getenv(variable);
-        this->savedVariables.emplace_back(variable, value ? std::optional<std::string>(value) : std::nullopt);
     }
 
     void TearDown() override
     {
         this->registry = nullptr;
         this->coreServer = nullptr;
-        for (const auto& [variable, value] : this->savedVariables)
-        {
-            if (value.has_value())
-            {
-                setenv(variable.c_str(), value->c_str(), 1);
-            }
-            else
-            {
-                unsetenv(variable.c_str());
-            }
-        }
-        std::filesystem::remove_all(this->baseDir);
+        this->folder.Leave();
     }
 
     /// resolve a text as std::string for readable comparisons
@@ -74,8 +45,7 @@ protected:
         return this->registry->GetAssign("home").AsCharPtr();
     }
 
-    std::filesystem::path baseDir;
-    std::vector<std::pair<std::string, std::optional<std::string>>> savedVariables;
+    TempFolder folder;
     Ptr<Core::CoreServer> coreServer;
     Ptr<IO::AssignRegistry> registry;
 };
@@ -141,13 +111,13 @@ TEST_F(AssignRegistryTest, RootChangeMovesEveryProjectAssign)
 
 TEST_F(AssignRegistryTest, SystemAssignsComeFromTheEnvironment)
 {
-    EXPECT_EQ(std::string(this->registry->GetAssign("temp").AsCharPtr()), "file:///" + (this->baseDir / "tmp").string());
+    EXPECT_EQ(std::string(this->registry->GetAssign("temp").AsCharPtr()), "file:///" + (this->folder.Path() / "tmp").string());
     for (const char* name : { "home", "bin", "temp", "user", "appdata" })
     {
         ASSERT_TRUE(this->registry->HasAssign(name)) << name;
         EXPECT_EQ(0u, std::string(this->registry->GetAssign(name).AsCharPtr()).rfind("file:///", 0)) << name;
     }
-    EXPECT_EQ(this->Resolve("temp:a/b.txt"), "file:///" + (this->baseDir / "tmp" / "a" / "b.txt").string());
+    EXPECT_EQ(this->Resolve("temp:a/b.txt"), "file:///" + (this->folder.Path() / "tmp" / "a" / "b.txt").string());
 }
 
 TEST_F(AssignRegistryTest, SetReplacesAndClearRemoves)

@@ -5,6 +5,7 @@
 //  navigation, attributes, and the malformed images it refuses.
 //------------------------------------------------------------------------------
 #include "io/util/bxmlloaderutil.h"
+#include "support/bxmlwriter.h"
 #include "support/printcapture.h"
 #include "support/python.h"
 
@@ -21,9 +22,9 @@
 
 namespace
 {
-/// writes the tree as a binary XML file to argv[1]: nodes in pre-order, strings in order of first use
-const char* WriterScript = R"PY(
-import struct, sys
+/// writes the tree as a binary XML file to argv[1]
+const std::string WriterScript = std::string(TestSupport::BxmlWriterPython) + R"PY(
+import sys
 TREE = ("Sequence", [("version", "3"), ("name", "intro")], [
     ("Track", [("name", "camera"), ("type", "cam"), ("name", "again")], [
         ("Key", [("t", "0")], []),
@@ -35,35 +36,7 @@ TREE = ("Sequence", [("version", "3"), ("name", "intro")], [
     ("Track", [("name", "light")], [("Key", [("t", "2")], [])]),
     ("Empty", [], []),
 ])
-strings = []
-nodes = []
-attrs = []
-def sid(s):
-    if s not in strings:
-        strings.append(s)
-    return strings.index(s)
-def add(elem, parent):
-    name, attributes, children = elem
-    me = len(nodes)
-    nodes.append([sid(name), 0xFFFF, 0xFFFF, parent, len(attrs), len(attributes)])
-    for k, v in attributes:
-        attrs.append((sid(k), sid(v)))
-    prev = None
-    for child in children:
-        c = add(child, me)
-        if prev is None:
-            nodes[me][1] = c
-        else:
-            nodes[prev][2] = c
-        prev = c
-    return me
-add(TREE, 0xFFFF)
-data = struct.pack("<4I", 0x42584D4C, len(attrs), len(nodes), len(strings))
-data += b"".join(struct.pack("<2H", *a) for a in attrs)
-data += b"".join(struct.pack("<4H2I", *n) for n in nodes)
-data += b"".join(s.encode("utf-8") + b"\0" for s in strings)
-open(sys.argv[1], "wb").write(data)
-print(len(attrs), len(nodes), len(strings))
+print(*write_bxml(TREE, sys.argv[1]))
 )PY";
 
 // node indices of the tree above

@@ -5,9 +5,9 @@
 #include "core/ptr.h"
 #include "io/filestream.h"
 #include "io/memorystream.h"
+#include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,27 +24,14 @@ protected:
     void
     SetUp() override
     {
-        const char* tmp = getenv("TMPDIR");
-        this->savedTmpDir = tmp ? tmp : "";
-        this->hadTmpDir = (tmp != nullptr);
-        const char* home = getenv("HOME");
-        this->savedHome = home ? home : "";
-        this->hadHome = (home != nullptr);
-        std::string pattern = std::string((tmp && tmp[0]) ? tmp : "/tmp") + "/filestream-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        this->root = pattern;
-        std::filesystem::create_directory(this->root + "/home");
-        std::filesystem::create_directory(this->root + "/tmp");
-        setenv("HOME", (this->root + "/home").c_str(), 1);
-        setenv("TMPDIR", (this->root + "/tmp").c_str(), 1);
+        ASSERT_TRUE(this->folder.Enter("filestream"));
+        this->root = this->folder.Path().string();
     }
 
     void
     TearDown() override
     {
-        Restore("HOME", this->hadHome, this->savedHome);
-        Restore("TMPDIR", this->hadTmpDir, this->savedTmpDir);
-        std::filesystem::remove_all(this->root);
+        this->folder.Leave();
     }
 
     /// a closed file stream on a file of the temporary folder, named as "file:///" + "/abs"
@@ -81,21 +68,7 @@ protected:
     std::string root;
 
 private:
-    static void
-    Restore(const char* name, bool had, const std::string& value)
-    {
-        if (had)
-        {
-            setenv(name, value.c_str(), 1);
-        }
-        else
-        {
-            unsetenv(name);
-        }
-    }
-
-    std::string savedHome, savedTmpDir;
-    bool hadHome = false, hadTmpDir = false;
+    TempFolder folder;
 };
 } // namespace
 

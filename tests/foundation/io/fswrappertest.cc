@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "core/sysfunc.h"
 #include "io/win360/win360fswrapper.h"
+#include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 #include <chrono>
@@ -32,31 +33,17 @@ protected:
     void
     SetUp() override
     {
-        const char* tmp = getenv("TMPDIR");
-        std::string pattern = std::string((tmp && tmp[0]) ? tmp : "/tmp") + "/fswrapper-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        this->root = pattern;
-        this->SaveEnv("HOME", this->savedHome);
-        this->SaveEnv("TMPDIR", this->savedTmpDir);
-        this->SaveEnv("XDG_DOCUMENTS_DIR", this->savedDocs);
-        this->SaveEnv("XDG_DATA_HOME", this->savedData);
-        mkdir(this->Path("home").c_str(), 0777);
-        mkdir(this->Path("tmp").c_str(), 0777);
-        setenv("HOME", this->Path("home").c_str(), 1);
-        setenv("TMPDIR", this->Path("tmp").c_str(), 1);
-        unsetenv("XDG_DOCUMENTS_DIR");
-        unsetenv("XDG_DATA_HOME");
+        ASSERT_TRUE(this->folder.Enter("fswrapper"));
+        this->folder.SetVariable("XDG_DOCUMENTS_DIR", nullptr);
+        this->folder.SetVariable("XDG_DATA_HOME", nullptr);
+        this->root = this->folder.Path().string();
     }
 
     void
     TearDown() override
     {
         Core::SysFunc::SetProgramPath(nullptr);
-        RestoreEnv("HOME", this->savedHome);
-        RestoreEnv("TMPDIR", this->savedTmpDir);
-        RestoreEnv("XDG_DOCUMENTS_DIR", this->savedDocs);
-        RestoreEnv("XDG_DATA_HOME", this->savedData);
-        std::filesystem::remove_all(this->root);
+        this->folder.Leave();
     }
 
     std::string
@@ -89,27 +76,7 @@ protected:
     std::string root;
 
 private:
-    void
-    SaveEnv(const char* name, std::pair<bool, std::string>& saved)
-    {
-        const char* value = getenv(name);
-        saved = { value != nullptr, value ? value : "" };
-    }
-
-    static void
-    RestoreEnv(const char* name, const std::pair<bool, std::string>& saved)
-    {
-        if (saved.first)
-        {
-            setenv(name, saved.second.c_str(), 1);
-        }
-        else
-        {
-            unsetenv(name);
-        }
-    }
-
-    std::pair<bool, std::string> savedHome, savedTmpDir, savedDocs, savedData;
+    TempFolder folder;
 };
 
 std::vector<std::string>

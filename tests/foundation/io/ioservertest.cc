@@ -11,6 +11,7 @@
 #include "io/ioserver.h"
 #include "io/memorystream.h"
 #include "io/schemeregistry.h"
+#include "iofoldertest.h"
 #include "support/printcapture.h"
 #include "util/crc.h"
 #include "util/localstringatomtable.h"
@@ -19,14 +20,11 @@
 
 #include <barrier>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace TestStreams
@@ -47,63 +45,14 @@ CoreImplementClass(TestStreams::StallingStream, 'TSTL', IO::MemoryStream);
 
 namespace
 {
-/// an IO server with HOME and TMPDIR pointing into a fresh temporary folder
-class IoServerTest : public testing::Test
+/// the IO folder fixture; tests may leave the work folder read-only
+class IoServerTest : public IoFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ioservertest.XXXXXX").string();
-        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-        this->baseDir = pattern;
-        this->workDir = this->baseDir / "work";
-        std::filesystem::create_directories(this->baseDir / "home");
-        std::filesystem::create_directories(this->baseDir / "tmp");
-        std::filesystem::create_directories(this->workDir);
-        this->SaveVariable("HOME");
-        this->SaveVariable("TMPDIR");
-        setenv("HOME", (this->baseDir / "home").c_str(), 1);
-        setenv("TMPDIR", (this->baseDir / "tmp").c_str(), 1);
-
-        this->coreServer = Core::CoreServer::Create();
-        this->server = IO::IoServer::Create();
-    }
-
-    /// remember an environment variable's value, or that it was unset
-    void SaveVariable(const char* variable)
-    {
-        const char* value = getenv(variable);
-        this->savedVariables.emplace_back(variable, value ? std::optional<std::string>(value) : std::nullopt);
-    }
-
     void TearDown() override
     {
-        this->server = nullptr;
-        this->coreServer = nullptr;
-        for (const auto& [variable, value] : this->savedVariables)
-        {
-            if (value.has_value())
-            {
-                setenv(variable.c_str(), value->c_str(), 1);
-            }
-            else
-            {
-                unsetenv(variable.c_str());
-            }
-        }
         std::filesystem::permissions(this->workDir, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
-        std::filesystem::remove_all(this->baseDir);
-    }
-
-    /// file URI of a path under the work folder
-    IO::URI Uri(const std::string& relPath) const
-    {
-        return IO::URI(("file:///" + (this->workDir / relPath).string()).c_str());
-    }
-
-    std::filesystem::path Path(const std::string& relPath) const
-    {
-        return this->workDir / relPath;
+        IoFolderTest::TearDown();
     }
 
     void WriteFile(const std::string& relPath, const std::string& content) const
@@ -128,12 +77,6 @@ protected:
         }
         return bytes;
     }
-
-    std::filesystem::path baseDir;
-    std::filesystem::path workDir;
-    std::vector<std::pair<std::string, std::optional<std::string>>> savedVariables;
-    Ptr<Core::CoreServer> coreServer;
-    Ptr<IO::IoServer> server;
 };
 
 TEST_F(IoServerTest, CreatesTheStreamClassOfTheUriScheme)

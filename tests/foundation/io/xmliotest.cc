@@ -12,6 +12,7 @@
 #include "io/xmlreader.h"
 #include "io/xmlwriter.h"
 #include "support/python.h"
+#include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -372,18 +373,7 @@ class XmlPathTest : public testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "xmlpathtest.XXXXXX").string();
-        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-        this->baseDir = pattern;
-        std::filesystem::create_directories(this->baseDir / "home");
-        std::filesystem::create_directories(this->baseDir / "tmp");
-        for (const char* variable : { "HOME", "TMPDIR" })
-        {
-            const char* value = getenv(variable);
-            this->savedVariables.emplace_back(variable, value ? value : "");
-        }
-        setenv("HOME", (this->baseDir / "home").c_str(), 1);
-        setenv("TMPDIR", (this->baseDir / "tmp").c_str(), 1);
+        ASSERT_TRUE(this->folder.Enter("xmlpathtest"));
         this->coreServer = Core::CoreServer::Create();
         this->ioServer = IO::IoServer::Create();
     }
@@ -392,23 +382,12 @@ protected:
     {
         this->ioServer = nullptr;
         this->coreServer = nullptr;
-        for (const auto& [variable, value] : this->savedVariables)
-        {
-            if (value.empty())
-            {
-                unsetenv(variable.c_str());
-            }
-            else
-            {
-                setenv(variable.c_str(), value.c_str(), 1);
-            }
-        }
-        std::filesystem::remove_all(this->baseDir);
+        this->folder.Leave();
     }
 
     std::filesystem::path TempPath(const std::string& name) const
     {
-        return this->baseDir / "tmp" / name;
+        return this->folder.Path() / "tmp" / name;
     }
 
     std::string TempUri(const std::string& name) const
@@ -428,8 +407,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    std::filesystem::path baseDir;
-    std::vector<std::pair<std::string, std::string>> savedVariables;
+    TempFolder folder;
     Ptr<Core::CoreServer> coreServer;
     Ptr<IO::IoServer> ioServer;
 };

@@ -190,11 +190,11 @@ TEST_F(ZipFileStreamTest, EncryptedEntriesNeedTheirPassword)
 {
     // an archive from the zip tool with a traditionally encrypted entry
     const std::string secret = Pattern(5000, 5);
-    WriteBytes(this->baseDir / "src" / "secret.bin", secret);
+    WriteBytes(this->folder.Path() / "src" / "secret.bin", secret);
     std::string script = "import subprocess, sys\n"
                          "subprocess.run([\"zip\", \"-q\", \"-P\", \"pw\", sys.argv[1], \"secret.bin\"], cwd=sys.argv[2], check=True)\n"
                          "print(\"ok\")\n";
-    ASSERT_EQ("ok\n", TestSupport::RunPython(script, this->Path("enc.zip").string() + " " + (this->baseDir / "src").string()));
+    ASSERT_EQ("ok\n", TestSupport::RunPython(script, this->Path("enc.zip").string() + " " + (this->folder.Path() / "src").string()));
     ASSERT_TRUE(this->Mount("enc").isvalid());
 
     // never the encrypted bytes: without its password the entry does not open; with it, it reads

@@ -2,25 +2,20 @@
 //------------------------------------------------------------------------------
 //  tests/foundation/io/ziptestfixture.h
 //
-//  A fresh work folder with HOME and TMPDIR in a temporary folder, a core
-//  server and an IO server, and zip archives written by Python's zipfile.
+//  The IO folder fixture with zip archives written by Python's zipfile.
 //------------------------------------------------------------------------------
-#include "core/coreserver.h"
 #include "core/ptr.h"
 #include "io/archfs/archivefilesystem.h"
-#include "io/ioserver.h"
 #include "io/stream.h"
+#include "iofoldertest.h"
 #include "support/python.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 /// one entry of an archive to write: a name ending in "/" is a directory
@@ -31,57 +26,14 @@ struct ZipEntrySpec
     std::string content;
 };
 
-class ZipTest : public testing::Test
+class ZipTest : public IoFolderTest
 {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ziptest.XXXXXX").string();
-        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-        this->baseDir = pattern;
-        this->workDir = this->baseDir / "work";
-        for (const char* dir : {"home", "tmp", "src", "work"})
-        {
-            std::filesystem::create_directories(this->baseDir / dir);
-        }
-        for (const char* variable : {"HOME", "TMPDIR"})
-        {
-            const char* value = getenv(variable);
-            this->savedVariables.emplace_back(variable, value ? std::optional<std::string>(value) : std::nullopt);
-        }
-        setenv("HOME", (this->baseDir / "home").c_str(), 1);
-        setenv("TMPDIR", (this->baseDir / "tmp").c_str(), 1);
-        this->coreServer = Core::CoreServer::Create();
-        this->server = IO::IoServer::Create();
-    }
-
-    void TearDown() override
-    {
-        this->server = nullptr;
-        this->coreServer = nullptr;
-        for (const auto& [variable, value] : this->savedVariables)
-        {
-            if (value.has_value())
-            {
-                setenv(variable.c_str(), value->c_str(), 1);
-            }
-            else
-            {
-                unsetenv(variable.c_str());
-            }
-        }
-        std::filesystem::remove_all(this->baseDir);
-    }
-
-    /// file URI of a path under the work folder
-    IO::URI Uri(const std::string& relPath) const
-    {
-        return IO::URI(("file:///" + (this->workDir / relPath).string()).c_str());
-    }
-
-    std::filesystem::path Path(const std::string& relPath) const
-    {
-        return this->workDir / relPath;
+        IoFolderTest::SetUp();
+        ASSERT_FALSE(this->HasFatalFailure());
+        std::filesystem::create_directories(this->folder.Path() / "src");
     }
 
     static void WriteBytes(const std::filesystem::path& path, const std::string& content)
@@ -111,7 +63,7 @@ protected:
         std::string args = this->Path(relPath).string();
         for (const ZipEntrySpec& entry : entries)
         {
-            std::filesystem::path src = this->baseDir / "src" / std::to_string(this->numSources++);
+            std::filesystem::path src = this->folder.Path() / "src" / std::to_string(this->numSources++);
             WriteBytes(src, entry.content);
             args += " " + TestSupport::ToHex(entry.name.data(), entry.name.size()) + (entry.deflate ? ",d," : ",s,")
                     + src.string();
@@ -153,10 +105,5 @@ protected:
         return bytes;
     }
 
-    std::filesystem::path baseDir;
-    std::filesystem::path workDir;
-    std::vector<std::pair<std::string, std::optional<std::string>>> savedVariables;
     int numSources = 0;
-    Ptr<Core::CoreServer> coreServer;
-    Ptr<IO::IoServer> server;
 };

@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "mathlib/bbox3.h"
 #include "mathtestutil.h"
+#include "support/bbox.h"
 
 #include <gtest/gtest.h>
 #include <numbers>
@@ -11,14 +12,7 @@ namespace
 {
 const float Pi = std::numbers::pi_v<float>;
 
-bbox3
-Box(float x0, float y0, float z0, float x1, float y1, float z1)
-{
-    bbox3 b;
-    b.vmin.Set(x0, y0, z0);
-    b.vmax.Set(x1, y1, z1);
-    return b;
-}
+using TestSupport::Box;
 
 testing::AssertionResult
 SameBox(const bbox3& a, const bbox3& b, float tolerance = 1e-5f)
