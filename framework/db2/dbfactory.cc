@@ -6,9 +6,11 @@
 #include "db2/database.h"
 #include "db2/dataset.h"
 #include "db2/filterset.h"
+#include "db2/reader.h"
 #include "db2/relation.h"
 #include "db2/table.h"
 #include "db2/valuetable.h"
+#include "db2/writer.h"
 
 namespace Db2
 {
@@ -47,6 +49,18 @@ Ptr<Relation>
 DbFactory::CreateRelation()
 {
     return Relation::Create();
+}
+
+Ptr<Reader>
+DbFactory::CreateReader()
+{
+    return Reader::Create();
+}
+
+Ptr<Writer>
+DbFactory::CreateWriter()
+{
+    return Writer::Create();
 }
 
 Ptr<Dataset>

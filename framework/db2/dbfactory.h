@@ -16,9 +16,11 @@ class Command;
 class Database;
 class Dataset;
 class FilterSet;
+class Reader;
 class Relation;
 class Table;
 class ValueTable;
+class Writer;
 
 class DbFactory : public Foundation::RefCounted
 {
@@ -37,6 +39,10 @@ public:
     virtual Ptr<Command> CreateCommand();
     /// create a relation
     virtual Ptr<Relation> CreateRelation();
+    /// create a reader
+    virtual Ptr<Reader> CreateReader();
+    /// create a writer
+    virtual Ptr<Writer> CreateWriter();
     /// create a dataset
     virtual Ptr<Dataset> CreateDataset();
     /// create a value table
