@@ -26,7 +26,6 @@ protected:
     /// destructor
     virtual ~Relation();
 
-private:
     Ptr<Table> fromTable;
     int32_t fromValue;
     Ptr<Table> toTable;
