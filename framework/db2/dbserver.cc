@@ -2,23 +2,47 @@
 //  db2/dbserver.cc
 //------------------------------------------------------------------------------
 #include "db2/dbserver.h"
+#include "db2/database.h"
+#include "db2/sqlite3factory.h"
 #include "foundation/calllog.h"
+#include "kernel/nfileserver2.h"
+#include "loader/userprofile.h"
+
+#include <cstdio>
 
 namespace Db2
 {
 FrameworkImplementClass(Db2::DbServer, Foundation::RefCounted);
 ImplementSingleton(Db2::DbServer);
 
+namespace
+{
+const char* const GameDatabaseTemplate = "export:db/game.db4";
+} // namespace
+
 DbServer::DbServer()
 {
     ConstructSingleton;
+    this->dbFactory = Sqlite3Factory::Create();
 }
 
 DbServer::~DbServer()
 {
     n_assert(!this->IsStaticDatabaseOpen());
     n_assert(!this->IsGameDatabaseOpen());
+    this->dbFactory = 0;
     DestructSingleton;
+}
+
+Ptr<Database>
+DbServer::OpenDatabase(const nString& dbPath, int accessMode)
+{
+    Ptr<Database> db = DbFactory::Instance()->CreateDatabase();
+    db->SetFilename(dbPath);
+    db->SetExclusiveMode(true);
+    db->SetAccessMode((Database::AccessMode)accessMode);
+    db->SetIgnoreUnknownColumns(true);
+    return db;
 }
 
 bool
@@ -27,7 +51,11 @@ DbServer::OpenStaticDatabase(const nString& dbPath)
     n_assert(!this->IsStaticDatabaseOpen());
     n_assert(dbPath.IsValid());
     Foundation::CallLog::Record("Db2::DbServer::OpenStaticDatabase", dbPath);
-    this->staticDatabase = dbPath;
+    this->staticDatabase = this->OpenDatabase(dbPath, Database::ReadOnly);
+    if (!this->staticDatabase->Open())
+    {
+        n_error("Failed to open static database '%s'!", dbPath.Get());
+    }
     return true;
 }
 
@@ -36,17 +64,19 @@ DbServer::CloseStaticDatabase()
 {
     n_assert(this->IsStaticDatabaseOpen());
     Foundation::CallLog::Record("Db2::DbServer::CloseStaticDatabase");
-    this->staticDatabase.Clear();
+    this->staticDatabase->Close();
+    n_assert(this->staticDatabase->GetRefCount() == 1);
+    this->staticDatabase = 0;
 }
 
 bool
 DbServer::IsStaticDatabaseOpen() const
 {
-    return this->staticDatabase.IsValid();
+    return this->staticDatabase.isvalid();
 }
 
-const nString&
-DbServer::GetStaticDatabasePath() const
+const Ptr<Database>&
+DbServer::GetStaticDatabase() const
 {
     return this->staticDatabase;
 }
@@ -56,8 +86,13 @@ DbServer::OpenGameDatabase(const nString& dbPath)
 {
     n_assert(!this->IsGameDatabaseOpen());
     n_assert(dbPath.IsValid());
+    n_assert(!this->gameDatabase.isvalid());
     Foundation::CallLog::Record("Db2::DbServer::OpenGameDatabase", dbPath);
-    this->gameDatabase = dbPath;
+    this->gameDatabase = this->OpenDatabase(dbPath, Database::ReadWriteExisting);
+    if (!this->gameDatabase->Open())
+    {
+        n_error("Failed to open game database '%s'!", dbPath.Get());
+    }
     return true;
 }
 
@@ -66,13 +101,100 @@ DbServer::CloseGameDatabase()
 {
     n_assert(this->IsGameDatabaseOpen());
     Foundation::CallLog::Record("Db2::DbServer::CloseGameDatabase");
-    this->gameDatabase.Clear();
+    this->gameDatabase->Close();
+    n_assert(this->gameDatabase->GetRefCount() == 1);
+    this->gameDatabase = 0;
 }
 
 bool
 DbServer::IsGameDatabaseOpen() const
 {
-    return this->gameDatabase.IsValid();
+    return this->gameDatabase.isvalid();
+}
+
+const Ptr<Database>&
+DbServer::GetGameDatabase() const
+{
+    return this->gameDatabase;
+}
+
+void
+DbServer::ReplaceProfileDatabase(Loader::UserProfile* userProfile, const nString& fromPath)
+{
+    nFileServer2* fileServer = nFileServer2::Instance();
+    nString dbPath = userProfile->GetDatabasePath();
+    if (fileServer->FileExists(dbPath))
+    {
+        bool dbDeleted = fileServer->DeleteFile(dbPath);
+        n_assert(dbDeleted);
+    }
+    bool dbCopied = fileServer->CopyFile(fromPath, dbPath);
+    n_assert(dbCopied);
+}
+
+bool
+DbServer::OpenUserProfileDatabase(Loader::UserProfile* userProfile)
+{
+    n_assert(0 != userProfile);
+    if (this->IsGameDatabaseOpen())
+    {
+        this->CloseGameDatabase();
+    }
+    nFileServer2::Instance()->MakePath(userProfile->GetProfileDirectory());
+    this->ReplaceProfileDatabase(userProfile, GameDatabaseTemplate);
+    return this->OpenGameDatabase(userProfile->GetDatabasePath());
+}
+
+bool
+DbServer::ReopenUserProfileDatabase(Loader::UserProfile* userProfile)
+{
+    n_assert(0 != userProfile);
+    if (this->IsGameDatabaseOpen())
+    {
+        this->CloseGameDatabase();
+    }
+    return this->OpenGameDatabase(userProfile->GetDatabasePath());
+}
+
+bool
+DbServer::HasUserProfileDatabase(Loader::UserProfile* userProfile) const
+{
+    n_assert(0 != userProfile);
+    return nFileServer2::Instance()->FileExists(userProfile->GetDatabasePath());
+}
+
+bool
+DbServer::IsValidSaveGameName(const nString& saveGameName)
+{
+    if (saveGameName.IsEmpty())
+    {
+        return false;
+    }
+    return (-1 == saveGameName.FindCharIndex('/')) && (-1 == saveGameName.FindCharIndex('\\')) &&
+           (-1 == saveGameName.FindCharIndex(':')) && (-1 == saveGameName.FindStringIndex(".."));
+}
+
+bool
+DbServer::LoadSaveGame(Loader::UserProfile* userProfile, const nString& saveGameName)
+{
+    n_assert(0 != userProfile);
+    if (this->IsGameDatabaseOpen())
+    {
+        this->CloseGameDatabase();
+    }
+    if (!IsValidSaveGameName(saveGameName))
+    {
+        return false;
+    }
+    nFileServer2* fileServer = nFileServer2::Instance();
+    fileServer->MakePath(userProfile->GetProfileDirectory());
+    nString savePath = userProfile->GetSaveGamePath(saveGameName);
+    if (!fileServer->FileExists(savePath))
+    {
+        return false;
+    }
+    this->ReplaceProfileDatabase(userProfile, savePath);
+    return this->OpenGameDatabase(userProfile->GetDatabasePath());
 }
 
 void
@@ -86,6 +208,50 @@ DbServer::CloseAllDatabases()
     if (this->IsStaticDatabaseOpen())
     {
         this->CloseStaticDatabase();
+    }
+}
+
+bool
+DbServer::WriteSaveGame(Loader::UserProfile* userProfile, const nString& saveGameName)
+{
+    n_assert(0 != userProfile);
+    if (!IsValidSaveGameName(saveGameName))
+    {
+        return false;
+    }
+    nFileServer2* fileServer = nFileServer2::Instance();
+    fileServer->MakePath(userProfile->GetSaveGameDirectory());
+    nString dbPath = userProfile->GetDatabasePath();
+    if (!fileServer->FileExists(dbPath))
+    {
+        return false;
+    }
+    // copy beside the old save first, so a failed copy never destroys it
+    nString savePath = userProfile->GetSaveGamePath(saveGameName);
+    nString tempPath = userProfile->GetSaveGamePath(".~" + saveGameName);
+    bool saveGameCopied = fileServer->CopyFile(dbPath, tempPath);
+    n_assert(saveGameCopied);
+    nString nativeTemp = fileServer->ManglePath(tempPath);
+    nString nativeSave = fileServer->ManglePath(savePath);
+    bool saveGameReplaced = (0 == rename(nativeTemp.Get(), nativeSave.Get()));
+    n_assert(saveGameReplaced);
+    return true;
+}
+
+void
+DbServer::DeleteUserProfileDatabase(Loader::UserProfile* userProfile)
+{
+    n_assert(0 != userProfile);
+    if (this->IsGameDatabaseOpen())
+    {
+        this->CloseGameDatabase();
+    }
+    nFileServer2* fileServer = nFileServer2::Instance();
+    nString dbPath = userProfile->GetDatabasePath();
+    if (fileServer->FileExists(dbPath))
+    {
+        bool dbDeleted = fileServer->DeleteFile(dbPath);
+        n_assert(dbDeleted);
     }
 }
 } // namespace Db2

@@ -21,4 +21,6 @@ AttrDefine(pk, bool, ReadOnly, false);
 AttrDefine(seq, int, ReadOnly, 0);
 AttrDefine(unique, bool, ReadOnly, false);
 AttrDefine(seqno, int, ReadOnly, 0);
+AttrDefine(origin, nString, ReadOnly, nString());
+AttrDefine(partial, int, ReadOnly, 0);
 } // namespace Attr

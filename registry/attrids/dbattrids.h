@@ -27,4 +27,6 @@ AttrDeclare(pk, bool);
 AttrDeclare(seq, int);
 AttrDeclare(unique, bool);
 AttrDeclare(seqno, int);
+AttrDeclare(origin, nString);
+AttrDeclare(partial, int);
 } // namespace Attr

@@ -101,10 +101,12 @@ protected:
         ASSERT_NE(nullptr, mkdtemp(pattern.data()));
         this->baseDir = pattern;
         this->projDir = this->baseDir / "proj";
-        for (const char* dir : { "home", "tmp", "proj/export/audio", "proj/export/audio_de" })
+        for (const char* dir : { "home", "tmp", "proj/export/audio", "proj/export/audio_de", "proj/export/db" })
         {
             std::filesystem::create_directories(this->baseDir / dir);
         }
+        // an empty file is an empty SQLite database
+        std::ofstream(this->projDir / "export/db/static.db4");
         for (const char* variable : { "HOME", "TMPDIR" })
         {
             const char* value = getenv(variable);
@@ -327,12 +329,21 @@ TEST_F(AppTest, EngineServersAndAssignsExistAfterOpen)
 
 TEST_F(AppTest, WithoutProjectDirectoryProjIsHome)
 {
+    // the static database then lies in the program's folder
+    const std::filesystem::path exportDir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "export";
+    const bool madeExportDir = std::filesystem::create_directories(exportDir / "db");
+    this->Touch(exportDir / "db/static.db4");
     HeadlessApp app({ "" }, {});
     ASSERT_TRUE(app.Open());
     nFileServer2* fs = nFileServer2::Instance();
     EXPECT_STREQ(fs->GetAssign("proj").Get(), fs->GetAssign("home").Get());
     EXPECT_EQ(std::string(fs->ManglePath("data:x").Get()), std::string(fs->ManglePath("home:data/x").Get()));
     app.Close();
+    std::filesystem::remove(exportDir / "db/static.db4");
+    if (madeExportDir)
+    {
+        std::filesystem::remove_all(exportDir);
+    }
 }
 
 TEST_F(AppTest, LanguageSelectsLocaleDatabaseAndAudioFolder)
