@@ -95,7 +95,7 @@ TEST(SimpleTreeDeathTest, PreconditionsStop)
     EXPECT_DEATH(tree.Root().Front(), "this->elements && \\(this->size > 0\\)");
     EXPECT_DEATH(tree.Root().Back(), "this->elements && \\(this->size > 0\\)");
     EXPECT_DEATH(StringTree::Node(nullptr, "orphan"), "0 != this->parent");
-    EXPECT_DEATH(tree.Root().Release(), "this->refCount > 0");
+    EXPECT_DEATH((new StringTree::Node(&tree.Root(), "unheld"))->Release(), "this->refCount > 0");
     EXPECT_DEATH({ StringTree::Node* n = new StringTree::Node(&tree.Root(), "held"); n->AddRef(); delete n; },
         "0 == this->refCount");
 }
