@@ -9,11 +9,10 @@
 
 namespace TestSupport
 {
-/// run `python3 -c script args` and return what it printed
+/// run a shell command and return what it printed; its exit status goes to status when given
 inline std::string
-RunPython(const std::string& script, const std::string& args)
+RunCommand(const std::string& cmd, int* status = nullptr)
 {
-    std::string cmd = "python3 -c '" + script + "' " + args;
     FILE* pipe = popen(cmd.c_str(), "r");
     std::string out;
     char buf[256];
@@ -22,11 +21,19 @@ RunPython(const std::string& script, const std::string& args)
     {
         out.append(buf, n);
     }
-    if (pipe)
+    int result = pipe ? pclose(pipe) : -1;
+    if (status)
     {
-        pclose(pipe);
+        *status = result;
     }
     return out;
+}
+
+/// run `python3 -c script args` and return what it printed
+inline std::string
+RunPython(const std::string& script, const std::string& args)
+{
+    return RunCommand("python3 -c '" + script + "' " + args);
 }
 
 /// lower-case hexadecimal text of a byte range

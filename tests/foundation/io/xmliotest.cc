@@ -53,21 +53,6 @@ Content(const Ptr<IO::MemoryStream>& stream)
     return std::string((const char*)stream->GetBufferPointer(), (size_t)stream->GetSize());
 }
 
-/// run a shell command, returning its output and exit status
-std::string
-RunCommand(const std::string& cmd, int& outStatus)
-{
-    FILE* pipe = popen((cmd + " 2>&1").c_str(), "r");
-    std::string output;
-    char buf[256];
-    while (pipe && fgets(buf, sizeof(buf), pipe))
-    {
-        output += buf;
-    }
-    outStatus = pipe ? pclose(pipe) : -1;
-    return output;
-}
-
 Math::matrix44
 TestMatrix()
 {
@@ -157,7 +142,7 @@ TEST(XmlWriterTest, WritesADocumentThatXmllintAndElementTreeAccept)
     EXPECT_FALSE(stream->IsOpen());
 
     int status = -1;
-    std::string output = RunCommand("xmllint --noout " + path, status);
+    std::string output = TestSupport::RunCommand("xmllint --noout " + path + " 2>&1", &status);
     EXPECT_EQ(status, 0) << output;
     EXPECT_EQ(TestSupport::RunPython(ElementTreeScript, path), "OK\n");
 

@@ -2,8 +2,8 @@
 //  tests/framework/application/commandlinetest.cc
 //------------------------------------------------------------------------------
 #include "application/app.h"
-#include "core/coreserver.h"
 #include "warningcapture.h"
+#include "support/opencoreserver.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -77,19 +77,7 @@ PrintTo(const CommandLineCase& c, std::ostream* os)
 class CommandLineTest : public testing::TestWithParam<CommandLineCase>
 {
 protected:
-    void SetUp() override
-    {
-        this->coreServer = Core::CoreServer::Create();
-        this->coreServer->Open();
-    }
-
-    void TearDown() override
-    {
-        this->coreServer->Close();
-        this->coreServer = nullptr;
-    }
-
-    Ptr<Core::CoreServer> coreServer;
+    OpenCoreServer coreServer;
 };
 } // namespace
 

@@ -6,7 +6,6 @@
 //------------------------------------------------------------------------------
 #include "attr/attributedefinition.h"
 #include "attr/attributetable.h"
-#include "core/coreserver.h"
 #include "core/ptr.h"
 #include "kernel/nguid.h"
 #include "mathlib/matrix44.h"
@@ -14,6 +13,7 @@
 #include "mathlib/vector4.h"
 #include "support/printcapture.h"
 #include "util/blob.h"
+#include "support/opencoreserver.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
@@ -55,19 +55,7 @@ Indices(const Util::Array<IndexT>& a)
 class AttributeTableDeathTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        this->coreServer = Core::CoreServer::Create();
-        this->coreServer->Open();
-    }
-
-    void TearDown() override
-    {
-        this->coreServer->Close();
-        this->coreServer = nullptr;
-    }
-
-    Ptr<Core::CoreServer> coreServer;
+    OpenCoreServer coreServer;
 };
 } // namespace
 

@@ -5,21 +5,20 @@
 //------------------------------------------------------------------------------
 #include "attr/attributedefinition.h"
 #include "attr/attributetable.h"
-#include "core/coreserver.h"
 #include "core/ptr.h"
 #include "io/ioserver.h"
 #include "mathlib/matrix44.h"
 #include "mathlib/vector3.h"
 #include "mathlib/vector4.h"
 #include "util/blob.h"
+#include "support/opencoreserver.h"
+#include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
-#include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace
@@ -63,45 +62,22 @@ class AttributeTableXmlTest : public testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "attrxmltest.XXXXXX").string();
-        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-        this->baseDir = pattern;
-        std::filesystem::create_directories(this->baseDir / "home");
-        std::filesystem::create_directories(this->baseDir / "tmp");
-        for (const char* variable : { "HOME", "TMPDIR" })
-        {
-            const char* value = getenv(variable);
-            this->savedVariables.emplace_back(variable, value ? value : "");
-            setenv(variable, (this->baseDir / (variable == std::string("HOME") ? "home" : "tmp")).c_str(), 1);
-        }
-        this->coreServer = Core::CoreServer::Create();
-        this->coreServer->Open();
+        ASSERT_TRUE(this->folder.Enter("attrxmltest"));
+        this->coreServer = std::make_unique<OpenCoreServer>();
         this->ioServer = IO::IoServer::Create();
     }
 
     void TearDown() override
     {
         this->ioServer = nullptr;
-        this->coreServer->Close();
-        this->coreServer = nullptr;
-        for (const auto& [variable, value] : this->savedVariables)
-        {
-            if (value.empty())
-            {
-                unsetenv(variable.c_str());
-            }
-            else
-            {
-                setenv(variable.c_str(), value.c_str(), 1);
-            }
-        }
-        std::filesystem::remove_all(this->baseDir);
+        this->coreServer.reset();
+        this->folder.Leave();
     }
 
     /// write a workbook into the temp folder, returns its path under the "temp" assign
     nString WriteSheet(const std::string& name, const Rows& rows) const
     {
-        std::ofstream(this->baseDir / "tmp" / name, std::ios::binary) << Workbook(rows);
+        std::ofstream(this->folder.Path() / "tmp" / name, std::ios::binary) << Workbook(rows);
         return nString(("temp:" + name).c_str());
     }
 
@@ -115,9 +91,8 @@ protected:
         return table;
     }
 
-    std::filesystem::path baseDir;
-    std::vector<std::pair<std::string, std::string>> savedVariables;
-    Ptr<Core::CoreServer> coreServer;
+    TempFolder folder;
+    std::unique_ptr<OpenCoreServer> coreServer;
     Ptr<IO::IoServer> ioServer;
 };
 

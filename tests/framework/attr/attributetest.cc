@@ -5,13 +5,13 @@
 //------------------------------------------------------------------------------
 #include "attr/attributecontainer.h"
 #include "attr/attributedefinition.h"
-#include "core/coreserver.h"
 #include "core/ptr.h"
 #include "kernel/nguid.h"
 #include "mathlib/matrix44.h"
 #include "mathlib/vector3.h"
 #include "mathlib/vector4.h"
 #include "util/blob.h"
+#include "support/opencoreserver.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -34,19 +34,7 @@ const Attr::AttributeDefinition<nGuid> Key("AttributeTest_Key", Attr::ReadOnly, 
 class AttributeDeathTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        this->coreServer = Core::CoreServer::Create();
-        this->coreServer->Open();
-    }
-
-    void TearDown() override
-    {
-        this->coreServer->Close();
-        this->coreServer = nullptr;
-    }
-
-    Ptr<Core::CoreServer> coreServer;
+    OpenCoreServer coreServer;
 };
 } // namespace
 

@@ -6,13 +6,13 @@
 //------------------------------------------------------------------------------
 #include "attr/attributedefinition.h"
 #include "attr/typedattrid.h"
-#include "core/coreserver.h"
 #include "core/ptr.h"
 #include "kernel/nguid.h"
 #include "mathlib/matrix44.h"
 #include "mathlib/vector3.h"
 #include "mathlib/vector4.h"
 #include "util/blob.h"
+#include "support/opencoreserver.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -29,19 +29,7 @@ const Attr::AttributeDefinition<void> Marker("AttrIdTest_Marker", Attr::ReadOnly
 class AttrIdDeathTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        this->coreServer = Core::CoreServer::Create();
-        this->coreServer->Open();
-    }
-
-    void TearDown() override
-    {
-        this->coreServer->Close();
-        this->coreServer = nullptr;
-    }
-
-    Ptr<Core::CoreServer> coreServer;
+    OpenCoreServer coreServer;
 };
 } // namespace
 

@@ -10,8 +10,8 @@
 #include "db2/sqlite3factory.h"
 #include "kernel/nfileserver2.h"
 #include "kernel/nkernelserver.h"
+#include "support/python.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -47,20 +47,7 @@ protected:
         std::filesystem::path file = this->dir / "script.py";
         std::ofstream(file) << "import sqlite3, struct, os\nos.chdir(" << '"' << this->dir.string() << '"' << ")\n"
                             << script;
-        std::string cmd = "python3 " + file.string();
-        FILE* pipe = popen(cmd.c_str(), "r");
-        std::string out;
-        char buf[256];
-        size_t n;
-        while (pipe && (n = fread(buf, 1, sizeof(buf), pipe)) > 0)
-        {
-            out.append(buf, n);
-        }
-        if (pipe)
-        {
-            pclose(pipe);
-        }
-        return out;
+        return TestSupport::RunCommand("python3 " + file.string());
     }
 
     std::filesystem::path dir;
