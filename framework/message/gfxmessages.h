@@ -55,13 +55,9 @@ public:
     bool found = false;
 };
 
-/// hides the matching attachments
-class GfxHideAttachment : public Message::Msg
+/// which attachments a message means: by joint, resource and graphics entity type
+struct AttachmentSelection
 {
-    FrameworkDeclareClass(GfxHideAttachment);
-    MessageDeclareId();
-
-public:
     void SetJointName(const nString& v) { this->jointName = v; }
     const nString& GetJointName() const { return this->jointName; }
     void SetResourceName(const nString& v) { this->resourceName = v; }
@@ -74,23 +70,18 @@ public:
     int32_t entityType = 4;
 };
 
+/// hides the matching attachments
+class GfxHideAttachment : public Message::Msg, public AttachmentSelection
+{
+    FrameworkDeclareClass(GfxHideAttachment);
+    MessageDeclareId();
+};
+
 /// shows the matching attachments again
-class GfxShowAttachment : public Message::Msg
+class GfxShowAttachment : public Message::Msg, public AttachmentSelection
 {
     FrameworkDeclareClass(GfxShowAttachment);
     MessageDeclareId();
-
-public:
-    void SetJointName(const nString& v) { this->jointName = v; }
-    const nString& GetJointName() const { return this->jointName; }
-    void SetResourceName(const nString& v) { this->resourceName = v; }
-    const nString& GetResourceName() const { return this->resourceName; }
-    void SetEntityType(int32_t v) { this->entityType = v; }
-    int32_t GetEntityType() const { return this->entityType; }
-
-    nString jointName;
-    nString resourceName;
-    int32_t entityType = 4;
 };
 
 /// moves the attachments to their joints
