@@ -9,9 +9,11 @@
 #include "graphics/server.h"
 #include "input2/inputserver.h"
 #include "kernel/nfileserver2.h"
+#include "managers/debugmanager.h"
 #include "managers/focusmanager.h"
 #include "managers/savegamemanager.h"
 #include "managers/setupmanager.h"
+#include "managers/timemanager.h"
 #include "navigation/navigationserver.h"
 #include "physics/server.h"
 #include "ui/server.h"
@@ -38,6 +40,8 @@ void
 GameStateHandler::OnStateEnter(const nString& prevState)
 {
     StateHandler::OnStateEnter(prevState);
+    Managers::TimeManager::Instance()->ResetTime();
+    Managers::TimeManager::Instance()->Update();
     VFX::VfxServer::Instance()->Open();
     const char* effectBank = "data:tables/effects.xml";
     if (nFileServer2::Instance()->FileExists(effectBank))
@@ -111,6 +115,7 @@ nString
 GameStateHandler::OnFrame()
 {
     bool running = true;
+    Managers::TimeManager::Instance()->Update();
     Input2::InputServer* inputServer = Input2::InputServer::Instance();
     Graphics::Server* graphicsServer = Graphics::Server::Instance();
     Audio::AudioServer* audioServer = Audio::AudioServer::Instance();
@@ -140,6 +145,10 @@ GameStateHandler::Render()
     Graphics::Server* graphicsServer = Graphics::Server::Instance();
     UI::Server::Instance()->UpdateCanvas();
     graphicsServer->Render();
+    if (0 != Managers::DebugManager::Instance()->GetDebugFlags())
+    {
+        this->RenderDebug();
+    }
     graphicsServer->EndRender();
 }
 

@@ -2,6 +2,11 @@
 //  managers/setupmanager.cc
 //------------------------------------------------------------------------------
 #include "managers/setupmanager.h"
+#include "db2/dbserver.h"
+#include "forest2/treeserver.h"
+#include "game/server.h"
+#include "managers/entitymanager.h"
+#include "navigation/navigationserver.h"
 
 namespace Managers
 {
@@ -22,16 +27,33 @@ SetupManager::~SetupManager()
 void
 SetupManager::SetupEmptyWorld()
 {
+    n_assert(!EntityManager::Instance()->HasActiveEntities());
+    Forest2::TreeServer::Instance()->OpenLevel(this->worldBox);
+    this->SetupLevelResources("empty");
+    Navigation::NavigationServer::Instance()->Open();
+    Game::Server::Instance()->Start();
 }
 
 void
 SetupManager::SetupWorld()
 {
+    n_assert(!EntityManager::Instance()->HasActiveEntities());
+    Navigation::NavigationServer::Instance()->Open();
+    this->SetupLevelResources(this->GetCurrentLevelName());
+    Game::Server::Instance()->Load();
+    Game::Server::Instance()->Start();
 }
 
 void
 SetupManager::CleanupWorld()
 {
+    Game::Server::Instance()->Stop();
+    if (Db2::DbServer::Instance()->IsGameDatabaseOpen())
+    {
+        Game::Server::Instance()->Save();
+    }
+    EntityManager::Instance()->RemoveAllEntities();
+    Navigation::NavigationServer::Instance()->Close();
 }
 
 void

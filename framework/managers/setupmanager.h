@@ -1,4 +1,4 @@
-// Minimal: keeps the current level name itself; the world setups and the level resources do nothing yet.
+// Minimal: keeps the current level name itself; no physics or graphics level, mesh cache or level resources yet, and no level loaded.
 #pragma once
 //------------------------------------------------------------------------------
 //  Managers::SetupManager
