@@ -6,6 +6,7 @@
 #include "forest2/treeserver.h"
 #include "game/server.h"
 #include "managers/entitymanager.h"
+#include "managers/globalattrsmanager.h"
 #include "navigation/navigationserver.h"
 
 namespace Managers
@@ -59,13 +60,20 @@ SetupManager::CleanupWorld()
 void
 SetupManager::SetCurrentLevelName(const nString& levelName)
 {
-    this->currentLevel = levelName;
+    static const Attr::AttrId currentLevel("CurrentLevel");
+    GlobalAttrsManager::Instance()->SetString(currentLevel, levelName);
 }
 
 nString
 SetupManager::GetCurrentLevelName() const
 {
-    return this->currentLevel;
+    static const Attr::AttrId currentLevel("CurrentLevel");
+    GlobalAttrsManager* globalAttrs = GlobalAttrsManager::Instance();
+    if (globalAttrs->HasAttr(currentLevel))
+    {
+        return globalAttrs->GetAttr(currentLevel).GetString();
+    }
+    return nString();
 }
 
 void

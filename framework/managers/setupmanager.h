@@ -1,4 +1,4 @@
-// Minimal: keeps the current level name itself; no physics or graphics level, mesh cache or level resources yet, and no level loaded.
+// Minimal: no physics or graphics level, mesh cache or level resources yet, and no level loaded.
 #pragma once
 //------------------------------------------------------------------------------
 //  Managers::SetupManager
@@ -43,6 +43,5 @@ protected:
 
 private:
     bbox3 worldBox;
-    nString currentLevel; // held here until the global attributes manager keeps it
 };
 } // namespace Managers

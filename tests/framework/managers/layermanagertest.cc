@@ -6,6 +6,7 @@
 //------------------------------------------------------------------------------
 #include "../db2/dbtestfixture.h"
 #include "db2/dbserver.h"
+#include "managers/globalattrsmanager.h"
 #include "managers/layermanager.h"
 #include "managers/setupmanager.h"
 
@@ -69,6 +70,7 @@ c.commit()
         this->factory = 0;
         this->server = Db2::DbServer::Create();
         ASSERT_TRUE(this->server->OpenGameDatabase("db:game.db4"));
+        this->globalAttrs = Managers::GlobalAttrsManager::Create();
         this->setupManager = Managers::SetupManager::Create();
         this->setupManager->SetCurrentLevelName("L1");
     }
@@ -77,6 +79,7 @@ c.commit()
     {
         this->layerManager = 0;
         this->setupManager = 0;
+        this->globalAttrs = 0;
         this->server->CloseAllDatabases();
         this->server = 0;
         DbTestFixture::TearDown();
@@ -95,6 +98,7 @@ for row in sqlite3.connect("game.db4").execute('SELECT "Id", "_Layers", "Center"
     }
 
     Ptr<Db2::DbServer> server;
+    Ptr<Managers::GlobalAttrsManager> globalAttrs;
     Ptr<Managers::SetupManager> setupManager;
     Ptr<Managers::LayerManager> layerManager;
 };
