@@ -48,13 +48,22 @@ SetupManager::SetupWorld()
 void
 SetupManager::CleanupWorld()
 {
-    Game::Server::Instance()->Stop();
-    if (Db2::DbServer::Instance()->IsGameDatabaseOpen())
+    // a state may have set nothing up: then there is nothing to stop, save or close
+    Game::Server* gameServer = Game::Server::Instance();
+    if (gameServer->IsStarted())
     {
-        Game::Server::Instance()->Save();
+        gameServer->Stop();
+        if (Db2::DbServer::Instance()->IsGameDatabaseOpen())
+        {
+            gameServer->Save();
+        }
     }
     EntityManager::Instance()->RemoveAllEntities();
-    Navigation::NavigationServer::Instance()->Close();
+    Navigation::NavigationServer* navigationServer = Navigation::NavigationServer::Instance();
+    if (navigationServer->IsOpen())
+    {
+        navigationServer->Close();
+    }
 }
 
 void

@@ -14,6 +14,8 @@
 #include "game/server.h"
 #include "graphics/server.h"
 #include "managers/debugmanager.h"
+#include "managers/layermanager.h"
+#include "managers/setupmanager.h"
 #include "managers/timemanager.h"
 #include "support/printcapture.h"
 
@@ -95,6 +97,9 @@ protected:
         this->state = ProbeState::Create();
         this->state->SetName("Game");
         this->AddStateHandler(this->state);
+        Application::StateHandler* menu = Application::StateHandler::Create();
+        menu->SetName("Menu");
+        this->AddStateHandler(menu);
     }
 
 private:
@@ -131,9 +136,9 @@ protected:
 
     void TearDown() override
     {
-        if (this->app->GetCurrentState().IsValid())
+        if (this->app->GetCurrentState() == "Game")
         {
-            this->app->SetState("Exit");
+            this->app->SetState("Menu");
         }
         this->app->Close();
         this->app.reset();
@@ -250,7 +255,7 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
         this->app->SetState("Game");
         EXPECT_TRUE(capture.Contains("Warning: data:tables/effects.xml doesn't exist!\n"));
     }
-    this->app->SetState("Exit");
+    this->app->SetState("Menu");
     std::ofstream(effects) << "<Workbook/>";
     Foundation::CallLog::Clear();
     this->app->SetState("Game");
@@ -268,7 +273,7 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
 
     // no game database is open: nothing is saved
     Foundation::CallLog::Clear();
-    this->app->SetState("Exit");
+    this->app->SetState("Menu");
     std::vector<std::string> leave = {
         "Navigation::NavigationServer::Close",
         "Forest2::TreeServer::CloseLevel",
@@ -300,10 +305,32 @@ TEST_F(GameStateHandlerTest, SetupModesBeyondTheLastSetUpNothing)
     this->app->state->SetLevelName("L1");
     this->app->state->SetSaveGameName("S");
     this->Enter(7);
-    this->app->SetState("Exit");
+    this->app->SetState("Menu");
     std::vector<std::string> journal = Journal();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Probe::OnStart"), 0);
     EXPECT_EQ(this->app->state->GetSetupMode(), 7);
     EXPECT_TRUE(this->app->state->GetLevelName().IsEmpty());
     EXPECT_TRUE(this->app->state->GetSaveGameName().IsEmpty());
+}
+
+TEST_F(GameStateHandlerTest, LayerChangesReloadTheLevelOfTheGameState)
+{
+    Managers::LayerManager* layerManager = Managers::LayerManager::Instance();
+    Managers::SetupManager::Instance()->SetCurrentLevelName("L1");
+
+    // without a change nothing is requested
+    this->Enter(Application::GameStateHandler::EmptyWorld);
+    layerManager->ApplyLayerChanges();
+    EXPECT_EQ(this->app->state->GetSetupMode(), Application::GameStateHandler::EmptyWorld);
+
+    // outside a game state nothing is requested either
+    this->app->SetState("Menu");
+    layerManager->ActivateLayer("Night");
+    layerManager->ApplyLayerChanges();
+    EXPECT_EQ(this->app->state->GetSetupMode(), Application::GameStateHandler::EmptyWorld);
+
+    this->Enter(Application::GameStateHandler::EmptyWorld);
+    layerManager->ApplyLayerChanges();
+    EXPECT_EQ(this->app->state->GetSetupMode(), Application::GameStateHandler::LoadLevel);
+    EXPECT_EQ(this->app->state->GetLevelName(), "L1");
 }
