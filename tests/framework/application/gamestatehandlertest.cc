@@ -190,6 +190,8 @@ const std::vector<std::string> FrameBeforeRender = {
     "Audio::AudioServer::BeginScene",
     "Navigation::NavigationServer::Trigger",
     "Probe::OnBeginFrame",
+    // the entity manager's frame steps the physics
+    "Physics::Server::Trigger",
     "Probe::OnFrame",
     "Probe::OnEndFrame",
     "Navigation::NavigationServer::ResetFrameStatistics",
@@ -286,18 +288,17 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
 TEST_F(GameStateHandlerTest, ReenteringTheStateRebuildsTheWorldWithFreshTime)
 {
     this->Enter(Application::GameStateHandler::EmptyWorld);
-    for (int i = 0; i < 3; i++)
-    {
-        this->app->state->OnFrame();
-    }
     Game::TimeSource* gameTime = Managers::TimeManager::Instance()->GetTimeSourceByClassName("Game::GameTimeSource");
-    this->app->RequestState("Game");
+    gameTime->UpdateTime(100.0);
+    this->app->state->OnFrame();
     this->app->SetState("Game");
-    EXPECT_EQ(gameTime->GetTime(), 0.0);
+    // reset, then one update of a real frame
+    EXPECT_LT(gameTime->GetTime(), 1.0);
     std::vector<std::string> journal = Journal();
     auto close = std::find(journal.begin(), journal.end(), "Navigation::NavigationServer::Close");
     auto open = std::find(journal.begin(), journal.end(), "Navigation::NavigationServer::Open");
     EXPECT_LT(close, open);
+    EXPECT_NE(open, journal.end());
 }
 
 TEST_F(GameStateHandlerTest, SetupModesBeyondTheLastSetUpNothing)
