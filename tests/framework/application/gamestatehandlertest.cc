@@ -193,6 +193,7 @@ const std::vector<std::string> FrameBeforeRender = {
     // the entity manager's frame steps the physics
     "Physics::Server::Trigger",
     "Probe::OnFrame",
+    "Vegetation::GrassRenderer::Update",
     "Probe::OnEndFrame",
     "Navigation::NavigationServer::ResetFrameStatistics",
     "Audio::AudioServer::EndScene",
@@ -265,9 +266,11 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
         "Input2::InputServer::Reset",
         "VFX::VfxServer::Open",
         "VFX::VfxServer::LoadEffectBank data:tables/effects.xml",
+        "Game::Manager::OnActivate Managers::VegetationManager",
         "Forest2::TreeServer::OpenLevel",
         "Navigation::NavigationServer::Open",
         "Probe::OnStart",
+        "Vegetation::GrassRenderer::Open",
         "Graphics::Server::ProcessWindowEvents",
         "Input2::InputServer::Reset",
     };
@@ -279,6 +282,8 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
     std::vector<std::string> leave = {
         "Navigation::NavigationServer::Close",
         "Forest2::TreeServer::CloseLevel",
+        "Vegetation::GrassRenderer::Close",
+        "Game::Manager::OnDeactivate Managers::VegetationManager",
         "VFX::VfxServer::Close",
         "Input2::InputServer::Reset",
     };
@@ -305,13 +310,18 @@ TEST_F(GameStateHandlerTest, SetupModesBeyondTheLastSetUpNothing)
 {
     this->app->state->SetLevelName("L1");
     this->app->state->SetSaveGameName("S");
-    this->Enter(7);
-    this->app->SetState("Menu");
-    std::vector<std::string> journal = Journal();
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Probe::OnStart"), 0);
+    this->app->state->SetSetupMode(7);
+    Foundation::CallLog::Clear();
+    this->app->SetState("Game");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{ "Input2::InputServer::Reset", "VFX::VfxServer::Open",
+                                                    "Game::Manager::OnActivate Managers::VegetationManager",
+                                                    "Graphics::Server::ProcessWindowEvents",
+                                                    "Input2::InputServer::Reset" }));
     EXPECT_EQ(this->app->state->GetSetupMode(), 7);
     EXPECT_TRUE(this->app->state->GetLevelName().IsEmpty());
     EXPECT_TRUE(this->app->state->GetSaveGameName().IsEmpty());
+    // leaving takes down a started world
+    Managers::SetupManager::Instance()->SetupEmptyWorld();
 }
 
 TEST_F(GameStateHandlerTest, LayerChangesReloadTheLevelOfTheGameState)
