@@ -9,6 +9,7 @@
 #include "kernel/nfileserver2.h"
 #include "kernel/nguid.h"
 #include "managers/categorymanager.h"
+#include "managers/setupmanager.h"
 #include "message/dispatcher.h"
 #include "xml/nstream.h"
 
@@ -21,11 +22,11 @@ namespace
 {
 const char* const BluePrintsPath = "data:tables/blueprints.xml";
 
-/// the name of the level being played; empty until the setup manager keeps one
+/// the name of the level being played; empty without a setup manager
 nString
 CurrentLevelName()
 {
-    return nString();
+    return SetupManager::HasInstance() ? SetupManager::Instance()->GetCurrentLevelName() : nString();
 }
 } // namespace
 
