@@ -14,6 +14,7 @@
 #include "managers/savegamemanager.h"
 #include "managers/setupmanager.h"
 #include "managers/timemanager.h"
+#include "managers/vegetationmanager.h"
 #include "navigation/navigationserver.h"
 #include "physics/server.h"
 #include "ui/server.h"
@@ -52,6 +53,8 @@ GameStateHandler::OnStateEnter(const nString& prevState)
     {
         Core::Print("Warning: data:tables/effects.xml doesn't exist!\n");
     }
+    this->vegetationManager = Managers::VegetationManager::Create();
+    Game::Server::Instance()->AttachManager(this->vegetationManager.get());
     this->SetupWorld();
     this->levelName.Clear();
     this->saveGameName.Clear();
@@ -104,6 +107,8 @@ GameStateHandler::OnStateLeave(const nString& nextState)
 {
     Managers::SetupManager::Instance()->CleanupWorld();
     Forest2::TreeServer::Instance()->CloseLevel();
+    Game::Server::Instance()->RemoveManager(this->vegetationManager.get());
+    this->vegetationManager = nullptr;
     VFX::VfxServer::Instance()->Close();
     StateHandler::OnStateLeave(nextState);
 }

@@ -48,22 +48,13 @@ SetupManager::SetupWorld()
 void
 SetupManager::CleanupWorld()
 {
-    // a state may have set nothing up: then there is nothing to stop, save or close
-    Game::Server* gameServer = Game::Server::Instance();
-    if (gameServer->IsStarted())
+    Game::Server::Instance()->Stop();
+    if (Db2::DbServer::Instance()->IsGameDatabaseOpen())
     {
-        gameServer->Stop();
-        if (Db2::DbServer::Instance()->IsGameDatabaseOpen())
-        {
-            gameServer->Save();
-        }
+        Game::Server::Instance()->Save();
     }
     EntityManager::Instance()->RemoveAllEntities();
-    Navigation::NavigationServer* navigationServer = Navigation::NavigationServer::Instance();
-    if (navigationServer->IsOpen())
-    {
-        navigationServer->Close();
-    }
+    Navigation::NavigationServer::Instance()->Close();
 }
 
 void

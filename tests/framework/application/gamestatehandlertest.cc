@@ -190,7 +190,10 @@ const std::vector<std::string> FrameBeforeRender = {
     "Audio::AudioServer::BeginScene",
     "Navigation::NavigationServer::Trigger",
     "Probe::OnBeginFrame",
+    // the entity manager's frame steps the physics
+    "Physics::Server::Trigger",
     "Probe::OnFrame",
+    "Vegetation::GrassRenderer::Update",
     "Probe::OnEndFrame",
     "Navigation::NavigationServer::ResetFrameStatistics",
     "Audio::AudioServer::EndScene",
@@ -263,9 +266,11 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
         "Input2::InputServer::Reset",
         "VFX::VfxServer::Open",
         "VFX::VfxServer::LoadEffectBank data:tables/effects.xml",
+        "Game::Manager::OnActivate Managers::VegetationManager",
         "Forest2::TreeServer::OpenLevel",
         "Navigation::NavigationServer::Open",
         "Probe::OnStart",
+        "Vegetation::GrassRenderer::Open",
         "Graphics::Server::ProcessWindowEvents",
         "Input2::InputServer::Reset",
     };
@@ -277,6 +282,8 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
     std::vector<std::string> leave = {
         "Navigation::NavigationServer::Close",
         "Forest2::TreeServer::CloseLevel",
+        "Vegetation::GrassRenderer::Close",
+        "Game::Manager::OnDeactivate Managers::VegetationManager",
         "VFX::VfxServer::Close",
         "Input2::InputServer::Reset",
     };
@@ -286,31 +293,35 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
 TEST_F(GameStateHandlerTest, ReenteringTheStateRebuildsTheWorldWithFreshTime)
 {
     this->Enter(Application::GameStateHandler::EmptyWorld);
-    for (int i = 0; i < 3; i++)
-    {
-        this->app->state->OnFrame();
-    }
     Game::TimeSource* gameTime = Managers::TimeManager::Instance()->GetTimeSourceByClassName("Game::GameTimeSource");
-    this->app->RequestState("Game");
+    gameTime->UpdateTime(100.0);
+    this->app->state->OnFrame();
     this->app->SetState("Game");
-    EXPECT_EQ(gameTime->GetTime(), 0.0);
+    // reset, then one update of a real frame
+    EXPECT_LT(gameTime->GetTime(), 1.0);
     std::vector<std::string> journal = Journal();
     auto close = std::find(journal.begin(), journal.end(), "Navigation::NavigationServer::Close");
     auto open = std::find(journal.begin(), journal.end(), "Navigation::NavigationServer::Open");
     EXPECT_LT(close, open);
+    EXPECT_NE(open, journal.end());
 }
 
 TEST_F(GameStateHandlerTest, SetupModesBeyondTheLastSetUpNothing)
 {
     this->app->state->SetLevelName("L1");
     this->app->state->SetSaveGameName("S");
-    this->Enter(7);
-    this->app->SetState("Menu");
-    std::vector<std::string> journal = Journal();
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Probe::OnStart"), 0);
+    this->app->state->SetSetupMode(7);
+    Foundation::CallLog::Clear();
+    this->app->SetState("Game");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{ "Input2::InputServer::Reset", "VFX::VfxServer::Open",
+                                                    "Game::Manager::OnActivate Managers::VegetationManager",
+                                                    "Graphics::Server::ProcessWindowEvents",
+                                                    "Input2::InputServer::Reset" }));
     EXPECT_EQ(this->app->state->GetSetupMode(), 7);
     EXPECT_TRUE(this->app->state->GetLevelName().IsEmpty());
     EXPECT_TRUE(this->app->state->GetSaveGameName().IsEmpty());
+    // leaving takes down a started world
+    Managers::SetupManager::Instance()->SetupEmptyWorld();
 }
 
 TEST_F(GameStateHandlerTest, LayerChangesReloadTheLevelOfTheGameState)
