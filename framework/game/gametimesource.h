@@ -1,4 +1,3 @@
-// Minimal: complete but for loading and saving, which come with its base.
 #pragma once
 //------------------------------------------------------------------------------
 //  Game::GameTimeSource

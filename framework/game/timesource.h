@@ -1,12 +1,21 @@
-// Minimal: time, frame time, pausing and the factor; loading and saving with the game database come later.
 #pragma once
 //------------------------------------------------------------------------------
 //  Game::TimeSource
 //
 //  A clock of its own for one kind of client: advanced by the time manager
-//  each frame, pausable (pauses nest) and scaled by its own factor.
+//  each frame, pausable (pauses nest) and scaled by its own factor. Its time
+//  and factor are saved as one row of the game database's "TimeSources"
+//  table, keyed by the class name.
 //------------------------------------------------------------------------------
 #include "foundation/refcounted.h"
+
+#include <cstdint>
+
+namespace Db2
+{
+class Reader;
+class Writer;
+}
 
 namespace Game
 {
@@ -22,6 +31,10 @@ public:
     virtual void OnActivate();
     /// called when removed from the time manager
     virtual void OnDeactivate();
+    /// read time and factor from the reader's current row
+    virtual void OnLoad(Db2::Reader* dbReader);
+    /// write time and factor as one row
+    virtual void OnSave(Db2::Writer* dbWriter);
     /// time and pauses back to 0
     virtual void Reset();
     /// pause once more

@@ -69,10 +69,10 @@ EntityManager::AttachEntity(Game::Entity* entity)
     if (entity->HasFrameCallbacks())
     {
         this->untriggeredEntities.Append(entity);
-        if (entity->HasCallbacks(Game::Entity::CallbackType::Heartbeat))
-        {
-            this->heartbeatScheduler->Add(entity);
-        }
+    }
+    if (entity->HasCallbacks(Game::Entity::CallbackType::Heartbeat))
+    {
+        this->heartbeatScheduler->Add(entity);
     }
     if (Game::Server::HasInstance() && Game::Server::Instance()->IsStarted())
     {
@@ -405,7 +405,7 @@ EntityManager::GetEntityByAttr(const Attr::Attribute& attr, bool liveOnly, bool 
         }
         return nullptr;
     }
-    return entities[0];
+    return entities[0].GetRaw();
 }
 
 Game::Entity*
@@ -429,7 +429,7 @@ EntityManager::GetEntityByAttrs(const Util::Array<Attr::Attribute>& attrs, bool 
         }
         return nullptr;
     }
-    return entities[0];
+    return entities[0].GetRaw();
 }
 
 Game::Entity*
@@ -515,7 +515,7 @@ EntityManager::OnRenderDebug()
     SizeT num = this->activeEntities.Size();
     for (IndexT i = 0; i < num; i++)
     {
-        Game::Entity* entity = this->activeEntities[i];
+        Game::Entity* entity = this->activeEntities[i].GetRaw();
         if (nullptr != entity && Game::Entity::LivePool == entity->GetEntityPool())
         {
             entity->OnRenderDebug();
@@ -543,7 +543,7 @@ EntityManager::QualifiesForActivity(Game::Entity* entity, const vector3& center,
 void
 EntityManager::LoseActivity(IndexT index)
 {
-    Game::Entity* entity = this->triggeredEntities[index];
+    Game::Entity* entity = this->triggeredEntities[index].GetRaw();
     if (entity->IsActive())
     {
         entity->OnLoseActivity();
@@ -555,7 +555,7 @@ EntityManager::LoseActivity(IndexT index)
 void
 EntityManager::GainActivity(IndexT index)
 {
-    Game::Entity* entity = this->untriggeredEntities[index];
+    Game::Entity* entity = this->untriggeredEntities[index].GetRaw();
     if (entity->IsActive())
     {
         entity->OnGainActivity();

@@ -99,7 +99,7 @@ FocusManager::GetFocusEntity() const
         return nullptr;
     }
     n_assert(this->cameraFocusEntity == this->inputFocusEntity);
-    return this->cameraFocusEntity;
+    return this->cameraFocusEntity.GetRaw();
 }
 
 void
@@ -125,7 +125,7 @@ FocusManager::SetInputFocusEntity(Game::Entity* entity)
 Game::Entity*
 FocusManager::GetInputFocusEntity() const
 {
-    return this->inputFocusEntity;
+    return this->inputFocusEntity.GetRaw();
 }
 
 void
@@ -151,7 +151,7 @@ FocusManager::SetCameraFocusEntity(Game::Entity* entity)
 Game::Entity*
 FocusManager::GetCameraFocusEntity() const
 {
-    return this->cameraFocusEntity;
+    return this->cameraFocusEntity.GetRaw();
 }
 
 bool
@@ -162,7 +162,7 @@ FocusManager::SetDefaultCameraFocus()
     bool candidateIsVideo = false;
     for (IndexT i = 0; i < entities.Size(); i++)
     {
-        Game::Entity* entity = entities[i];
+        Game::Entity* entity = entities[i].GetRaw();
         if (nullptr == entity)
         {
             continue;
@@ -232,7 +232,7 @@ FocusManager::SetToNextEntity(bool cameraFocus, bool inputFocus)
     do
     {
         index = (index + 1) % entities.Size();
-        Game::Entity* entity = entities[index];
+        Game::Entity* entity = entities[index].GetRaw();
         if (nullptr == entity)
         {
             continue;

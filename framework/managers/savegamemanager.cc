@@ -17,4 +17,45 @@ SaveGameManager::~SaveGameManager()
 {
     DestructSingleton;
 }
+
+bool
+SaveGameManager::NewGame()
+{
+    return true;
+}
+
+bool
+SaveGameManager::ContinueGame()
+{
+    return true;
+}
+
+bool
+SaveGameManager::SaveGame(const nString&)
+{
+    return false;
+}
+
+bool
+SaveGameManager::LoadGame(const nString&)
+{
+    return true;
+}
+
+bool
+SaveGameManager::CurrentGameExists() const
+{
+    return false;
+}
+
+nString
+SaveGameManager::GetStartLevel() const
+{
+    return this->startLevel;
+}
+
+void
+SaveGameManager::LoadWorld()
+{
+}
 } // namespace Managers
