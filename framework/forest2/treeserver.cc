@@ -67,4 +67,20 @@ TreeServer::IsLevelOpen() const
 {
     return this->isLevelOpen;
 }
+void
+TreeServer::CreateTreeInstance(const Util::StringAtom& resourceName, const Util::StringAtom& id,
+                               const matrix44& /*transform*/, const Util::StringAtom& collideId)
+{
+    n_assert(this->isLevelOpen);
+    nString entry;
+    entry.Format("%s %s %s", resourceName.Value(), id.Value(), collideId.Value());
+    Foundation::CallLog::Record("Forest2::TreeServer::CreateTreeInstance", entry);
+}
+
+void
+TreeServer::CreateCollideShape()
+{
+    n_assert(this->isLevelOpen);
+    Foundation::CallLog::Record("Forest2::TreeServer::CreateCollideShape");
+}
 } // namespace Forest2

@@ -11,6 +11,8 @@
 #include "graphics/server.h"
 #include "loader/loaderserver.h"
 #include "loader/navmaploader.h"
+#include "managers/categorymanager.h"
+#include "managers/layermanager.h"
 #include "physics/level.h"
 #include "physics/server.h"
 #include "util/nquadtree.h"
@@ -113,8 +115,18 @@ LevelLoader::Load(const nString& levelName)
 
     Forest2::TreeServer::Instance()->OpenLevel(gfxLevelBox);
 
-    Util::Array<nString> activeLayers;
-    layers.Tokenize(";", activeLayers);
+    Util::Array<nString> levelLayers;
+    layers.Tokenize(";", levelLayers);
+    Util::Array<nString> activeLayers = Managers::LayerManager::Instance()->ApplyLayerLocks(levelLayers);
+
+    Managers::CategoryManager* categoryManager = Managers::CategoryManager::Instance();
+    categoryManager->LoadLevelInstances(levelName);
+    // the loading screen refuses a maximum of 0: a level without instances keeps the previous one
+    int numInstances = categoryManager->GetNumInstances();
+    if (numInstances > 0)
+    {
+        loaderServer->SetMaxProgress(numInstances);
+    }
     loaderServer->LoadEntities(activeLayers);
 
     ReportProgress("Loading Navigation Map...");

@@ -2,10 +2,14 @@
 //  loader/loaderserver.cc
 //------------------------------------------------------------------------------
 #include "loader/loaderserver.h"
+#include "attr/typedattrid.h"
+#include "db2/valuetable.h"
 #include "foundation/calllog.h"
 #include "io/win360/win360fswrapper.h"
 #include "kernel/nfileserver2.h"
 #include "loader/levelloader.h"
+#include "managers/categorymanager.h"
+#include "managers/setupmanager.h"
 
 #include <cstring>
 
@@ -193,6 +197,23 @@ const nString&
 LoaderServer::GetLoadingMusic() const
 {
     return this->loadingMusic;
+}
+
+void
+LoaderServer::SetupLoadingMusic()
+{
+    static const Attr::StringAttrId loadingMusicId("LevelLoadingMusic");
+    this->loadingMusic.Clear();
+    nString levelName = Managers::SetupManager::Instance()->GetCurrentLevelName();
+    if (levelName.IsEmpty())
+    {
+        return;
+    }
+    Managers::CategoryManager::Entry entry = Managers::CategoryManager::Instance()->GetTemplateById("Levels", levelName);
+    if (entry.IsValid() && entry.GetValues()->HasColumn(loadingMusicId))
+    {
+        this->loadingMusic = entry.GetValues()->GetString(loadingMusicId, entry.GetRowIndex());
+    }
 }
 
 void

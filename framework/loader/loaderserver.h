@@ -65,6 +65,8 @@ public:
     /// the loading screen, null when its resource is missing
     UI::ProgressBarWindow* GetProgressWindow() const;
 
+    /// take the loading music of the current level from its template
+    void SetupLoadingMusic();
     /// the sound played during the next load, empty when none
     const nString& GetLoadingMusic() const;
     /// open the loading screen and present its first frame
