@@ -99,6 +99,7 @@ GameStateHandler::LoadLevelWorld()
 {
     Loader::LoaderServer* loaderServer = Loader::LoaderServer::Instance();
     Managers::SetupManager::Instance()->SetCurrentLevelName(this->levelName);
+    loaderServer->SetupLoadingMusic();
     loaderServer->ShowProgressBar();
     loaderServer->SetProgressText("On Load Before...");
     loaderServer->UpdateProgressIndicator();

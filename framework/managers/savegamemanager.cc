@@ -62,6 +62,7 @@ SaveGameManager::LoadWorld()
 {
     Loader::LoaderServer* loaderServer = Loader::LoaderServer::Instance();
     Application::StateHandler* stateHandler = Application::App::Instance()->GetCurrentStateHandler();
+    loaderServer->SetupLoadingMusic();
     loaderServer->ShowProgressBar();
     loaderServer->SetProgressText("On Load Before...");
     loaderServer->UpdateProgressIndicator();
