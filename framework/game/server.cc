@@ -2,8 +2,12 @@
 //  game/server.cc
 //------------------------------------------------------------------------------
 #include "game/server.h"
+#include "game/entity.h"
 #include "game/manager.h"
 #include "gfx2/ngfxserver2.h"
+#include "managers/categorymanager.h"
+#include "managers/entitymanager.h"
+#include "managers/globalattrsmanager.h"
 
 namespace Game
 {
@@ -42,6 +46,7 @@ Server::Start()
     {
         this->managers[i]->OnStart();
     }
+    Managers::EntityManager::Instance()->StartEntities();
     this->isStarted = true;
     return true;
 }
@@ -92,11 +97,29 @@ Server::Save()
     {
         this->managers[i]->OnSave();
     }
+    const Util::Array<Ptr<Entity>>& entities = Managers::EntityManager::Instance()->GetEntities();
+    for (int i = 0; i < entities.Size(); i++)
+    {
+        if (entities[i].isvalid())
+        {
+            entities[i]->OnSave();
+        }
+    }
+    Managers::GlobalAttrsManager::Instance()->SaveAttributes();
+    Managers::CategoryManager::Instance()->SaveInstances();
 }
 
 void
 Server::Load()
 {
+    const Util::Array<Ptr<Entity>>& entities = Managers::EntityManager::Instance()->GetEntities();
+    for (int i = 0; i < entities.Size(); i++)
+    {
+        if (entities[i].isvalid())
+        {
+            entities[i]->OnLoad();
+        }
+    }
     for (int i = 0; i < this->managers.Size(); i++)
     {
         this->managers[i]->OnLoad();
