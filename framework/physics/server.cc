@@ -3,6 +3,8 @@
 //------------------------------------------------------------------------------
 #include "physics/server.h"
 #include "foundation/calllog.h"
+#include "physics/level.h"
+#include "physics/meshshape.h"
 
 namespace Physics
 {
@@ -19,6 +21,7 @@ Server::Server() :
 Server::~Server()
 {
     n_assert(!this->isOpen);
+    this->curLevel = nullptr;
     DestructSingleton;
 }
 
@@ -36,6 +39,7 @@ Server::Close()
 {
     n_assert(this->isOpen);
     Foundation::CallLog::Record("Physics::Server::Close");
+    this->curLevel = nullptr;
     this->isOpen = false;
 }
 
@@ -68,5 +72,29 @@ double
 Server::GetTime() const
 {
     return this->time;
+}
+void
+Server::SetLevel(Level* level)
+{
+    n_assert(this->isOpen);
+    this->curLevel = level;
+}
+
+Level*
+Server::GetLevel() const
+{
+    return this->curLevel.GetRaw();
+}
+
+MeshShape*
+Server::CreateMeshShape(const matrix44& m, int matType, const nString& meshFilename, int meshGroupIndex,
+                        int /*flags*/)
+{
+    MeshShape* shape = MeshShape::Create();
+    shape->SetTransform(m);
+    shape->SetMaterialType(matType);
+    shape->SetFileName(meshFilename);
+    shape->SetMeshGroupIndex(meshGroupIndex);
+    return shape;
 }
 } // namespace Physics

@@ -1,4 +1,4 @@
-// Minimal: open, close, time and the journaled frame step and debug drawing; no levels, entities or queries yet.
+// Minimal: open, close, time, the journaled frame step and debug drawing, the current level (only held) and mesh-shape creation; no entities or queries yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Physics::Server
@@ -6,11 +6,17 @@
 //  The physics server: steps the physics world of the current level and
 //  answers queries against it.
 //------------------------------------------------------------------------------
+#include "core/ptr.h"
 #include "core/singleton.h"
 #include "foundation/refcounted.h"
+#include "mathlib/matrix44.h"
+#include "util/nstring.h"
 
 namespace Physics
 {
+class Level;
+class MeshShape;
+
 class Server : public Foundation::RefCounted
 {
     FrameworkDeclareClass(Server);
@@ -31,6 +37,14 @@ public:
     /// debug drawing of the current level
     virtual void RenderDebug();
 
+    /// drop the current level and make a level (or none) current
+    void SetLevel(Level* level);
+    /// the current level, null when none
+    Level* GetLevel() const;
+    /// a new, unattached mesh shape for a mesh file
+    MeshShape* CreateMeshShape(const matrix44& m, int matType, const nString& meshFilename, int meshGroupIndex,
+                               int flags);
+
     /// set the time
     void SetTime(double t);
     /// the time
@@ -43,5 +57,6 @@ protected:
 private:
     bool isOpen;
     double time;
+    Ptr<Level> curLevel;
 };
 } // namespace Physics
