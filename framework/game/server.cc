@@ -5,6 +5,7 @@
 #include "game/entity.h"
 #include "game/manager.h"
 #include "gfx2/ngfxserver2.h"
+#include "loader/loaderserver.h"
 #include "managers/categorymanager.h"
 #include "managers/entitymanager.h"
 #include "managers/globalattrsmanager.h"
@@ -112,6 +113,9 @@ Server::Save()
 void
 Server::Load()
 {
+    Loader::LoaderServer* loader = Loader::LoaderServer::Instance();
+    loader->SetProgressText("Calling OnLoad() on loaded entities...");
+    loader->UpdateProgressIndicator();
     const Util::Array<Ptr<Entity>>& entities = Managers::EntityManager::Instance()->GetEntities();
     for (int i = 0; i < entities.Size(); i++)
     {
@@ -122,8 +126,14 @@ Server::Load()
     }
     for (int i = 0; i < this->managers.Size(); i++)
     {
+        nString text;
+        text.Format("Calling OnLoad() on manager '%s'", this->managers[i]->GetRtti()->GetName().Get());
+        loader->SetProgressText(text);
+        loader->UpdateProgressIndicator();
         this->managers[i]->OnLoad();
     }
+    loader->SetProgressText("Game::Server::Load() done!");
+    loader->UpdateProgressIndicator();
 }
 
 void

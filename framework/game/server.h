@@ -1,4 +1,3 @@
-// Minimal: Load shows no progress texts yet; they come with the loader server's progress display.
 #pragma once
 //------------------------------------------------------------------------------
 //  Game::Server
@@ -36,7 +35,7 @@ public:
     virtual void OnFrame();
     /// OnSave of the managers and the entities, then write the global attributes and the instance rows
     virtual void Save();
-    /// OnLoad of the entities, then of the managers
+    /// OnLoad of the entities, then of the managers, shown in the loader server's progress text
     virtual void Load();
     /// activate a manager and append it
     virtual void AttachManager(Manager* manager);

@@ -11,13 +11,17 @@
 #include "game/property.h"
 #include "game/server.h"
 #include "gfx2/ngfxserver2.h"
+#include "core/sysfunc.h"
 #include "kernel/nkernelserver.h"
+#include "loader/loaderserver.h"
 #include "managers/entitymanager.h"
 #include "managers/globalattrsmanager.h"
 #include "message/dispatcher.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -82,7 +86,21 @@ public:
     void OnSave() override { TraceManager::Journal += std::string(1, this->tag) + "s "; }
 };
 
+/// journals each progress text it presents as "[text]"
+class ProgressRecorder : public Loader::LoaderServer
+{
+    FrameworkDeclareClass(ProgressRecorder);
+
+public:
+    void UpdateProgressIndicator() override
+    {
+        Loader::LoaderServer::UpdateProgressIndicator();
+        TraceManager::Journal += "[" + std::string(this->GetProgressWindow()->GetText().Get()) + "] ";
+    }
+};
+
 FrameworkImplementClass(GameTest::TraceManager, Game::Manager);
+FrameworkImplementClass(GameTest::ProgressRecorder, Loader::LoaderServer);
 FrameworkImplementClass(GameTest::TraceProperty, Game::Property);
 FrameworkImplementClass(GameTest::OtherTraceManager, GameTest::TraceManager);
 std::string TraceManager::Journal;
@@ -126,7 +144,7 @@ protected:
 
     TraceManager* Manager(IndexT i) { return static_cast<TraceManager*>(this->server->GetManagers()[i].get()); }
 
-    /// not attached: the server starts and loads its (no) entities
+    /// not attached: the server starts its (no) entities
     Ptr<Managers::EntityManager> entityManager;
     Ptr<Game::Server> server;
 };
@@ -137,7 +155,6 @@ TEST_F(GameServerPassTest, PassesVisitTheManagersInAttachOrder)
     EXPECT_EQ(Journaled([&] { this->server->OnFrame(); }), "Ab Bb Cb Af Bf Cf Ae Be Ce ");
     EXPECT_EQ(Journaled([&] { this->server->Start(); }), "At Bt Ct ");
     EXPECT_TRUE(this->server->IsStarted());
-    EXPECT_EQ(Journaled([&] { this->server->Load(); }), "Al Bl Cl ");
     this->server->Stop();
 
     // removal keeps the order of the others; an unknown manager is ignored
@@ -190,6 +207,15 @@ protected:
     {
         WorldFixture::SetUp();
         this->CreateWorld();
+        // the loading screen's resource beside the program
+        const std::filesystem::path bin = this->folder.Path() / "bin";
+        std::filesystem::create_directories(bin / "export/gfxlib/gui");
+        std::ofstream(bin / "export/gfxlib/gui/progressbar.hx2") << "data";
+        Core::SysFunc::SetProgramPath((bin / "tarnhold").string().c_str());
+        this->loader = GameTest::ProgressRecorder::Create();
+        this->loader->Open();
+        this->loader->ShowProgressBar();
+        ASSERT_NE(this->loader->GetProgressWindow(), nullptr);
         TraceManager::Journal.clear();
         this->timeSource = Game::GameTimeSource::Create();
         this->server = Game::Server::Create();
@@ -220,6 +246,9 @@ protected:
     void TearDown() override
     {
         this->ShutDown();
+        this->loader->Close();
+        this->loader = 0;
+        Core::SysFunc::SetProgramPath(nullptr);
         WorldFixture::TearDown();
     }
 
@@ -247,6 +276,7 @@ protected:
     }
 
     Ptr<Game::GameTimeSource> timeSource;
+    Ptr<Loader::LoaderServer> loader;
     Ptr<Game::Server> server;
     Ptr<TraceManager> trace;
     Ptr<Managers::GlobalAttrsManager> globals;
@@ -254,12 +284,21 @@ protected:
     Ptr<Game::Entity> entity;
 };
 
-TEST_F(GameServerWorldTest, StartAndLoadReachTheEntities)
+TEST_F(GameServerWorldTest, StartReachesTheEntitiesAfterTheManagers)
 {
-    // an entity not yet loaded is loaded when it starts, after the managers started
+    // an entity not yet loaded is loaded when it starts
     EXPECT_EQ(Journaled([&] { this->server->Start(); }), "At Pl Pt ");
-    // loading reaches the entities before the managers
-    EXPECT_EQ(Journaled([&] { this->server->Load(); }), "Pl Al ");
+}
+
+TEST_F(GameServerWorldTest, LoadShowsItsProgressThroughTheEntitiesAndManagers)
+{
+    EXPECT_EQ(Journaled([&] { this->server->Load(); }),
+              "[Calling OnLoad() on loaded entities...] Pl "
+              "[Calling OnLoad() on manager 'GameTest::TraceManager'] Al "
+              "[Calling OnLoad() on manager 'Managers::CategoryManager'] "
+              "[Calling OnLoad() on manager 'Managers::GlobalAttrsManager'] "
+              "[Calling OnLoad() on manager 'Managers::EntityManager'] "
+              "[Game::Server::Load() done!] ");
 }
 
 TEST_F(GameServerWorldTest, SaveWritesWhatTheManagersAndEntitiesSaved)
