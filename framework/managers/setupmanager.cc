@@ -109,7 +109,12 @@ bool
 SetupManager::IsFatLevel(const nString& levelName) const
 {
     static const Attr::AttrId fatLevel("FatLevel");
-    CategoryManager::Entry entry = CategoryManager::Instance()->GetTemplateById("Levels", levelName);
+    CategoryManager* categoryManager = CategoryManager::Instance();
+    if (!categoryManager->HasTemplateTable("Levels"))
+    {
+        return false;
+    }
+    CategoryManager::Entry entry = categoryManager->GetTemplateById("Levels", levelName);
     if (entry.IsValid() && entry.GetValues()->HasColumn(fatLevel))
     {
         return entry.GetValues()->GetBool(entry.GetValues()->GetColumnIndex(fatLevel), entry.GetRowIndex());
