@@ -109,6 +109,11 @@ SaveGameManager::ContinueGame()
 bool
 SaveGameManager::SaveGame(const nString& saveGameName)
 {
+    // without an open game database the managers have nowhere to save to
+    if (!Db2::DbServer::Instance()->IsGameDatabaseOpen())
+    {
+        return false;
+    }
     Game::Server::Instance()->Save();
     return Db2::DbServer::Instance()->WriteSaveGame(Loader::LoaderServer::Instance()->GetUserProfile().get(), saveGameName);
 }
