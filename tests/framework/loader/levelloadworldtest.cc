@@ -18,7 +18,9 @@
 #include "loader/loaderserver.h"
 #include "loader/visibilityboxloader.h"
 #include "managers/entitymanager.h"
+#include "managers/globalattrsmanager.h"
 #include "managers/layermanager.h"
+#include "managers/setupmanager.h"
 #include "navigation/navigationserver.h"
 #include "physics/level.h"
 #include "physics/server.h"
@@ -42,6 +44,9 @@ protected:
         levels.AddColumn("_Layers", "TEXT", "'B'");
         levels.AddColumn("NavMesh", "TEXT", "''");
         levels.rows.push_back({ "'Empty'", "'No Instances'", "V3(0, 0, 0)", "V3(10, 10, 10)", "''", "''" });
+        WorldTest::TableData& levelTemplates = this->world.StaticTable("_Template_Levels");
+        levelTemplates.AddColumn("LevelLoadingMusic", "TEXT", "''");
+        levelTemplates.rows[0].back() = "'theme1'";
 
         // game entities beyond the standard ones: markers enough for a second progress report
         for (int i = 1; i <= 12; i++)
@@ -213,6 +218,27 @@ TEST_F(LevelLoadWorldTest, LoadingALevelBuildsItsWorldFromTheActiveLayers)
     UI::ProgressBarWindow* window = this->loaderServer->GetProgressWindow();
     EXPECT_EQ(window->GetMaxProgress(), this->categoryManager->GetNumInstances());
     EXPECT_EQ(window->GetProgress(), window->GetMaxProgress());
+}
+
+TEST_F(LevelLoadWorldTest, TheLoadingMusicComesFromTheCurrentLevelsTemplate)
+{
+    Ptr<Managers::GlobalAttrsManager> globalAttrs = Managers::GlobalAttrsManager::Create();
+    Ptr<Managers::SetupManager> setupManager = Managers::SetupManager::Create();
+    const struct
+    {
+        const char* level;
+        const char* music;
+    } cases[] = { { "L1", "theme1" }, { "L2", "" }, { "Unknown", "" }, { "", "" } };
+    for (const auto& c : cases)
+    {
+        setupManager->SetCurrentLevelName(c.level);
+        this->loaderServer->SetupLoadingMusic();
+        EXPECT_EQ(std::string(this->loaderServer->GetLoadingMusic().Get()), c.music) << c.level;
+    }
+    setupManager->SetCurrentLevelName("L1");
+    this->loaderServer->SetupLoadingMusic();
+    this->loaderServer->HideProgressBar();
+    EXPECT_TRUE(this->loaderServer->GetLoadingMusic().IsEmpty());
 }
 
 TEST_F(LevelLoadWorldTest, ALevelWithoutInstancesKeepsTheProgressMaximum)
