@@ -6,10 +6,12 @@
 //  saving.
 //------------------------------------------------------------------------------
 #include "db2/table.h"
+#include "foundation/factory.h"
 #include "db2/valuetable.h"
 #include "framework/world/worldfixture.h"
 #include "game/entity.h"
 #include "managers/categorymanager.h"
+#include "managers/factorymanager.h"
 
 namespace
 {
@@ -207,4 +209,15 @@ TEST_F(CategoryManagerTest, RowsKnowTheirEntity)
     EXPECT_EQ(cm->GetInstanceEntity(entry), entity.GetRaw());
     cm->SetInstanceEntity(entry, nullptr);
     EXPECT_EQ(cm->GetInstanceEntity(entry), nullptr);
+}
+
+TEST(CategoryManagerRecordTest, ManagersHaveTheirRecordsAndNoFactoryEntry)
+{
+    for (Foundation::Rtti* rtti : { &Managers::CategoryManager::RTTI, &Managers::FactoryManager::RTTI })
+    {
+        EXPECT_EQ(rtti->GetParent(), &Game::Manager::RTTI);
+        EXPECT_FALSE(Foundation::Factory::Instance()->ClassExists(rtti->GetName()));
+    }
+    EXPECT_STREQ(Managers::CategoryManager::RTTI.GetName().Get(), "Managers::CategoryManager");
+    EXPECT_STREQ(Managers::FactoryManager::RTTI.GetName().Get(), "Managers::FactoryManager");
 }

@@ -9,13 +9,16 @@
 //  `world` (WorldTest::WorldData::Standard() unless a test changes it
 //  before CreateWorld). CreateWorld opens the static database and the game
 //  database of the profile "default" ("user:/profiles/default/game.db4").
-//  OpenManagers creates and activates the category and factory managers.
+//  OpenManagers creates the category, factory and entity managers and
+//  activates the category manager; entities attached to the entity manager
+//  are removed by CloseManagers (run by TearDown).
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "db2/dbserver.h"
 #include "kernel/nguid.h"
 #include "loader/userprofile.h"
 #include "managers/categorymanager.h"
+#include "managers/entitymanager.h"
 #include "managers/factorymanager.h"
 #include "support/tempfolder.h"
 #include "worlddata.h"
@@ -36,9 +39,9 @@ protected:
 
     /// write the databases and the blueprints, open the database server's databases
     void CreateWorld();
-    /// create the category and factory managers and activate the category manager
+    /// create the category, factory and entity managers and activate the category manager
     void OpenManagers();
-    /// deactivate and release the managers
+    /// remove every entity, deactivate and release the managers
     void CloseManagers();
     /// close the game database so that other connections can read it
     void CloseGameDatabase();
@@ -61,6 +64,7 @@ protected:
     Ptr<Loader::UserProfile> profile;
     Ptr<Managers::CategoryManager> categoryManager;
     Ptr<Managers::FactoryManager> factoryManager;
+    Ptr<Managers::EntityManager> entityManager;
 
 private:
     /// the Python statements that write the databases
