@@ -9,6 +9,7 @@
 #include "graphics/server.h"
 #include "input2/inputserver.h"
 #include "kernel/nfileserver2.h"
+#include "loader/loaderserver.h"
 #include "managers/debugmanager.h"
 #include "managers/focusmanager.h"
 #include "managers/savegamemanager.h"
@@ -96,10 +97,20 @@ GameStateHandler::SetupWorld()
 void
 GameStateHandler::LoadLevelWorld()
 {
+    Loader::LoaderServer* loaderServer = Loader::LoaderServer::Instance();
     Managers::SetupManager::Instance()->SetCurrentLevelName(this->levelName);
+    loaderServer->SetupLoadingMusic();
+    loaderServer->ShowProgressBar();
+    loaderServer->SetProgressText("On Load Before...");
+    loaderServer->UpdateProgressIndicator();
     this->OnLoadBefore();
+    loaderServer->SetProgressText("Setup World...");
+    loaderServer->UpdateProgressIndicator();
     Managers::SetupManager::Instance()->SetupWorld();
+    loaderServer->SetProgressText("On Load After...");
+    loaderServer->UpdateProgressIndicator();
     this->OnLoadAfter();
+    loaderServer->HideProgressBar();
 }
 
 void

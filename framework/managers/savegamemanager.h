@@ -1,4 +1,3 @@
-// Minimal: the start level only; games are not started, saved or loaded yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Managers::SaveGameManager
