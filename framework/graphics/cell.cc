@@ -90,4 +90,24 @@ Cell::GetParentCell() const
 {
     return this->parentCell;
 }
+
+void
+Cell::AttachEntity(Entity* entity)
+{
+    n_assert(entity);
+    this->entityPool[entity->GetType()].Append(entity);
+}
+
+int
+Cell::GetNumEntities(Entity::Type type) const
+{
+    return this->entityPool[type].Size();
+}
+
+Entity*
+Cell::GetEntityAt(Entity::Type type, int index) const
+{
+    n_assert(this->entityPool[type][index] != 0);
+    return this->entityPool[type][index];
+}
 } // namespace Graphics

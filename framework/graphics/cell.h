@@ -1,4 +1,4 @@
-// Minimal: transform, box and the child cells; no entities or visibility yet.
+// Minimal: transform, box, the child cells and the entity pools (entities attached straight into a cell); no placement, counters, links or visibility yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Graphics::Cell
@@ -8,8 +8,10 @@
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "foundation/refcounted.h"
+#include "graphics/entity.h"
 #include "mathlib/bbox3.h"
 #include "mathlib/matrix44.h"
+#include "util/array.h"
 #include "util/fixedarray.h"
 
 namespace Graphics
@@ -44,6 +46,13 @@ public:
     /// the parent cell, null at the root
     Cell* GetParentCell() const;
 
+    /// put an entity into this very cell's pool of its type
+    void AttachEntity(Entity* entity);
+    /// number of entities of a type held by this cell itself
+    int GetNumEntities(Entity::Type type) const;
+    /// an entity of a type held by this cell itself
+    Entity* GetEntityAt(Entity::Type type, int index) const;
+
 protected:
     /// destructor
     virtual ~Cell();
@@ -53,5 +62,6 @@ private:
     bbox3 box;
     Cell* parentCell;
     Util::FixedArray<Ptr<Cell>> childCellArray;
+    Util::Array<Ptr<Entity>> entityPool[Entity::NumTypes];
 };
 } // namespace Graphics

@@ -20,6 +20,6 @@ Level::SetRootCell(Cell* cell)
 Cell*
 Level::GetRootCell() const
 {
-    return this->rootCell;
+    return this->rootCell.GetRaw();
 }
 } // namespace Graphics
