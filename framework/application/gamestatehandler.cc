@@ -9,11 +9,13 @@
 #include "graphics/server.h"
 #include "input2/inputserver.h"
 #include "kernel/nfileserver2.h"
+#include "loader/loaderserver.h"
 #include "managers/debugmanager.h"
 #include "managers/focusmanager.h"
 #include "managers/savegamemanager.h"
 #include "managers/setupmanager.h"
 #include "managers/timemanager.h"
+#include "managers/vegetationmanager.h"
 #include "navigation/navigationserver.h"
 #include "physics/server.h"
 #include "ui/server.h"
@@ -52,6 +54,8 @@ GameStateHandler::OnStateEnter(const nString& prevState)
     {
         Core::Print("Warning: data:tables/effects.xml doesn't exist!\n");
     }
+    this->vegetationManager = Managers::VegetationManager::Create();
+    Game::Server::Instance()->AttachManager(this->vegetationManager.get());
     this->SetupWorld();
     this->levelName.Clear();
     this->saveGameName.Clear();
@@ -93,10 +97,20 @@ GameStateHandler::SetupWorld()
 void
 GameStateHandler::LoadLevelWorld()
 {
+    Loader::LoaderServer* loaderServer = Loader::LoaderServer::Instance();
     Managers::SetupManager::Instance()->SetCurrentLevelName(this->levelName);
+    loaderServer->SetupLoadingMusic();
+    loaderServer->ShowProgressBar();
+    loaderServer->SetProgressText("On Load Before...");
+    loaderServer->UpdateProgressIndicator();
     this->OnLoadBefore();
+    loaderServer->SetProgressText("Setup World...");
+    loaderServer->UpdateProgressIndicator();
     Managers::SetupManager::Instance()->SetupWorld();
+    loaderServer->SetProgressText("On Load After...");
+    loaderServer->UpdateProgressIndicator();
     this->OnLoadAfter();
+    loaderServer->HideProgressBar();
 }
 
 void
@@ -104,6 +118,8 @@ GameStateHandler::OnStateLeave(const nString& nextState)
 {
     Managers::SetupManager::Instance()->CleanupWorld();
     Forest2::TreeServer::Instance()->CloseLevel();
+    Game::Server::Instance()->RemoveManager(this->vegetationManager.get());
+    this->vegetationManager = nullptr;
     VFX::VfxServer::Instance()->Close();
     StateHandler::OnStateLeave(nextState);
 }

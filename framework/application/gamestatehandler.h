@@ -12,6 +12,11 @@
 #include "core/ptr.h"
 #include "util/nstring.h"
 
+namespace Managers
+{
+class VegetationManager;
+}
+
 namespace Application
 {
 class GameStateHandler : public StateHandler
@@ -72,6 +77,7 @@ private:
     /// debug drawing of every server, when debug flags are set
     void RenderDebug();
 
+    Ptr<Managers::VegetationManager> vegetationManager;
     int32_t setupMode;
     nString nextState;
     nString levelName;

@@ -5,7 +5,10 @@
 
 #include "attr/attrid.h"
 #include "game/gametimesource.h"
+#include "db2/valuetable.h"
 #include "game/server.h"
+#include "managers/categorymanager.h"
+#include "managers/factorymanager.h"
 #include "managers/focusmanager.h"
 #include "message/entitymessages.h"
 #include "physics/server.h"
@@ -27,6 +30,29 @@ AttrText(const Game::Entity* entity, const char* name)
         return entity->GetAttr(id).ValueAsString();
     }
     return nString("<NotFound>");
+}
+
+/// the instance row the entity is bound to, an empty entry when it has none
+CategoryManager::Entry
+InstanceEntry(const Game::Entity* entity)
+{
+    Attr::AttributeTable* table = entity->GetAttrTable();
+    if (nullptr == table || !table->IsA(Db2::ValueTable::RTTI))
+    {
+        return CategoryManager::Entry();
+    }
+    return CategoryManager::Entry(entity->GetCategory(), static_cast<Db2::ValueTable*>(table),
+                                  entity->GetAttrTableRowIndex());
+}
+
+/// a sleeping entity for an instance row, attached to the manager
+Game::Entity*
+CreateSleepingEntity(EntityManager* manager, const CategoryManager::Entry& entry)
+{
+    Ptr<Game::Entity> entity = FactoryManager::Instance()->CreateEntityByCategory(entry.GetCategory(),
+        entry.GetValues(), entry.GetRowIndex(), Game::Entity::SleepingPool);
+    manager->AttachEntity(entity);
+    return entity.GetRaw();
 }
 
 /// the current time of the game time source
@@ -147,7 +173,12 @@ EntityManager::DeleteEntityNow(Game::Entity* entity)
     n_printf("Entity '%s' deleted\n", AttrText(entity, "Guid").Get());
     Ptr<Message::NotifyEntityOnDelete> msg = Message::NotifyEntityOnDelete::Create();
     entity->GetDispatcher()->HandleMessage(msg);
+    CategoryManager::Entry entry = InstanceEntry(entity);
     this->RemoveEntityNow(entity);
+    if (entry.IsValid())
+    {
+        CategoryManager::Instance()->DeleteInstance(entry);
+    }
     this->RemoveDelayedJobs(entity);
 }
 
@@ -370,20 +401,82 @@ EntityManager::GetEntityByUniqueId(uint32_t uniqueId, bool liveOnly) const
 }
 
 Util::Array<Ptr<Game::Entity>>
-EntityManager::GetEntitiesByAttr(const Attr::Attribute& /*attr*/, bool /*liveOnly*/, bool /*firstOnly*/)
+EntityManager::GetEntitiesByAttr(const Attr::Attribute& attr, bool liveOnly, bool firstOnly)
 {
-    return Util::Array<Ptr<Game::Entity>>();
+    CategoryManager* categoryManager = CategoryManager::Instance();
+    Util::Array<CategoryManager::Entry> entries = categoryManager->GetInstancesByAttr(attr, liveOnly, firstOnly);
+    Util::Array<Ptr<Game::Entity>> result;
+    for (IndexT i = 0; i < entries.Size(); i++)
+    {
+        Game::Entity* entity = categoryManager->GetInstanceEntity(entries[i]);
+        if (liveOnly)
+        {
+            if (nullptr != entity && entity->IsA(Game::Entity::RTTI) && Game::Entity::LivePool == entity->GetEntityPool())
+            {
+                result.Append(entity);
+            }
+        }
+        else
+        {
+            Ptr<Game::Entity> found = nullptr != entity ? entity : CreateSleepingEntity(this, entries[i]);
+            n_assert_text(found.isvalid(), "entity.isvalid()");
+            if (found->IsActive())
+            {
+                result.Append(found);
+            }
+        }
+    }
+    return result;
 }
 
 Util::Array<Ptr<Game::Entity>>
-EntityManager::GetEntitiesByAttrs(const Util::Array<Attr::Attribute>& /*attrs*/, bool /*liveOnly*/, bool /*firstOnly*/)
+EntityManager::GetEntitiesByAttrs(const Util::Array<Attr::Attribute>& attrs, bool liveOnly, bool firstOnly)
 {
-    return Util::Array<Ptr<Game::Entity>>();
+    CategoryManager* categoryManager = CategoryManager::Instance();
+    Util::Array<CategoryManager::Entry> entries = categoryManager->GetInstancesByAttrs(attrs, liveOnly, firstOnly);
+    Util::Array<Ptr<Game::Entity>> result;
+    for (IndexT i = 0; i < entries.Size(); i++)
+    {
+        Game::Entity* entity = categoryManager->GetInstanceEntity(entries[i]);
+        if (liveOnly)
+        {
+            n_assert_text(nullptr != entity, "entity.isvalid()");
+            n_assert(entity->IsA(Game::Entity::RTTI));
+            if (Game::Entity::LivePool == entity->GetEntityPool())
+            {
+                result.Append(entity);
+            }
+        }
+        else
+        {
+            Ptr<Game::Entity> found = nullptr != entity ? entity : CreateSleepingEntity(this, entries[i]);
+            n_assert_text(found.isvalid(), "0 != entity");
+            if (found->IsActive())
+            {
+                result.Append(found);
+            }
+        }
+    }
+    return result;
 }
 
 bool
-EntityManager::ExistsEntityByAttr(const Attr::Attribute& /*attr*/)
+EntityManager::ExistsEntityByAttr(const Attr::Attribute& attr)
 {
+    CategoryManager* categoryManager = CategoryManager::Instance();
+    Util::Array<CategoryManager::Entry> entries = categoryManager->GetInstancesByAttr(attr, true, false);
+    for (IndexT i = 0; i < entries.Size(); i++)
+    {
+        Game::Entity* entity = categoryManager->GetInstanceEntity(entries[i]);
+        if (nullptr != entity)
+        {
+            n_assert(entity->IsA(Game::Entity::RTTI));
+            if (Game::Entity::LivePool == entity->GetEntityPool())
+            {
+                return true;
+            }
+        }
+    }
     return false;
 }
 

@@ -1,4 +1,3 @@
-// Minimal: the start level only; games are not started, saved or loaded yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Managers::SaveGameManager
@@ -12,6 +11,11 @@
 #include "core/singleton.h"
 #include "game/manager.h"
 #include "util/nstring.h"
+
+namespace Application
+{
+class StateHandler;
+}
 
 namespace Managers
 {
@@ -45,8 +49,8 @@ protected:
     virtual ~SaveGameManager();
 
 private:
-    /// the progress bar around the setup of the world of the current level
-    void LoadWorld();
+    /// set up the world of the current level behind the progress bar, between the state's load hooks
+    void LoadWorld(Application::StateHandler* stateHandler);
 
     nString startLevel;
 };

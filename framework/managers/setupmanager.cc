@@ -3,11 +3,21 @@
 //------------------------------------------------------------------------------
 #include "managers/setupmanager.h"
 #include "db2/dbserver.h"
+#include "db2/valuetable.h"
 #include "forest2/treeserver.h"
+#include "foundation/calllog.h"
 #include "game/server.h"
+#include "graphics/cell.h"
+#include "graphics/level.h"
+#include "graphics/server.h"
+#include "loader/levelloader.h"
+#include "loader/loaderserver.h"
+#include "managers/categorymanager.h"
 #include "managers/entitymanager.h"
 #include "managers/globalattrsmanager.h"
 #include "navigation/navigationserver.h"
+#include "physics/level.h"
+#include "physics/server.h"
 
 namespace Managers
 {
@@ -29,6 +39,15 @@ void
 SetupManager::SetupEmptyWorld()
 {
     n_assert(!EntityManager::Instance()->HasActiveEntities());
+
+    Ptr<Physics::Level> physicsLevel = Physics::Level::Create();
+    Physics::Server::Instance()->SetLevel(physicsLevel);
+
+    Ptr<Graphics::Level> graphicsLevel = Graphics::Level::Create();
+    int numCells = 0;
+    graphicsLevel->SetRootCell(Loader::LevelLoader::CreateQuadTreeCells(3, this->worldBox, numCells));
+    Graphics::Server::Instance()->SetLevel(graphicsLevel);
+
     Forest2::TreeServer::Instance()->OpenLevel(this->worldBox);
     this->SetupLevelResources("empty");
     Navigation::NavigationServer::Instance()->Open();
@@ -40,30 +59,31 @@ SetupManager::SetupWorld()
 {
     n_assert(!EntityManager::Instance()->HasActiveEntities());
     Navigation::NavigationServer::Instance()->Open();
-    this->SetupLevelResources(this->GetCurrentLevelName());
+    const nString levelName = this->GetCurrentLevelName();
+    this->SetupLevelResources(levelName);
+
+    Loader::LoaderServer* loaderServer = Loader::LoaderServer::Instance();
+    loaderServer->LoadLevel(levelName);
     Game::Server::Instance()->Load();
+    loaderServer->SetProgressText("Starting Game World...");
+    loaderServer->UpdateProgressIndicator();
     Game::Server::Instance()->Start();
+    loaderServer->SetProgressText("After Start Game World...");
+    loaderServer->UpdateProgressIndicator();
 }
 
 void
 SetupManager::CleanupWorld()
 {
-    // a state may have set nothing up: then there is nothing to stop, save or close
-    Game::Server* gameServer = Game::Server::Instance();
-    if (gameServer->IsStarted())
+    Game::Server::Instance()->Stop();
+    if (Db2::DbServer::Instance()->IsGameDatabaseOpen())
     {
-        gameServer->Stop();
-        if (Db2::DbServer::Instance()->IsGameDatabaseOpen())
-        {
-            gameServer->Save();
-        }
+        Game::Server::Instance()->Save();
     }
     EntityManager::Instance()->RemoveAllEntities();
-    Navigation::NavigationServer* navigationServer = Navigation::NavigationServer::Instance();
-    if (navigationServer->IsOpen())
-    {
-        navigationServer->Close();
-    }
+    Physics::Server::Instance()->SetLevel(nullptr);
+    Graphics::Server::Instance()->SetLevel(nullptr);
+    Navigation::NavigationServer::Instance()->Close();
 }
 
 void
@@ -85,8 +105,27 @@ SetupManager::GetCurrentLevelName() const
     return nString();
 }
 
-void
-SetupManager::SetupLevelResources(const nString&)
+bool
+SetupManager::IsFatLevel(const nString& levelName) const
 {
+    static const Attr::AttrId fatLevel("FatLevel");
+    CategoryManager* categoryManager = CategoryManager::Instance();
+    if (!categoryManager->HasTemplateTable("Levels"))
+    {
+        return false;
+    }
+    CategoryManager::Entry entry = categoryManager->GetTemplateById("Levels", levelName);
+    if (entry.IsValid() && entry.GetValues()->HasColumn(fatLevel))
+    {
+        return entry.GetValues()->GetBool(entry.GetValues()->GetColumnIndex(fatLevel), entry.GetRowIndex());
+    }
+    return false;
+}
+
+void
+SetupManager::SetupLevelResources(const nString& levelName)
+{
+    Foundation::CallLog::Record("Managers::SetupManager::SetupLevelResources",
+                                this->IsFatLevel(levelName) ? levelName + " fat" : levelName);
 }
 } // namespace Managers

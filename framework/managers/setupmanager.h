@@ -1,4 +1,4 @@
-// Minimal: no physics or graphics level, mesh cache or level resources yet, and no level loaded.
+// Minimal: no physics mesh cache, and the graphics resource manager has no level handling yet: SetupLevelResources journals the level name, with " fat" for a fat level.
 #pragma once
 //------------------------------------------------------------------------------
 //  Managers::SetupManager
@@ -42,6 +42,9 @@ protected:
     virtual ~SetupManager();
 
 private:
+    /// the "FatLevel" flag of the level's "Levels" template, false without one
+    bool IsFatLevel(const nString& levelName) const;
+
     bbox3 worldBox;
 };
 } // namespace Managers

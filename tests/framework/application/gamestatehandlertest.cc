@@ -5,8 +5,10 @@
 //  temporary folder: the set-up modes, the order of the frame, and the
 //  tear-down of the world when the state is left.
 //------------------------------------------------------------------------------
+#include "../managers/setupworldfixture.h"
 #include "application/app.h"
 #include "application/gamestatehandler.h"
+#include "attr/typedattrid.h"
 #include "db2/dbserver.h"
 #include "foundation/calllog.h"
 #include "game/gametimesource.h"
@@ -14,6 +16,7 @@
 #include "game/server.h"
 #include "graphics/server.h"
 #include "managers/debugmanager.h"
+#include "managers/entitymanager.h"
 #include "managers/layermanager.h"
 #include "managers/setupmanager.h"
 #include "managers/timemanager.h"
@@ -25,39 +28,10 @@
 #include <string>
 #include <vector>
 
-namespace GameStateTest
-{
-/// a manager that journals the game server's calls
-class ProbeManager : public Game::Manager
-{
-    FrameworkDeclareClass(ProbeManager);
-
-public:
-    void OnBeginFrame() override { Foundation::CallLog::Record("Probe::OnBeginFrame"); }
-    void OnFrame() override { Foundation::CallLog::Record("Probe::OnFrame"); }
-    void OnEndFrame() override { Foundation::CallLog::Record("Probe::OnEndFrame"); }
-    void OnLoad() override { Foundation::CallLog::Record("Probe::OnLoad"); }
-    void OnSave() override { Foundation::CallLog::Record("Probe::OnSave"); }
-    void OnStart() override { Foundation::CallLog::Record("Probe::OnStart"); }
-    void OnRenderDebug() override { Foundation::CallLog::Record("Probe::OnRenderDebug"); }
-};
-FrameworkImplementClass(GameStateTest::ProbeManager, Game::Manager);
-
-/// a game state that journals its load hooks
-class ProbeState : public Application::GameStateHandler
-{
-    FrameworkDeclareClass(ProbeState);
-
-public:
-    void OnLoadBefore() override { Foundation::CallLog::Record("Probe::OnLoadBefore"); }
-    void OnLoadAfter() override { Foundation::CallLog::Record("Probe::OnLoadAfter"); }
-};
-FrameworkImplementClass(GameStateTest::ProbeState, Application::GameStateHandler);
-} // namespace GameStateTest
-
 namespace
 {
-using GameStateTest::ProbeState;
+using SetupWorldTest::Journal;
+using SetupWorldTest::ProbeState;
 
 /// answers every start-up check with success
 class PassingProbe : public nStartupProbe
@@ -89,7 +63,7 @@ protected:
     void SetupManagers() override
     {
         Application::App::SetupManagers();
-        Game::Server::Instance()->AttachManager(GameStateTest::ProbeManager::Create());
+        Game::Server::Instance()->AttachManager(SetupWorldTest::ProbeManager::Create());
     }
 
     void SetupStateHandlers() override
@@ -165,18 +139,6 @@ protected:
         Foundation::CallLog::Clear();
     }
 
-    /// the journal without the manager activations
-    static std::vector<std::string> Journal()
-    {
-        std::vector<std::string> entries;
-        const Util::Array<nString>& calls = Foundation::CallLog::GetCalls();
-        for (int i = 0; i < calls.Size(); i++)
-        {
-            entries.push_back(calls[i].Get());
-        }
-        return entries;
-    }
-
     std::filesystem::path baseDir;
     std::vector<std::pair<std::string, std::string>> savedVariables;
     std::unique_ptr<GameApp> app;
@@ -190,7 +152,10 @@ const std::vector<std::string> FrameBeforeRender = {
     "Audio::AudioServer::BeginScene",
     "Navigation::NavigationServer::Trigger",
     "Probe::OnBeginFrame",
+    // the entity manager's frame steps the physics
+    "Physics::Server::Trigger",
     "Probe::OnFrame",
+    "Vegetation::GrassRenderer::Update",
     "Probe::OnEndFrame",
     "Navigation::NavigationServer::ResetFrameStatistics",
     "Audio::AudioServer::EndScene",
@@ -263,9 +228,12 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
         "Input2::InputServer::Reset",
         "VFX::VfxServer::Open",
         "VFX::VfxServer::LoadEffectBank data:tables/effects.xml",
+        "Game::Manager::OnActivate Managers::VegetationManager",
         "Forest2::TreeServer::OpenLevel",
+        "Managers::SetupManager::SetupLevelResources empty",
         "Navigation::NavigationServer::Open",
         "Probe::OnStart",
+        "Vegetation::GrassRenderer::Open",
         "Graphics::Server::ProcessWindowEvents",
         "Input2::InputServer::Reset",
     };
@@ -277,6 +245,8 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
     std::vector<std::string> leave = {
         "Navigation::NavigationServer::Close",
         "Forest2::TreeServer::CloseLevel",
+        "Vegetation::GrassRenderer::Close",
+        "Game::Manager::OnDeactivate Managers::VegetationManager",
         "VFX::VfxServer::Close",
         "Input2::InputServer::Reset",
     };
@@ -286,31 +256,35 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
 TEST_F(GameStateHandlerTest, ReenteringTheStateRebuildsTheWorldWithFreshTime)
 {
     this->Enter(Application::GameStateHandler::EmptyWorld);
-    for (int i = 0; i < 3; i++)
-    {
-        this->app->state->OnFrame();
-    }
     Game::TimeSource* gameTime = Managers::TimeManager::Instance()->GetTimeSourceByClassName("Game::GameTimeSource");
-    this->app->RequestState("Game");
+    gameTime->UpdateTime(100.0);
+    this->app->state->OnFrame();
     this->app->SetState("Game");
-    EXPECT_EQ(gameTime->GetTime(), 0.0);
+    // reset, then one update of a real frame
+    EXPECT_LT(gameTime->GetTime(), 1.0);
     std::vector<std::string> journal = Journal();
     auto close = std::find(journal.begin(), journal.end(), "Navigation::NavigationServer::Close");
     auto open = std::find(journal.begin(), journal.end(), "Navigation::NavigationServer::Open");
     EXPECT_LT(close, open);
+    EXPECT_NE(open, journal.end());
 }
 
 TEST_F(GameStateHandlerTest, SetupModesBeyondTheLastSetUpNothing)
 {
     this->app->state->SetLevelName("L1");
     this->app->state->SetSaveGameName("S");
-    this->Enter(7);
-    this->app->SetState("Menu");
-    std::vector<std::string> journal = Journal();
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Probe::OnStart"), 0);
+    this->app->state->SetSetupMode(7);
+    Foundation::CallLog::Clear();
+    this->app->SetState("Game");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{ "Input2::InputServer::Reset", "VFX::VfxServer::Open",
+                                                    "Game::Manager::OnActivate Managers::VegetationManager",
+                                                    "Graphics::Server::ProcessWindowEvents",
+                                                    "Input2::InputServer::Reset" }));
     EXPECT_EQ(this->app->state->GetSetupMode(), 7);
     EXPECT_TRUE(this->app->state->GetLevelName().IsEmpty());
     EXPECT_TRUE(this->app->state->GetSaveGameName().IsEmpty());
+    // leaving takes down a started world
+    Managers::SetupManager::Instance()->SetupEmptyWorld();
 }
 
 TEST_F(GameStateHandlerTest, LayerChangesReloadTheLevelOfTheGameState)
@@ -333,4 +307,87 @@ TEST_F(GameStateHandlerTest, LayerChangesReloadTheLevelOfTheGameState)
     layerManager->ApplyLayerChanges();
     EXPECT_EQ(this->app->state->GetSetupMode(), Application::GameStateHandler::LoadLevel);
     EXPECT_EQ(this->app->state->GetLevelName(), "L1");
+}
+
+//------------------------------------------------------------------------------
+//  The game state on level L1 of the test world
+//------------------------------------------------------------------------------
+namespace
+{
+class GameStateWorldTest : public SetupWorldFixture
+{
+};
+
+/// the live entity of an "Id"
+Game::Entity*
+EntityById(const char* id)
+{
+    static const Attr::StringAttrId idAttr("Id");
+    Util::Array<Ptr<Game::Entity>> found =
+        Managers::EntityManager::Instance()->GetEntitiesByAttr(Attr::Attribute(idAttr, nString(id)), true, true);
+    return found.IsEmpty() ? nullptr : found[0].get();
+}
+} // namespace
+
+TEST_F(GameStateWorldTest, LevelLoadsBetweenTheLoadHooksBehindTheProgressTexts)
+{
+    this->OpenRuntime();
+    Foundation::CallLog::Clear();
+    this->EnterGame(Application::GameStateHandler::LoadLevel, "L1");
+    std::vector<std::string> journal = Journal({ "Probe::" });
+    ASSERT_GE(journal.size(), 9u);
+    const char* const update = "Probe::UpdateProgressIndicator";
+    // "On Load Before...", the hook, "Setup World...", the level
+    EXPECT_EQ(std::vector<std::string>(journal.begin(), journal.begin() + 4),
+              (std::vector<std::string>{ update, "Probe::OnLoadBefore", update, "Probe::LoadLevel L1" }));
+    // the game server's load, then "Starting Game World...", its start, "After Start Game World...",
+    // "On Load After..." and the hook
+    auto load = std::find(journal.begin(), journal.end(), "Probe::OnLoad");
+    EXPECT_LT(load, journal.end() - 5);
+    EXPECT_EQ(std::vector<std::string>(journal.end() - 5, journal.end()),
+              (std::vector<std::string>{ update, "Probe::OnStart", update, update, "Probe::OnLoadAfter" }));
+    EXPECT_EQ(Managers::SetupManager::Instance()->GetCurrentLevelName(), "L1");
+    EXPECT_TRUE(this->gameState->GetLevelName().IsEmpty());
+    EXPECT_NE(nullptr, EntityById("Crate1"));
+    EXPECT_EQ(nullptr, EntityById("Crate3"));
+}
+
+TEST_F(GameStateWorldTest, FramesRunHeadlessAndLeavingSavesTheWorld)
+{
+    this->OpenRuntime();
+    this->EnterGame(Application::GameStateHandler::LoadLevel, "L1");
+    Graphics::Server::Instance()->SetCanRender(false);
+    Foundation::CallLog::Clear();
+    EXPECT_EQ(this->gameState->OnFrame(), "Game");
+    std::vector<std::string> frame = Journal({ "Probe::On", "Graphics::Server::" });
+    EXPECT_EQ(frame, (std::vector<std::string>{ "Graphics::Server::ProcessWindowEvents", "Probe::OnBeginFrame",
+                                                "Probe::OnFrame", "Probe::OnEndFrame", "Graphics::Server::BeginRender" }));
+
+    static const Attr::IntAttrId testInt("TestIntAttr");
+    EntityById("Crate1")->SetInt(testInt, 77);
+    Managers::TimeManager::Instance()->GetTimeSourceByClassName("Game::GameTimeSource")->UpdateTime(42.0);
+    this->LeaveGame();
+
+    this->CloseGameDatabase();
+    EXPECT_EQ(this->Query(GameDatabaseFile(), "SELECT \"CurrentLevel\" FROM \"_Globals\""), "('L1',)\n");
+    EXPECT_EQ(this->Query(GameDatabaseFile(), "SELECT \"Id\", \"TestIntAttr\" FROM \"_Instance_Object\" ORDER BY \"Id\""),
+              "('Crate1', 77)\n('Crate2', 2)\n('Crate3', 1)\n('Lamp1', 3)\n");
+    EXPECT_EQ(this->Query(GameDatabaseFile(), "SELECT \"TimeSourceId\", CAST(\"TimeSourceTime\" AS INTEGER) FROM "
+                                              "\"TimeSources\" WHERE \"TimeSourceId\" = 'Game::GameTimeSource'"),
+              "('Game::GameTimeSource', 42)\n");
+}
+
+TEST_F(GameStateWorldTest, SwitchedLayersReloadTheLevel)
+{
+    this->OpenRuntime();
+    this->EnterGame(Application::GameStateHandler::LoadLevel, "L1");
+    EXPECT_EQ(nullptr, EntityById("Lamp1"));
+    Managers::LayerManager::Instance()->ActivateLayer("C");
+    Managers::LayerManager::Instance()->ApplyLayerChanges();
+    // the application's next frame switches to the requested state
+    this->app->SetState("Game");
+    EXPECT_NE(nullptr, EntityById("Lamp1"));
+    EXPECT_NE(nullptr, EntityById("Crate1"));
+    EXPECT_EQ(nullptr, EntityById("Crate2"));
+    EXPECT_TRUE(Managers::LayerManager::Instance()->IsLayerActive("C"));
 }

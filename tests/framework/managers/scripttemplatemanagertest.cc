@@ -8,6 +8,8 @@
 #include "db2/reader.h"
 #include "framework/db2/dbtestfixture.h"
 #include "framework/db2/testattrs.h"
+#include "foundation/factory.h"
+#include "managers/globalattrsmanager.h"
 #include "managers/scripttemplatemanager.h"
 #include "story/scripttable.h"
 #include "support/python.h"
@@ -185,4 +187,20 @@ TEST_F(ScriptTemplateManagerTest, MissingTablesAndBlocksAreFatal)
                  "7f000000-0000-4000-8000-0000000000aa from table _Story_Conditions\n"
                  "expression: this->reader\\[tableName\\]->ContainsGuid\\(guid\\)");
     EXPECT_DEATH(this->manager = 0, "!this->IsActive\\(\\)");
+}
+
+TEST_F(ScriptTemplateManagerTest, ScriptTablesAreMadeByNameTheManagersAreNot)
+{
+    Foundation::Factory* factory = Foundation::Factory::Instance();
+    Ptr<Foundation::RefCounted> table = factory->Create("Story::ScriptTable");
+    EXPECT_EQ(table->GetRtti(), &Story::ScriptTable::RTTI);
+    EXPECT_EQ(Story::ScriptTable::RTTI.GetParent(), &Foundation::RefCounted::RTTI);
+
+    for (const Foundation::Rtti* rtti : { &Managers::GlobalAttrsManager::RTTI, &Managers::ScriptTemplateManager::RTTI })
+    {
+        EXPECT_EQ(rtti->GetParent(), &Game::Manager::RTTI) << rtti->GetName().Get();
+        EXPECT_FALSE(factory->ClassExists(rtti->GetName())) << rtti->GetName().Get();
+    }
+    EXPECT_EQ(std::string(Managers::GlobalAttrsManager::RTTI.GetName().Get()), "Managers::GlobalAttrsManager");
+    EXPECT_EQ(std::string(Managers::ScriptTemplateManager::RTTI.GetName().Get()), "Managers::ScriptTemplateManager");
 }
