@@ -1,9 +1,9 @@
-// Minimal: attached to the loader server; loads nothing yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Forest2::TreeLoader
 //
-//  Loads the tree instances of a level (category "Tree").
+//  Loads the tree instances of a level (category "Tree") into the tree
+//  server; trees do not become game entities.
 //------------------------------------------------------------------------------
 #include "loader/entityloaderbase.h"
 
@@ -12,6 +12,10 @@ namespace Forest2
 class TreeLoader : public Loader::EntityLoaderBase
 {
     FrameworkDeclareClass(TreeLoader);
+
+public:
+    /// place a tree for every row of the active layers, then build the trees' collision; true
+    bool Load(const Util::Array<nString>& activeLayers) override;
 
 protected:
     /// destructor

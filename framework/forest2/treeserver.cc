@@ -67,4 +67,27 @@ TreeServer::IsLevelOpen() const
 {
     return this->isLevelOpen;
 }
+/// the text of an atom, empty for the null atom
+static const char*
+AtomText(const Util::StringAtom& atom)
+{
+    return atom.Value() ? atom.Value() : "";
+}
+
+void
+TreeServer::CreateTreeInstance(const Util::StringAtom& resourceName, const Util::StringAtom& id,
+                               const matrix44& /*transform*/, const Util::StringAtom& collideId)
+{
+    n_assert(this->isLevelOpen);
+    nString entry;
+    entry.Format("%s %s %s", AtomText(resourceName), AtomText(id), AtomText(collideId));
+    Foundation::CallLog::Record("Forest2::TreeServer::CreateTreeInstance", entry);
+}
+
+void
+TreeServer::CreateCollideShape()
+{
+    n_assert(this->isLevelOpen);
+    Foundation::CallLog::Record("Forest2::TreeServer::CreateCollideShape");
+}
 } // namespace Forest2

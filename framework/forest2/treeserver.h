@@ -1,4 +1,4 @@
-// Minimal: set-up, discard and the level's box, journaled; no trees, clusters or billboards yet.
+// Minimal: set-up, discard, the level's box and the tree instance and collide shape requests, journaled; no trees, clusters or billboards yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Forest2::TreeServer
@@ -9,6 +9,8 @@
 #include "core/refcounted.h"
 #include "core/singleton.h"
 #include "mathlib/bbox3.h"
+#include "mathlib/matrix44.h"
+#include "util/stringatom.h"
 
 namespace Forest2
 {
@@ -35,6 +37,11 @@ public:
     void CloseLevel();
     /// true while a level is open
     bool IsLevelOpen() const;
+    /// place a tree of a graphics resource in the open level
+    void CreateTreeInstance(const Util::StringAtom& resourceName, const Util::StringAtom& id,
+                            const matrix44& transform, const Util::StringAtom& collideId);
+    /// build the merged collision of the level's trees
+    void CreateCollideShape();
 
 private:
     bool isValid;

@@ -2,8 +2,13 @@
 //  game/server.cc
 //------------------------------------------------------------------------------
 #include "game/server.h"
+#include "game/entity.h"
 #include "game/manager.h"
 #include "gfx2/ngfxserver2.h"
+#include "loader/loaderserver.h"
+#include "managers/categorymanager.h"
+#include "managers/entitymanager.h"
+#include "managers/globalattrsmanager.h"
 
 namespace Game
 {
@@ -42,6 +47,7 @@ Server::Start()
     {
         this->managers[i]->OnStart();
     }
+    Managers::EntityManager::Instance()->StartEntities();
     this->isStarted = true;
     return true;
 }
@@ -92,15 +98,42 @@ Server::Save()
     {
         this->managers[i]->OnSave();
     }
+    const Util::Array<Ptr<Entity>>& entities = Managers::EntityManager::Instance()->GetEntities();
+    for (int i = 0; i < entities.Size(); i++)
+    {
+        if (entities[i].isvalid())
+        {
+            entities[i]->OnSave();
+        }
+    }
+    Managers::GlobalAttrsManager::Instance()->SaveAttributes();
+    Managers::CategoryManager::Instance()->SaveInstances();
 }
 
 void
 Server::Load()
 {
+    Loader::LoaderServer* loader = Loader::LoaderServer::Instance();
+    loader->SetProgressText("Calling OnLoad() on loaded entities...");
+    loader->UpdateProgressIndicator();
+    const Util::Array<Ptr<Entity>>& entities = Managers::EntityManager::Instance()->GetEntities();
+    for (int i = 0; i < entities.Size(); i++)
+    {
+        if (entities[i].isvalid())
+        {
+            entities[i]->OnLoad();
+        }
+    }
     for (int i = 0; i < this->managers.Size(); i++)
     {
+        nString text;
+        text.Format("Calling OnLoad() on manager '%s'", this->managers[i]->GetRtti()->GetName().Get());
+        loader->SetProgressText(text);
+        loader->UpdateProgressIndicator();
         this->managers[i]->OnLoad();
     }
+    loader->SetProgressText("Game::Server::Load() done!");
+    loader->UpdateProgressIndicator();
 }
 
 void

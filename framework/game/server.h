@@ -1,4 +1,3 @@
-// Minimal: the managers in attach order with their activation, start, load, save, per-frame and debug passes; the entity manager's share of start, load and save, the load progress texts and the saving of global attributes and instances come with those managers and the loader server.
 #pragma once
 //------------------------------------------------------------------------------
 //  Game::Server
@@ -26,7 +25,7 @@ public:
 
     /// open the server
     virtual bool Open();
-    /// start the game: OnStart of every manager
+    /// start the game: OnStart of every manager, then the entity manager starts the entities
     virtual bool Start();
     /// stop the game
     virtual void Stop();
@@ -34,9 +33,9 @@ public:
     virtual void Close();
     /// the three per-frame passes over the managers
     virtual void OnFrame();
-    /// OnSave of every manager
+    /// OnSave of the managers and the entities, then write the global attributes and the instance rows
     virtual void Save();
-    /// OnLoad of every manager
+    /// OnLoad of the entities, then of the managers, shown in the loader server's progress text
     virtual void Load();
     /// activate a manager and append it
     virtual void AttachManager(Manager* manager);

@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "graphics/server.h"
 #include "foundation/calllog.h"
+#include "graphics/level.h"
 #include "graphics/resourcemanager.h"
 
 namespace Graphics
@@ -27,6 +28,7 @@ Server::Server() :
 Server::~Server()
 {
     n_assert(!this->isOpen);
+    this->curLevel = nullptr;
     this->resourceManager = nullptr;
     DestructSingleton;
 }
@@ -73,6 +75,7 @@ Server::Close()
 {
     n_assert(this->isOpen);
     Foundation::CallLog::Record("Graphics::Server::Close");
+    this->curLevel = nullptr;
     this->isOpen = false;
 }
 
@@ -142,5 +145,17 @@ void
 Server::SetCanRender(bool b)
 {
     this->canRender = b;
+}
+void
+Server::SetLevel(Level* level)
+{
+    n_assert(this->isOpen);
+    this->curLevel = level;
+}
+
+Level*
+Server::GetLevel() const
+{
+    return this->curLevel.GetRaw();
 }
 } // namespace Graphics

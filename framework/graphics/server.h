@@ -1,4 +1,4 @@
-// Minimal: settings, open and close, and a scriptable frame (whether the window stays open, whether a frame can begin); no device, level or rendering yet.
+// Minimal: settings, open and close, the current level (only held), and a scriptable frame (whether the window stays open, whether a frame can begin); no device or rendering yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Graphics::Server
@@ -15,6 +15,7 @@
 
 namespace Graphics
 {
+class Level;
 class ResourceManager;
 
 class Server : public Foundation::RefCounted
@@ -70,6 +71,11 @@ public:
     /// the frame time
     double GetFrameTime() const;
 
+    /// make a level (or none) the current level
+    void SetLevel(Level* level);
+    /// the current level, null when none
+    Level* GetLevel() const;
+
     /// the resource manager, which exists as long as the server
     ResourceManager* GetResourceManager() const;
 
@@ -97,6 +103,7 @@ private:
     double time;
     double frameTime;
     Ptr<ResourceManager> resourceManager;
+    Ptr<Level> curLevel;
 };
 
 //------------------------------------------------------------------------------

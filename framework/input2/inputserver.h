@@ -1,4 +1,4 @@
-// Minimal: open, close and the journaled per-frame steps and reset; no devices, events or handlers yet.
+// Minimal: open, close, the journaled per-frame steps and reset, and a scripted mouse position; no devices, events or handlers yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Input2::InputServer
@@ -8,6 +8,7 @@
 //------------------------------------------------------------------------------
 #include "core/singleton.h"
 #include "foundation/refcounted.h"
+#include "mathlib/vector2.h"
 
 namespace Input2
 {
@@ -34,6 +35,10 @@ public:
     virtual void EndFrame();
     /// reset the handlers, flush the input, release the captures
     virtual void Reset();
+    /// the default mouse's position in screen coordinates (0..1 on both axes)
+    const vector2& GetMousePosition() const;
+    /// script the default mouse's position (headless runs)
+    void SetMousePosition(const vector2& pos);
 
 protected:
     /// destructor
@@ -41,5 +46,19 @@ protected:
 
 private:
     bool isOpen;
+    vector2 mousePosition;
 };
+
+//------------------------------------------------------------------------------
+inline const vector2&
+InputServer::GetMousePosition() const
+{
+    return this->mousePosition;
+}
+
+inline void
+InputServer::SetMousePosition(const vector2& pos)
+{
+    this->mousePosition = pos;
+}
 } // namespace Input2

@@ -2,7 +2,16 @@
 //  loader/loaderserver.cc
 //------------------------------------------------------------------------------
 #include "loader/loaderserver.h"
+#include "attr/typedattrid.h"
+#include "db2/valuetable.h"
 #include "foundation/calllog.h"
+#include "io/win360/win360fswrapper.h"
+#include "kernel/nfileserver2.h"
+#include "loader/levelloader.h"
+#include "managers/categorymanager.h"
+#include "managers/setupmanager.h"
+
+#include <cstring>
 
 namespace Loader
 {
@@ -21,11 +30,33 @@ LoaderServer::~LoaderServer()
     DestructSingleton;
 }
 
+nString
+LoaderServer::GetProgressBarResourcePath()
+{
+    static const char* const fileScheme = "file:///";
+    Util::String home = IO::Win360FSWrapper::GetHomeDirectory();
+    const char* path = home.AsCharPtr();
+    if (0 == std::strncmp(path, fileScheme, std::strlen(fileScheme)))
+    {
+        path += std::strlen(fileScheme);
+    }
+    return nString(path) + "/export/gfxlib/gui/progressbar.hx2";
+}
+
 bool
 LoaderServer::Open()
 {
     n_assert(!this->isOpen);
     Foundation::CallLog::Record("Loader::LoaderServer::Open");
+    this->userProfile = this->CreateUserProfile();
+    this->userProfile->SetName("default");
+    this->userProfile->Open();
+    if (nFileServer2::Instance()->FileExists(GetProgressBarResourcePath()))
+    {
+        this->progressWindow = UI::ProgressBarWindow::Create();
+        this->progressWindow->SetResource("gui/progressbar");
+    }
+    this->loadingMusic.Clear();
     this->isOpen = true;
     return true;
 }
@@ -35,8 +66,57 @@ LoaderServer::Close()
 {
     n_assert(this->isOpen);
     Foundation::CallLog::Record("Loader::LoaderServer::Close");
+    if (this->progressWindow.isvalid())
+    {
+        if (this->progressWindow->IsOpen())
+        {
+            this->progressWindow->Close();
+        }
+        this->progressWindow = nullptr;
+    }
     this->RemoveAllEntityLoaders();
     this->isOpen = false;
+}
+
+Ptr<UserProfile>
+LoaderServer::CreateUserProfile()
+{
+    return UserProfile::Create();
+}
+
+Ptr<CharacterProfile>
+LoaderServer::CreateCharacterProfile()
+{
+    return CharacterProfile::Create();
+}
+
+bool
+LoaderServer::LoadLevel(const nString& levelName)
+{
+    n_assert(levelName.IsValid());
+    return LevelLoader::Load(levelName);
+}
+
+void
+LoaderServer::UpdateProgressIndicator()
+{
+    n_assert(this->IsOpen());
+    if (this->progressWindow.isvalid() && this->progressWindow->IsOpen())
+    {
+        this->progressWindow->Present();
+    }
+}
+
+const Ptr<UserProfile>&
+LoaderServer::GetUserProfile() const
+{
+    return this->userProfile;
+}
+
+void
+LoaderServer::SetUserProfile(const Ptr<UserProfile>& profile)
+{
+    this->userProfile = profile;
 }
 
 void
@@ -64,5 +144,98 @@ void
 LoaderServer::RemoveAllEntityLoaders()
 {
     this->entityLoaders.Clear();
+}
+
+void
+LoaderServer::LoadEntities(const Util::Array<nString>& activeLayers)
+{
+    for (int i = 0; i < this->entityLoaders.Size(); i++)
+    {
+        this->entityLoaders[i]->Load(activeLayers);
+    }
+}
+
+void
+LoaderServer::SetProgressText(const nString& text)
+{
+    n_assert(this->IsOpen());
+    if (this->progressWindow.isvalid())
+    {
+        this->progressWindow->SetText(text);
+    }
+}
+
+void
+LoaderServer::AdvanceProgress(int amount)
+{
+    n_assert(this->IsOpen());
+    if (this->progressWindow.isvalid())
+    {
+        int value = this->progressWindow->GetProgress() + amount;
+        int maxValue = this->progressWindow->GetMaxProgress();
+        this->progressWindow->SetProgress(value < maxValue ? value : maxValue);
+    }
+}
+
+void
+LoaderServer::SetMaxProgress(int value)
+{
+    n_assert(this->IsOpen());
+    if (this->progressWindow.isvalid())
+    {
+        this->progressWindow->SetMaxProgress(value);
+    }
+}
+
+UI::ProgressBarWindow*
+LoaderServer::GetProgressWindow() const
+{
+    return this->progressWindow.GetRaw();
+}
+
+const nString&
+LoaderServer::GetLoadingMusic() const
+{
+    return this->loadingMusic;
+}
+
+void
+LoaderServer::SetupLoadingMusic()
+{
+    static const Attr::StringAttrId loadingMusicId("LevelLoadingMusic");
+    this->loadingMusic.Clear();
+    nString levelName = Managers::SetupManager::Instance()->GetCurrentLevelName();
+    if (levelName.IsEmpty())
+    {
+        return;
+    }
+    Managers::CategoryManager::Entry entry = Managers::CategoryManager::Instance()->GetTemplateById("Levels", levelName);
+    if (entry.IsValid() && entry.GetValues()->HasColumn(loadingMusicId))
+    {
+        this->loadingMusic = entry.GetValues()->GetString(loadingMusicId, entry.GetRowIndex());
+    }
+}
+
+void
+LoaderServer::ShowProgressBar()
+{
+    n_assert(this->IsOpen());
+    if (this->progressWindow.isvalid())
+    {
+        this->progressWindow->Open();
+        this->progressWindow->SetText("No Progress Indicator Text Set!");
+        this->progressWindow->Present();
+    }
+}
+
+void
+LoaderServer::HideProgressBar()
+{
+    n_assert(this->IsOpen());
+    if (this->progressWindow.isvalid() && this->progressWindow->IsOpen())
+    {
+        this->progressWindow->Close();
+    }
+    this->loadingMusic.Clear();
 }
 } // namespace Loader

@@ -1,9 +1,9 @@
-// Minimal: attached to the loader server; loads nothing yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Loader::VisibilityBoxLoader
 //
-//  Loads the visibility boxes of a level (category "VisibilityBox").
+//  Loads the visibility boxes of a level (category "VisibilityBox") into
+//  the visibility server.
 //------------------------------------------------------------------------------
 #include "loader/entityloaderbase.h"
 
@@ -12,6 +12,10 @@ namespace Loader
 class VisibilityBoxLoader : public Loader::EntityLoaderBase
 {
     FrameworkDeclareClass(VisibilityBoxLoader);
+
+public:
+    /// attach a box for every row, whatever its layers; true
+    bool Load(const Util::Array<nString>& activeLayers) override;
 
 protected:
     /// destructor

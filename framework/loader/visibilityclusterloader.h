@@ -1,11 +1,20 @@
-// Minimal: attached to the loader server; loads nothing yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Loader::VisibilityClusterLoader
 //
-//  Loads the visibility clusters of a level (category "VisibilityCluster").
+//  Loads the visibility clusters of a level (category "VisibilityCluster"):
+//  each row names its boxes and the environment objects whose graphics
+//  entities the cluster holds. Runs after the environment loader.
 //------------------------------------------------------------------------------
+#include "core/ptr.h"
 #include "loader/entityloaderbase.h"
+#include "mathlib/matrix44.h"
+#include "util/array.h"
+
+namespace Graphics
+{
+class Entity;
+}
 
 namespace Loader
 {
@@ -13,8 +22,21 @@ class VisibilityClusterLoader : public Loader::EntityLoaderBase
 {
     FrameworkDeclareClass(VisibilityClusterLoader);
 
+public:
+    /// set up a cluster for every row, whatever its layers; true
+    bool Load(const Util::Array<nString>& activeLayers) override;
+
+    /// the box transforms of a row; a blob shorter than its count is a data error
+    static Util::Array<matrix44> ReadBoxTransforms(Db2::ValueTable* table, IndexT rowIndex);
+    /// the graphics entities of a row's environment objects; missing objects are reported
+    static Util::Array<Ptr<Graphics::Entity>> ReadEntities(Db2::ValueTable* table, IndexT rowIndex);
+
 protected:
     /// destructor
     virtual ~VisibilityClusterLoader();
+
+private:
+    /// set up the cluster of a row
+    static void LoadCluster(Db2::ValueTable* table, IndexT rowIndex);
 };
 } // namespace Loader

@@ -802,7 +802,18 @@ CategoryManager::RenameLevel(const nString& levelName, const nString& newLevelNa
     Ptr<Db2::Dataset> record = this->LevelRecordDataset(levelName, false);
     const Ptr<Db2::ValueTable>& valueTable = record->Values();
     n_assert(valueTable->GetNumRows());
-    valueTable->SetString(IdAttr(), 0, newLevelName);
+    const Ptr<Db2::Table>& table = record->GetTable();
+    if (table->HasPrimaryColumn() && (table->GetPrimaryColumn().GetAttrId() == IdAttr()))
+    {
+        // rows are updated by their key, so a record keyed by its Id is replaced by a renamed copy
+        IndexT copy = valueTable->CopyRow(0);
+        valueTable->SetString(IdAttr(), copy, newLevelName);
+        valueTable->DeleteRow(0);
+    }
+    else
+    {
+        valueTable->SetString(IdAttr(), 0, newLevelName);
+    }
     record->CommitChanges(false);
 }
 

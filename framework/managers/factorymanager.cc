@@ -9,6 +9,7 @@
 #include "kernel/nfileserver2.h"
 #include "kernel/nguid.h"
 #include "managers/categorymanager.h"
+#include "managers/setupmanager.h"
 #include "message/dispatcher.h"
 #include "xml/nstream.h"
 
@@ -21,11 +22,11 @@ namespace
 {
 const char* const BluePrintsPath = "data:tables/blueprints.xml";
 
-/// the name of the level being played; empty until the setup manager keeps one
+/// the name of the level being played; empty without a setup manager
 nString
 CurrentLevelName()
 {
-    return nString();
+    return SetupManager::HasInstance() ? SetupManager::Instance()->GetCurrentLevelName() : nString();
 }
 } // namespace
 
@@ -218,7 +219,7 @@ Game::Entity*
 FactoryManager::CreateEntityByEntity(Game::Entity* srcEntity, int entityPool)
 {
     n_assert(0 != srcEntity);
-    CategoryManager::Entry srcEntry(srcEntity->GetCategory(), (Db2::ValueTable*)srcEntity->GetAttrTable(),
+    CategoryManager::Entry srcEntry(srcEntity->GetCategory(), static_cast<Db2::ValueTable*>(srcEntity->GetAttrTable()),
                                     srcEntity->GetAttrTableRowIndex());
     CategoryManager::Entry newCatEntry = CategoryManager::Instance()->CopyInstance(srcEntry);
     n_assert(newCatEntry.IsValid());
@@ -233,7 +234,7 @@ FactoryManager::CreateEntityByEntity(Game::Entity* srcEntity, const nString& tar
                                      bool createMissingColumns)
 {
     n_assert(0 != srcEntity);
-    CategoryManager::Entry srcEntry(srcEntity->GetCategory(), (Db2::ValueTable*)srcEntity->GetAttrTable(),
+    CategoryManager::Entry srcEntry(srcEntity->GetCategory(), static_cast<Db2::ValueTable*>(srcEntity->GetAttrTable()),
                                     srcEntity->GetAttrTableRowIndex());
     CategoryManager::Entry newCatEntry =
         CategoryManager::Instance()->CopyInstanceToCategory(srcEntry, targetCategory, createMissingColumns);
@@ -269,7 +270,7 @@ Game::Property*
 FactoryManager::CreateProperty(const nString& type)
 {
     Game::Property* result =
-        (Game::Property*)Foundation::Factory::Instance()->Create("Properties::" + type);
+        static_cast<Game::Property*>(Foundation::Factory::Instance()->Create("Properties::" + type));
     n_assert(result != 0);
     return result;
 }

@@ -11,6 +11,7 @@
 #include "mathlib/matrix44.h"
 #include "mathlib/vector3.h"
 #include "message/msg.h"
+#include "physics/entity.h"
 
 namespace Game
 {
@@ -61,6 +62,20 @@ class SetTransform : public UpdateTransform
 {
     FrameworkDeclareClass(SetTransform);
     MessageDeclareId();
+};
+
+/// asks for the entity's physics entity
+class GetPhysicsEntity : public Message::Msg
+{
+    FrameworkDeclareClass(GetPhysicsEntity);
+    MessageDeclareId();
+
+public:
+    // named apart from the class
+    void SetEntity(const Ptr<Physics::Entity>& v) { this->physicsEntity = v; }
+    const Ptr<Physics::Entity>& GetEntity() const { return this->physicsEntity; }
+
+    Ptr<Physics::Entity> physicsEntity;
 };
 
 /// the entity's physics body touched that of another entity

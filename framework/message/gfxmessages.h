@@ -7,6 +7,8 @@
 //  it, sends it through an entity's dispatcher and reads the answers in
 //  place. The classes are implemented in message/messageclasses.cc.
 //------------------------------------------------------------------------------
+#include "core/ptr.h"
+#include "graphics/entity.h"
 #include "mathlib/matrix44.h"
 #include "message/msg.h"
 #include "util/array.h"
@@ -31,6 +33,53 @@ public:
     bool GetVisible() const { return this->visible; }
 
     bool visible = false;
+};
+
+/// asks for the entity's graphics entities
+class GfxGetGraphicsEntities : public Message::Msg
+{
+    FrameworkDeclareClass(GfxGetGraphicsEntities);
+    MessageDeclareId();
+
+public:
+    void SetEntities(const Util::Array<Ptr<Graphics::Entity>>& v) { this->entities = v; }
+    const Util::Array<Ptr<Graphics::Entity>>& GetEntities() const { return this->entities; }
+
+    Util::Array<Ptr<Graphics::Entity>> entities{0, 8};
+};
+
+/// attaches a graphics entity to a joint of the actor's character
+class GfxAddAttachment : public Message::Msg
+{
+    FrameworkDeclareClass(GfxAddAttachment);
+    MessageDeclareId();
+
+public:
+    void SetJointName(const nString& v) { this->jointName = v; }
+    const nString& GetJointName() const { return this->jointName; }
+    void SetResourceName(const nString& v) { this->resourceName = v; }
+    const nString& GetResourceName() const { return this->resourceName; }
+    void SetGraphicsEntity(const Ptr<Graphics::Entity>& v) { this->graphicsEntity = v; }
+    const Ptr<Graphics::Entity>& GetGraphicsEntity() const { return this->graphicsEntity; }
+    void SetOffset(const matrix44& v) { this->offset = v; }
+    const matrix44& GetOffset() const { return this->offset; }
+    void SetReplace(bool v) { this->replace = v; }
+    bool GetReplace() const { return this->replace; }
+    void SetAttachToLevel(bool v) { this->attachToLevel = v; }
+    bool GetAttachToLevel() const { return this->attachToLevel; }
+    void SetAsCharacter(bool v) { this->asCharacter = v; }
+    bool GetAsCharacter() const { return this->asCharacter; }
+    void SetAnimMapping(const nString& v) { this->animMapping = v; }
+    const nString& GetAnimMapping() const { return this->animMapping; }
+
+    nString jointName;
+    nString resourceName;
+    Ptr<Graphics::Entity> graphicsEntity;
+    matrix44 offset;
+    bool replace = true;
+    bool attachToLevel = true;
+    bool asCharacter = false;
+    nString animMapping;
 };
 
 /// asks whether an attachment meets the criteria
@@ -70,6 +119,19 @@ struct AttachmentSelection
     int32_t entityType = 4;
 };
 
+/// removes the matching attachments; an empty graphics entity matches any
+class GfxRemAttachment : public Message::Msg, public AttachmentSelection
+{
+    FrameworkDeclareClass(GfxRemAttachment);
+    MessageDeclareId();
+
+public:
+    void SetGraphicsEntity(const Ptr<Graphics::Entity>& v) { this->graphicsEntity = v; }
+    const Ptr<Graphics::Entity>& GetGraphicsEntity() const { return this->graphicsEntity; }
+
+    Ptr<Graphics::Entity> graphicsEntity;
+};
+
 /// hides the matching attachments
 class GfxHideAttachment : public Message::Msg, public AttachmentSelection
 {
@@ -82,6 +144,21 @@ class GfxShowAttachment : public Message::Msg, public AttachmentSelection
 {
     FrameworkDeclareClass(GfxShowAttachment);
     MessageDeclareId();
+};
+
+/// asks for the graphics entities of all attachments
+class GfxGetAttachmentEntities : public Message::Msg
+{
+    FrameworkDeclareClass(GfxGetAttachmentEntities);
+    MessageDeclareId();
+
+public:
+    /// replace the entities by a copy of the given ones
+    void SetEntities(const Util::Array<Ptr<Graphics::Entity>>& v);
+    /// a copy of the entities
+    Util::Array<Ptr<Graphics::Entity>> GetEntities() const;
+
+    Util::Array<Ptr<Graphics::Entity>> entities{0, 8};
 };
 
 /// moves the attachments to their joints

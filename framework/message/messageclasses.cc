@@ -29,6 +29,18 @@ Collide::GetCollidedEntity() const
 }
 
 void
+GfxGetAttachmentEntities::SetEntities(const Util::Array<Ptr<Graphics::Entity>>& v)
+{
+    this->entities = v;
+}
+
+Util::Array<Ptr<Graphics::Entity>>
+GfxGetAttachmentEntities::GetEntities() const
+{
+    return this->entities;
+}
+
+void
 SequencerStatus::SetStatus(int32_t v)
 {
     this->status = v;

@@ -2,21 +2,53 @@
 //------------------------------------------------------------------------------
 //  The framework's message classes in one list, for their implementation
 //  and for code that walks every class: MESSAGE_CLASSES(X) expands X(Name)
-//  once per class of the Message namespace.
+//  once per class of the Message namespace, in the order their records are
+//  constructed: first the nine classes shared with the game, then the
+//  framework's own.
 //------------------------------------------------------------------------------
 #include "message/cameramessages.h"
 #include "message/entitymessages.h"
 #include "message/gfxmessages.h"
 
 #define MESSAGE_CLASSES(X) \
-    X(NotifyEntityOnRemove) \
-    X(NotifyEntityOnDelete) \
-    X(AttributesUpdated) \
+    X(GetPhysicsEntity) \
+    X(GfxSetVisible) \
+    X(CameraOrbit) \
     X(UpdateTransform) \
     X(SetTransform) \
+    X(MoveDirection) \
     X(Collide) \
     X(ApplyImpulseAtPos) \
-    X(MoveDirection) \
+    X(CameraReset) \
+    X(NotifyEntityOnRemove) \
+    X(NotifyEntityOnDelete) \
+    X(AnimPlay) \
+    X(AnimStop) \
+    X(AnimRewind) \
+    X(AnimUpdate) \
+    X(GfxGetGraphicsEntities) \
+    X(AttributesUpdated) \
+    X(ActivateBlockade) \
+    X(DeactivateBlockade) \
+    X(GetBlockadeRadius) \
+    X(GfxAddAttachment) \
+    X(GfxRemAttachment) \
+    X(GfxGetAttachmentEntities) \
+    X(GfxUpdateAttachments) \
+    X(GfxSetAnimation) \
+    X(GfxAddSkin) \
+    X(GfxRemSkin) \
+    X(GfxGetJointMatrix) \
+    X(GfxGetActiveAnimation) \
+    X(GfxGetAnimationInfo) \
+    X(GfxFadeAnimation) \
+    X(GfxHasAttachment) \
+    X(GfxHideAttachment) \
+    X(GfxShowAttachment) \
+    X(GfxGetHotspotTime) \
+    X(GfxSetFadeAnimationMix) \
+    X(GfxAnimationHotspotTriggered) \
+    X(CameraDistance) \
     X(MoveFollow) \
     X(MoveGoto) \
     X(MoveStop) \
@@ -24,31 +56,6 @@
     X(MoveSetVelocity) \
     X(MoveRotate) \
     X(AutoEvadeHandShake) \
-    X(ActivateBlockade) \
-    X(DeactivateBlockade) \
-    X(GetBlockadeRadius) \
-    X(GfxSetVisible) \
-    X(GfxHasAttachment) \
-    X(GfxHideAttachment) \
-    X(GfxShowAttachment) \
-    X(GfxUpdateAttachments) \
-    X(GfxAddSkin) \
-    X(GfxRemSkin) \
-    X(GfxGetJointMatrix) \
-    X(GfxGetActiveAnimation) \
-    X(GfxGetAnimationInfo) \
-    X(GfxGetHotspotTime) \
-    X(GfxSetAnimation) \
-    X(GfxFadeAnimation) \
-    X(GfxSetFadeAnimationMix) \
-    X(GfxAnimationHotspotTriggered) \
-    X(AnimPlay) \
-    X(AnimStop) \
-    X(AnimRewind) \
-    X(AnimUpdate) \
-    X(CameraOrbit) \
-    X(CameraReset) \
-    X(CameraDistance) \
     X(CutsceneControl) \
     X(InternalSwitchActiveState) \
     X(GetActiveState) \

@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "navigation/navigationserver.h"
 #include "foundation/calllog.h"
+#include "navigation/map.h"
 
 namespace Navigation
 {
@@ -17,6 +18,7 @@ NavigationServer::NavigationServer() :
 
 NavigationServer::~NavigationServer()
 {
+    this->map = nullptr;
     DestructSingleton;
 }
 
@@ -33,6 +35,7 @@ NavigationServer::Close()
 {
     n_assert(IsOpen());
     Foundation::CallLog::Record("Navigation::NavigationServer::Close");
+    this->map = nullptr;
     this->isOpen = false;
 }
 
@@ -58,5 +61,17 @@ void
 NavigationServer::RenderDebug()
 {
     Foundation::CallLog::Record("Navigation::NavigationServer::RenderDebug");
+}
+void
+NavigationServer::SetMap(Map* m)
+{
+    n_assert(0 != m);
+    this->map = m;
+}
+
+Map*
+NavigationServer::GetMap() const
+{
+    return this->map.GetRaw();
 }
 } // namespace Navigation

@@ -1,4 +1,4 @@
-// Minimal: open, close and the journaled per-frame steps; no map, paths or blockades yet.
+// Minimal: open, close, the journaled per-frame steps and the current map (only held); no paths or blockades yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Navigation::NavigationServer
@@ -6,11 +6,14 @@
 //  Finds paths on the navigation map of the current world within a budget
 //  per frame. Created closed; opened for each world.
 //------------------------------------------------------------------------------
+#include "core/ptr.h"
 #include "core/singleton.h"
 #include "foundation/refcounted.h"
 
 namespace Navigation
 {
+class Map;
+
 class NavigationServer : public Foundation::RefCounted
 {
     FrameworkDeclareClass(NavigationServer);
@@ -32,6 +35,10 @@ public:
     virtual void ResetFrameStatistics();
     /// draw the map and statistics
     virtual void RenderDebug();
+    /// set the map to find paths on
+    void SetMap(Map* m);
+    /// the map, null when none
+    Map* GetMap() const;
 
 protected:
     /// destructor
@@ -39,5 +46,6 @@ protected:
 
 private:
     bool isOpen;
+    Ptr<Map> map;
 };
 } // namespace Navigation

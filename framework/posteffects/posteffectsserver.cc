@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "posteffects/posteffectsserver.h"
 #include "foundation/calllog.h"
+#include "graphics/lightentity.h"
 
 namespace PostEffects
 {
@@ -48,6 +49,30 @@ void
 PostEffectsServer::OnFrame()
 {
     Foundation::CallLog::Record("PostEffects::PostEffectsServer::OnFrame");
+}
+
+void
+PostEffectsServer::SetGlobalLightEntity(Graphics::LightEntity* light)
+{
+    this->globalLightEntity = light;
+}
+
+Graphics::LightEntity*
+PostEffectsServer::GetGlobalLightEntity() const
+{
+    return this->globalLightEntity.GetRaw();
+}
+
+void
+PostEffectsServer::SetSkyEntities(const Util::Array<Ptr<Graphics::Entity>>& entities)
+{
+    this->skyEntities = entities;
+}
+
+const Util::Array<Ptr<Graphics::Entity>>&
+PostEffectsServer::GetSkyEntities() const
+{
+    return this->skyEntities;
 }
 
 void

@@ -12,6 +12,7 @@ ImplementSingleton(UI::Server);
 Server::Server() :
     isOpen(false),
     inputHandlingEnabled(true),
+    mouseOverGui(false),
     time(0.0),
     frameTime(0.0)
 {
@@ -67,7 +68,13 @@ Server::RenderDebug()
 bool
 Server::IsMouseOverGui() const
 {
-    return false;
+    return this->mouseOverGui;
+}
+
+void
+Server::SetMouseOverGui(bool b)
+{
+    this->mouseOverGui = b;
 }
 
 void

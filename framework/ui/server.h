@@ -1,4 +1,4 @@
-// Minimal: open, close, the input handling flag, time and the journaled per-frame steps; no windows or canvas yet.
+// Minimal: open, close, the input handling flag, time, the journaled per-frame steps and a scripted mouse-over-GUI answer; no windows or canvas yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  UI::Server
@@ -35,6 +35,8 @@ public:
     /// true when an open window contains the mouse position
     bool IsMouseOverGui() const;
 
+    /// script whether the mouse is over an open window (headless runs)
+    void SetMouseOverGui(bool b);
     /// react to input events or not
     void SetInputHandlingEnabled(bool b);
     /// true while input events are handled
@@ -55,6 +57,7 @@ protected:
 private:
     bool isOpen;
     bool inputHandlingEnabled;
+    bool mouseOverGui;
     double time;
     double frameTime;
 };

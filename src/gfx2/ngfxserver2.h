@@ -1,4 +1,4 @@
-// Minimal: the singleton and the shape batches, which record what they draw; device, transforms, resources and rendering come with the graphics device.
+// Minimal: the singleton, the shape batches, which record what they draw, and the view and projection transforms with the mouse ray; device, camera, resources and rendering come with the graphics device.
 #pragma once
 //------------------------------------------------------------------------------
 //  nGfxServer2
@@ -8,7 +8,9 @@
 //  through. Its one concrete subclass drives the platform's device.
 //------------------------------------------------------------------------------
 #include "kernel/nroot.h"
+#include "mathlib/line3.h"
 #include "mathlib/matrix44.h"
+#include "mathlib/vector2.h"
 #include "mathlib/vector4.h"
 #include "util/array.h"
 
@@ -35,12 +37,33 @@ public:
         vector4 color;
     };
 
+    /// the transforms the server keeps
+    enum TransformType
+    {
+        View = 0,
+        InvView,
+        Projection,
+        InvProjection,
+        NumTransformTypes,
+    };
+
     /// become the singleton
     nGfxServer2();
     /// give up the singleton
     virtual ~nGfxServer2();
     /// the singleton
     static nGfxServer2* Instance();
+
+    /// set the View or the Projection transform; its inverse follows
+    void SetTransform(TransformType type, const matrix44& m);
+    /// a transform
+    const matrix44& GetTransform(TransformType type) const;
+    /// set the camera's near plane distance
+    void SetNearPlane(float d);
+    /// the camera's near plane distance
+    float GetNearPlane() const;
+    /// the world ray of a length through a screen position (0..1 on both axes, 0,0 top left)
+    line3 ComputeWorldMouseRay(const vector2& mousePos, float length) const;
 
     /// begin a batch of debug shapes
     virtual void BeginShapes();
@@ -61,7 +84,21 @@ private:
 
     bool inBeginShapes;
     Util::Array<DrawnShape> drawnShapes;
+    matrix44 transforms[NumTransformTypes];
+    float nearPlane;
 };
+
+inline const matrix44&
+nGfxServer2::GetTransform(TransformType type) const
+{
+    return this->transforms[type];
+}
+
+inline float
+nGfxServer2::GetNearPlane() const
+{
+    return this->nearPlane;
+}
 
 inline bool
 nGfxServer2::InBeginShapes() const

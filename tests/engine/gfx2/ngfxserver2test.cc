@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 class GfxServerTest : public testing::Test
@@ -84,4 +86,34 @@ TEST_F(GfxServerTest, ShapeCallsOutsideTheirBatchFail)
     this->gfx->BeginShapes();
     EXPECT_DEATH(this->gfx->BeginShapes(), "!this->inBeginShapes");
     this->gfx->EndShapes();
+}
+
+TEST_F(GfxServerTest, MouseRayStartsBeyondTheNearPlaneAndRunsAwayFromTheEye)
+{
+    // right-handed perspective: 60 degrees, aspect 4:3, near 0.1, far 5000
+    const float zn = 0.1f;
+    const float zf = 5000.0f;
+    const float ys = 1.0f / tanf(3.1415927f / 6.0f);
+    const float xs = ys / (4.0f / 3.0f);
+    matrix44 proj(xs, 0, 0, 0, 0, ys, 0, 0, 0, 0, zf / (zn - zf), -1, 0, 0, zn * zf / (zn - zf), 0);
+    this->gfx->SetTransform(nGfxServer2::Projection, proj);
+    this->gfx->SetNearPlane(zn);
+
+    line3 center = this->gfx->ComputeWorldMouseRay(vector2(0.5f, 0.5f), 50.0f);
+    EXPECT_TRUE(center.start.IsEqual(vector3(0.0f, 0.0f, -0.11f), 1e-5f));
+    EXPECT_TRUE(center.direction.IsEqual(vector3(0.0f, 0.0f, -50.0f), 1e-3f));
+
+    // the camera moved to (10, 0, 0): the ray moves along, and a point right of the centre bends right
+    matrix44 view;
+    view.SetPosition(vector3(-10.0f, 0.0f, 0.0f));
+    this->gfx->SetTransform(nGfxServer2::View, view);
+    EXPECT_TRUE(this->gfx->GetTransform(nGfxServer2::InvView).GetPosition().IsEqual(vector3(10, 0, 0), 1e-5f));
+    line3 right = this->gfx->ComputeWorldMouseRay(vector2(1.0f, 0.5f), 2.0f);
+    EXPECT_NEAR(right.direction.Length(), 2.0f, 1e-4f);
+    EXPECT_GT(right.start.x, 10.0f);
+    EXPECT_GT(right.direction.x, 0.0f);
+    EXPECT_LT(right.direction.z, 0.0f);
+    EXPECT_NEAR(right.direction.y, 0.0f, 1e-5f);
+    // the lower screen half looks down
+    EXPECT_LT(this->gfx->ComputeWorldMouseRay(vector2(0.5f, 1.0f), 1.0f).direction.y, 0.0f);
 }

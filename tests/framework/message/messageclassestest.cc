@@ -14,6 +14,21 @@
 
 namespace MessageTest
 {
+/// answers GetPhysicsEntity with the physics entity it holds
+class PhysicsAnswer : public Message::Port
+{
+    FrameworkDeclareClass(PhysicsAnswer);
+
+public:
+    void SetupAcceptedMessages() override { this->AcceptMessage(Message::GetPhysicsEntity::Id); }
+    void HandleMessage(Message::Msg* msg) override
+    {
+        static_cast<Message::GetPhysicsEntity*>(msg)->SetEntity(this->entity);
+    }
+    Ptr<Physics::Entity> entity;
+};
+FrameworkImplementClass(MessageTest::PhysicsAnswer, Message::Port);
+
 /// counts the UpdateTransform messages it receives
 class Listener : public Message::Port
 {
@@ -103,6 +118,24 @@ TEST(MessageClassesTest, FieldsStartAtTheirDefaults)
     EXPECT_EQ(Ptr<Message::MoveFollow>(Message::MoveFollow::Create())->GetDistance(), 1.0f);
     EXPECT_EQ(Ptr<Message::Collide>(Message::Collide::Create())->GetCollidedEntity(), nullptr);
     EXPECT_TRUE(Ptr<Message::SetTransform>(Message::SetTransform::Create())->GetFlag());
+
+    Ptr<Message::GfxAddAttachment> add = Message::GfxAddAttachment::Create();
+    EXPECT_FALSE(add->GetJointName().IsValid());
+    EXPECT_FALSE(add->GetGraphicsEntity().isvalid());
+    EXPECT_TRUE(add->GetOffset() == matrix44());
+    EXPECT_TRUE(add->GetReplace());
+    EXPECT_TRUE(add->GetAttachToLevel());
+    EXPECT_FALSE(add->GetAsCharacter());
+    EXPECT_FALSE(add->GetAnimMapping().IsValid());
+
+    Ptr<Message::GfxRemAttachment> rem = Message::GfxRemAttachment::Create();
+    EXPECT_EQ(rem->GetEntityType(), 4);
+    EXPECT_FALSE(rem->GetResourceName().IsValid());
+    EXPECT_FALSE(rem->GetGraphicsEntity().isvalid());
+
+    EXPECT_FALSE(Ptr<Message::GetPhysicsEntity>(Message::GetPhysicsEntity::Create())->GetEntity().isvalid());
+    EXPECT_TRUE(Ptr<Message::GfxGetGraphicsEntities>(Message::GfxGetGraphicsEntities::Create())->GetEntities().IsEmpty());
+    EXPECT_TRUE(Ptr<Message::GfxGetAttachmentEntities>(Message::GfxGetAttachmentEntities::Create())->GetEntities().IsEmpty());
 }
 
 TEST(MessageClassesTest, SetTransformIsNoUpdateTransform)
@@ -139,4 +172,49 @@ TEST(MessageClassesTest, MoveTurnPointsFromSourceToTarget)
     turn->UpdateDirection();
     EXPECT_FALSE(turn->GetCameraRelative());
     EXPECT_TRUE(turn->GetDirection().IsEqual(vector3(0.0f, 0.6f, 0.8f), 1e-6f));
+}
+
+TEST(MessageClassesTest, GetPhysicsEntityComesBackEmptyUnlessAPortAnswers)
+{
+    Ptr<Message::Dispatcher> disp = Message::Dispatcher::Create();
+    Ptr<Message::GetPhysicsEntity> ask = Message::GetPhysicsEntity::Create();
+    disp->HandleMessage(ask);
+    EXPECT_FALSE(ask->GetEntity().isvalid());
+
+    Ptr<MessageTest::PhysicsAnswer> physics = MessageTest::PhysicsAnswer::Create();
+    physics->entity = Physics::Entity::Create();
+    disp->AttachPort(physics);
+    disp->HandleMessage(ask);
+    EXPECT_EQ(ask->GetEntity(), physics->entity);
+    EXPECT_EQ(physics->entity->GetRefCount(), 2);
+    ask = 0;
+    EXPECT_EQ(physics->entity->GetRefCount(), 1) << "the message releases the entity it was given";
+    disp->RemovePort(physics);
+}
+
+TEST(MessageClassesTest, AttachmentEntitiesAreHandedOutAsCopies)
+{
+    Util::Array<Ptr<Graphics::Entity>> entities;
+    entities.Append(Graphics::Entity::Create());
+    entities.Append(Graphics::Entity::Create());
+
+    Ptr<Message::GfxGetAttachmentEntities> msg = Message::GfxGetAttachmentEntities::Create();
+    msg->SetEntities(entities);
+    entities.Append(Graphics::Entity::Create());
+    Util::Array<Ptr<Graphics::Entity>> answer = msg->GetEntities();
+    answer.EraseIndex(0);
+    ASSERT_EQ(msg->GetEntities().Size(), 2);
+    EXPECT_EQ(msg->GetEntities()[0], entities[0]);
+    EXPECT_EQ(msg->GetEntities()[1], entities[1]);
+}
+
+TEST(MessageClassesTest, TheEntitiesTheMessagesCarryAreMadeByName)
+{
+    Foundation::Factory* factory = Foundation::Factory::Instance();
+    Ptr<Foundation::RefCounted> physics = factory->Create("Physics::Entity");
+    EXPECT_TRUE(physics->IsA(Physics::Entity::RTTI));
+    Ptr<Foundation::RefCounted> gfx = factory->Create("Graphics::Entity");
+    ASSERT_TRUE(gfx->IsA(Graphics::Entity::RTTI));
+    EXPECT_EQ(static_cast<Graphics::Entity*>(gfx.get())->GetType(), Graphics::Entity::Shape);
+    EXPECT_EQ(Graphics::Entity::NumTypes, 3);
 }

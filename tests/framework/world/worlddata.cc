@@ -71,7 +71,7 @@ WorldData::AddCategory(const std::string& name, const std::string& templateTable
     if (!instanceTable.empty())
     {
         this->gameTables.push_back(
-            { instanceTable, { { "Id", "TEXT" }, { "Guid", "BLOB" }, { "_Level", "TEXT" }, { "_Layers", "TEXT" } }, {} });
+            { instanceTable, { { "Id", "TEXT" }, { "Guid", "BLOB PRIMARY KEY" }, { "_Level", "TEXT" }, { "_Layers", "TEXT" } }, {} });
     }
 }
 
@@ -95,7 +95,7 @@ WorldData::Standard()
                                      { "CategoryTemplateTable", "TEXT" },
                                      { "CategoryInstanceTable", "TEXT" } },
                                    {} });
-    world.gameTables.push_back({ "_Instance_Levels", { { "Id", "TEXT" }, { "Name", "TEXT" } },
+    world.gameTables.push_back({ "_Instance_Levels", { { "Id", "TEXT PRIMARY KEY" }, { "Name", "TEXT" } },
                                  { { "'L1'", "'Level One'" }, { "'L2'", "'Level Two'" } } });
     world.gameTables.push_back({ "_Globals", { { "CurrentLevel", "TEXT" } }, { { "''" } } });
 

@@ -47,7 +47,7 @@ struct WorldData
     /// a game table by name, which must exist
     TableData& GameTable(const std::string& name);
     /// add a "_Categories" row and empty template and instance tables (empty names for none);
-    /// an instance table gets the columns Id, Guid, _Level and _Layers
+    /// an instance table gets the columns Id, Guid (the primary key), _Level and _Layers
     void AddCategory(const std::string& name, const std::string& templateTable, const std::string& instanceTable);
     /// append an instance row; values of further columns follow the four standard ones
     void AddInstance(const std::string& instanceTable, const std::string& id, int guid, const std::string& level,
@@ -57,7 +57,7 @@ struct WorldData
     /// - categories Levels (templates L1, L2), Object (templates Crate, Lamp; instances), Marker (instances)
     /// - instances Crate1 (L1, layers ""), Crate2 (L1, "A;B"), Lamp1 (L1, "C"), Crate3 (L2, ""),
     ///   Marker1 (L1, ""), Marker2 (L2, "C"), guids G(1) to G(6) in this order
-    /// - "_Instance_Levels" rows L1 and L2, "_Globals" with an empty CurrentLevel
+    /// - "_Instance_Levels" (Id, the primary key, and Name) rows L1 and L2, "_Globals" with an empty CurrentLevel
     /// - blueprints Object (WorldTestProperty) and Marker (no properties)
     static WorldData Standard();
 };

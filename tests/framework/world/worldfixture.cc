@@ -9,6 +9,7 @@
 #include "support/python.h"
 #include "worldtestproperty.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -173,4 +174,25 @@ const char*
 WorldFixture::GameDatabaseFile()
 {
     return "user/profiles/default/game.db4";
+}
+
+nGuid
+WorldFixture::Guid(int n)
+{
+    unsigned char bytes[16];
+    std::fill(bytes, bytes + 16, (unsigned char)n);
+    nGuid guid;
+    guid.SetBinary(bytes, 16);
+    return guid;
+}
+
+Util::Array<Attr::Attribute>
+WorldFixture::Attrs(std::initializer_list<Attr::Attribute> attrs)
+{
+    Util::Array<Attr::Attribute> result;
+    for (const Attr::Attribute& attr : attrs)
+    {
+        result.Append(attr);
+    }
+    return result;
 }

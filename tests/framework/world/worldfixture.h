@@ -9,10 +9,12 @@
 //  `world` (WorldTest::WorldData::Standard() unless a test changes it
 //  before CreateWorld). CreateWorld opens the static database and the game
 //  database of the profile "default" ("user:/profiles/default/game.db4").
-//  OpenManagers creates and activates the category and factory managers.
+//  OpenManagers creates the category and factory managers and activates the
+//  category manager; CloseManagers (run by TearDown) releases them.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "db2/dbserver.h"
+#include "kernel/nguid.h"
 #include "loader/userprofile.h"
 #include "managers/categorymanager.h"
 #include "managers/factorymanager.h"
@@ -20,6 +22,7 @@
 #include "worlddata.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 
 class nKernelServer;
@@ -47,6 +50,10 @@ protected:
     std::string Query(const std::string& file, const std::string& sql) const;
     /// the folder-relative path of the profile's game database
     static const char* GameDatabaseFile();
+    /// the guid that the Python helper G(n) stores
+    static nGuid Guid(int n);
+    /// an attribute array
+    static Util::Array<Attr::Attribute> Attrs(std::initializer_list<Attr::Attribute> attrs);
 
     WorldTest::WorldData world;
     TempFolder folder;

@@ -9,19 +9,10 @@ namespace Properties
 {
 FrameworkImplementClass(Properties::WorldTestProperty, Game::Property);
 
-int WorldTestProperty::NumActivations = 0;
-
 void
 WorldTestProperty::SetupCategoryAttrs()
 {
     static const Attr::AttrId floatId("TestFloatAttr");
     Managers::CategoryManager::Instance()->AddCategoryAttr(floatId);
-}
-
-void
-WorldTestProperty::OnActivate()
-{
-    Game::Property::OnActivate();
-    NumActivations++;
 }
 } // namespace Properties

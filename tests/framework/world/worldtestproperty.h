@@ -3,7 +3,7 @@
 //  Properties::WorldTestProperty
 //
 //  The property of the test world's "Object" blueprint: it adds the column
-//  TestFloatAttr to its category and counts its activations.
+//  TestFloatAttr to its category.
 //------------------------------------------------------------------------------
 #include "game/property.h"
 
@@ -14,10 +14,6 @@ class WorldTestProperty : public Game::Property
     FrameworkDeclareClass(WorldTestProperty);
 
 public:
-    /// activations of all instances
-    static int NumActivations;
-
     void SetupCategoryAttrs() override;
-    void OnActivate() override;
 };
 } // namespace Properties

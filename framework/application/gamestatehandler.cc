@@ -1,0 +1,186 @@
+//------------------------------------------------------------------------------
+//  application/gamestatehandler.cc
+//------------------------------------------------------------------------------
+#include "application/gamestatehandler.h"
+#include "audio/audioserver.h"
+#include "core/debug.h"
+#include "forest2/treeserver.h"
+#include "game/server.h"
+#include "graphics/server.h"
+#include "input2/inputserver.h"
+#include "kernel/nfileserver2.h"
+#include "loader/loaderserver.h"
+#include "managers/debugmanager.h"
+#include "managers/focusmanager.h"
+#include "managers/savegamemanager.h"
+#include "managers/setupmanager.h"
+#include "managers/timemanager.h"
+#include "managers/vegetationmanager.h"
+#include "navigation/navigationserver.h"
+#include "physics/server.h"
+#include "ui/server.h"
+#include "vfx/vfxserver.h"
+
+namespace Application
+{
+FrameworkImplementClass(Application::GameStateHandler, Application::StateHandler);
+
+GameStateHandler::GameStateHandler() :
+    setupMode(EmptyWorld),
+    nextState("Exit")
+{
+}
+
+GameStateHandler::~GameStateHandler()
+{
+}
+
+//------------------------------------------------------------------------------
+//  Entering and leaving
+//------------------------------------------------------------------------------
+void
+GameStateHandler::OnStateEnter(const nString& prevState)
+{
+    StateHandler::OnStateEnter(prevState);
+    Managers::TimeManager::Instance()->ResetTime();
+    Managers::TimeManager::Instance()->Update();
+    VFX::VfxServer::Instance()->Open();
+    const char* effectBank = "data:tables/effects.xml";
+    if (nFileServer2::Instance()->FileExists(effectBank))
+    {
+        VFX::VfxServer::Instance()->LoadEffectBank(effectBank);
+    }
+    else
+    {
+        Core::Print("Warning: data:tables/effects.xml doesn't exist!\n");
+    }
+    this->vegetationManager = Managers::VegetationManager::Create();
+    Game::Server::Instance()->AttachManager(this->vegetationManager.get());
+    this->SetupWorld();
+    this->levelName.Clear();
+    this->saveGameName.Clear();
+
+    UI::Server* uiServer = UI::Server::Instance();
+    uiServer->SetInputHandlingEnabled(false);
+    Graphics::Server::Instance()->ProcessWindowEvents();
+    Input2::InputServer::Instance()->Reset();
+    uiServer->SetInputHandlingEnabled(true);
+    Managers::FocusManager::Instance()->OnFrame();
+}
+
+void
+GameStateHandler::SetupWorld()
+{
+    switch (this->setupMode)
+    {
+    case EmptyWorld:
+        Managers::SetupManager::Instance()->SetupEmptyWorld();
+        break;
+    case NewGame:
+        Managers::SaveGameManager::Instance()->SetStartLevel(this->levelName);
+        Managers::SaveGameManager::Instance()->NewGame();
+        break;
+    case ContinueGame:
+        Managers::SaveGameManager::Instance()->ContinueGame();
+        break;
+    case LoadLevel:
+        this->LoadLevelWorld();
+        break;
+    case LoadSaveGame:
+        Managers::SaveGameManager::Instance()->LoadGame(this->saveGameName);
+        break;
+    default:
+        break;
+    }
+}
+
+void
+GameStateHandler::LoadLevelWorld()
+{
+    Loader::LoaderServer* loaderServer = Loader::LoaderServer::Instance();
+    Managers::SetupManager::Instance()->SetCurrentLevelName(this->levelName);
+    loaderServer->SetupLoadingMusic();
+    loaderServer->ShowProgressBar();
+    loaderServer->SetProgressText("On Load Before...");
+    loaderServer->UpdateProgressIndicator();
+    this->OnLoadBefore();
+    loaderServer->SetProgressText("Setup World...");
+    loaderServer->UpdateProgressIndicator();
+    Managers::SetupManager::Instance()->SetupWorld();
+    loaderServer->SetProgressText("On Load After...");
+    loaderServer->UpdateProgressIndicator();
+    this->OnLoadAfter();
+    loaderServer->HideProgressBar();
+}
+
+void
+GameStateHandler::OnStateLeave(const nString& nextState)
+{
+    Managers::SetupManager::Instance()->CleanupWorld();
+    Forest2::TreeServer::Instance()->CloseLevel();
+    Game::Server::Instance()->RemoveManager(this->vegetationManager.get());
+    this->vegetationManager = nullptr;
+    VFX::VfxServer::Instance()->Close();
+    StateHandler::OnStateLeave(nextState);
+}
+
+//------------------------------------------------------------------------------
+//  The frame
+//------------------------------------------------------------------------------
+nString
+GameStateHandler::OnFrame()
+{
+    bool running = true;
+    Managers::TimeManager::Instance()->Update();
+    Input2::InputServer* inputServer = Input2::InputServer::Instance();
+    Graphics::Server* graphicsServer = Graphics::Server::Instance();
+    Audio::AudioServer* audioServer = Audio::AudioServer::Instance();
+    Navigation::NavigationServer* navigationServer = Navigation::NavigationServer::Instance();
+
+    inputServer->BeginFrame();
+    running &= graphicsServer->ProcessWindowEvents();
+    inputServer->OnFrame();
+    UI::Server::Instance()->OnFrame();
+    audioServer->BeginScene();
+    navigationServer->Trigger();
+    Game::Server::Instance()->OnFrame();
+    navigationServer->ResetFrameStatistics();
+    audioServer->EndScene();
+    if (graphicsServer->BeginRender())
+    {
+        this->Render();
+    }
+    VFX::VfxServer::Instance()->OnFrame();
+    inputServer->EndFrame();
+    return running ? this->GetName() : this->nextState;
+}
+
+void
+GameStateHandler::Render()
+{
+    Graphics::Server* graphicsServer = Graphics::Server::Instance();
+    UI::Server::Instance()->UpdateCanvas();
+    graphicsServer->Render();
+    if (0 != Managers::DebugManager::Instance()->GetDebugFlags())
+    {
+        this->RenderDebug();
+    }
+    graphicsServer->EndRender();
+}
+
+void
+GameStateHandler::RenderDebug()
+{
+    Graphics::Server::Instance()->RenderDebug();
+    Physics::Server::Instance()->RenderDebug();
+    Navigation::NavigationServer::Instance()->RenderDebug();
+    Game::Server::Instance()->RenderDebug();
+    UI::Server::Instance()->RenderDebug();
+    Audio::AudioServer::Instance()->RenderDebug();
+}
+
+void
+GameStateHandler::OnRenderCaptureInfo()
+{
+}
+} // namespace Application

@@ -1,0 +1,135 @@
+// Minimal: the debug overlay and the version text are not drawn (the engine graphics server has no text output yet), and the particle and video servers are not driven.
+#pragma once
+//------------------------------------------------------------------------------
+//  Application::GameStateHandler
+//
+//  A state that runs a game world. Entering it sets the world up by its
+//  setup mode, each frame drives the servers and the game server in a fixed
+//  order and renders when a frame can begin, and leaving it tears the world
+//  down (which saves it into an open game database).
+//------------------------------------------------------------------------------
+#include "application/statehandler.h"
+#include "core/ptr.h"
+#include "util/nstring.h"
+
+namespace Managers
+{
+class VegetationManager;
+}
+
+namespace Application
+{
+class GameStateHandler : public StateHandler
+{
+    FrameworkDeclareClass(GameStateHandler);
+
+public:
+    /// how the world is set up when the state is entered
+    enum SetupMode : int32_t
+    {
+        EmptyWorld = 0,
+        NewGame = 1,
+        ContinueGame = 2,
+        LoadLevel = 3,
+        LoadSaveGame = 4,
+    };
+
+    /// constructor: empty world, next state "Exit"
+    GameStateHandler();
+
+    /// set the world up
+    void OnStateEnter(const nString& prevState) override;
+    /// tear the world down
+    void OnStateLeave(const nString& nextState) override;
+    /// one frame; the own name while the window stays open, else the next state
+    nString OnFrame() override;
+    /// draw the version text while frames are captured
+    virtual void OnRenderCaptureInfo();
+
+    /// set the setup mode
+    void SetSetupMode(int32_t mode);
+    /// the setup mode
+    int32_t GetSetupMode() const;
+    /// set the state that follows when the window is closed
+    void SetNextState(const nString& state);
+    /// the state that follows when the window is closed
+    const nString& GetNextState() const;
+    /// set the level of the modes NewGame and LoadLevel
+    void SetLevelName(const nString& name);
+    /// the level of the modes NewGame and LoadLevel
+    const nString& GetLevelName() const;
+    /// set the save game of the mode LoadSaveGame
+    void SetSaveGameName(const nString& name);
+    /// the save game of the mode LoadSaveGame
+    const nString& GetSaveGameName() const;
+
+protected:
+    /// destructor
+    virtual ~GameStateHandler();
+
+private:
+    /// set the world up by the setup mode
+    void SetupWorld();
+    /// load the level named by levelName behind the progress bar
+    void LoadLevelWorld();
+    /// the GUI canvas, the level, the debug drawing and the capture text, when a frame can begin
+    void Render();
+    /// debug drawing of every server, when debug flags are set
+    void RenderDebug();
+
+    Ptr<Managers::VegetationManager> vegetationManager;
+    int32_t setupMode;
+    nString nextState;
+    nString levelName;
+    nString saveGameName;
+};
+
+//------------------------------------------------------------------------------
+inline void
+GameStateHandler::SetSetupMode(int32_t mode)
+{
+    this->setupMode = mode;
+}
+
+inline int32_t
+GameStateHandler::GetSetupMode() const
+{
+    return this->setupMode;
+}
+
+inline void
+GameStateHandler::SetNextState(const nString& state)
+{
+    this->nextState = state;
+}
+
+inline const nString&
+GameStateHandler::GetNextState() const
+{
+    return this->nextState;
+}
+
+inline void
+GameStateHandler::SetLevelName(const nString& name)
+{
+    this->levelName = name;
+}
+
+inline const nString&
+GameStateHandler::GetLevelName() const
+{
+    return this->levelName;
+}
+
+inline void
+GameStateHandler::SetSaveGameName(const nString& name)
+{
+    this->saveGameName = name;
+}
+
+inline const nString&
+GameStateHandler::GetSaveGameName() const
+{
+    return this->saveGameName;
+}
+} // namespace Application

@@ -1,0 +1,16 @@
+//------------------------------------------------------------------------------
+//  physics/filterset.cc
+//------------------------------------------------------------------------------
+#include "physics/filterset.h"
+
+namespace Physics
+{
+FilterSet::FilterSet() :
+    collideBits(0xffffffff)
+{
+}
+
+FilterSet::~FilterSet()
+{
+}
+} // namespace Physics

@@ -1,0 +1,393 @@
+//------------------------------------------------------------------------------
+//  tests/framework/application/gamestatehandlertest.cc
+//
+//  A game state run headless by an application over a project folder in a
+//  temporary folder: the set-up modes, the order of the frame, and the
+//  tear-down of the world when the state is left.
+//------------------------------------------------------------------------------
+#include "../managers/setupworldfixture.h"
+#include "application/app.h"
+#include "application/gamestatehandler.h"
+#include "attr/typedattrid.h"
+#include "db2/dbserver.h"
+#include "foundation/calllog.h"
+#include "game/gametimesource.h"
+#include "game/manager.h"
+#include "game/server.h"
+#include "graphics/server.h"
+#include "managers/debugmanager.h"
+#include "managers/entitymanager.h"
+#include "managers/layermanager.h"
+#include "managers/setupmanager.h"
+#include "managers/timemanager.h"
+#include "support/printcapture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+using SetupWorldTest::Journal;
+using SetupWorldTest::ProbeState;
+
+/// answers every start-up check with success
+class PassingProbe : public nStartupProbe
+{
+public:
+    bool ActivateWindow(const char*, const char*) override { return false; }
+    bool CanCreateGraphics() override { return true; }
+    bool CanCreateSound() override { return true; }
+};
+
+/// the framework application with one game state "Game", entered by the test
+class GameApp : public Application::App
+{
+public:
+    GameApp(const std::string& projDir) :
+        args{ "", "-projdir", projDir }
+    {
+        for (const std::string& s : this->args)
+        {
+            this->argPointers.push_back(s.c_str());
+        }
+        this->SetCmdLineArgs(Application::AppArgs((int)this->argPointers.size(), this->argPointers.data()));
+        this->GetStartupChecker().SetProbe(&this->probe);
+    }
+
+    ProbeState* state = nullptr;
+
+protected:
+    void SetupManagers() override
+    {
+        Application::App::SetupManagers();
+        Game::Server::Instance()->AttachManager(SetupWorldTest::ProbeManager::Create());
+    }
+
+    void SetupStateHandlers() override
+    {
+        this->state = ProbeState::Create();
+        this->state->SetName("Game");
+        this->AddStateHandler(this->state);
+        Application::StateHandler* menu = Application::StateHandler::Create();
+        menu->SetName("Menu");
+        this->AddStateHandler(menu);
+    }
+
+private:
+    std::vector<std::string> args;
+    std::vector<const char*> argPointers;
+    PassingProbe probe;
+};
+
+class GameStateHandlerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "gamestatetest.XXXXXX").string();
+        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
+        this->baseDir = pattern;
+        for (const char* dir : { "home", "tmp", "proj/export/db", "proj/data/tables" })
+        {
+            std::filesystem::create_directories(this->baseDir / dir);
+        }
+        // an empty file is an empty SQLite database
+        std::ofstream(this->baseDir / "proj/export/db/static.db4");
+        for (const char* variable : { "HOME", "TMPDIR" })
+        {
+            const char* value = getenv(variable);
+            this->savedVariables.emplace_back(variable, value ? value : "");
+        }
+        setenv("HOME", (this->baseDir / "home").c_str(), 1);
+        setenv("TMPDIR", (this->baseDir / "tmp").c_str(), 1);
+        Foundation::CallLog::SetEnabled(true);
+        this->app = std::make_unique<GameApp>((this->baseDir / "proj").string());
+        ASSERT_TRUE(this->app->Open());
+    }
+
+    void TearDown() override
+    {
+        if (this->app->GetCurrentState() == "Game")
+        {
+            this->app->SetState("Menu");
+        }
+        this->app->Close();
+        this->app.reset();
+        Foundation::CallLog::SetEnabled(false);
+        for (const auto& [variable, value] : this->savedVariables)
+        {
+            if (value.empty())
+            {
+                unsetenv(variable.c_str());
+            }
+            else
+            {
+                setenv(variable.c_str(), value.c_str(), 1);
+            }
+        }
+        std::filesystem::remove_all(this->baseDir);
+    }
+
+    /// enter the game state with a setup mode and forget the journal so far
+    void Enter(int mode)
+    {
+        this->app->state->SetSetupMode(mode);
+        this->app->SetState("Game");
+        Foundation::CallLog::Clear();
+    }
+
+    std::filesystem::path baseDir;
+    std::vector<std::pair<std::string, std::string>> savedVariables;
+    std::unique_ptr<GameApp> app;
+};
+
+const std::vector<std::string> FrameBeforeRender = {
+    "Input2::InputServer::BeginFrame",
+    "Graphics::Server::ProcessWindowEvents",
+    "Input2::InputServer::OnFrame",
+    "UI::Server::OnFrame",
+    "Audio::AudioServer::BeginScene",
+    "Navigation::NavigationServer::Trigger",
+    "Probe::OnBeginFrame",
+    // the entity manager's frame steps the physics
+    "Physics::Server::Trigger",
+    "Probe::OnFrame",
+    "Vegetation::GrassRenderer::Update",
+    "Probe::OnEndFrame",
+    "Navigation::NavigationServer::ResetFrameStatistics",
+    "Audio::AudioServer::EndScene",
+    "Graphics::Server::BeginRender",
+};
+const std::vector<std::string> FrameAfterRender = {
+    "VFX::VfxServer::OnFrame",
+    "Input2::InputServer::EndFrame",
+};
+
+/// the frame's journal with the given rendering entries
+std::vector<std::string>
+Frame(std::vector<std::string> render)
+{
+    std::vector<std::string> frame = FrameBeforeRender;
+    frame.insert(frame.end(), render.begin(), render.end());
+    frame.insert(frame.end(), FrameAfterRender.begin(), FrameAfterRender.end());
+    return frame;
+}
+} // namespace
+
+TEST_F(GameStateHandlerTest, FrameRunsTheServersInOrderAndRendersOnlyWhenAFrameCanBegin)
+{
+    this->Enter(Application::GameStateHandler::EmptyWorld);
+    Graphics::Server* graphicsServer = Graphics::Server::Instance();
+
+    EXPECT_EQ(this->app->state->OnFrame(), "Game");
+    EXPECT_EQ(Journal(), Frame({ "UI::Server::UpdateCanvas", "Graphics::Server::Render", "Graphics::Server::EndRender" }));
+
+    Foundation::CallLog::Clear();
+    graphicsServer->SetCanRender(false);
+    EXPECT_EQ(this->app->state->OnFrame(), "Game");
+    EXPECT_EQ(Journal(), Frame({}));
+
+    // with a debug flag set every server draws its debug view between the level and the end of the frame
+    Foundation::CallLog::Clear();
+    graphicsServer->SetCanRender(true);
+    Managers::DebugManager::Instance()->SetDebugFlag(8, true);
+    EXPECT_EQ(this->app->state->OnFrame(), "Game");
+    EXPECT_EQ(Journal(),
+              Frame({ "UI::Server::UpdateCanvas", "Graphics::Server::Render", "Graphics::Server::RenderDebug",
+                      "Physics::Server::RenderDebug", "Navigation::NavigationServer::RenderDebug",
+                      "Probe::OnRenderDebug", "UI::Server::RenderDebug", "Audio::AudioServer::RenderDebug",
+                      "Graphics::Server::EndRender" }));
+
+    // a closed window ends the state with the next state; the frame still runs to its end
+    Foundation::CallLog::Clear();
+    graphicsServer->SetCanRender(false);
+    graphicsServer->SetWindowOpen(false);
+    this->app->state->SetNextState("Menu");
+    EXPECT_EQ(this->app->state->OnFrame(), "Menu");
+    EXPECT_EQ(Journal(), Frame({}));
+    graphicsServer->SetWindowOpen(true);
+}
+
+TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
+{
+    std::filesystem::path effects = this->baseDir / "proj/data/tables/effects.xml";
+    {
+        PrintCapture capture;
+        this->app->state->SetSetupMode(Application::GameStateHandler::EmptyWorld);
+        this->app->SetState("Game");
+        EXPECT_TRUE(capture.Contains("Warning: data:tables/effects.xml doesn't exist!\n"));
+    }
+    this->app->SetState("Menu");
+    std::ofstream(effects) << "<Workbook/>";
+    Foundation::CallLog::Clear();
+    this->app->SetState("Game");
+    std::vector<std::string> enter = {
+        "Input2::InputServer::Reset",
+        "VFX::VfxServer::Open",
+        "VFX::VfxServer::LoadEffectBank data:tables/effects.xml",
+        "Game::Manager::OnActivate Managers::VegetationManager",
+        "Forest2::TreeServer::OpenLevel",
+        "Managers::SetupManager::SetupLevelResources empty",
+        "Navigation::NavigationServer::Open",
+        "Probe::OnStart",
+        "Vegetation::GrassRenderer::Open",
+        "Graphics::Server::ProcessWindowEvents",
+        "Input2::InputServer::Reset",
+    };
+    EXPECT_EQ(Journal(), enter);
+
+    // no game database is open: nothing is saved
+    Foundation::CallLog::Clear();
+    this->app->SetState("Menu");
+    std::vector<std::string> leave = {
+        "Navigation::NavigationServer::Close",
+        "Forest2::TreeServer::CloseLevel",
+        "Vegetation::GrassRenderer::Close",
+        "Game::Manager::OnDeactivate Managers::VegetationManager",
+        "VFX::VfxServer::Close",
+        "Input2::InputServer::Reset",
+    };
+    EXPECT_EQ(Journal(), leave);
+}
+
+TEST_F(GameStateHandlerTest, ReenteringTheStateRebuildsTheWorldWithFreshTime)
+{
+    this->Enter(Application::GameStateHandler::EmptyWorld);
+    Game::TimeSource* gameTime = Managers::TimeManager::Instance()->GetTimeSourceByClassName("Game::GameTimeSource");
+    gameTime->UpdateTime(100.0);
+    this->app->state->OnFrame();
+    this->app->SetState("Game");
+    // reset, then one update of a real frame
+    EXPECT_LT(gameTime->GetTime(), 1.0);
+    std::vector<std::string> journal = Journal();
+    auto close = std::find(journal.begin(), journal.end(), "Navigation::NavigationServer::Close");
+    auto open = std::find(journal.begin(), journal.end(), "Navigation::NavigationServer::Open");
+    EXPECT_LT(close, open);
+    EXPECT_NE(open, journal.end());
+}
+
+TEST_F(GameStateHandlerTest, SetupModesBeyondTheLastSetUpNothing)
+{
+    this->app->state->SetLevelName("L1");
+    this->app->state->SetSaveGameName("S");
+    this->app->state->SetSetupMode(7);
+    Foundation::CallLog::Clear();
+    this->app->SetState("Game");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{ "Input2::InputServer::Reset", "VFX::VfxServer::Open",
+                                                    "Game::Manager::OnActivate Managers::VegetationManager",
+                                                    "Graphics::Server::ProcessWindowEvents",
+                                                    "Input2::InputServer::Reset" }));
+    EXPECT_EQ(this->app->state->GetSetupMode(), 7);
+    EXPECT_TRUE(this->app->state->GetLevelName().IsEmpty());
+    EXPECT_TRUE(this->app->state->GetSaveGameName().IsEmpty());
+    // leaving takes down a started world
+    Managers::SetupManager::Instance()->SetupEmptyWorld();
+}
+
+TEST_F(GameStateHandlerTest, LayerChangesReloadTheLevelOfTheGameState)
+{
+    Managers::LayerManager* layerManager = Managers::LayerManager::Instance();
+    Managers::SetupManager::Instance()->SetCurrentLevelName("L1");
+
+    // without a change nothing is requested
+    this->Enter(Application::GameStateHandler::EmptyWorld);
+    layerManager->ApplyLayerChanges();
+    EXPECT_EQ(this->app->state->GetSetupMode(), Application::GameStateHandler::EmptyWorld);
+
+    // outside a game state nothing is requested either
+    this->app->SetState("Menu");
+    layerManager->ActivateLayer("Night");
+    layerManager->ApplyLayerChanges();
+    EXPECT_EQ(this->app->state->GetSetupMode(), Application::GameStateHandler::EmptyWorld);
+
+    this->Enter(Application::GameStateHandler::EmptyWorld);
+    layerManager->ApplyLayerChanges();
+    EXPECT_EQ(this->app->state->GetSetupMode(), Application::GameStateHandler::LoadLevel);
+    EXPECT_EQ(this->app->state->GetLevelName(), "L1");
+}
+
+//------------------------------------------------------------------------------
+//  The game state on level L1 of the test world
+//------------------------------------------------------------------------------
+namespace
+{
+class GameStateWorldTest : public SetupWorldFixture
+{
+};
+
+/// the live entity of an "Id"
+Game::Entity*
+EntityById(const char* id)
+{
+    static const Attr::StringAttrId idAttr("Id");
+    Util::Array<Ptr<Game::Entity>> found =
+        Managers::EntityManager::Instance()->GetEntitiesByAttr(Attr::Attribute(idAttr, nString(id)), true, true);
+    return found.IsEmpty() ? nullptr : found[0].get();
+}
+} // namespace
+
+TEST_F(GameStateWorldTest, LevelLoadsBetweenTheLoadHooksBehindTheProgressTexts)
+{
+    this->OpenRuntime();
+    Foundation::CallLog::Clear();
+    this->EnterGame(Application::GameStateHandler::LoadLevel, "L1");
+    std::vector<std::string> journal = Journal({ "Probe::" });
+    ASSERT_GE(journal.size(), 9u);
+    const char* const update = "Probe::UpdateProgressIndicator";
+    // "On Load Before...", the hook, "Setup World...", the level
+    EXPECT_EQ(std::vector<std::string>(journal.begin(), journal.begin() + 4),
+              (std::vector<std::string>{ update, "Probe::OnLoadBefore", update, "Probe::LoadLevel L1" }));
+    // the game server's load, then "Starting Game World...", its start, "After Start Game World...",
+    // "On Load After..." and the hook
+    auto load = std::find(journal.begin(), journal.end(), "Probe::OnLoad");
+    EXPECT_LT(load, journal.end() - 5);
+    EXPECT_EQ(std::vector<std::string>(journal.end() - 5, journal.end()),
+              (std::vector<std::string>{ update, "Probe::OnStart", update, update, "Probe::OnLoadAfter" }));
+    EXPECT_EQ(Managers::SetupManager::Instance()->GetCurrentLevelName(), "L1");
+    EXPECT_TRUE(this->gameState->GetLevelName().IsEmpty());
+    EXPECT_NE(nullptr, EntityById("Crate1"));
+    EXPECT_EQ(nullptr, EntityById("Crate3"));
+}
+
+TEST_F(GameStateWorldTest, FramesRunHeadlessAndLeavingSavesTheWorld)
+{
+    this->OpenRuntime();
+    this->EnterGame(Application::GameStateHandler::LoadLevel, "L1");
+    Graphics::Server::Instance()->SetCanRender(false);
+    Foundation::CallLog::Clear();
+    EXPECT_EQ(this->gameState->OnFrame(), "Game");
+    std::vector<std::string> frame = Journal({ "Probe::On", "Graphics::Server::" });
+    EXPECT_EQ(frame, (std::vector<std::string>{ "Graphics::Server::ProcessWindowEvents", "Probe::OnBeginFrame",
+                                                "Probe::OnFrame", "Probe::OnEndFrame", "Graphics::Server::BeginRender" }));
+
+    static const Attr::IntAttrId testInt("TestIntAttr");
+    EntityById("Crate1")->SetInt(testInt, 77);
+    Managers::TimeManager::Instance()->GetTimeSourceByClassName("Game::GameTimeSource")->UpdateTime(42.0);
+    this->LeaveGame();
+
+    this->CloseGameDatabase();
+    EXPECT_EQ(this->Query(GameDatabaseFile(), "SELECT \"CurrentLevel\" FROM \"_Globals\""), "('L1',)\n");
+    EXPECT_EQ(this->Query(GameDatabaseFile(), "SELECT \"Id\", \"TestIntAttr\" FROM \"_Instance_Object\" ORDER BY \"Id\""),
+              "('Crate1', 77)\n('Crate2', 2)\n('Crate3', 1)\n('Lamp1', 3)\n");
+    EXPECT_EQ(this->Query(GameDatabaseFile(), "SELECT \"TimeSourceId\", CAST(\"TimeSourceTime\" AS INTEGER) FROM "
+                                              "\"TimeSources\" WHERE \"TimeSourceId\" = 'Game::GameTimeSource'"),
+              "('Game::GameTimeSource', 42)\n");
+}
+
+TEST_F(GameStateWorldTest, SwitchedLayersReloadTheLevel)
+{
+    this->OpenRuntime();
+    this->EnterGame(Application::GameStateHandler::LoadLevel, "L1");
+    EXPECT_EQ(nullptr, EntityById("Lamp1"));
+    Managers::LayerManager::Instance()->ActivateLayer("C");
+    Managers::LayerManager::Instance()->ApplyLayerChanges();
+    // the application's next frame switches to the requested state
+    this->app->SetState("Game");
+    EXPECT_NE(nullptr, EntityById("Lamp1"));
+    EXPECT_NE(nullptr, EntityById("Crate1"));
+    EXPECT_EQ(nullptr, EntityById("Crate2"));
+    EXPECT_TRUE(Managers::LayerManager::Instance()->IsLayerActive("C"));
+}

@@ -1,0 +1,255 @@
+//------------------------------------------------------------------------------
+//  tests/framework/loader/levelloadworldtest.cc
+//
+//  Loading a level of the shared test world: the levels of the servers,
+//  the entities of the active layers, visibility boxes, trees and the
+//  loading screen's texts.
+//------------------------------------------------------------------------------
+#include "attr/typedattrid.h"
+#include "core/sysfunc.h"
+#include "forest2/treeloader.h"
+#include "forest2/treeserver.h"
+#include "foundation/calllog.h"
+#include "game/entity.h"
+#include "graphics/level.h"
+#include "graphics/server.h"
+#include "graphics/visibilityserver.h"
+#include "loader/entityloader.h"
+#include "loader/loaderserver.h"
+#include "loader/visibilityboxloader.h"
+#include "managers/entitymanager.h"
+#include "managers/globalattrsmanager.h"
+#include "managers/layermanager.h"
+#include "managers/setupmanager.h"
+#include "navigation/navigationserver.h"
+#include "physics/level.h"
+#include "physics/server.h"
+#include "framework/world/worldfixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace
+{
+class LevelLoadWorldTest : public WorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        WorldTest::TableData& levels = this->world.GameTable("_Instance_Levels");
+        levels.AddColumn("Center", "BLOB", "V3(100, 10, 200)");
+        levels.AddColumn("Extents", "BLOB", "V3(50, 20, 80)");
+        levels.AddColumn("_Layers", "TEXT", "'B'");
+        levels.AddColumn("NavMesh", "TEXT", "''");
+        levels.rows.push_back({ "'Empty'", "'No Instances'", "V3(0, 0, 0)", "V3(10, 10, 10)", "''", "''" });
+        WorldTest::TableData& levelTemplates = this->world.StaticTable("_Template_Levels");
+        levelTemplates.AddColumn("LevelLoadingMusic", "TEXT", "''");
+        levelTemplates.rows[0].back() = "'theme1'";
+
+        // game entities beyond the standard ones: markers enough for a second progress report
+        for (int i = 1; i <= 12; i++)
+        {
+            char id[16];
+            std::snprintf(id, sizeof(id), "X%02d", i);
+            this->world.AddInstance("_Instance_Marker", id, 100 + i, "L1", "");
+        }
+        // visibility boxes and trees, which never become entities, and a category "tree", which does
+        this->world.AddCategory("VisibilityBox", "", "_Instance_VisibilityBox");
+        this->world.GameTable("_Instance_VisibilityBox").columns.push_back({ "Transform", "BLOB" });
+        this->world.AddInstance("_Instance_VisibilityBox", "Box1", 30, "L1", "C", { "M(5, 0, 0)" });
+        this->world.AddInstance("_Instance_VisibilityBox", "Box2", 31, "L1", "", { "M(6, 0, 0)" });
+        this->world.AddInstance("_Instance_VisibilityBox", "Box3", 32, "L2", "", { "M(7, 0, 0)" });
+        this->world.AddCategory("Tree", "", "_Instance_Tree");
+        WorldTest::TableData& trees = this->world.GameTable("_Instance_Tree");
+        trees.columns.insert(trees.columns.end(), { { "_ID", "TEXT" }, { "Graphics", "TEXT" }, { "Transform", "BLOB" } });
+        this->world.AddInstance("_Instance_Tree", "Tree1", 40, "L1", "", { "'oak1'", "'oak'", "M(8, 0, 0)" });
+        this->world.AddInstance("_Instance_Tree", "Tree2", 41, "L1", "C", { "'oak2'", "'oak'", "M(9, 0, 0)" });
+        this->world.AddCategory("tree", "", "_Instance_SmallTree");
+        this->world.AddInstance("_Instance_SmallTree", "tree1", 50, "L1", "");
+        this->world.blueprints.push_back({ "tree", "Entity", {} });
+
+        this->CreateWorld();
+        this->OpenManagers();
+        this->OpenServers();
+    }
+
+    void TearDown() override
+    {
+        this->loaderServer->HideProgressBar();
+        this->loaderServer->Close();
+        this->loaderServer = nullptr;
+        this->entityManager->RemoveAllEntities();
+        this->entityManager = nullptr;
+        this->layerManager = nullptr;
+        this->treeServer->Discard();
+        this->treeServer = nullptr;
+        this->visServer = nullptr;
+        this->graphicsServer->Close();
+        this->graphicsServer = nullptr;
+        this->physicsServer->Close();
+        this->physicsServer = nullptr;
+        this->navServer = nullptr;
+        Foundation::CallLog::SetEnabled(false);
+        Core::SysFunc::SetProgramPath(nullptr);
+        WorldFixture::TearDown();
+    }
+
+    /// the servers a level load fills, the loader server with its loading screen and the loaders
+    void OpenServers()
+    {
+        const std::filesystem::path bin = this->folder.Path() / "bin";
+        std::filesystem::create_directories(bin / "export/gfxlib/gui");
+        std::ofstream(bin / "export/gfxlib/gui/progressbar.hx2") << "gui";
+        this->programPath = (bin / "tarnhold").string();
+        Core::SysFunc::SetProgramPath(this->programPath.c_str());
+        Foundation::CallLog::SetEnabled(true);
+
+        this->physicsServer = Physics::Server::Create();
+        this->physicsServer->Open();
+        this->graphicsServer = Graphics::Server::Create();
+        ASSERT_TRUE(this->graphicsServer->Open());
+        this->visServer = Graphics::VisibilityServer::Create();
+        this->visServer->Open();
+        this->treeServer = Forest2::TreeServer::Create();
+        this->treeServer->Setup();
+        this->navServer = Navigation::NavigationServer::Create();
+        this->entityManager = Managers::EntityManager::Create();
+        this->layerManager = Managers::LayerManager::Create();
+        this->loaderServer = Loader::LoaderServer::Create();
+        ASSERT_TRUE(this->loaderServer->Open());
+        this->loaderServer->AttachEntityLoader(Loader::VisibilityBoxLoader::Create());
+        this->loaderServer->AttachEntityLoader(Loader::EntityLoader::Create());
+        this->loaderServer->AttachEntityLoader(Forest2::TreeLoader::Create());
+        this->loaderServer->ShowProgressBar();
+    }
+
+    /// the journaled calls that start with a prefix, without it
+    static std::vector<std::string> Journal(const std::string& prefix)
+    {
+        std::vector<std::string> entries;
+        const Util::Array<nString>& calls = Foundation::CallLog::GetCalls();
+        for (int i = 0; i < calls.Size(); i++)
+        {
+            std::string call = calls[i].Get();
+            if (call.compare(0, prefix.size(), prefix) == 0)
+            {
+                entries.push_back(call.substr(prefix.size()));
+            }
+        }
+        return entries;
+    }
+
+    /// the Id of every attached entity, in attach order
+    std::vector<std::string> EntityIds() const
+    {
+        static const Attr::StringAttrId idId("Id");
+        std::vector<std::string> ids;
+        const Util::Array<Ptr<Game::Entity>>& entities = this->entityManager->GetEntities();
+        for (int i = 0; i < entities.Size(); i++)
+        {
+            ids.push_back(entities[i]->GetString(idId).Get());
+        }
+        return ids;
+    }
+
+    /// the cells of a tree
+    static int CountCells(Graphics::Cell* cell)
+    {
+        int count = 1;
+        for (int i = 0; i < cell->GetNumChildCells(); i++)
+        {
+            count += CountCells(cell->GetChildCellAt(i));
+        }
+        return count;
+    }
+
+    std::string programPath;
+    Ptr<Physics::Server> physicsServer;
+    Ptr<Graphics::Server> graphicsServer;
+    Ptr<Graphics::VisibilityServer> visServer;
+    Ptr<Forest2::TreeServer> treeServer;
+    Ptr<Navigation::NavigationServer> navServer;
+    Ptr<Managers::EntityManager> entityManager;
+    Ptr<Managers::LayerManager> layerManager;
+    Ptr<Loader::LoaderServer> loaderServer;
+};
+} // namespace
+
+TEST_F(LevelLoadWorldTest, LoadingALevelBuildsItsWorldFromTheActiveLayers)
+{
+    ASSERT_TRUE(this->loaderServer->LoadLevel("L1"));
+
+    // physics box as stored, graphics and tree box over the full height, 341 cells
+    const bbox3& physicsBox = this->physicsServer->GetLevel()->GetBoundingBox();
+    EXPECT_TRUE(physicsBox.vmin.IsEqual(vector3(50.0f, -10.0f, 120.0f), 0.0f));
+    EXPECT_TRUE(physicsBox.vmax.IsEqual(vector3(150.0f, 30.0f, 280.0f), 0.0f));
+    Graphics::Cell* rootCell = this->graphicsServer->GetLevel()->GetRootCell();
+    ASSERT_NE(rootCell, nullptr);
+    EXPECT_TRUE(rootCell->GetBoundingBox().vmin.IsEqual(vector3(50.0f, -5000.0f, 120.0f), 0.0f));
+    EXPECT_TRUE(rootCell->GetBoundingBox().vmax.IsEqual(vector3(150.0f, 5000.0f, 280.0f), 0.0f));
+    EXPECT_EQ(CountCells(rootCell), 341);
+    EXPECT_TRUE(this->treeServer->IsLevelOpen());
+
+    // layer B active: Lamp1 (C) stays out; "Tree" and "VisibilityBox" rows are no entities, "tree" rows are
+    std::vector<std::string> expected = { "Crate1", "Crate2", "Marker1" };
+    for (int i = 1; i <= 12; i++)
+    {
+        expected.push_back((i < 10 ? "X0" : "X1") + std::to_string(i % 10));
+    }
+    expected.push_back("tree1");
+    EXPECT_EQ(this->EntityIds(), expected);
+
+    // every box whatever its layers, the trees by layer
+    const Util::Array<Ptr<Graphics::VisibilityBox>>& boxes = this->visServer->GetBoxes();
+    ASSERT_EQ(boxes.Size(), 2);
+    EXPECT_TRUE(boxes[1]->GetTransform().GetPosition().IsEqual(vector3(6.0f, 0.0f, 0.0f), 0.0f));
+    EXPECT_EQ(Journal("Forest2::TreeServer::Create"),
+              (std::vector<std::string>{ "TreeInstance oak oak1 ", "CollideShape" }));
+
+    // the texts in order, a game entity's every tenth
+    EXPECT_EQ(Journal("UI::ProgressBarWindow::Present "),
+              (std::vector<std::string>{ "No Progress Indicator Text Set!", "Query Database...",
+                                         "Loading game entity 'Crate1' (gfx=crate)...",
+                                         "Loading game entity 'X08' (gfx=)...", "Loading trees...",
+                                         "Loading Navigation Map...", "Level Loader Done..." }));
+    // the maximum is the number of instances of the level; progress stops there
+    UI::ProgressBarWindow* window = this->loaderServer->GetProgressWindow();
+    EXPECT_EQ(window->GetMaxProgress(), this->categoryManager->GetNumInstances());
+    EXPECT_EQ(window->GetProgress(), window->GetMaxProgress());
+}
+
+TEST_F(LevelLoadWorldTest, TheLoadingMusicComesFromTheCurrentLevelsTemplate)
+{
+    Ptr<Managers::GlobalAttrsManager> globalAttrs = Managers::GlobalAttrsManager::Create();
+    Ptr<Managers::SetupManager> setupManager = Managers::SetupManager::Create();
+    const struct
+    {
+        const char* level;
+        const char* music;
+    } cases[] = { { "L1", "theme1" }, { "L2", "" }, { "Unknown", "" }, { "", "" } };
+    for (const auto& c : cases)
+    {
+        setupManager->SetCurrentLevelName(c.level);
+        this->loaderServer->SetupLoadingMusic();
+        EXPECT_EQ(std::string(this->loaderServer->GetLoadingMusic().Get()), c.music) << c.level;
+    }
+    setupManager->SetCurrentLevelName("L1");
+    this->loaderServer->SetupLoadingMusic();
+    this->loaderServer->HideProgressBar();
+    EXPECT_TRUE(this->loaderServer->GetLoadingMusic().IsEmpty());
+}
+
+TEST_F(LevelLoadWorldTest, ALevelWithoutInstancesKeepsTheProgressMaximum)
+{
+    ASSERT_TRUE(this->loaderServer->LoadLevel("Empty"));
+    EXPECT_EQ(this->categoryManager->GetNumInstances(), 0);
+    EXPECT_EQ(this->loaderServer->GetProgressWindow()->GetMaxProgress(), 100);
+    EXPECT_TRUE(this->EntityIds().empty());
+}
+
+TEST_F(LevelLoadWorldTest, AnUnknownLevelIsFatal)
+{
+    EXPECT_DEATH(this->loaderServer->LoadLevel("L9"), "LevelLoader::Load\\(\\): level 'L9' not found in world database!");
+}

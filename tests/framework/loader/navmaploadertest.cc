@@ -1,0 +1,123 @@
+//------------------------------------------------------------------------------
+//  tests/framework/loader/navmaploadertest.cc
+//
+//  The navigation map of a level and its border meshes.
+//------------------------------------------------------------------------------
+#include "loader/navmaploader.h"
+#include "loadertestfixture.h"
+#include "navigation/map.h"
+#include "navigation/navigationserver.h"
+#include "physics/collidecategory.h"
+#include "physics/level.h"
+#include "physics/server.h"
+#include "support/printcapture.h"
+
+namespace
+{
+class NavMapLoaderTest : public LoaderTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        LoaderTestFixture::SetUp();
+        this->SetAssign("maps", this->Native("maps"));
+        this->navServer = Navigation::NavigationServer::Create();
+        this->physicsServer = Physics::Server::Create();
+        this->physicsServer->Open();
+        this->physicsServer->SetLevel(Physics::Level::Create());
+    }
+
+    void TearDown() override
+    {
+        this->physicsServer->Close();
+        this->physicsServer = nullptr;
+        this->navServer = nullptr;
+        LoaderTestFixture::TearDown();
+    }
+
+    /// the file names of the border shapes of the physics level
+    std::vector<std::string> BorderShapes() const
+    {
+        std::vector<std::string> names;
+        const Util::Array<Ptr<Physics::MeshShape>>& shapes = this->physicsServer->GetLevel()->GetShapes();
+        for (int i = 0; i < shapes.Size(); i++)
+        {
+            names.push_back(shapes[i]->GetFileName().Get());
+        }
+        return names;
+    }
+
+    Ptr<Navigation::NavigationServer> navServer;
+    Ptr<Physics::Server> physicsServer;
+};
+} // namespace
+
+TEST_F(NavMapLoaderTest, TheLevelsMapIsLoadedWithItsBorderMeshesUpToTheFirstGap)
+{
+    this->WriteFile("export/navigation/L.map");
+    for (int n : { 0, 1, 3 })
+    {
+        this->WriteFile("export/navigation/L_" + std::to_string(n) + ".nvx2");
+    }
+    PrintCapture capture;
+    EXPECT_TRUE(Loader::NavMapLoader::Load("L", ""));
+    EXPECT_EQ(capture.Text(), "");
+    ASSERT_NE(this->navServer->GetMap(), nullptr);
+    EXPECT_EQ(std::string(this->navServer->GetMap()->GetFilename().Get()), "export:navigation/L.map");
+    EXPECT_EQ(this->BorderShapes(), (std::vector<std::string>{ "export:navigation/L_0.nvx2",
+                                                               "export:navigation/L_1.nvx2" }));
+    const Ptr<Physics::MeshShape>& shape = this->physicsServer->GetLevel()->GetShapes()[0];
+    EXPECT_EQ(shape->GetCategoryBits(), 0x20000u);
+    EXPECT_EQ(shape->GetCollideBits(), 4u);
+    EXPECT_EQ(shape->GetMeshGroupIndex(), 0);
+    EXPECT_TRUE(shape->IsValid());
+    EXPECT_TRUE(shape->GetTransform() == matrix44::identity);
+}
+
+TEST_F(NavMapLoaderTest, ANavMeshNamingAMapFileIsUsedUnchanged)
+{
+    this->WriteFile("maps/special.map");
+    this->WriteFile("maps/special_0.nvx2");
+    this->WriteFile("export/navigation/L.map");
+    EXPECT_TRUE(Loader::NavMapLoader::Load("L", "maps:special.map"));
+    EXPECT_EQ(std::string(this->navServer->GetMap()->GetFilename().Get()), "maps:special.map");
+    EXPECT_EQ(this->BorderShapes(), (std::vector<std::string>{ "maps:special_0.nvx2" }));
+    EXPECT_EQ(std::string(Loader::NavMapLoader::GetBorderMeshPath("maps/sub/special.v2.map", 4).Get()),
+              "maps/sub/special_4.nvx2");
+    // a NavMesh of another extension falls back to the level's map
+    EXPECT_EQ(std::string(Loader::NavMapLoader::GetNavMapPath("L", "maps:special.nav").Get()),
+              "export:navigation/L.map");
+}
+
+TEST_F(NavMapLoaderTest, MissingOrUnreadableMapsOnlyPrint)
+{
+    PrintCapture capture;
+    // the level's own map missing: silent
+    EXPECT_TRUE(Loader::NavMapLoader::Load("L", ""));
+    EXPECT_EQ(capture.Text(), "");
+    // a named map file missing
+    EXPECT_TRUE(Loader::NavMapLoader::Load("L", "maps:none.map"));
+    EXPECT_EQ(capture.Text(), "Navmap file 'maps:none.map' not exist!\n");
+    capture.Clear();
+    // an unreadable map: no map, but the border meshes are still loaded
+    this->WriteFile("export/navigation/E.map", "");
+    this->WriteFile("export/navigation/E_0.nvx2");
+    EXPECT_TRUE(Loader::NavMapLoader::Load("E", ""));
+    EXPECT_EQ(capture.Text(), "No navmap loaded for level 'E'\n");
+    EXPECT_EQ(this->navServer->GetMap(), nullptr);
+    EXPECT_EQ(this->BorderShapes(), (std::vector<std::string>{ "export:navigation/E_0.nvx2" }));
+}
+
+TEST_F(NavMapLoaderTest, BorderMeshesNeedAPhysicsServer)
+{
+    this->WriteFile("export/navigation/L_0.nvx2");
+    Ptr<Physics::Level> level = this->physicsServer->GetLevel();
+    this->physicsServer->Close();
+    this->physicsServer = nullptr;
+    Loader::NavMapLoader::LoadBorderMeshes("export:navigation/L.map");
+    EXPECT_EQ(level->GetShapes().Size(), 0);
+    this->physicsServer = Physics::Server::Create();
+    this->physicsServer->Open();
+    this->physicsServer->SetLevel(level);
+    EXPECT_DEATH(Loader::NavMapLoader::LoadBorderMeshes(""), "navMapFile.IsValid\\(\\)");
+}

@@ -1,0 +1,128 @@
+//------------------------------------------------------------------------------
+//  tests/framework/managers/enventityfixture.cc
+//------------------------------------------------------------------------------
+#include "enventityfixture.h"
+#include "game/property.h"
+#include "io/assignregistry.h"
+#include "kernel/nfileserver2.h"
+// including these headers offers the stock properties to the factory
+#include "properties/graphicsproperty.h"
+#include "properties/pathanimproperty.h"
+#include "properties/physicsproperty.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+const char* const RockPhysics = R"(<?xml version="1.0"?>
+<Physics>
+    <Composite name="rock" numBodies="0" numJoints="0" numMeshes="2">
+        <MeshShape file="meshes:rock_c0.nvx2" mat="Stone" meshGroup="0"/>
+        <MeshShape file="meshes:rock_c1.nvx2" mat="Stone" meshGroup="3"/>
+    </Composite>
+</Physics>
+)";
+const char* const DoorPhysics = R"(<?xml version="1.0"?>
+<Physics>
+    <Composite name="door" numBodies="1" numJoints="0" numMeshes="0">
+        <RigidBody name="body" numShapes="1">
+            <BoxShape pos="0 1 0" rot="0 0 0 1" size="1 2 0.1" mat="Wood"/>
+        </RigidBody>
+    </Composite>
+</Physics>
+)";
+} // namespace
+
+void
+EnvEntityFixture::SetUp()
+{
+    WorldFixture::SetUp();
+    const std::filesystem::path physicsDir = this->folder.Path() / "physics";
+    std::filesystem::create_directories(physicsDir);
+    std::ofstream(physicsDir / "rock.xml") << RockPhysics;
+    std::ofstream(physicsDir / "door.xml") << DoorPhysics;
+    nFileServer2::Instance()->SetAssign("physics", (physicsDir.string() + "/").c_str());
+    IO::AssignRegistry::Instance()->SetAssign(IO::Assign("physics", ("file:///" + physicsDir.string()).c_str()));
+
+    this->world.AddCategory("_Environment", "", "_Instance__Environment");
+    WorldTest::TableData& objects = this->world.GameTable("_Instance__Environment");
+    objects.AddColumn("_ID", "TEXT", "''");
+    objects.AddColumn("Graphics", "TEXT", "''");
+    objects.AddColumn("Transform", "BLOB", "M(0, 0, 0)");
+    objects.AddColumn("AnimPath", "TEXT", "''");
+    this->world.AddInstance("_Instance__Environment", "Sky", 11, "L1", "",
+        { "'|Level|Environment|sky_1'", "'sky'", "M(0, 100, 0)", "''" });
+    this->world.AddInstance("_Instance__Environment", "Rock", 12, "L1", "", { "'rock_1'", "'rock'", "M(5, 0, 0)", "''" });
+    this->world.AddInstance("_Instance__Environment", "Door", 13, "L1", "", { "'door_1'", "'door'", "M(0, 0, 7)", "''" });
+    this->world.AddInstance("_Instance__Environment", "Bird", 14, "L1", "",
+        { "'bird_1'", "'rock'", "M(1, 2, 3)", "'anims/bird'" });
+    this->world.AddInstance("_Instance__Environment", "Far", 15, "L2", "", { "'far_1'", "'rock'", "M(0, 0, 0)", "''" });
+}
+
+void
+EnvEntityFixture::TearDown()
+{
+    if (this->entityManager.isvalid())
+    {
+        this->entityManager->RemoveAllEntities();
+        if (this->envEntityManager->IsActive())
+        {
+            this->envEntityManager->OnDeactivate();
+        }
+        this->entityManager->OnDeactivate();
+    }
+    this->envEntityManager = nullptr;
+    this->entityManager = nullptr;
+    this->envTable = nullptr;
+    this->physicsServer = nullptr;
+    WorldFixture::TearDown();
+}
+
+void
+EnvEntityFixture::OpenWorld()
+{
+    this->CreateWorld();
+    this->OpenManagers();
+    this->categoryManager->LoadLevelInstances("L1");
+    this->envTable = this->categoryManager->GetInstanceTable("_Environment");
+    this->physicsServer = Physics::Server::Create();
+    this->entityManager = Managers::EntityManager::Create();
+    this->entityManager->OnActivate();
+    this->envEntityManager = Managers::EnvEntityManager::Create();
+    this->envEntityManager->OnActivate();
+}
+
+void
+EnvEntityFixture::CreateLevelObjects()
+{
+    SizeT numRows = this->envTable->GetNumRows();
+    for (IndexT row = 0; row < numRows; row++)
+    {
+        this->envEntityManager->CreateEnvironmentObject(this->envTable, row);
+    }
+}
+
+IndexT
+EnvEntityFixture::RowOf(const char* id) const
+{
+    return this->envTable->FindRowIndexByAttr(Attr::Attribute(Attr::AttrId(nString("_ID")), id));
+}
+
+Game::Entity*
+EnvEntityFixture::ObjectEntity(const char* id) const
+{
+    return this->entityManager->GetEntityByAttr(Attr::Attribute(Attr::AttrId(nString("_ID")), id), true, false);
+}
+
+std::string
+EnvEntityFixture::PropertyNames(const Game::Entity* entity)
+{
+    std::string names;
+    for (const Ptr<Game::Property>& property : entity->GetProperties())
+    {
+        std::string name = property->GetRtti()->GetName().Get();
+        names += (names.empty() ? "" : " ") + name.substr(name.find("::") + 2);
+    }
+    return names;
+}
