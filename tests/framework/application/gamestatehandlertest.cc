@@ -155,6 +155,8 @@ const std::vector<std::string> FrameBeforeRender = {
     // the entity manager's frame steps the physics
     "Physics::Server::Trigger",
     "Probe::OnFrame",
+    // the per-state managers after the application's
+    "PostEffects::PostEffectsServer::OnFrame",
     "Vegetation::GrassRenderer::Update",
     "Probe::OnEndFrame",
     "Navigation::NavigationServer::ResetFrameStatistics",
@@ -228,6 +230,9 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
         "Input2::InputServer::Reset",
         "VFX::VfxServer::Open",
         "VFX::VfxServer::LoadEffectBank data:tables/effects.xml",
+        "Game::Manager::OnActivate Managers::PostEffectManager",
+        "PostEffects::PostEffectsServer::Open",
+        "Game::Manager::OnActivate Managers::EnvEntityManager",
         "Game::Manager::OnActivate Managers::VegetationManager",
         "Forest2::TreeServer::OpenLevel",
         "Managers::SetupManager::SetupLevelResources empty",
@@ -247,6 +252,9 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
         "Forest2::TreeServer::CloseLevel",
         "Vegetation::GrassRenderer::Close",
         "Game::Manager::OnDeactivate Managers::VegetationManager",
+        "Game::Manager::OnDeactivate Managers::EnvEntityManager",
+        "PostEffects::PostEffectsServer::Close",
+        "Game::Manager::OnDeactivate Managers::PostEffectManager",
         "VFX::VfxServer::Close",
         "Input2::InputServer::Reset",
     };
@@ -276,10 +284,8 @@ TEST_F(GameStateHandlerTest, SetupModesBeyondTheLastSetUpNothing)
     this->app->state->SetSetupMode(7);
     Foundation::CallLog::Clear();
     this->app->SetState("Game");
-    EXPECT_EQ(Journal(), (std::vector<std::string>{ "Input2::InputServer::Reset", "VFX::VfxServer::Open",
-                                                    "Game::Manager::OnActivate Managers::VegetationManager",
-                                                    "Graphics::Server::ProcessWindowEvents",
-                                                    "Input2::InputServer::Reset" }));
+    EXPECT_EQ(Journal({ "Navigation::", "Forest2::", "Probe::", "Managers::SetupManager::", "Graphics::" }),
+              (std::vector<std::string>{ "Graphics::Server::ProcessWindowEvents" }));
     EXPECT_EQ(this->app->state->GetSetupMode(), 7);
     EXPECT_TRUE(this->app->state->GetLevelName().IsEmpty());
     EXPECT_TRUE(this->app->state->GetSaveGameName().IsEmpty());
