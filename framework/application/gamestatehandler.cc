@@ -9,6 +9,7 @@
 #include "graphics/server.h"
 #include "input2/inputserver.h"
 #include "kernel/nfileserver2.h"
+#include "kernel/nkernelserver.h"
 #include "loader/loaderserver.h"
 #include "managers/debugmanager.h"
 #include "managers/enventitymanager.h"
@@ -18,6 +19,7 @@
 #include "managers/setupmanager.h"
 #include "managers/timemanager.h"
 #include "managers/vegetationmanager.h"
+#include "misc/ncaptureserver.h"
 #include "navigation/navigationserver.h"
 #include "physics/server.h"
 #include "ui/server.h"
@@ -176,6 +178,12 @@ GameStateHandler::Render()
     if (0 != Managers::DebugManager::Instance()->GetDebugFlags())
     {
         this->RenderDebug();
+    }
+    nRoot* capture = nKernelServer::Instance()->Lookup("/sys/servers/capture");
+    nCaptureServer* captureServer = static_cast<nCaptureServer*>(capture);
+    if (captureServer && captureServer->IsCapturing())
+    {
+        this->OnRenderCaptureInfo();
     }
     graphicsServer->EndRender();
 }

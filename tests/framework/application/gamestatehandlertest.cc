@@ -185,7 +185,8 @@ TEST_F(GameStateHandlerTest, FrameRunsTheServersInOrderAndRendersOnlyWhenAFrameC
     Graphics::Server* graphicsServer = Graphics::Server::Instance();
 
     EXPECT_EQ(this->app->state->OnFrame(), "Game");
-    EXPECT_EQ(Journal(), Frame({ "UI::Server::UpdateCanvas", "Graphics::Server::Render", "Graphics::Server::EndRender" }));
+    EXPECT_EQ(Journal(),
+              Frame({ "UI::Server::UpdateCanvas", "Graphics::Server::Render", "Graphics::Server::EndRender" }));
 
     Foundation::CallLog::Clear();
     graphicsServer->SetCanRender(false);
@@ -367,7 +368,8 @@ TEST_F(GameStateWorldTest, FramesRunHeadlessAndLeavingSavesTheWorld)
     EXPECT_EQ(this->gameState->OnFrame(), "Game");
     std::vector<std::string> frame = Journal({ "Probe::On", "Graphics::Server::" });
     EXPECT_EQ(frame, (std::vector<std::string>{ "Graphics::Server::ProcessWindowEvents", "Probe::OnBeginFrame",
-                                                "Probe::OnFrame", "Probe::OnEndFrame", "Graphics::Server::BeginRender" }));
+                                                "Probe::OnFrame", "Probe::OnEndFrame",
+                                                "Graphics::Server::BeginRender" }));
 
     static const Attr::IntAttrId testInt("TestIntAttr");
     EntityById("Crate1")->SetInt(testInt, 77);
@@ -376,7 +378,8 @@ TEST_F(GameStateWorldTest, FramesRunHeadlessAndLeavingSavesTheWorld)
 
     this->CloseGameDatabase();
     EXPECT_EQ(this->Query(GameDatabaseFile(), "SELECT \"CurrentLevel\" FROM \"_Globals\""), "('L1',)\n");
-    EXPECT_EQ(this->Query(GameDatabaseFile(), "SELECT \"Id\", \"TestIntAttr\" FROM \"_Instance_Object\" ORDER BY \"Id\""),
+    EXPECT_EQ(this->Query(GameDatabaseFile(),
+                          "SELECT \"Id\", \"TestIntAttr\" FROM \"_Instance_Object\" ORDER BY \"Id\""),
               "('Crate1', 77)\n('Crate2', 2)\n('Crate3', 1)\n('Lamp1', 3)\n");
     EXPECT_EQ(this->Query(GameDatabaseFile(), "SELECT \"TimeSourceId\", CAST(\"TimeSourceTime\" AS INTEGER) FROM "
                                               "\"TimeSources\" WHERE \"TimeSourceId\" = 'Game::GameTimeSource'"),
