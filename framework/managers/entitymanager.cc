@@ -579,6 +579,7 @@ EntityManager::OnFrame()
     }
     this->heartbeatScheduler->SetPeriod(2.0);
     double time = GameTime();
+    this->heartbeatScheduler->Rewind(time);
     while (this->heartbeatScheduler->HasElementsInLine(time))
     {
         this->heartbeatScheduler->GetNext(time)->OnHeartbeat();

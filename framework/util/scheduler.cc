@@ -69,4 +69,14 @@ Scheduler::GetNext(double targetTime)
     }
     return this->elements[this->cursor++].GetRaw();
 }
+
+void
+Scheduler::Rewind(double targetTime)
+{
+    if (!this->elements.IsEmpty() && targetTime + this->period < this->lineStart)
+    {
+        this->lineStart = targetTime;
+        this->cursor = 0;
+    }
+}
 } // namespace Util

@@ -45,6 +45,8 @@ public:
     bool HasElementsInLine(double targetTime) const;
     /// the next due element; starts a new line when the current one is handed out
     Game::Entity* GetNext(double targetTime);
+    /// start a new line at the target time when it lies more than one period before the current line
+    void Rewind(double targetTime);
 
 protected:
     /// destructor

@@ -75,6 +75,20 @@ TEST_F(SchedulerTest, ATimeJumpHandsOutAtMostOneMoreLine)
     EXPECT_EQ(scheduler->GetLineStart(), 20.0);
 }
 
+TEST_F(SchedulerTest, ATimeThatWentBackRestartsTheLineThere)
+{
+    EXPECT_EQ(Due(10.51), "01");
+    // within one period back the line stays
+    scheduler->Rewind(8.5);
+    EXPECT_EQ(scheduler->GetLineStart(), 10.0);
+    // further back a new line starts at the time, so heartbeats go on
+    scheduler->Rewind(3.0);
+    EXPECT_EQ(scheduler->GetLineStart(), 3.0);
+    EXPECT_EQ(scheduler->GetCursor(), 0);
+    EXPECT_EQ(Due(3.6), "01");
+    EXPECT_EQ(Due(5.01), "230");
+}
+
 TEST_F(SchedulerTest, RemovingNeitherSkipsNorRepeats)
 {
     EXPECT_EQ(Due(10.51), "01");
