@@ -29,6 +29,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -270,19 +271,38 @@ BENCHMARK(BM_QueryDatasets)->Unit(benchmark::kMillisecond);
 struct RawRows
 {
     std::vector<std::string> ids, levels, layers, graphics, testStrings;
-    std::vector<std::vector<unsigned char>> guids;
-    std::vector<int> ints;
+    std::vector<std::array<unsigned char, 16>> guids;
+    std::vector<int> ints, bools;
     std::vector<float> floats;
-    std::vector<int> bools;
-    std::vector<std::vector<float>> transforms, vectors;
+    std::vector<std::array<float, 16>> transforms;
+
+    void Reserve(size_t n)
+    {
+        for (std::vector<std::string>* v : { &ids, &levels, &layers, &graphics, &testStrings })
+        {
+            v->reserve(n);
+        }
+        guids.reserve(n);
+        ints.reserve(n);
+        bools.reserve(n);
+        floats.reserve(n);
+        transforms.reserve(n);
+    }
 };
+
+const char*
+Text(sqlite3_stmt* select, int col)
+{
+    const char* text = (const char*)sqlite3_column_text(select, col);
+    return text ? text : "";
+}
 
 void
 BM_QueryRawSqlite(benchmark::State& state)
 {
     sqlite3* db = nullptr;
     sqlite3_open((fixture->dir / "raw.db4").c_str(), &db);
-    Exec(db, "PRAGMA cache_size=2000; PRAGMA synchronous=OFF; PRAGMA temp_store=MEMORY");
+    Exec(db, "PRAGMA cache_size=2000; PRAGMA synchronous=OFF; PRAGMA temp_store=MEMORY; PRAGMA locking_mode=EXCLUSIVE");
     std::vector<sqlite3_stmt*> selects;
     for (int c = 0; c < NumCategories; c++)
     {
@@ -299,24 +319,24 @@ BM_QueryRawSqlite(benchmark::State& state)
     for (auto _ : state)
     {
         RawRows raw;
+        raw.Reserve(NumRows);
         for (sqlite3_stmt* select : selects)
         {
             sqlite3_bind_text(select, 1, Level, -1, SQLITE_STATIC);
             while (SQLITE_ROW == sqlite3_step(select))
             {
-                raw.ids.emplace_back((const char*)sqlite3_column_text(select, 0));
-                const unsigned char* guid = (const unsigned char*)sqlite3_column_blob(select, 1);
-                raw.guids.emplace_back(guid, guid + sqlite3_column_bytes(select, 1));
-                raw.levels.emplace_back((const char*)sqlite3_column_text(select, 2));
-                raw.layers.emplace_back((const char*)sqlite3_column_text(select, 3));
-                raw.graphics.emplace_back((const char*)sqlite3_column_text(select, 4));
+                raw.ids.emplace_back(Text(select, 0));
+                raw.guids.emplace_back();
+                memcpy(raw.guids.back().data(), sqlite3_column_blob(select, 1), 16);
+                raw.levels.emplace_back(Text(select, 2));
+                raw.layers.emplace_back(Text(select, 3));
+                raw.graphics.emplace_back(Text(select, 4));
                 raw.ints.push_back(sqlite3_column_int(select, 5));
-                const float* m = (const float*)sqlite3_column_blob(select, 6);
-                raw.transforms.emplace_back(m, m + 16);
+                raw.transforms.emplace_back();
+                memcpy(raw.transforms.back().data(), sqlite3_column_blob(select, 6), 64);
                 raw.floats.push_back((float)sqlite3_column_double(select, 7));
                 raw.bools.push_back(sqlite3_column_int(select, 8));
-                raw.vectors.emplace_back();
-                raw.testStrings.emplace_back(sqlite3_column_text(select, 11) ? (const char*)sqlite3_column_text(select, 11) : "");
+                raw.testStrings.emplace_back(Text(select, 11));
             }
             sqlite3_reset(select);
         }

@@ -219,7 +219,7 @@ Game::Entity*
 FactoryManager::CreateEntityByEntity(Game::Entity* srcEntity, int entityPool)
 {
     n_assert(0 != srcEntity);
-    CategoryManager::Entry srcEntry(srcEntity->GetCategory(), (Db2::ValueTable*)srcEntity->GetAttrTable(),
+    CategoryManager::Entry srcEntry(srcEntity->GetCategory(), static_cast<Db2::ValueTable*>(srcEntity->GetAttrTable()),
                                     srcEntity->GetAttrTableRowIndex());
     CategoryManager::Entry newCatEntry = CategoryManager::Instance()->CopyInstance(srcEntry);
     n_assert(newCatEntry.IsValid());
@@ -234,7 +234,7 @@ FactoryManager::CreateEntityByEntity(Game::Entity* srcEntity, const nString& tar
                                      bool createMissingColumns)
 {
     n_assert(0 != srcEntity);
-    CategoryManager::Entry srcEntry(srcEntity->GetCategory(), (Db2::ValueTable*)srcEntity->GetAttrTable(),
+    CategoryManager::Entry srcEntry(srcEntity->GetCategory(), static_cast<Db2::ValueTable*>(srcEntity->GetAttrTable()),
                                     srcEntity->GetAttrTableRowIndex());
     CategoryManager::Entry newCatEntry =
         CategoryManager::Instance()->CopyInstanceToCategory(srcEntry, targetCategory, createMissingColumns);
@@ -270,7 +270,7 @@ Game::Property*
 FactoryManager::CreateProperty(const nString& type)
 {
     Game::Property* result =
-        (Game::Property*)Foundation::Factory::Instance()->Create("Properties::" + type);
+        static_cast<Game::Property*>(Foundation::Factory::Instance()->Create("Properties::" + type));
     n_assert(result != 0);
     return result;
 }

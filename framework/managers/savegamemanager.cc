@@ -58,10 +58,9 @@ SaveGameManager::CurrentGameExists() const
 }
 
 void
-SaveGameManager::LoadWorld()
+SaveGameManager::LoadWorld(Application::StateHandler* stateHandler)
 {
     Loader::LoaderServer* loaderServer = Loader::LoaderServer::Instance();
-    Application::StateHandler* stateHandler = Application::App::Instance()->GetCurrentStateHandler();
     loaderServer->SetupLoadingMusic();
     loaderServer->ShowProgressBar();
     loaderServer->SetProgressText("On Load Before...");
@@ -87,7 +86,7 @@ SaveGameManager::NewGame()
     n_assert(dbOpened);
     GlobalAttrsManager::Instance()->OnActivate();
     SetupManager::Instance()->SetCurrentLevelName(this->GetStartLevel());
-    this->LoadWorld();
+    this->LoadWorld(curAppStateHandler);
     return true;
 }
 
@@ -102,7 +101,7 @@ SaveGameManager::ContinueGame()
     bool dbOpened = Db2::DbServer::Instance()->ReopenUserProfileDatabase(profile);
     n_assert(dbOpened);
     GlobalAttrsManager::Instance()->OnActivate();
-    this->LoadWorld();
+    this->LoadWorld(curAppStateHandler);
     return true;
 }
 
@@ -128,7 +127,7 @@ SaveGameManager::LoadGame(const nString& saveGameName)
     bool dbOpened = Db2::DbServer::Instance()->LoadSaveGame(profile, saveGameName);
     n_assert(dbOpened);
     GlobalAttrsManager::Instance()->OnActivate();
-    this->LoadWorld();
+    this->LoadWorld(curAppStateHandler);
     return true;
 }
 } // namespace Managers

@@ -12,6 +12,11 @@
 #include "game/manager.h"
 #include "util/nstring.h"
 
+namespace Application
+{
+class StateHandler;
+}
+
 namespace Managers
 {
 class SaveGameManager : public Game::Manager
@@ -44,8 +49,8 @@ protected:
     virtual ~SaveGameManager();
 
 private:
-    /// the progress bar around the setup of the world of the current level
-    void LoadWorld();
+    /// set up the world of the current level behind the progress bar, between the state's load hooks
+    void LoadWorld(Application::StateHandler* stateHandler);
 
     nString startLevel;
 };

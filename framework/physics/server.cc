@@ -34,7 +34,8 @@ ImplementSingleton(Physics::Server);
 Server::Server() :
     isOpen(false),
     time(0.0),
-    uniqueIdCounter(0)
+    uniqueIdCounter(0),
+    numMouseQueries(0)
 {
     ConstructSingleton;
 }
@@ -209,7 +210,7 @@ Server::GetClosestContactAlongRay(const vector3& start, const vector3& vec, cons
 const ContactPoint*
 Server::GetClosestContactUnderMouse(const vector2& mousePos, float length, const FilterSet& filterSet)
 {
-    Foundation::CallLog::Record("Physics::Server::GetClosestContactUnderMouse");
+    this->numMouseQueries++;
     line3 ray = nGfxServer2::Instance()->ComputeWorldMouseRay(mousePos, length);
     return this->GetClosestContactAlongRay(ray.start, ray.direction, filterSet);
 }
@@ -274,5 +275,11 @@ void
 Server::ClearScriptedContacts()
 {
     this->scriptedContacts.Clear();
+}
+
+int
+Server::GetNumMouseQueries() const
+{
+    return this->numMouseQueries;
 }
 } // namespace Physics

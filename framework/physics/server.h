@@ -83,6 +83,8 @@ public:
     void AddScriptedContact(const ContactPoint& contact, uint32_t category);
     /// forget the scripted contacts
     void ClearScriptedContacts();
+    /// the number of mouse-ray queries so far (headless runs)
+    int GetNumMouseQueries() const;
 
 protected:
     /// destructor
@@ -113,6 +115,7 @@ private:
     Ptr<Level> curLevel;
     Util::Dictionary<int, Registration> entityRegistry;
     int uniqueIdCounter;
+    int numMouseQueries;
     Util::Array<ContactPoint> contactPoints;
     Util::Array<ScriptedContact> scriptedContacts;
 };

@@ -100,7 +100,7 @@ TEST_F(CategoryManagerTest, EmptyCategoryTableGivesNoCategories)
 TEST_F(CategoryManagerTest, PropertyColumnsAreAddedToTheInstanceTablesAndSaved)
 {
     this->Open("L1");
-    const Ptr<Db2::ValueTable>& objects = cm->GetInstanceTable("Object");
+    Ptr<Db2::ValueTable> objects = cm->GetInstanceTable("Object");
     // the "Object" blueprint's property adds TestFloatAttr; the "Marker" blueprint has no properties
     ASSERT_TRUE(objects->HasColumn(floatAttr));
     EXPECT_FALSE(cm->GetInstanceTable("Marker")->HasColumn(floatAttr));

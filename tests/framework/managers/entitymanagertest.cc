@@ -5,7 +5,7 @@
 //------------------------------------------------------------------------------
 #include "entitymanagerfixture.h"
 
-#include "../../support/printcapture.h"
+#include "support/printcapture.h"
 #include "properties/cameraproperty.h"
 #include "properties/inputproperty.h"
 

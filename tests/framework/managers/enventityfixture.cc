@@ -5,6 +5,7 @@
 #include "game/property.h"
 #include "io/assignregistry.h"
 #include "kernel/nfileserver2.h"
+// including these headers offers the stock properties to the factory
 #include "properties/graphicsproperty.h"
 #include "properties/pathanimproperty.h"
 #include "properties/physicsproperty.h"
@@ -57,10 +58,6 @@ EnvEntityFixture::SetUp()
     this->world.AddInstance("_Instance__Environment", "Bird", 14, "L1", "",
         { "'bird_1'", "'rock'", "M(1, 2, 3)", "'anims/bird'" });
     this->world.AddInstance("_Instance__Environment", "Far", 15, "L2", "", { "'far_1'", "'rock'", "M(0, 0, 0)", "''" });
-
-    Properties::GraphicsProperty::RegisterWithFactory();
-    Properties::PathAnimProperty::RegisterWithFactory();
-    Properties::PhysicsProperty::RegisterWithFactory();
 }
 
 void

@@ -5,7 +5,11 @@
 //  physics objects as entities of their own; moving and deleting objects.
 //------------------------------------------------------------------------------
 #include "enventityfixture.h"
+#include "foundation/factory.h"
 #include "graphics/entity.h"
+#include "managers/envquerymanager.h"
+#include "managers/posteffectmanager.h"
+#include "managers/vegetationmanager.h"
 #include "message/entitymessages.h"
 #include "message/port.h"
 #include "physics/collidecategory.h"
@@ -233,6 +237,29 @@ TEST_F(EnvEntityManagerTest, DeactivationDropsTheSharedEntity)
     EXPECT_EQ(this->envEntityManager->GetEnvironmentEntity(), nullptr);
     EXPECT_TRUE(this->envEntityManager->GetEnvironmentGraphicsEntities(nString(Sky)).IsEmpty());
     this->envEntityManager->OnActivate();
+}
+
+TEST(EnvManagerRegistrationTest, ManagersAndEnvironmentPropertiesHaveTheirRecordsAndFactoryEntries)
+{
+    const Foundation::Rtti* managers[] = { &Managers::EnvQueryManager::RTTI, &Managers::EnvEntityManager::RTTI,
+                                           &Managers::PostEffectManager::RTTI, &Managers::VegetationManager::RTTI };
+    const char* names[] = { "Managers::EnvQueryManager", "Managers::EnvEntityManager", "Managers::PostEffectManager",
+                            "Managers::VegetationManager" };
+    for (int i = 0; i < 4; i++)
+    {
+        EXPECT_EQ(managers[i]->GetName(), names[i]);
+        EXPECT_EQ(managers[i]->GetParent(), &Game::Manager::RTTI);
+        EXPECT_FALSE(Foundation::Factory::Instance()->ClassExists(names[i]));
+    }
+    // offered by the units of the environment entity and post effect managers
+    for (const char* name : { "Properties::EnvironmentGraphicsProperty", "Properties::EnvironmentCollideProperty",
+                              "Properties::PathAnimProperty" })
+    {
+        ASSERT_TRUE(Foundation::Factory::Instance()->ClassExists(name)) << name;
+        Ptr<Foundation::RefCounted> property = Foundation::Factory::Instance()->Create(name);
+        EXPECT_EQ(property->GetRtti()->GetName(), name);
+        EXPECT_EQ(property->GetRtti()->GetParent(), &Game::Property::RTTI);
+    }
 }
 
 TEST_F(EnvEntityManagerTest, MisuseIsFatal)

@@ -23,7 +23,8 @@
 
 namespace EnvQueryTest
 {
-/// journals the picking messages its entity receives, with the ray of BeginPicking
+/// journals the picking messages its entity receives, with the ray of BeginPicking and the
+/// number of physics mouse queries made before each message
 class PickingRecorder : public Game::Property
 {
     FrameworkDeclareClass(PickingRecorder);
@@ -32,6 +33,8 @@ public:
     char tag = '?';
     vector3 rayStart;
     vector3 rayVector;
+    int queriesAtBegin = -1;
+    int queriesAtEnd = -1;
 
     void SetupAcceptedMessages() override
     {
@@ -44,11 +47,17 @@ public:
         const char tagText[2] = { this->tag, 0 };
         Foundation::CallLog::Record(msg->CheckId(Message::BeginPicking::Id) ? "BeginPicking" : "EndPicking",
             nString(tagText));
+        int numQueries = Physics::Server::Instance()->GetNumMouseQueries();
         if (msg->CheckId(Message::BeginPicking::Id))
         {
             Message::BeginPicking* begin = static_cast<Message::BeginPicking*>(msg);
             this->rayStart = begin->GetRayStart();
             this->rayVector = begin->GetRayVector();
+            this->queriesAtBegin = numQueries;
+        }
+        else
+        {
+            this->queriesAtEnd = numQueries;
         }
     }
 };
@@ -63,7 +72,6 @@ using Managers::EnvQueryManager;
 constexpr uint32_t Pickable = 2;
 constexpr uint32_t Character = 4;
 constexpr uint32_t Environment = 0x10000;
-const char* const PhysicsQuery = "Physics::Server::GetClosestContactUnderMouse";
 
 class EnvQueryManagerTest : public testing::Test
 {
@@ -150,15 +158,10 @@ protected:
         this->pickers.Append(entity);
         return recorder;
     }
-    /// number of physics mouse queries journaled
-    static int NumPhysicsQueries()
+    /// number of physics mouse queries so far
+    int NumPhysicsQueries() const
     {
-        int n = 0;
-        for (const nString& call : Foundation::CallLog::GetCalls())
-        {
-            n += (call == PhysicsQuery) ? 1 : 0;
-        }
-        return n;
+        return this->physicsServer->GetNumMouseQueries();
     }
     void NextFrame()
     {
@@ -246,6 +249,7 @@ TEST_F(EnvQueryManagerTest, MouseOverGuiHidesTheWorld)
     EXPECT_EQ(this->envQuery->GetMouseMaterial(filter), -1);
     EXPECT_EQ(this->envQuery->GetEntityUnderMouse(filter), nullptr);
     EXPECT_TRUE(Foundation::CallLog::GetCalls().IsEmpty());
+    EXPECT_EQ(this->NumPhysicsQueries(), 0);
 }
 
 TEST_F(EnvQueryManagerTest, HitsWithoutALiveGameEntityReportNoEntity)
@@ -317,14 +321,18 @@ TEST_F(EnvQueryManagerTest, TriggeredPickingEntitiesGetTheMouseRayAroundThePhysi
 
     // the two triggered entities in address order, the untriggered one never
     const Util::Array<nString>& calls = Foundation::CallLog::GetCalls();
-    ASSERT_EQ(calls.Size(), 5);
+    ASSERT_EQ(calls.Size(), 4);
     nString first = (a->GetEntity() < c->GetEntity()) ? "a" : "c";
     nString second = (first == "a") ? "c" : "a";
     EXPECT_EQ(calls[0], "BeginPicking " + first);
     EXPECT_EQ(calls[1], "BeginPicking " + second);
-    EXPECT_EQ(calls[2], PhysicsQuery);
-    EXPECT_EQ(calls[3], "EndPicking " + first);
-    EXPECT_EQ(calls[4], "EndPicking " + second);
+    EXPECT_EQ(calls[2], "EndPicking " + first);
+    EXPECT_EQ(calls[3], "EndPicking " + second);
+    // around the physics query
+    EXPECT_EQ(a->queriesAtBegin, 0);
+    EXPECT_EQ(a->queriesAtEnd, 1);
+    EXPECT_EQ(c->queriesAtBegin, 0);
+    EXPECT_EQ(c->queriesAtEnd, 1);
 
     line3 ray = this->gfx->ComputeWorldMouseRay(vector2(0.25f, 0.75f), 50.0f);
     EXPECT_TRUE(a->rayStart.IsEqual(ray.start, 0.0f));
@@ -340,8 +348,8 @@ TEST_F(EnvQueryManagerTest, RemovedPickingEntitiesGetNoMessages)
     this->envQuery->RemovePickingEntity(this->pickers[0]);
     Foundation::CallLog::Clear();
     this->envQuery->OnBeginFrame();
-    ASSERT_EQ(Foundation::CallLog::GetCalls().Size(), 1);
-    EXPECT_EQ(Foundation::CallLog::GetCalls()[0], PhysicsQuery);
+    EXPECT_TRUE(Foundation::CallLog::GetCalls().IsEmpty());
+    EXPECT_EQ(this->NumPhysicsQueries(), 1);
 }
 
 TEST_F(EnvQueryManagerTest, VolumeQueriesReturnLivePickableAndCharacterEntities)
