@@ -9,13 +9,17 @@
 #include "graphics/server.h"
 #include "input2/inputserver.h"
 #include "kernel/nfileserver2.h"
+#include "kernel/nkernelserver.h"
 #include "loader/loaderserver.h"
 #include "managers/debugmanager.h"
+#include "managers/enventitymanager.h"
 #include "managers/focusmanager.h"
 #include "managers/savegamemanager.h"
+#include "managers/posteffectmanager.h"
 #include "managers/setupmanager.h"
 #include "managers/timemanager.h"
 #include "managers/vegetationmanager.h"
+#include "misc/ncaptureserver.h"
 #include "navigation/navigationserver.h"
 #include "physics/server.h"
 #include "ui/server.h"
@@ -54,8 +58,13 @@ GameStateHandler::OnStateEnter(const nString& prevState)
     {
         Core::Print("Warning: data:tables/effects.xml doesn't exist!\n");
     }
+    Game::Server* gameServer = Game::Server::Instance();
+    this->postEffectManager = Managers::PostEffectManager::Create();
+    gameServer->AttachManager(this->postEffectManager.get());
+    this->envEntityManager = Managers::EnvEntityManager::Create();
+    gameServer->AttachManager(this->envEntityManager.get());
     this->vegetationManager = Managers::VegetationManager::Create();
-    Game::Server::Instance()->AttachManager(this->vegetationManager.get());
+    gameServer->AttachManager(this->vegetationManager.get());
     this->SetupWorld();
     this->levelName.Clear();
     this->saveGameName.Clear();
@@ -118,8 +127,13 @@ GameStateHandler::OnStateLeave(const nString& nextState)
 {
     Managers::SetupManager::Instance()->CleanupWorld();
     Forest2::TreeServer::Instance()->CloseLevel();
-    Game::Server::Instance()->RemoveManager(this->vegetationManager.get());
+    Game::Server* gameServer = Game::Server::Instance();
+    gameServer->RemoveManager(this->vegetationManager.get());
     this->vegetationManager = nullptr;
+    gameServer->RemoveManager(this->envEntityManager.get());
+    this->envEntityManager = nullptr;
+    gameServer->RemoveManager(this->postEffectManager.get());
+    this->postEffectManager = nullptr;
     VFX::VfxServer::Instance()->Close();
     StateHandler::OnStateLeave(nextState);
 }
@@ -164,6 +178,12 @@ GameStateHandler::Render()
     if (0 != Managers::DebugManager::Instance()->GetDebugFlags())
     {
         this->RenderDebug();
+    }
+    nRoot* capture = nKernelServer::Instance()->Lookup("/sys/servers/capture");
+    nCaptureServer* captureServer = static_cast<nCaptureServer*>(capture);
+    if (captureServer && captureServer->IsCapturing())
+    {
+        this->OnRenderCaptureInfo();
     }
     graphicsServer->EndRender();
 }

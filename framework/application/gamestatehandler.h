@@ -14,6 +14,8 @@
 
 namespace Managers
 {
+class EnvEntityManager;
+class PostEffectManager;
 class VegetationManager;
 }
 
@@ -77,6 +79,8 @@ private:
     /// debug drawing of every server, when debug flags are set
     void RenderDebug();
 
+    Ptr<Managers::PostEffectManager> postEffectManager;
+    Ptr<Managers::EnvEntityManager> envEntityManager;
     Ptr<Managers::VegetationManager> vegetationManager;
     int32_t setupMode;
     nString nextState;

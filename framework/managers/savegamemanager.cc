@@ -114,7 +114,8 @@ SaveGameManager::SaveGame(const nString& saveGameName)
         return false;
     }
     Game::Server::Instance()->Save();
-    return Db2::DbServer::Instance()->WriteSaveGame(Loader::LoaderServer::Instance()->GetUserProfile().get(), saveGameName);
+    Loader::UserProfile* profile = Loader::LoaderServer::Instance()->GetUserProfile().get();
+    return Db2::DbServer::Instance()->WriteSaveGame(profile, saveGameName);
 }
 
 bool

@@ -155,6 +155,8 @@ const std::vector<std::string> FrameBeforeRender = {
     // the entity manager's frame steps the physics
     "Physics::Server::Trigger",
     "Probe::OnFrame",
+    // the per-state managers after the application's
+    "PostEffects::PostEffectsServer::OnFrame",
     "Vegetation::GrassRenderer::Update",
     "Probe::OnEndFrame",
     "Navigation::NavigationServer::ResetFrameStatistics",
@@ -183,7 +185,8 @@ TEST_F(GameStateHandlerTest, FrameRunsTheServersInOrderAndRendersOnlyWhenAFrameC
     Graphics::Server* graphicsServer = Graphics::Server::Instance();
 
     EXPECT_EQ(this->app->state->OnFrame(), "Game");
-    EXPECT_EQ(Journal(), Frame({ "UI::Server::UpdateCanvas", "Graphics::Server::Render", "Graphics::Server::EndRender" }));
+    EXPECT_EQ(Journal(),
+              Frame({ "UI::Server::UpdateCanvas", "Graphics::Server::Render", "Graphics::Server::EndRender" }));
 
     Foundation::CallLog::Clear();
     graphicsServer->SetCanRender(false);
@@ -228,6 +231,9 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
         "Input2::InputServer::Reset",
         "VFX::VfxServer::Open",
         "VFX::VfxServer::LoadEffectBank data:tables/effects.xml",
+        "Game::Manager::OnActivate Managers::PostEffectManager",
+        "PostEffects::PostEffectsServer::Open",
+        "Game::Manager::OnActivate Managers::EnvEntityManager",
         "Game::Manager::OnActivate Managers::VegetationManager",
         "Forest2::TreeServer::OpenLevel",
         "Managers::SetupManager::SetupLevelResources empty",
@@ -247,6 +253,9 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
         "Forest2::TreeServer::CloseLevel",
         "Vegetation::GrassRenderer::Close",
         "Game::Manager::OnDeactivate Managers::VegetationManager",
+        "Game::Manager::OnDeactivate Managers::EnvEntityManager",
+        "PostEffects::PostEffectsServer::Close",
+        "Game::Manager::OnDeactivate Managers::PostEffectManager",
         "VFX::VfxServer::Close",
         "Input2::InputServer::Reset",
     };
@@ -276,10 +285,8 @@ TEST_F(GameStateHandlerTest, SetupModesBeyondTheLastSetUpNothing)
     this->app->state->SetSetupMode(7);
     Foundation::CallLog::Clear();
     this->app->SetState("Game");
-    EXPECT_EQ(Journal(), (std::vector<std::string>{ "Input2::InputServer::Reset", "VFX::VfxServer::Open",
-                                                    "Game::Manager::OnActivate Managers::VegetationManager",
-                                                    "Graphics::Server::ProcessWindowEvents",
-                                                    "Input2::InputServer::Reset" }));
+    EXPECT_EQ(Journal({ "Navigation::", "Forest2::", "Probe::", "Managers::SetupManager::", "Graphics::" }),
+              (std::vector<std::string>{ "Graphics::Server::ProcessWindowEvents" }));
     EXPECT_EQ(this->app->state->GetSetupMode(), 7);
     EXPECT_TRUE(this->app->state->GetLevelName().IsEmpty());
     EXPECT_TRUE(this->app->state->GetSaveGameName().IsEmpty());
@@ -361,7 +368,8 @@ TEST_F(GameStateWorldTest, FramesRunHeadlessAndLeavingSavesTheWorld)
     EXPECT_EQ(this->gameState->OnFrame(), "Game");
     std::vector<std::string> frame = Journal({ "Probe::On", "Graphics::Server::" });
     EXPECT_EQ(frame, (std::vector<std::string>{ "Graphics::Server::ProcessWindowEvents", "Probe::OnBeginFrame",
-                                                "Probe::OnFrame", "Probe::OnEndFrame", "Graphics::Server::BeginRender" }));
+                                                "Probe::OnFrame", "Probe::OnEndFrame",
+                                                "Graphics::Server::BeginRender" }));
 
     static const Attr::IntAttrId testInt("TestIntAttr");
     EntityById("Crate1")->SetInt(testInt, 77);
@@ -370,7 +378,8 @@ TEST_F(GameStateWorldTest, FramesRunHeadlessAndLeavingSavesTheWorld)
 
     this->CloseGameDatabase();
     EXPECT_EQ(this->Query(GameDatabaseFile(), "SELECT \"CurrentLevel\" FROM \"_Globals\""), "('L1',)\n");
-    EXPECT_EQ(this->Query(GameDatabaseFile(), "SELECT \"Id\", \"TestIntAttr\" FROM \"_Instance_Object\" ORDER BY \"Id\""),
+    EXPECT_EQ(this->Query(GameDatabaseFile(),
+                          "SELECT \"Id\", \"TestIntAttr\" FROM \"_Instance_Object\" ORDER BY \"Id\""),
               "('Crate1', 77)\n('Crate2', 2)\n('Crate3', 1)\n('Lamp1', 3)\n");
     EXPECT_EQ(this->Query(GameDatabaseFile(), "SELECT \"TimeSourceId\", CAST(\"TimeSourceTime\" AS INTEGER) FROM "
                                               "\"TimeSources\" WHERE \"TimeSourceId\" = 'Game::GameTimeSource'"),

@@ -90,7 +90,8 @@ c.commit()
     {
         this->server->CloseGameDatabase();
         std::string rows = this->Python(R"PY(
-for row in sqlite3.connect("game.db4").execute('SELECT "Id", "_Layers", "Center" FROM "_Instance_Levels" ORDER BY "Id"'):
+c = sqlite3.connect("game.db4")
+for row in c.execute('SELECT "Id", "_Layers", "Center" FROM "_Instance_Levels" ORDER BY "Id"'):
     print("%s|%s|%s" % (row[0], row[1], struct.unpack("<3f", row[2])))
 )PY");
         EXPECT_TRUE(this->server->OpenGameDatabase("db:game.db4"));

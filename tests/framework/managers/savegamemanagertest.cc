@@ -47,7 +47,8 @@ protected:
     {
         return this->Python("c = sqlite3.connect(" + WorldTest::Quote(file) + ")\n"
                             "print(c.execute('SELECT \"CurrentLevel\" FROM \"_Globals\"').fetchall())\n"
-                            "print(c.execute('SELECT \"TestIntAttr\" FROM \"_Instance_Object\" WHERE \"Id\" = \\'Crate1\\'').fetchall())\n"
+                            "print(c.execute('SELECT \"TestIntAttr\" FROM \"_Instance_Object\" "
+                            "WHERE \"Id\" = \\'Crate1\\'').fetchall())\n"
                             "print(c.execute('SELECT CAST(\"TimeSourceTime\" AS INTEGER) FROM \"TimeSources\" "
                             "WHERE \"TimeSourceId\" = \\'Game::GameTimeSource\\'').fetchall())\n");
     }
