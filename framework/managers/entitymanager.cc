@@ -55,6 +55,16 @@ CreateSleepingEntity(EntityManager* manager, const CategoryManager::Entry& entry
     return entity.GetRaw();
 }
 
+/// drop the elements from size on
+void
+Truncate(Util::Array<Ptr<Game::Entity>>& entities, SizeT size)
+{
+    while (entities.Size() > size)
+    {
+        entities.EraseIndex(entities.Size() - 1);
+    }
+}
+
 /// the current time of the game time source
 double
 GameTime()
@@ -634,109 +644,76 @@ EntityManager::QualifiesForActivity(Game::Entity* entity, const vector3& center,
 }
 
 void
-EntityManager::LoseActivity(IndexT index)
-{
-    Game::Entity* entity = this->triggeredEntities[index].GetRaw();
-    if (entity->IsActive())
-    {
-        entity->OnLoseActivity();
-    }
-    this->untriggeredEntities.Append(entity);
-    this->triggeredEntities.EraseIndex(index);
-}
-
-void
-EntityManager::GainActivity(IndexT index)
-{
-    Game::Entity* entity = this->untriggeredEntities[index].GetRaw();
-    if (entity->IsActive())
-    {
-        entity->OnGainActivity();
-    }
-    this->triggeredEntities.Append(entity);
-    this->untriggeredEntities.EraseIndex(index);
-}
-
-void
 EntityManager::UpdateActivity()
 {
     FocusManager* focusManager = FocusManager::Instance();
     Game::Entity* cameraFocus = focusManager->GetCameraFocusEntity();
     Game::Entity* inputFocus = focusManager->GetInputFocusEntity();
+    vector3 center;
     if (nullptr != cameraFocus)
     {
-        vector3 center = this->useFixedActivityCenter ? this->fixedActivityCenter : cameraFocus->GetTransform().GetPosition();
-        IndexT i = 0;
-        while (i < this->triggeredEntities.Size())
-        {
-            if (this->QualifiesForActivity(this->triggeredEntities[i], center, cameraFocus, inputFocus))
-            {
-                i++;
-            }
-            else
-            {
-                this->LoseActivity(i);
-            }
-        }
-        i = 0;
-        while (i < this->untriggeredEntities.Size())
-        {
-            if (this->QualifiesForActivity(this->untriggeredEntities[i], center, cameraFocus, inputFocus))
-            {
-                this->GainActivity(i);
-            }
-            else
-            {
-                i++;
-            }
-        }
+        center = this->useFixedActivityCenter ? this->fixedActivityCenter : cameraFocus->GetTransform().GetPosition();
     }
-    else
+
+    // losers move to the untriggered list in walk order; the rest keep their order
+    IndexT kept = 0;
+    for (IndexT i = 0; i < this->triggeredEntities.Size(); i++)
     {
-        IndexT i = 0;
-        while (i < this->triggeredEntities.Size())
+        Game::Entity* entity = this->triggeredEntities[i].GetRaw();
+        bool stays = (nullptr != cameraFocus) ? this->QualifiesForActivity(entity, center, cameraFocus, inputFocus)
+                                              : Game::Entity::SleepingPool != entity->GetEntityPool();
+        if (!stays)
         {
-            if (Game::Entity::SleepingPool == this->triggeredEntities[i]->GetEntityPool())
+            if (entity->IsActive())
             {
-                this->LoseActivity(i);
+                entity->OnLoseActivity();
             }
-            else
-            {
-                i++;
-            }
+            this->untriggeredEntities.Append(entity);
         }
-        i = 0;
-        while (i < this->untriggeredEntities.Size())
+        else if (kept++ != i)
         {
-            if (Game::Entity::LivePool == this->untriggeredEntities[i]->GetEntityPool())
-            {
-                this->GainActivity(i);
-            }
-            else
-            {
-                i++;
-            }
+            this->triggeredEntities[kept - 1] = entity;
         }
     }
+    Truncate(this->triggeredEntities, kept);
+
+    // gainers move to the triggered list in walk order
+    kept = 0;
+    for (IndexT i = 0; i < this->untriggeredEntities.Size(); i++)
+    {
+        Game::Entity* entity = this->untriggeredEntities[i].GetRaw();
+        bool gains = (nullptr != cameraFocus) ? this->QualifiesForActivity(entity, center, cameraFocus, inputFocus)
+                                              : Game::Entity::LivePool == entity->GetEntityPool();
+        if (gains)
+        {
+            if (entity->IsActive())
+            {
+                entity->OnGainActivity();
+            }
+            this->triggeredEntities.Append(entity);
+        }
+        else if (kept++ != i)
+        {
+            this->untriggeredEntities[kept - 1] = entity;
+        }
+    }
+    Truncate(this->untriggeredEntities, kept);
 }
 
 void
 EntityManager::CompactEntities()
 {
     n_assert(!this->activeEntitiesLocked);
-    IndexT i = 0;
-    while (i < this->activeEntities.Size())
+    IndexT kept = 0;
+    for (IndexT i = 0; i < this->activeEntities.Size(); i++)
     {
-        if (this->activeEntities[i].isvalid())
+        if (this->activeEntities[i].isvalid() && kept++ != i)
         {
-            i++;
-        }
-        else
-        {
-            this->activeEntities.EraseIndex(i);
+            this->activeEntities[kept - 1] = this->activeEntities[i];
         }
     }
-    i = 0;
+    Truncate(this->activeEntities, kept);
+    IndexT i = 0;
     while (i < this->entityRegistry.Size())
     {
         if (this->entityRegistry.ValueAtIndex(i).isvalid())

@@ -139,10 +139,6 @@ private:
     void RemoveDelayedJobs(Game::Entity* entity);
     /// take an entity out of the activity lists and the scheduler
     void ForgetEntity(Game::Entity* entity);
-    /// untrigger a triggered entity at index, keeping the walk's index valid
-    void LoseActivity(IndexT index);
-    /// trigger an untriggered entity at index, keeping the walk's index valid
-    void GainActivity(IndexT index);
     /// true when a live entity is near enough to the center or holds a focus
     bool QualifiesForActivity(Game::Entity* entity, const vector3& center, const Game::Entity* cameraFocus, const Game::Entity* inputFocus) const;
 

@@ -352,20 +352,31 @@ TEST_F(EntityManagerActivityTest, FocusEntitiesAreTriggeredAtAnyDistance)
               "F.Lose C.Begin P.Begin C.MoveBefore P.MoveBefore C.MoveAfter P.MoveAfter C.Render P.Render");
 }
 
-TEST_F(EntityManagerActivityTest, ACameraJumpSwapsTheTriggeredEntities)
+TEST_F(EntityManagerActivityTest, ACameraJumpSwapsTheTriggeredEntitiesKeepingTheirOrder)
 {
     Ptr<Entity> camera = AttachCamera(0.0f);
-    Ptr<Entity> near = MakeEntity("N", {MakeProbe('N', FrameHooks())}, 10.0f);
-    Ptr<Entity> far = MakeEntity("F", {MakeProbe('F', FrameHooks())}, 1000.0f);
-    entityManager->AttachEntity(near);
-    entityManager->AttachEntity(far);
+    // near spot 0: a, c, e; near spot 990: B, D
+    const char* names[5] = {"a", "B", "c", "D", "e"};
+    for (int i = 0; i < 5; i++)
+    {
+        bool upper = names[i][0] < 'a';
+        entityManager->AttachEntity(MakeEntity(names[i], {MakeProbe(names[i][0], FrameHooks())}, upper ? 1000.0f : 10.0f));
+    }
     entityManager->SetActivityDistance(50.0f);
     Frame();
-    EXPECT_EQ(Names(entityManager->GetTriggeredEntities()), "N");
+    EXPECT_EQ(Names(entityManager->GetTriggeredEntities()), "ace");
+    EXPECT_EQ(Names(entityManager->GetUntriggeredEntities()), "BD");
 
     MoveTo(camera, 990.0f);
-    EXPECT_EQ(Journaled([&] { Frame(); }), "N.Lose F.Gain F.Begin F.MoveBefore F.MoveAfter F.Render");
-    EXPECT_EQ(Names(entityManager->GetUntriggeredEntities()), "N");
+    EXPECT_EQ(Journaled([&] { Frame(); }), "a.Lose c.Lose e.Lose B.Gain D.Gain "
+                                           "B.Begin D.Begin B.MoveBefore D.MoveBefore B.MoveAfter D.MoveAfter B.Render D.Render");
+    EXPECT_EQ(Names(entityManager->GetTriggeredEntities()), "BD");
+    EXPECT_EQ(Names(entityManager->GetUntriggeredEntities()), "ace");
+
+    MoveTo(camera, 0.0f);
+    Frame();
+    EXPECT_EQ(Names(entityManager->GetTriggeredEntities()), "ace");
+    EXPECT_EQ(Names(entityManager->GetUntriggeredEntities()), "BD");
 }
 
 TEST_F(EntityManagerActivityTest, DebugRenderingReachesLiveEntitiesOnly)
