@@ -22,6 +22,9 @@
 #include "misc/ncaptureserver.h"
 #include "navigation/navigationserver.h"
 #include "physics/server.h"
+// the unit offers the environment properties to the factory
+#include "properties/environmentcollideproperty.h"
+#include "properties/environmentgraphicsproperty.h"
 #include "ui/server.h"
 #include "vfx/vfxserver.h"
 

@@ -5,9 +5,12 @@
 //  attributes, the empty world, the world of a level and its clean-up.
 //------------------------------------------------------------------------------
 #include "foundation/calllog.h"
+#include "foundation/factory.h"
 #include "graphics/cell.h"
 #include "graphics/level.h"
 #include "managers/entitymanager.h"
+#include "managers/layermanager.h"
+#include "managers/savegamemanager.h"
 #include "managers/setupmanager.h"
 #include "physics/level.h"
 #include "setupworldfixture.h"
@@ -119,4 +122,23 @@ TEST_F(SetupManagerTest, SetupsNeedAWorldWithoutActiveEntitiesAndALevel)
     this->LeaveGame();
     Managers::SetupManager::Instance()->SetCurrentLevelName("");
     EXPECT_DEATH(Managers::SetupManager::Instance()->SetupWorld(), "levelName.IsValid\\(\\)");
+}
+
+TEST(WorldRecordTest, ClassesHaveTheirRecordsAndNoFactoryEntry)
+{
+    const std::vector<std::pair<Foundation::Rtti*, Foundation::Rtti*>> records = {
+        { &Managers::SetupManager::RTTI, &Game::Manager::RTTI },
+        { &Managers::SaveGameManager::RTTI, &Game::Manager::RTTI },
+        { &Managers::LayerManager::RTTI, &Game::Manager::RTTI },
+        { &Application::GameStateHandler::RTTI, &Application::StateHandler::RTTI },
+    };
+    for (const auto& [rtti, parent] : records)
+    {
+        EXPECT_EQ(rtti->GetParent(), parent);
+        EXPECT_FALSE(Foundation::Factory::Instance()->ClassExists(rtti->GetName()));
+    }
+    EXPECT_STREQ(Managers::SetupManager::RTTI.GetName().Get(), "Managers::SetupManager");
+    EXPECT_STREQ(Managers::SaveGameManager::RTTI.GetName().Get(), "Managers::SaveGameManager");
+    EXPECT_STREQ(Managers::LayerManager::RTTI.GetName().Get(), "Managers::LayerManager");
+    EXPECT_STREQ(Application::GameStateHandler::RTTI.GetName().Get(), "Application::GameStateHandler");
 }
