@@ -50,7 +50,7 @@ protected:
                                   "'sky;rock;door'" });
         this->world.AddInstance("_Instance_VisibilityCluster", "C2", 41, "L1", "",
                                 { "1", "M(0, 0, 0)", "1", "G(99)", "'ghost'" });
-        this->OpenLevel();
+        this->OpenWorld();
 
         const std::filesystem::path bin = this->folder.Path() / "bin";
         std::filesystem::create_directories(bin / "export/gfxlib/gui");
@@ -76,21 +76,6 @@ protected:
         Foundation::CallLog::SetEnabled(false);
         Core::SysFunc::SetProgramPath(nullptr);
         EnvEntityFixture::TearDown();
-    }
-
-    /// the world with the instances of L1, the entity manager (the test world's when it has one) and the environment manager
-    void OpenLevel()
-    {
-        this->CreateWorld();
-        this->OpenManagers();
-        this->categoryManager->LoadLevelInstances("L1");
-        this->envTable = this->categoryManager->GetInstanceTable("_Environment");
-        this->physicsServer = Physics::Server::Create();
-        this->entityManager = Managers::EntityManager::HasInstance() ? Managers::EntityManager::Instance()
-                                                                     : Managers::EntityManager::Create();
-        this->entityManager->OnActivate();
-        this->envEntityManager = Managers::EnvEntityManager::Create();
-        this->envEntityManager->OnActivate();
     }
 
     /// run the environment loader with active layers
