@@ -63,17 +63,11 @@ EnvEntityFixture::SetUp()
 void
 EnvEntityFixture::TearDown()
 {
-    if (this->entityManager.isvalid())
+    if (this->envEntityManager.isvalid() && this->envEntityManager->IsActive())
     {
-        this->entityManager->RemoveAllEntities();
-        if (this->envEntityManager->IsActive())
-        {
-            this->envEntityManager->OnDeactivate();
-        }
-        this->entityManager->OnDeactivate();
+        this->envEntityManager->OnDeactivate();
     }
     this->envEntityManager = nullptr;
-    this->entityManager = nullptr;
     this->envTable = nullptr;
     this->physicsServer = nullptr;
     WorldFixture::TearDown();
@@ -87,8 +81,6 @@ EnvEntityFixture::OpenWorld()
     this->categoryManager->LoadLevelInstances("L1");
     this->envTable = this->categoryManager->GetInstanceTable("_Environment");
     this->physicsServer = Physics::Server::Create();
-    this->entityManager = Managers::EntityManager::Create();
-    this->entityManager->OnActivate();
     this->envEntityManager = Managers::EnvEntityManager::Create();
     this->envEntityManager->OnActivate();
 }

@@ -37,6 +37,5 @@ protected:
 
     Ptr<Db2::ValueTable> envTable;
     Ptr<Physics::Server> physicsServer;
-    Ptr<Managers::EntityManager> entityManager;
     Ptr<Managers::EnvEntityManager> envEntityManager;
 };

@@ -5,6 +5,7 @@
 //------------------------------------------------------------------------------
 #include "foundation/calllog.h"
 #include "game/server.h"
+#include "managers/entitymanager.h"
 #include "managers/vegetationmanager.h"
 #include "vegetation/grassrenderer.h"
 
@@ -18,6 +19,7 @@ protected:
     void SetUp() override
     {
         Foundation::CallLog::SetEnabled(true);
+        this->entityManager = Managers::EntityManager::Create();
         this->gameServer = Game::Server::Create();
         this->gameServer->Open();
         this->manager = Managers::VegetationManager::Create();
@@ -26,6 +28,7 @@ protected:
     {
         this->manager = nullptr;
         this->gameServer = nullptr;
+        this->entityManager = nullptr;
         Foundation::CallLog::SetEnabled(false);
     }
 
@@ -43,6 +46,7 @@ protected:
         return calls;
     }
 
+    Ptr<Managers::EntityManager> entityManager;
     Ptr<Game::Server> gameServer;
     Ptr<Managers::VegetationManager> manager;
 };
