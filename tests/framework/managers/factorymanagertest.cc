@@ -8,6 +8,7 @@
 #include "framework/world/worldfixture.h"
 #include "game/entity.h"
 #include "game/property.h"
+#include "managers/entitymanager.h"
 #include "managers/factorymanager.h"
 #include "managers/globalattrsmanager.h"
 #include "managers/setupmanager.h"
@@ -25,6 +26,7 @@ protected:
     {
         this->CreateWorld();
         this->OpenManagers();
+        this->entityManager = Managers::EntityManager::Create();
         this->fm = this->factoryManager;
         if (level)
         {
@@ -32,7 +34,18 @@ protected:
         }
     }
 
-    /// hand an entity to the entity manager, which removes it when the managers close
+    /// entities bound to rows leave through the entity manager
+    void TearDown() override
+    {
+        if (this->entityManager.isvalid())
+        {
+            this->entityManager->RemoveAllEntities();
+            this->entityManager = 0;
+        }
+        WorldFixture::TearDown();
+    }
+
+    /// hand an entity to the entity manager, which removes it at the end of the test
     Game::Entity* Attach(Game::Entity* entity)
     {
         this->entityManager->AttachEntity(entity);
@@ -50,6 +63,7 @@ protected:
         return names;
     }
 
+    Ptr<Managers::EntityManager> entityManager;
     Managers::FactoryManager* fm = nullptr;
     const Attr::StringAttrId idAttr{ nString("Id") };
     const Attr::StringAttrId graphicsAttr{ nString("Graphics") };

@@ -135,18 +135,12 @@ WorldFixture::OpenManagers()
 {
     this->categoryManager = Managers::CategoryManager::Create();
     this->factoryManager = Managers::FactoryManager::Create();
-    this->entityManager = Managers::EntityManager::Create();
     this->categoryManager->OnActivate();
 }
 
 void
 WorldFixture::CloseManagers()
 {
-    if (this->entityManager.isvalid())
-    {
-        this->entityManager->RemoveAllEntities();
-        this->entityManager = 0;
-    }
     if (this->categoryManager.isvalid() && this->categoryManager->IsActive())
     {
         this->categoryManager->OnDeactivate();

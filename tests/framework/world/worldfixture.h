@@ -9,16 +9,14 @@
 //  `world` (WorldTest::WorldData::Standard() unless a test changes it
 //  before CreateWorld). CreateWorld opens the static database and the game
 //  database of the profile "default" ("user:/profiles/default/game.db4").
-//  OpenManagers creates the category, factory and entity managers and
-//  activates the category manager; entities attached to the entity manager
-//  are removed by CloseManagers (run by TearDown).
+//  OpenManagers creates the category and factory managers and activates the
+//  category manager; CloseManagers (run by TearDown) releases them.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "db2/dbserver.h"
 #include "kernel/nguid.h"
 #include "loader/userprofile.h"
 #include "managers/categorymanager.h"
-#include "managers/entitymanager.h"
 #include "managers/factorymanager.h"
 #include "support/tempfolder.h"
 #include "worlddata.h"
@@ -39,9 +37,9 @@ protected:
 
     /// write the databases and the blueprints, open the database server's databases
     void CreateWorld();
-    /// create the category, factory and entity managers and activate the category manager
+    /// create the category and factory managers and activate the category manager
     void OpenManagers();
-    /// remove every entity, deactivate and release the managers
+    /// deactivate and release the managers
     void CloseManagers();
     /// close the game database so that other connections can read it
     void CloseGameDatabase();
@@ -64,7 +62,6 @@ protected:
     Ptr<Loader::UserProfile> profile;
     Ptr<Managers::CategoryManager> categoryManager;
     Ptr<Managers::FactoryManager> factoryManager;
-    Ptr<Managers::EntityManager> entityManager;
 
 private:
     /// the Python statements that write the databases
