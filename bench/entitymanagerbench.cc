@@ -3,7 +3,7 @@
 //
 //  The entity manager's frame (OnFrame: jobs, activity update, the four
 //  per-frame hooks of the triggered entities, heartbeats, compaction) over
-//  1,000 and 10,000 entities with 10% or 50% of them triggered, with the
+//  1,000 to 30,000 entities with 10% or 50% of them triggered, with the
 //  camera still or jumping every frame between two spots so that half of
 //  the triggered entities lose their activity and as many others gain it.
 //  The baseline is a hand-written loop over a std::vector doing the same
@@ -317,7 +317,7 @@ static void
 FrameArgs(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"entities", "triggered%", "jump"});
-    for (int64_t num : {1000, 10000})
+    for (int64_t num : {1000, 3000, 10000, 30000})
     {
         for (int64_t percent : {10, 50})
         {

@@ -4,8 +4,8 @@
 #include "managers/entitymanager.h"
 
 #include "attr/attrid.h"
-#include "game/gametimesource.h"
 #include "db2/valuetable.h"
+#include "game/gametimesource.h"
 #include "game/server.h"
 #include "managers/categorymanager.h"
 #include "managers/factorymanager.h"
