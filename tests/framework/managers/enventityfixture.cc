@@ -68,6 +68,11 @@ EnvEntityFixture::TearDown()
         this->envEntityManager->OnDeactivate();
     }
     this->envEntityManager = nullptr;
+    if (this->entityManager.isvalid())
+    {
+        this->entityManager->RemoveAllEntities();
+        this->entityManager = nullptr;
+    }
     this->envTable = nullptr;
     this->physicsServer = nullptr;
     WorldFixture::TearDown();
@@ -81,6 +86,7 @@ EnvEntityFixture::OpenWorld()
     this->categoryManager->LoadLevelInstances("L1");
     this->envTable = this->categoryManager->GetInstanceTable("_Environment");
     this->physicsServer = Physics::Server::Create();
+    this->entityManager = Managers::EntityManager::Create();
     this->envEntityManager = Managers::EnvEntityManager::Create();
     this->envEntityManager->OnActivate();
 }

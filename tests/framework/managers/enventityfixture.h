@@ -37,5 +37,6 @@ protected:
 
     Ptr<Db2::ValueTable> envTable;
     Ptr<Physics::Server> physicsServer;
+    Ptr<Managers::EntityManager> entityManager;
     Ptr<Managers::EnvEntityManager> envEntityManager;
 };
