@@ -80,6 +80,8 @@ protected:
         this->loaderServer->HideProgressBar();
         this->loaderServer->Close();
         this->loaderServer = nullptr;
+        this->entityManager->RemoveAllEntities();
+        this->entityManager = nullptr;
         this->layerManager = nullptr;
         this->treeServer->Discard();
         this->treeServer = nullptr;
@@ -113,6 +115,7 @@ protected:
         this->treeServer = Forest2::TreeServer::Create();
         this->treeServer->Setup();
         this->navServer = Navigation::NavigationServer::Create();
+        this->entityManager = Managers::EntityManager::Create();
         this->layerManager = Managers::LayerManager::Create();
         this->loaderServer = Loader::LoaderServer::Create();
         ASSERT_TRUE(this->loaderServer->Open());
@@ -168,6 +171,7 @@ protected:
     Ptr<Graphics::VisibilityServer> visServer;
     Ptr<Forest2::TreeServer> treeServer;
     Ptr<Navigation::NavigationServer> navServer;
+    Ptr<Managers::EntityManager> entityManager;
     Ptr<Managers::LayerManager> layerManager;
     Ptr<Loader::LoaderServer> loaderServer;
 };
