@@ -146,6 +146,7 @@ Server::SetCanRender(bool b)
 {
     this->canRender = b;
 }
+
 void
 Server::SetLevel(Level* level)
 {
