@@ -37,11 +37,11 @@ public:
     EntityManager();
 
     /// set the heartbeat line start to the game time
-    virtual void OnStart();
+    void OnStart() override;
     /// run the jobs, update the activity, call the hooks of the triggered entities
-    virtual void OnFrame();
+    void OnFrame() override;
     /// OnRenderDebug of the live entities
-    virtual void OnRenderDebug();
+    void OnRenderDebug() override;
 
     /// activate an entity and attach it; loaded and started when the game runs
     void AttachEntity(Game::Entity* entity);

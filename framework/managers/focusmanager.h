@@ -25,7 +25,7 @@ public:
     FocusManager();
 
     /// apply the pending focus changes
-    virtual void OnFrame();
+    void OnFrame() override;
 
     /// give the input and the camera focus to an entity (null clears both)
     virtual void SetFocusEntity(Game::Entity* entity);

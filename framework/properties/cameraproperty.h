@@ -19,9 +19,9 @@ public:
     CameraProperty();
 
     /// claim the camera focus when the entity's CameraFocus is set
-    virtual void OnStart();
+    void OnStart() override;
     /// give up the camera focus while holding it
-    virtual void OnDeactivate();
+    void OnDeactivate() override;
 
     /// set the entity's CameraFocus
     virtual void OnObtainFocus();

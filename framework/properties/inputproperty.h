@@ -19,9 +19,9 @@ public:
     InputProperty();
 
     /// claim the input focus when the entity's InputFocus is set
-    virtual void OnActivate();
+    void OnActivate() override;
     /// give up the input focus while holding it
-    virtual void OnDeactivate();
+    void OnDeactivate() override;
 
     /// true when the property can take the input focus
     virtual bool AcceptsFocus() const;
