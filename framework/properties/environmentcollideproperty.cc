@@ -17,8 +17,6 @@ EnvironmentCollideProperty::EnvironmentCollideProperty()
 EnvironmentCollideProperty::~EnvironmentCollideProperty()
 {
     n_assert(this->entries.IsEmpty());
-    n_assert(this->idIndexMap.IsEmpty());
-    n_assert(this->guidIndexMap.IsEmpty());
 }
 
 int
@@ -31,8 +29,6 @@ void
 EnvironmentCollideProperty::OnDeactivate()
 {
     this->entries.Clear();
-    this->idIndexMap.Clear();
-    this->guidIndexMap.Clear();
     Game::Property::OnDeactivate();
 }
 
@@ -55,72 +51,46 @@ EnvironmentCollideProperty::AddShapes(const Util::StringAtom& id, const nGuid& g
         items[i]->SetCategoryBits(Physics::Environment);
         items[i]->SetCollideBits(Physics::GetCollideMaskForCategory(Physics::Environment));
     }
-    this->entries.Append(entry);
-    IndexT index = this->entries.Size() - 1;
-    this->idIndexMap.Add(id, index);
-    this->guidIndexMap.Add(guid, index);
+    this->entries.Add(entry);
 }
 
 void
 EnvironmentCollideProperty::RemoveShapes(const Util::StringAtom& id)
 {
     n_assert(this->HasShapes(id));
-    IndexT entryIndex = this->idIndexMap[id];
-    n_assert(InvalidIndex != entryIndex);
-    this->idIndexMap.Erase(id);
-    this->guidIndexMap.Erase(this->entries[entryIndex].guid);
-    this->entries.EraseSwap(entryIndex);
-
-    // the last entry moved into the freed place
-    IndexT movedIndex = this->entries.Size();
-    for (IndexT i = 0; i < this->idIndexMap.Size(); i++)
-    {
-        if (this->idIndexMap.ValueAtIndex(i) == movedIndex)
-        {
-            this->idIndexMap.ValueAtIndex(i) = entryIndex;
-            break;
-        }
-    }
-    for (IndexT i = 0; i < this->guidIndexMap.Size(); i++)
-    {
-        if (this->guidIndexMap.ValueAtIndex(i) == movedIndex)
-        {
-            this->guidIndexMap.ValueAtIndex(i) = entryIndex;
-            break;
-        }
-    }
+    this->entries.Remove(id);
 }
 
 bool
 EnvironmentCollideProperty::HasShapes(const Util::StringAtom& id) const
 {
-    return this->idIndexMap.Contains(id);
+    return this->entries.Has(id);
 }
 
 bool
 EnvironmentCollideProperty::HasShapes(const nGuid& guid) const
 {
-    return this->guidIndexMap.Contains(guid);
+    return this->entries.Has(guid);
 }
 
 const EnvironmentCollideProperty::Entry&
 EnvironmentCollideProperty::GetShapes(const Util::StringAtom& id) const
 {
     n_assert(this->HasShapes(id));
-    return this->entries[this->idIndexMap[id]];
+    return this->entries.Get(id);
 }
 
 const EnvironmentCollideProperty::Entry&
 EnvironmentCollideProperty::GetShapes(const nGuid& guid) const
 {
     n_assert(this->HasShapes(guid));
-    return this->entries[this->guidIndexMap[guid]];
+    return this->entries.Get(guid);
 }
 
 const Util::Array<matrix44>&
 EnvironmentCollideProperty::GetLocalTransforms(const Util::StringAtom& id) const
 {
     n_assert(this->HasShapes(id));
-    return this->entries[this->idIndexMap[id]].localTransforms;
+    return this->entries.Get(id).localTransforms;
 }
 } // namespace Properties

@@ -10,9 +10,9 @@
 #include "core/ptr.h"
 #include "game/property.h"
 #include "kernel/nguid.h"
+#include "properties/environmententries.h"
 #include "mathlib/matrix44.h"
 #include "util/array.h"
-#include "util/dictionary.h"
 #include "util/stringatom.h"
 
 namespace Physics
@@ -65,9 +65,7 @@ protected:
     virtual ~EnvironmentCollideProperty();
 
 private:
-    Util::Array<Entry> entries;
-    Util::Dictionary<Util::StringAtom, IndexT> idIndexMap;
-    Util::Dictionary<nGuid, IndexT> guidIndexMap;
+    EnvironmentEntries<Entry> entries;
 };
 FrameworkRegisterClass(EnvironmentCollideProperty);
 } // namespace Properties

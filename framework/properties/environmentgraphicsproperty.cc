@@ -16,8 +16,6 @@ EnvironmentGraphicsProperty::EnvironmentGraphicsProperty()
 EnvironmentGraphicsProperty::~EnvironmentGraphicsProperty()
 {
     n_assert(this->entries.IsEmpty());
-    n_assert(this->idIndexMap.IsEmpty());
-    n_assert(this->guidIndexMap.IsEmpty());
 }
 
 int
@@ -30,8 +28,6 @@ void
 EnvironmentGraphicsProperty::OnDeactivate()
 {
     this->entries.Clear();
-    this->idIndexMap.Clear();
-    this->guidIndexMap.Clear();
     Game::Property::OnDeactivate();
 }
 
@@ -44,10 +40,7 @@ EnvironmentGraphicsProperty::AddGraphicsEntities(const Util::StringAtom& id, con
     entry.items = items;
     entry.id = id;
     entry.guid = guid;
-    this->entries.Append(entry);
-    IndexT index = this->entries.Size() - 1;
-    this->idIndexMap.Add(id, index);
-    this->guidIndexMap.Add(guid, index);
+    this->entries.Add(entry);
 }
 
 void
@@ -55,44 +48,21 @@ EnvironmentGraphicsProperty::RemoveGraphicsEntities(const Util::StringAtom& id)
 {
     n_assert(id.IsValid());
     n_assert(this->HasGraphicsEntities(id));
-    IndexT entryIndex = this->idIndexMap[id];
-    n_assert(InvalidIndex != entryIndex);
-    this->idIndexMap.Erase(id);
-    this->guidIndexMap.Erase(this->entries[entryIndex].guid);
-    this->entries.EraseSwap(entryIndex);
-
-    // the last entry moved into the freed place
-    IndexT movedIndex = this->entries.Size();
-    for (IndexT i = 0; i < this->idIndexMap.Size(); i++)
-    {
-        if (this->idIndexMap.ValueAtIndex(i) == movedIndex)
-        {
-            this->idIndexMap.ValueAtIndex(i) = entryIndex;
-            break;
-        }
-    }
-    for (IndexT i = 0; i < this->guidIndexMap.Size(); i++)
-    {
-        if (this->guidIndexMap.ValueAtIndex(i) == movedIndex)
-        {
-            this->guidIndexMap.ValueAtIndex(i) = entryIndex;
-            break;
-        }
-    }
+    this->entries.Remove(id);
 }
 
 bool
 EnvironmentGraphicsProperty::HasGraphicsEntities(const Util::StringAtom& id) const
 {
     n_assert(id.IsValid());
-    return this->idIndexMap.Contains(id);
+    return this->entries.Has(id);
 }
 
 bool
 EnvironmentGraphicsProperty::HasGraphicsEntities(const nGuid& guid) const
 {
     n_assert(guid.IsValid());
-    return this->guidIndexMap.Contains(guid);
+    return this->entries.Has(guid);
 }
 
 const Util::Array<Ptr<Graphics::Entity>>&
@@ -100,7 +70,7 @@ EnvironmentGraphicsProperty::GetGraphicsEntities(const Util::StringAtom& id) con
 {
     n_assert(id.IsValid());
     n_assert(this->HasGraphicsEntities(id));
-    return this->entries[this->idIndexMap[id]].items;
+    return this->entries.Get(id).items;
 }
 
 const EnvironmentGraphicsProperty::Entry&
@@ -108,6 +78,6 @@ EnvironmentGraphicsProperty::GetGraphicsEntities(const nGuid& guid) const
 {
     n_assert(guid.IsValid());
     n_assert(this->HasGraphicsEntities(guid));
-    return this->entries[this->guidIndexMap[guid]];
+    return this->entries.Get(guid);
 }
 } // namespace Properties

@@ -10,8 +10,8 @@
 #include "core/ptr.h"
 #include "game/property.h"
 #include "kernel/nguid.h"
+#include "properties/environmententries.h"
 #include "util/array.h"
-#include "util/dictionary.h"
 #include "util/stringatom.h"
 
 namespace Graphics
@@ -61,9 +61,7 @@ protected:
     virtual ~EnvironmentGraphicsProperty();
 
 private:
-    Util::Array<Entry> entries;
-    Util::Dictionary<Util::StringAtom, IndexT> idIndexMap;
-    Util::Dictionary<nGuid, IndexT> guidIndexMap;
+    EnvironmentEntries<Entry> entries;
 };
 FrameworkRegisterClass(EnvironmentGraphicsProperty);
 } // namespace Properties
