@@ -9,7 +9,6 @@
 #include "graphics/server.h"
 #include "input2/inputserver.h"
 #include "kernel/nfileserver2.h"
-#include "kernel/nkernelserver.h"
 #include "loader/loaderserver.h"
 #include "managers/debugmanager.h"
 #include "managers/enventitymanager.h"
@@ -19,7 +18,6 @@
 #include "managers/setupmanager.h"
 #include "managers/timemanager.h"
 #include "managers/vegetationmanager.h"
-#include "misc/ncaptureserver.h"
 #include "navigation/navigationserver.h"
 #include "physics/server.h"
 // the unit offers the environment properties to the factory
@@ -34,7 +32,8 @@ FrameworkImplementClass(Application::GameStateHandler, Application::StateHandler
 
 GameStateHandler::GameStateHandler() :
     setupMode(EmptyWorld),
-    nextState("Exit")
+    nextState("Exit"),
+    refCaptureServer("/sys/servers/capture")
 {
 }
 
@@ -182,9 +181,7 @@ GameStateHandler::Render()
     {
         this->RenderDebug();
     }
-    nRoot* capture = nKernelServer::Instance()->Lookup("/sys/servers/capture");
-    nCaptureServer* captureServer = static_cast<nCaptureServer*>(capture);
-    if (captureServer && captureServer->IsCapturing())
+    if (this->refCaptureServer.isvalid() && this->refCaptureServer->IsCapturing())
     {
         this->OnRenderCaptureInfo();
     }

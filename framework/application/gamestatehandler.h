@@ -10,6 +10,8 @@
 //------------------------------------------------------------------------------
 #include "application/statehandler.h"
 #include "core/ptr.h"
+#include "kernel/nautoref.h"
+#include "misc/ncaptureserver.h"
 #include "util/nstring.h"
 
 namespace Managers
@@ -84,6 +86,7 @@ private:
     Ptr<Managers::VegetationManager> vegetationManager;
     int32_t setupMode;
     nString nextState;
+    nAutoRef<nCaptureServer> refCaptureServer;
     nString levelName;
     nString saveGameName;
 };
