@@ -570,13 +570,7 @@ EntityManager::OnFrame()
     this->HandleDelayedJobs();
     this->activeEntitiesLocked = true;
     this->UpdateActivity();
-    for (IndexT i = 0; i < this->triggeredEntities.Size(); i++)
-    {
-        if (this->triggeredEntities[i]->IsActive())
-        {
-            this->triggeredEntities[i]->OnBeginFrame();
-        }
-    }
+    this->CallTriggeredEntities(&Game::Entity::OnBeginFrame);
     this->heartbeatScheduler->SetPeriod(2.0);
     double time = GameTime();
     this->heartbeatScheduler->Rewind(time);
@@ -584,32 +578,28 @@ EntityManager::OnFrame()
     {
         this->heartbeatScheduler->GetNext(time)->OnHeartbeat();
     }
-    for (IndexT i = 0; i < this->triggeredEntities.Size(); i++)
-    {
-        if (this->triggeredEntities[i]->IsActive())
-        {
-            this->triggeredEntities[i]->OnMoveBefore();
-        }
-    }
+    this->CallTriggeredEntities(&Game::Entity::OnMoveBefore);
     Physics::Server::Instance()->Trigger();
-    for (IndexT i = 0; i < this->triggeredEntities.Size(); i++)
-    {
-        if (this->triggeredEntities[i]->IsActive())
-        {
-            this->triggeredEntities[i]->OnMoveAfter();
-        }
-    }
-    for (IndexT i = 0; i < this->triggeredEntities.Size(); i++)
-    {
-        if (this->triggeredEntities[i]->IsActive())
-        {
-            this->triggeredEntities[i]->OnRender();
-        }
-    }
+    this->CallTriggeredEntities(&Game::Entity::OnMoveAfter);
+    this->CallTriggeredEntities(&Game::Entity::OnRender);
     n_assert(this->activeEntitiesLocked);
     this->activeEntitiesLocked = false;
     this->HandleDelayedJobs();
     this->CompactEntities();
+}
+
+void
+EntityManager::CallTriggeredEntities(void (Game::Entity::*hook)())
+{
+    // the size is read before every step
+    for (IndexT i = 0; i < this->triggeredEntities.Size(); i++)
+    {
+        Game::Entity* entity = this->triggeredEntities[i].GetRaw();
+        if (entity->IsActive())
+        {
+            (entity->*hook)();
+        }
+    }
 }
 
 void

@@ -141,6 +141,8 @@ private:
     void ForgetEntity(Game::Entity* entity);
     /// true when a live entity is near enough to the center or holds a focus
     bool QualifiesForActivity(Game::Entity* entity, const vector3& center, const Game::Entity* cameraFocus, const Game::Entity* inputFocus) const;
+    /// call a hook of every triggered entity that is active
+    void CallTriggeredEntities(void (Game::Entity::*hook)());
 
     bool useFixedActivityCenter;
     vector3 fixedActivityCenter;
