@@ -20,6 +20,23 @@ CodeToText(uint code)
                      (char)((code >> 24) & 0xff), 0 };
     return nString(text);
 }
+
+/// the registered name of the script server base class
+const char* const ScriptServerClass = "nscriptserver";
+
+/// true when an object's class is a script server class
+bool
+IsScriptServer(const nRoot* obj)
+{
+    return obj->GetClass()->IsA(ScriptServerClass);
+}
+
+/// the index of the '$' that ends a header value, InvalidIndex when the text ends first
+int
+FindValueEnd(const nString& header, int valueStart)
+{
+    return (valueStart < header.Length()) ? header.FindCharIndex('$', valueStart) : InvalidIndex;
+}
 } // namespace
 
 nPersistServer::nPersistServer() :
@@ -172,18 +189,24 @@ nScriptServer*
 nPersistServer::FindScriptServer(const char* className)
 {
     nRoot* scriptServer = kernelServer->Lookup("/sys/servers/script");
-    if (scriptServer && (0 == strcmp(scriptServer->GetClass()->GetName(), className)))
+    if (scriptServer && (0 == strcmp(scriptServer->GetClass()->GetName(), className)) && IsScriptServer(scriptServer))
     {
         return static_cast<nScriptServer*>(scriptServer);
     }
     nRoot* localServer = this->Find(className);
     if (!localServer)
     {
+        // only a script server class is made; a name that is no class, or a path, creates nothing
+        nClass* cl = kernelServer->FindClass(className);
+        if (!cl || !cl->IsA(ScriptServerClass))
+        {
+            return nullptr;
+        }
         kernelServer->PushCwd(this);
         localServer = kernelServer->New(className, className);
         kernelServer->PopCwd();
     }
-    return static_cast<nScriptServer*>(localServer);
+    return IsScriptServer(localServer) ? static_cast<nScriptServer*>(localServer) : nullptr;
 }
 
 void
@@ -250,8 +273,8 @@ nPersistServer::ReadHeader(const char* filename, nString& loaderClass, nString& 
     }
     int parserStart = parserIndex + 8;
     int classStart = classIndex + 7;
-    int parserEndIndex = header.FindCharIndex('$', parserStart);
-    int classEndIndex = header.FindCharIndex('$', classStart);
+    int parserEndIndex = FindValueEnd(header, parserStart);
+    int classEndIndex = FindValueEnd(header, classStart);
     n_assert(parserEndIndex != InvalidIndex);
     n_assert(classEndIndex != InvalidIndex);
     loaderClass = header.ExtractRange(parserStart, parserEndIndex - parserStart);
@@ -283,9 +306,16 @@ nPersistServer::LoadFile(const char* filename, const char* objName)
         n_error("%s is not a Halcyr2 hx2 file!", filename);
     }
 
+    // the parser is chosen by the file: it must name a script server
+    nScriptServer* loader = this->FindScriptServer(loaderClass.Get());
+    if (!loader)
+    {
+        n_printf("nPersistServer::LoadFile(): '%s' names '%s' as its parser, which is not a script server!\n",
+                 filename, loaderClass.Get());
+        return nullptr;
+    }
     nRoot* obj = kernelServer->New(objClass.Get(), actualObjName.Get());
     kernelServer->PushCwd(obj);
-    nScriptServer* loader = this->FindLoader(loaderClass.Get());
     nString result;
     loader->RunScript(filename, result);
     kernelServer->PopCwd();

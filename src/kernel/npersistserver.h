@@ -62,7 +62,8 @@ private:
     bool BeginCloneObject(nRoot* obj, const char* name);
     /// end cloning an object
     bool EndCloneObject();
-    /// the script server "/sys/servers/script" when it is of the class, else the own child of that name
+    /// the script server "/sys/servers/script" when it is of the class, else the own child of that name;
+    /// null when that is no script server
     nScriptServer* FindScriptServer(const char* className);
     /// read the loader and object class from a file's header
     static void ReadHeader(const char* filename, nString& loaderClass, nString& objClass);

@@ -114,6 +114,9 @@ private:
     nRoot(const nRoot&) = delete;
     nRoot& operator=(const nRoot&) = delete;
 
+    /// clone this object and its children under the working object, skipping the top clone
+    nRoot* CloneTree(nPersistServer* ps, const char* name, const nRoot* topClone);
+
     nString name;
     nList refList;
     nClass* instanceClass;

@@ -361,35 +361,46 @@ nRoot::Clone(const char* name)
     n_assert(ps);
     int oldMode = ps->GetSaveMode();
     ps->SetSaveMode(nPersistServer::SAVEMODE_CLONE);
-    nRoot* clone = nullptr;
-    if (ps->BeginObject(this, name))
-    {
-        bool childrenFirst = 0 != (this->saveModeFlags & SaveChildrenFirst);
-        bool withChildren = 0 == (this->saveModeFlags & SaveNoChildren);
-        if (!childrenFirst)
-        {
-            this->SaveCmds(ps);
-        }
-        if (withChildren)
-        {
-            for (nRoot* child = this->GetHead(); child; child = child->GetSucc())
-            {
-                child->Clone(child->GetName());
-            }
-        }
-        if (childrenFirst)
-        {
-            this->SaveCmds(ps);
-        }
-        ps->EndObject();
-        clone = ps->GetClone();
-    }
-    else
-    {
-        n_error("nRoot::Clone(): BeginObject() failed!");
-    }
+    nRoot* clone = this->CloneTree(ps, name, nullptr);
     ps->SetSaveMode(oldMode);
     return clone;
+}
+
+nRoot*
+nRoot::CloneTree(nPersistServer* ps, const char* name, const nRoot* topClone)
+{
+    if (!ps->BeginObject(this, name))
+    {
+        n_error("nRoot::Clone(): BeginObject() failed!");
+        return nullptr;
+    }
+    // the top clone may lie inside the tree being copied: the walk never enters it
+    if (!topClone)
+    {
+        topClone = ps->GetClone();
+    }
+    bool childrenFirst = 0 != (this->saveModeFlags & SaveChildrenFirst);
+    bool withChildren = 0 == (this->saveModeFlags & SaveNoChildren);
+    if (!childrenFirst)
+    {
+        this->SaveCmds(ps);
+    }
+    if (withChildren)
+    {
+        for (nRoot* child = this->GetHead(); child; child = child->GetSucc())
+        {
+            if (child != topClone)
+            {
+                child->CloneTree(ps, child->GetName(), topClone);
+            }
+        }
+    }
+    if (childrenFirst)
+    {
+        this->SaveCmds(ps);
+    }
+    ps->EndObject();
+    return ps->GetClone();
 }
 
 void

@@ -53,6 +53,23 @@ Cmd(uint32_t id, const std::string& args)
     return I32(id) + U16((uint16_t)args.size()) + args;
 }
 
+/// the names of an object's subtree, children in brackets: "top(a(b) c)"
+std::string
+Tree(const nRoot* obj)
+{
+    std::string text = obj->GetName();
+    if (obj->GetHead())
+    {
+        text += "(";
+        for (const nRoot* child = obj->GetHead(); child; child = child->GetSucc())
+        {
+            text += (child == obj->GetHead() ? "" : " ") + Tree(child);
+        }
+        text += ")";
+    }
+    return text;
+}
+
 /// decodes an object file independently and prints one line per record
 const char* const PythonDecoder =
     "import struct, sys\n"
@@ -240,6 +257,57 @@ TEST_F(BinScriptTest, CloneCopiesChildrenInOrder)
     EXPECT_EQ(top->GetHead()->GetName(), std::string("c"));
 }
 
+TEST_F(BinScriptTest, CloneIntoItsOwnTreeCopiesTheTreeAsItWas)
+{
+    // a file whose one command clones the loaded object under itself
+    std::string file = this->TempPath("self.n2");
+    this->WriteFile(file, Header("nroot") + Cmd('CLON', Str("c")));
+    nRoot* loaded = this->kernel->Load(file.c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(Tree(loaded), "self(c)");
+    EXPECT_EQ(this->kernel->GetCwd(), this->kernel->Lookup("/"));
+
+    // under a grandchild of the object being cloned
+    this->MakeNode("/top", 1, "t");
+    this->MakeNode("/top/a", 2, "a");
+    this->MakeNode("/top/a/b", 3, "b");
+    this->MakeNode("/top/d", 4, "d");
+    this->kernel->SetCwd(this->kernel->Lookup("/top/a/b"));
+    nRoot* clone = this->kernel->Lookup("/top")->Clone("copy");
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->GetFullName(), "/top/a/b/copy");
+    EXPECT_EQ(Tree(this->kernel->Lookup("/top")), "top(a(b(copy(a(b) d))) d)");
+    EXPECT_EQ(static_cast<nTestNode*>(this->kernel->Lookup("/top/a/b/copy/d"))->stringVal, "d");
+    EXPECT_EQ(this->kernel->GetCwd()->GetFullName(), "/top/a/b");
+}
+
+TEST_F(BinScriptTest, ParserThatIsNoScriptServerFailsTheLoad)
+{
+    nRoot* fileServer = this->kernel->Lookup("/sys/servers/file2");
+    ASSERT_NE(fileServer, nullptr);
+    const int fileServerRefs = fileServer->GetRefCount();
+    struct { const char* name; const char* parser; } cases[] = {
+        { "classparser.n2", "nroot" },
+        { "objectparser.n2", "/sys/servers/file2" },
+        { "unknownparser.n2", "nosuchclass" },
+    };
+    for (const auto& c : cases)
+    {
+        std::string file = this->TempPath(c.name);
+        this->WriteFile(file, I32(0x4E4F4230) + Str(std::string("$parser:") + c.parser + "$ $class:nroot$"));
+        PrintCapture capture;
+        EXPECT_EQ(this->kernel->Load(file.c_str()), nullptr) << c.name;
+        EXPECT_TRUE(capture.Contains("'" + file + "' names '" + c.parser + "' as its parser, which is not a script server!"))
+            << capture.Text();
+        std::string objName(c.name, strlen(c.name) - 3);
+        EXPECT_EQ(this->kernel->Lookup(objName.c_str()), nullptr) << c.name;
+    }
+    EXPECT_EQ(this->kernel->GetPersistServer()->GetHead(), nullptr);
+    EXPECT_EQ(this->kernel->Lookup("/sys/servers/file2"), fileServer);
+    EXPECT_EQ(fileServer->GetRefCount(), fileServerRefs);
+    EXPECT_EQ(this->kernel->GetCwd(), this->kernel->Lookup("/"));
+}
+
 TEST_F(BinScriptTest, UnknownCommandsAreSkippedByTheirLength)
 {
     std::string file = this->TempPath("skip.n2");
@@ -305,6 +373,9 @@ TEST_F(BinScriptTest, DamagedFilesStopAtTheirAssertions)
         { "cuttext.n2", body + I32('SSTR') + U16(5) + U16(3) + "ab", "\\(this->filePointer \\+ strLen\\) <= this->fileEnd" },
         { "cutnew.n2", body + I32('_new') + Str("nroot"), "notEof" },
         { "badsel.n2", body + I32('_sel') + Str("nowhere"), "'_sel nowhere' failed!" },
+        // the header text ends right after the parser's tag
+        { "parserlast.n2", I32(0x4E4F4230) + Str("$class:nroot$$parser:"), "parserEndIndex != InvalidIndex" },
+        { "classlast.n2", I32(0x4E4F4230) + Str("$parser:nbinscriptserver$$class:"), "classEndIndex != InvalidIndex" },
         // a block length read as negative would move backwards forever
         { "hugeskip.n2", body + I32('ZZZZ') + U16(0xffff) + "\x00", "this->filePointer <= this->fileEnd" },
     };
