@@ -14,6 +14,8 @@
 namespace IO
 {
 static const unsigned char Utf8Signature[3] = { 0xef, 0xbb, 0xbf };
+/// zero bytes behind a text: the parser steps over a whole multi-byte sequence, up to four bytes, at once
+static const SizeT TerminatorSize = 4;
 
 /// every document parsed in this program has the white space of its text condensed
 static const struct CondenseWhiteSpace
@@ -56,7 +58,7 @@ XmlDocument::LoadDocumentFromStream(const Ptr<Stream>& stream, TiXmlEncoding enc
         this->SetError(TIXML_ERROR_DOCUMENT_EMPTY, 0, 0, TIXML_ENCODING_UNKNOWN);
         return false;
     }
-    char* buf = (char*)Memory::Alloc(Memory::ObjectArrayHeap, size + 1);
+    char* buf = (char*)Memory::Alloc(Memory::ObjectArrayHeap, size + TerminatorSize);
     if (stream->Read(buf, size) != size)
     {
         Memory::Free(Memory::ObjectArrayHeap, buf);
@@ -84,10 +86,7 @@ XmlDocument::LoadDocumentFromStream(const Ptr<Stream>& stream, TiXmlEncoding enc
             *dst++ = *src++;
         }
     }
-    *dst = 0;
-
-    this->CheckUtf8Signature(buf, (SizeT)(dst - buf));
-    this->Parse(buf, 0, encoding);
+    this->ParseText(buf, (SizeT)(dst - buf), encoding);
     Memory::Free(Memory::ObjectArrayHeap, buf);
     return !this->Error();
 }
@@ -112,14 +111,23 @@ XmlDocument::LoadDocumentFromPath(const char* path)
         this->SetError(TIXML_ERROR_DOCUMENT_EMPTY, 0, 0, TIXML_ENCODING_UNKNOWN);
         return false;
     }
-    char* buf = (char*)Memory::Alloc(Memory::ScratchHeap, size + 1);
+    char* buf = (char*)Memory::Alloc(Memory::ScratchHeap, size + TerminatorSize);
     Stream::Size numRead = stream->Read(buf, size);
-    buf[(numRead > 0) ? numRead : 0] = 0;
     stream->Close();
     stream = 0;
 
-    this->CheckUtf8Signature(buf, numRead);
-    this->Parse(buf, 0, TIXML_DEFAULT_ENCODING);
+    this->ParseText(buf, (numRead > 0) ? numRead : 0, TIXML_DEFAULT_ENCODING);
+    Memory::Free(Memory::ScratchHeap, buf);
+    return !this->Error();
+}
+
+bool
+XmlDocument::LoadDocumentFromText(const char* text, SizeT length)
+{
+    this->Reset();
+    char* buf = (char*)Memory::Alloc(Memory::ScratchHeap, length + TerminatorSize);
+    memcpy(buf, text, length);
+    this->ParseText(buf, length, TIXML_DEFAULT_ENCODING);
     Memory::Free(Memory::ScratchHeap, buf);
     return !this->Error();
 }
@@ -155,6 +163,14 @@ XmlDocument::SaveDocumentToPath(const char* path)
 {
     Ptr<Stream> stream = IoServer::Instance()->CreateStream(URI(path));
     return this->SaveDocumentToStream(stream);
+}
+
+void
+XmlDocument::ParseText(char* buf, SizeT length, TiXmlEncoding encoding)
+{
+    memset(buf + length, 0, TerminatorSize);
+    this->CheckUtf8Signature(buf, length);
+    this->Parse(buf, 0, encoding);
 }
 
 TiXmlNode*

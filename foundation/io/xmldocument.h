@@ -24,6 +24,8 @@ public:
     bool LoadDocumentFromStream(const Ptr<Stream>& stream, TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);
     /// parse the file a path names, its bytes unchanged
     bool LoadDocumentFromPath(const char* path);
+    /// parse a text of a length, its bytes unchanged
+    bool LoadDocumentFromText(const char* text, SizeT length);
     /// print the document into a stream
     bool SaveDocumentToStream(const Ptr<Stream>& stream);
     /// print the document into the file a path names
@@ -42,6 +44,8 @@ private:
     void Reset();
     /// note whether a text begins with the UTF-8 signature
     void CheckUtf8Signature(const char* text, SizeT length);
+    /// parse the length bytes of a buffer that has room for the terminating zeros behind them
+    void ParseText(char* buf, SizeT length, TiXmlEncoding encoding);
 
     bool hasUtf8Signature;
 };

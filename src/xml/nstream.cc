@@ -128,8 +128,7 @@ nStream::OpenFromString(const nString& str)
     {
         return false;
     }
-    this->xmlDocument->Parse(str.Get());
-    if (this->xmlDocument->Error())
+    if (!this->xmlDocument->LoadDocumentFromText(str.Get(), str.Length()))
     {
         return false;
     }

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
@@ -425,6 +426,74 @@ TEST_F(XmlPathTest, LoadByPathFailsForMissingAndEmptyFiles)
         EXPECT_FALSE(doc.LoadDocumentFromPath(c.uri.c_str())) << c.uri;
         EXPECT_EQ(doc.ErrorId(), c.errorId) << c.uri;
     }
+}
+
+namespace
+{
+/// parses each text it is handed right before an unreadable page, together with the zero bytes
+/// behind it (up to the longest UTF-8 sequence), so a parser step past them faults; reading those
+/// bytes here is itself checked by the address sanitizer
+class GuardedXmlDocument : public IO::XmlDocument
+{
+public:
+    const char* Parse(const char* p, TiXmlParsingData* data, TiXmlEncoding encoding) override
+    {
+        const size_t length = strlen(p);
+        size_t numZeros = 1;
+        while ((numZeros < 4) && (0 == p[length + numZeros]))
+        {
+            numZeros++;
+        }
+        const size_t pageSize = (size_t)sysconf(_SC_PAGESIZE);
+        const size_t size = length + numZeros;
+        const size_t mapSize = (size + pageSize - 1) / pageSize * pageSize + pageSize;
+        char* pages = (char*)mmap(nullptr, mapSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (MAP_FAILED == pages)
+        {
+            return nullptr;
+        }
+        mprotect(pages + mapSize - pageSize, pageSize, PROT_NONE);
+        char* copy = pages + mapSize - pageSize - size;
+        memcpy(copy, p, size);
+        const char* end = TiXmlDocument::Parse(copy, data, encoding);
+        munmap(pages, mapSize);
+        return end ? p + (end - copy) : nullptr;
+    }
+};
+} // namespace
+
+TEST_F(XmlPathTest, TextEndingInsideAMultiByteSequenceIsNotReadPastItsEnd)
+{
+    const std::string texts[] = {
+        // a file that made the parser step over the terminating zero
+        std::string("<?xml><a b=\"\xcb", 13),
+        "<a>\xf0",
+        "<a><!--\xe2\x82",
+        "<a b=\"\xf4",
+    };
+    std::string uri = this->TempUri("cut.xml");
+    // a fault or a sanitizer report ends the child with another status
+    EXPECT_EXIT(
+        {
+            for (const std::string& text : texts)
+            {
+                GuardedXmlDocument doc;
+                this->WriteFile(this->TempPath("cut.xml"), text);
+                bool loaded = doc.LoadDocumentFromPath(uri.c_str());
+                Ptr<IO::MemoryStream> stream = MakeStream(text);
+                stream->SetAccessMode(IO::Stream::ReadAccess);
+                stream->Open();
+                loaded |= doc.LoadDocumentFromStream(stream.get());
+                stream->Close();
+                loaded |= doc.LoadDocumentFromText(text.data(), (SizeT)text.size());
+                if (loaded)
+                {
+                    exit(1);
+                }
+            }
+            exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(XmlIoDeathTest, FatalErrorsAndAssertions)
