@@ -41,7 +41,8 @@ FindHeadEnd(const char* data, SizeT size)
 } // namespace
 
 HttpClient::HttpClient() :
-    userAgent("Mozilla")
+    userAgent("Mozilla"),
+    connectionUsed(false)
 {
     this->tcpClient = TcpClient::Create();
     this->tcpClient->SetBlocking(true);
@@ -58,17 +59,13 @@ HttpClient::Connect(const IO::URI& uri)
     n_assert(!this->IsConnected());
     n_assert(this->tcpClient->IsBlocking());
 
-    // a connection the peer has ended still holds its socket
-    this->Disconnect();
     IpAddress ipAddress(uri);
     if (0 == ipAddress.GetPort())
     {
         ipAddress.SetPort(80);
     }
     this->tcpClient->SetServerAddress(ipAddress);
-    Socket::Result result = this->tcpClient->Connect();
-    n_assert_text(result != Socket::Connecting, "result != TcpClient::Connecting");
-    return Socket::Success == result;
+    return this->Reconnect();
 }
 
 void
@@ -94,11 +91,18 @@ HttpClient::SendRequest(HttpMethod::Code requestMethod, const IO::URI& uri, cons
 
     Ptr<IO::MemoryStream> answer = IO::MemoryStream::Create();
     SizeT headEnd = 0;
-    if (!this->SendHead(requestMethod, uri) || !this->ReceiveHead(answer, headEnd))
+    bool answered = this->SendHead(requestMethod, uri) && this->ReceiveHead(answer, headEnd);
+    // a kept connection the server has closed since gives no byte at all: ask once more on a new one
+    if (!answered && this->connectionUsed && (0 == answer->GetSize()) && this->Reconnect())
+    {
+        answered = this->SendHead(requestMethod, uri) && this->ReceiveHead(answer, headEnd);
+    }
+    if (!answered)
     {
         this->Disconnect();
         return HttpStatus::ServiceUnavailable;
     }
+    this->connectionUsed = true;
 
     Ptr<HttpResponseReader> responseReader = HttpResponseReader::Create();
     responseReader->SetStream(answer);
@@ -132,6 +136,17 @@ HttpClient::SendRequest(HttpMethod::Code requestMethod, const IO::URI& uri, cons
         this->Disconnect();
     }
     return status;
+}
+
+bool
+HttpClient::Reconnect()
+{
+    // a connection the peer has ended still holds its socket
+    this->Disconnect();
+    this->connectionUsed = false;
+    Socket::Result result = this->tcpClient->Connect();
+    n_assert_text(result != Socket::Connecting, "result != TcpClient::Connecting");
+    return Socket::Success == result;
 }
 
 bool

@@ -47,6 +47,8 @@ protected:
     virtual ~HttpClient();
 
 private:
+    /// open a new connection to the server address set last
+    bool Reconnect();
     /// write the request head and send it
     bool SendHead(HttpMethod::Code requestMethod, const IO::URI& uri);
     /// collect received bytes until the answer head is complete; the offset of the body in outHeadEnd
@@ -56,6 +58,8 @@ private:
 
     Util::String userAgent;
     Ptr<Net::TcpClient> tcpClient;
+    /// an answer has arrived on the current connection
+    bool connectionUsed;
 };
 
 //------------------------------------------------------------------------------

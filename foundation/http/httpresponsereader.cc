@@ -98,6 +98,8 @@ HttpResponseReader::ReadResponse()
         return false;
     }
     this->status = HttpStatus::FromString(tokens[1]);
+    // an HTTP/1.0 server closes after each answer unless it says otherwise
+    this->connectionClose = (tokens[0] == "HTTP/1.0");
     bool result = false;
     if (HttpStatus::OK == this->status)
     {
@@ -153,7 +155,14 @@ HttpResponseReader::ParseHeader(const Util::String& line)
     if (HeaderValue(line, "Connection", value))
     {
         value.ToLower();
-        this->connectionClose = (value == "close");
+        if (value == "close")
+        {
+            this->connectionClose = true;
+        }
+        else if (value == "keep-alive")
+        {
+            this->connectionClose = false;
+        }
     }
     return true;
 }

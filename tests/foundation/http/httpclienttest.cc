@@ -113,6 +113,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, HttpClientAnswerTest, testing::Values(
     AnswerCase{"ContentTypeWithParameters", {{"HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 2\r\n\r\nok"}}, 200, "ok", true},
     AnswerCase{"ContentTypeWithoutSlash", {{"HTTP/1.1 200 OK\r\nContent-Type: garbage\r\nContent-Length: 2\r\n\r\nok"}}, 200, "ok", true},
     AnswerCase{"ConnectionClose", {{"HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n\r\nok"}, true}, 200, "ok", false},
+    // an HTTP/1.0 server closes after the answer unless it says keep-alive
+    AnswerCase{"Http10", {{"HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok"}}, 200, "ok", false},
+    AnswerCase{"Http10KeepAlive", {{"HTTP/1.0 200 OK\r\nConnection: keep-alive\r\nContent-Length: 2\r\n\r\nok"}}, 200, "ok", true},
     AnswerCase{"BodyCutShort", {{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello"}, true}, 503, "hello", false},
     AnswerCase{"HugeContentLength", {{"HTTP/1.1 200 OK\r\nContent-Length: 2000000000\r\n\r\nhello"}, true}, 503, "hello", false},
     AnswerCase{"NegativeContentLength", {{"HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nhello"}}, 503, "", false},
@@ -121,6 +124,25 @@ INSTANTIATE_TEST_SUITE_P(Answers, HttpClientAnswerTest, testing::Values(
     AnswerCase{"HeadCutShort", {{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n"}, true}, 503, "", false},
     AnswerCase{"EndlessHead", {{"HTTP/1.1 200 OK\r\nX: " + std::string(HttpClient::MaxHeadSize + 10, 'x')}}, 503, "", false}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+TEST(HttpClientTest, AsksOnceMoreOnANewConnectionWhenTheKeptOneWasClosed)
+{
+    // every answer claims a kept connection, and the server closes it anyway
+    RawHttpServer server({{Ok("one").segments, true}, {Ok("two").segments, true}, {{}, true}, Ok("four")});
+    Ptr<HttpClient> client = HttpClient::Create();
+    const IO::URI uri = LoopbackUri(server.Port(), "res");
+    ASSERT_TRUE(client->Connect(uri));
+    Ptr<IO::MemoryStream> content;
+    EXPECT_EQ(Fetch(client, uri, content), HttpStatus::OK);
+    EXPECT_EQ(ContentOf(content), "one");
+    ASSERT_EQ(Fetch(client, uri, content), HttpStatus::OK);
+    EXPECT_EQ(ContentOf(content), "two");
+    // a new connection that gives no answer is not asked again
+    EXPECT_EQ(Fetch(client, uri, content), HttpStatus::ServiceUnavailable);
+    EXPECT_FALSE(client->IsConnected());
+    EXPECT_EQ(server.NumConnections(), 3);
+    EXPECT_EQ(server.Heads().size(), 3u);
+}
 
 TEST(HttpClientTest, WritesIntoAnOpenContentStreamWithoutClosingIt)
 {

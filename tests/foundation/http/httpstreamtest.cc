@@ -2,7 +2,8 @@
 //  tests/foundation/http/httpstreamtest.cc
 //
 //  "http" and "httpnz" streams against Python's http.server in keep-alive
-//  mode; the ".nz" payloads are compressed by Python's zlib.
+//  mode (the ".nz" payloads are compressed by Python's zlib) and against the
+//  plain module, which closes after each answer.
 //------------------------------------------------------------------------------
 #include "core/coreserver.h"
 #include "http/httpclientregistry.h"
@@ -12,6 +13,7 @@
 #include "support/printcapture.h"
 #include "pythonhttpserver.h"
 #include <gtest/gtest.h>
+#include <fstream>
 #include <type_traits>
 
 using namespace Http;
@@ -158,4 +160,23 @@ TEST(HttpStreamDeathTest, OpeningWithoutRegistryAsserts)
     Ptr<HttpNzStream> nzStream = HttpNzStream::Create();
     nzStream->SetURI("httpnz://127.0.0.1:1/a");
     EXPECT_DEATH(nzStream->Open(), "0 != Singleton");
+}
+
+TEST(HttpPlainServerTest, EveryFetchSucceedsFromAServerThatClosesAfterEachAnswer)
+{
+    PythonHttpServer server(PythonHttpServer::PlainModule);
+    ASSERT_TRUE(server.IsRunning()) << "python3 -m http.server did not start";
+    std::ofstream(server.Folder() + "/page.txt", std::ios::binary) << "page";
+    Ptr<HttpClientRegistry> registry = HttpClientRegistry::Create();
+    registry->Setup();
+    PrintCapture prints;
+    for (int i = 0; i < 6; i++)
+    {
+        Ptr<HttpStream> stream = HttpStream::Create();
+        stream->SetURI(server.Url("page.txt").c_str());
+        stream->SetAccessMode(IO::Stream::ReadAccess);
+        ASSERT_TRUE(stream->Open()) << "fetch " << i << ": " << prints.Text();
+        EXPECT_EQ(ReadAll(stream.get()), "page") << "fetch " << i;
+        stream->Close();
+    }
 }

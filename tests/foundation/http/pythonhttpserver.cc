@@ -4,6 +4,7 @@
 #include "pythonhttpserver.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <cstdlib>
 #include <filesystem>
 #include <poll.h>
@@ -46,7 +47,7 @@ server.serve_forever()
 )PY";
 } // namespace
 
-PythonHttpServer::PythonHttpServer()
+PythonHttpServer::PythonHttpServer(Mode mode)
 {
     char tmpl[] = "/tmp/httptestXXXXXX";
     const char* dir = mkdtemp(tmpl);
@@ -67,7 +68,18 @@ PythonHttpServer::PythonHttpServer()
         dup2(fds[1], STDOUT_FILENO);
         close(fds[0]);
         close(fds[1]);
-        execlp("python3", "python3", "-c", ServerScript, this->folder.c_str(), (char*)nullptr);
+        if (KeepAliveWithFixtures == mode)
+        {
+            execlp("python3", "python3", "-c", ServerScript, this->folder.c_str(), (char*)nullptr);
+        }
+        else
+        {
+            // the module logs every request to standard error
+            const int devNull = open("/dev/null", O_WRONLY);
+            dup2(devNull, STDERR_FILENO);
+            execlp("python3", "python3", "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory",
+                   this->folder.c_str(), (char*)nullptr);
+        }
         _exit(127);
     }
     close(fds[1]);
@@ -75,7 +87,7 @@ PythonHttpServer::PythonHttpServer()
     pollfd pfd{fds[0], POLLIN, 0};
     while ((line.find('\n') == std::string::npos) && (poll(&pfd, 1, 10000) > 0))
     {
-        char buf[32];
+        char buf[128];
         const ssize_t n = read(fds[0], buf, sizeof(buf));
         if (n <= 0)
         {
@@ -84,9 +96,11 @@ PythonHttpServer::PythonHttpServer()
         line.append(buf, n);
     }
     close(fds[0]);
+    // the fixture script prints the port alone, the module "Serving HTTP on ... port N (...) ..."
+    const size_t portText = line.find("port ");
     if (line.find('\n') != std::string::npos)
     {
-        this->port = (uint16_t)std::atoi(line.c_str());
+        this->port = (uint16_t)std::atoi(line.c_str() + ((std::string::npos == portText) ? 0 : portText + 5));
     }
 }
 
@@ -108,6 +122,12 @@ bool
 PythonHttpServer::IsRunning() const
 {
     return this->port != 0;
+}
+
+const std::string&
+PythonHttpServer::Folder() const
+{
+    return this->folder;
 }
 
 uint16_t

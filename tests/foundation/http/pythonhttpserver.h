@@ -2,9 +2,10 @@
 //------------------------------------------------------------------------------
 //  PythonHttpServer
 //
-//  Python's http.server in HTTP/1.1 keep-alive mode on a free loopback port,
-//  serving a temporary folder with fixtures Python writes itself (plain files
-//  and ".nz" payloads compressed by Python's zlib).
+//  Python's http.server on a free loopback port, serving a temporary folder:
+//  either in HTTP/1.1 keep-alive mode with fixtures Python writes itself
+//  (plain files and ".nz" payloads compressed by Python's zlib), or as the
+//  plain "python3 -m http.server", which closes after each answer.
 //------------------------------------------------------------------------------
 #include <cstdint>
 #include <string>
@@ -13,8 +14,14 @@
 class PythonHttpServer
 {
 public:
+    enum Mode
+    {
+        KeepAliveWithFixtures,
+        PlainModule,
+    };
+
     /// start the server; IsRunning tells whether it came up in time
-    PythonHttpServer();
+    explicit PythonHttpServer(Mode mode = KeepAliveWithFixtures);
     /// stop the server and remove its folder
     ~PythonHttpServer();
 
@@ -22,6 +29,8 @@ public:
     bool IsRunning() const;
     /// the port listened on
     uint16_t Port() const;
+    /// the folder served
+    const std::string& Folder() const;
     /// "http://127.0.0.1:port/" followed by the path
     std::string Url(const std::string& path, const char* scheme = "http") const;
 
