@@ -108,12 +108,23 @@ NetHost::Broadcast(const void* rec)
 void
 NetHost::SendTo(const void* rec, int clientId)
 {
-    if ((clientId < 0) || (clientId >= (int)this->clients.size()) || !this->clients[(size_t)clientId])
+    HostClientThread* thread = this->FindClient(clientId);
+    if (thread)
     {
-        return;
+        FrameEncode(rec, RecordSize(rec), this->frame);
+        this->SendFrame(thread);
     }
-    FrameEncode(rec, RecordSize(rec), this->frame);
-    this->SendFrame(this->clients[(size_t)clientId].get());
+}
+
+//------------------------------------------------------------------------------
+void
+NetHost::Disconnect(int clientId)
+{
+    HostClientThread* thread = this->FindClient(clientId);
+    if (thread)
+    {
+        thread->GetConnection()->Shutdown();
+    }
 }
 
 //------------------------------------------------------------------------------
@@ -222,7 +233,7 @@ NetHost::ClientLost(const NetMessageHeader& rec)
     {
         this->owner->ClientLost(rec);
         int id = rec.clientId;
-        if ((id >= 0) && (id < (int)this->clients.size()) && this->clients[(size_t)id])
+        if (this->FindClient(id))
         {
             this->freeSlots.insert(id);
             this->finishedClients.push_back(std::move(this->clients[(size_t)id]));
@@ -298,6 +309,17 @@ NetHost::AddClient(SocketConnection* connection)
     notice.header.clientId = id;
     this->owner->ClientLost(notice.header);
     this->ReleaseSemaphore();
+}
+
+//------------------------------------------------------------------------------
+HostClientThread*
+NetHost::FindClient(int clientId) const
+{
+    if ((clientId < 0) || (clientId >= (int)this->clients.size()))
+    {
+        return nullptr;
+    }
+    return this->clients[(size_t)clientId].get();
 }
 
 //------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace NetMessage;
 
@@ -326,6 +327,66 @@ TEST_F(GameServerTest, MatchRunsFromLobbyToWinnerWithStatistics)
     EXPECT_EQ(final[0].didPunk, 1);
     EXPECT_EQ(final[2].wasPunked, 1);
     EXPECT_EQ(final[2].winner, 0);
+}
+
+TEST_F(GameServerTest, LeaveNoticeSpeaksForItsSenderOnceAndRelaysOnlyTheHeader)
+{
+    this->Join(0, "Alice", 1);
+    this->Join(1, "Bob", 2);
+    this->Join(2, "Carol", 3);
+    this->Settings(2);
+    for (int id : { 0, 1, 2 })
+    {
+        this->Ready(id);
+    }
+    this->ExpectStart(0, 0, 1, 3, 0, 2);
+    this->ExpectStart(1, 1, 1, 3, 0, 2);
+    this->ExpectStart(2, 2, 1, 3, 0, 2);
+    for (int id : { 0, 1, 2 })
+    {
+        this->peers[id]->Send(From<PhaseDone>(id));
+    }
+    for (int id : { 0, 1, 2 })
+    {
+        this->peers[id]->Expect<PhaseDone>(NetMessageType::PhaseDone);
+    }
+    GameClient::Instance()->StartBattle();
+    for (int id : { 0, 1, 2 })
+    {
+        this->ExpectStats(id, 3);
+    }
+
+    // the fuzz finding, a 24-byte ClientDisconnected naming client id -1, and a chat line after it
+    Chat chat = From<Chat>(1);
+    this->peers[1]->SendBytes(std::string("\x02"
+                                          "0300000018000000\xff?\xff?\xff?\xff?"
+                                          "000000000000000000000000\x03",
+                                          50) +
+                              MatchPeer::Frame(&chat, sizeof(chat)));
+    for (int id : { 0, 2 })
+    {
+        std::vector<uint8_t> notice = this->peers[id]->Receive();
+        ASSERT_EQ(notice.size(), sizeof(NetMessageHeader)) << "at " << id;
+        NetMessageHeader header = Read<NetMessageHeader>(notice.data());
+        EXPECT_EQ(header.type, NetMessageType::ClientDisconnected);
+        EXPECT_EQ(header.size, 12);
+        EXPECT_EQ(header.clientId, 1);
+    }
+    EXPECT_TRUE(this->peers[1]->WaitClosed());
+
+    // a notice naming another player is the sender's own, and decides the match for the one left
+    this->peers[2]->Send(From<ClientDisconnected>(0));
+    EXPECT_EQ(this->peers[0]->Expect<Winner>(NetMessageType::Winner).colorIndex, 1);
+    EXPECT_EQ(this->peers[0]->Expect<ClientDisconnected>(NetMessageType::ClientDisconnected).header.clientId, 2);
+    EXPECT_TRUE(this->peers[2]->WaitClosed());
+
+    // the host's own notice for a player that already left changes nothing
+    ASSERT_TRUE(this->server->GetHost()->GrabSemaphore());
+    this->server->ClientLost(From<ClientDisconnected>(2).header);
+    this->server->GetHost()->ReleaseSemaphore();
+    std::map<int, PlayerStats> rows = this->Sync(0, 3);
+    EXPECT_EQ(rows[0].winner, 1);
+    EXPECT_EQ(rows[2].winner, 0);
 }
 
 TEST_F(GameServerTest, ColorsStepAroundTheTableAndSharedColorsMakeOneTeam)
