@@ -347,10 +347,9 @@ NetHost::FlushClients()
 {
     for (const std::unique_ptr<HostClientThread>& thread : this->clients)
     {
-        if (thread && !thread->Flush())
+        if (thread)
         {
-            // the player's receive thread reports the loss
-            thread->GetConnection()->Shutdown();
+            thread->Flush();
         }
     }
 }

@@ -11,9 +11,10 @@
 //  Every delivery to the owner runs under one semaphore, so the owner sees
 //  one record at a time; the owner's other threads take the same semaphore
 //  around their calls. Broadcast, SendTo and Disconnect are for holders of
-//  the semaphore: they queue frames, which go out in one send per player
-//  when the semaphore is released. StopAccepting and Stop must be called
-//  without the semaphore.
+//  the semaphore: they append frames to each player's outbox and never wait
+//  for a socket; when the semaphore is released, each player's own sender
+//  thread sends them. A player that does not read is dropped once its outbox
+//  is full. StopAccepting and Stop must be called without the semaphore.
 //------------------------------------------------------------------------------
 #include "net/netlistener.h"
 #include "net/netthread.h"
@@ -83,7 +84,7 @@ private:
     void DestroyFinishedThreads();
     /// queue the current frame for one player
     void SendFrame(HostClientThread* thread);
-    /// send every player its queued frames; a failed send drops the player
+    /// let every player's sender send its queued frames
     void FlushClients();
 
     NetListener* owner;
