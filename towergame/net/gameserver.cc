@@ -189,6 +189,11 @@ GameServer::SetClock(Clock c)
 void
 GameServer::ReceiveFromClient(uint8_t* record, int size, int clientId)
 {
+    // a player that left is heard no more, whatever its connection still carries
+    if (this->connectedPlayers.count(clientId) == 0)
+    {
+        return;
+    }
     NetMessageHeader header = Read<NetMessageHeader>(record);
     header.clientId = clientId;
     Write(record, header);
@@ -209,6 +214,11 @@ GameServer::ReceiveFromClient(uint8_t* record, int size, int clientId)
 void
 GameServer::ClientLost(const NetMessageHeader& record)
 {
+    // a departure counts once: the player's own notice or the host's, whichever comes first
+    if ((record.type == NetMessageType::ClientDisconnected) && (this->connectedPlayers.count(record.clientId) == 0))
+    {
+        return;
+    }
     if (this->IsDeploying())
     {
         // the players done with the deploy phase stay done
@@ -255,7 +265,7 @@ GameServer::Dispatch(uint8_t* record, int size, int clientId)
         case NetMessageType::PlayerJoined: this->OnPlayerJoined(record, clientId); break;
         // only the host's network layer announces connections
         case NetMessageType::ClientConnected: break;
-        case NetMessageType::ClientDisconnected: this->ClientLost(Read<NetMessageHeader>(record)); break;
+        case NetMessageType::ClientDisconnected: this->OnLeaveNotice(clientId); break;
         case NetMessageType::Shot: this->OnShot(record, clientId); break;
         case NetMessageType::TowerPlaced: this->OnTowerPlaced(record); break;
         case NetMessageType::PlayerReady: this->OnPlayerReady(record, clientId); break;
@@ -307,10 +317,8 @@ GameServer::OnClientDisconnected(const NetMessageHeader& record)
     {
         this->names.erase(clientId);
     }
-    if (this->connectedPlayers.erase(clientId) > 0)
-    {
-        this->RelayToOthers(&record);
-    }
+    this->connectedPlayers.erase(clientId);
+    this->RelayToOthers(&record);
     this->colors.erase(clientId);
     if (this->IsDeploying())
     {
@@ -319,6 +327,20 @@ GameServer::OnClientDisconnected(const NetMessageHeader& record)
     else
     {
         this->CheckAllReady();
+    }
+}
+
+//------------------------------------------------------------------------------
+void
+GameServer::OnLeaveNotice(int clientId)
+{
+    // whatever the record says, it announces its sender's own departure, as a header alone
+    ClientDisconnected notice;
+    notice.header.clientId = clientId;
+    this->ClientLost(notice.header);
+    if (this->host)
+    {
+        this->host->Disconnect(clientId);
     }
 }
 

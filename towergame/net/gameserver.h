@@ -72,6 +72,8 @@ private:
     void OnClientConnected(int clientId);
     /// a player left
     void OnClientDisconnected(const NetMessageHeader& record);
+    /// a player announced its own departure
+    void OnLeaveNotice(int clientId);
     /// a player named itself
     void OnPlayerJoined(uint8_t* record, int clientId);
     /// a player is ready in the lobby

@@ -11,8 +11,10 @@ HostClientThread::HostClientThread(SocketConnection* c, NetListener* h, int id) 
     connection(c),
     host(h),
     clientId(id),
-    receiveBuffer(new uint8_t[SocketConnection::MaxReceiveSize])
+    receiveBuffer(new uint8_t[SocketConnection::MaxReceiveSize]),
+    sender(c, id)
 {
+    this->sender.Resume();
 }
 
 //------------------------------------------------------------------------------
@@ -25,6 +27,7 @@ HostClientThread::~HostClientThread()
 void
 HostClientThread::Stop()
 {
+    this->sender.Stop();
     this->connection->Shutdown();
     this->Wait();
 }
@@ -47,20 +50,14 @@ HostClientThread::GetClientId() const
 void
 HostClientThread::Queue(const uint8_t* bytes, int length)
 {
-    this->outbox.insert(this->outbox.end(), bytes, bytes + length);
+    this->sender.Queue(bytes, length);
 }
 
 //------------------------------------------------------------------------------
-bool
+void
 HostClientThread::Flush()
 {
-    if (this->outbox.empty())
-    {
-        return true;
-    }
-    bool sent = this->connection->Send(this->outbox.data(), (int)this->outbox.size());
-    this->outbox.clear();
-    return sent;
+    this->sender.Flush();
 }
 
 //------------------------------------------------------------------------------

@@ -108,12 +108,23 @@ NetHost::Broadcast(const void* rec)
 void
 NetHost::SendTo(const void* rec, int clientId)
 {
-    if ((clientId < 0) || (clientId >= (int)this->clients.size()) || !this->clients[(size_t)clientId])
+    HostClientThread* thread = this->FindClient(clientId);
+    if (thread)
     {
-        return;
+        FrameEncode(rec, RecordSize(rec), this->frame);
+        this->SendFrame(thread);
     }
-    FrameEncode(rec, RecordSize(rec), this->frame);
-    this->SendFrame(this->clients[(size_t)clientId].get());
+}
+
+//------------------------------------------------------------------------------
+void
+NetHost::Disconnect(int clientId)
+{
+    HostClientThread* thread = this->FindClient(clientId);
+    if (thread)
+    {
+        thread->GetConnection()->Shutdown();
+    }
 }
 
 //------------------------------------------------------------------------------
@@ -222,7 +233,7 @@ NetHost::ClientLost(const NetMessageHeader& rec)
     {
         this->owner->ClientLost(rec);
         int id = rec.clientId;
-        if ((id >= 0) && (id < (int)this->clients.size()) && this->clients[(size_t)id])
+        if (this->FindClient(id))
         {
             this->freeSlots.insert(id);
             this->finishedClients.push_back(std::move(this->clients[(size_t)id]));
@@ -301,6 +312,17 @@ NetHost::AddClient(SocketConnection* connection)
 }
 
 //------------------------------------------------------------------------------
+HostClientThread*
+NetHost::FindClient(int clientId) const
+{
+    if ((clientId < 0) || (clientId >= (int)this->clients.size()))
+    {
+        return nullptr;
+    }
+    return this->clients[(size_t)clientId].get();
+}
+
+//------------------------------------------------------------------------------
 void
 NetHost::DestroyFinishedThreads()
 {
@@ -325,10 +347,9 @@ NetHost::FlushClients()
 {
     for (const std::unique_ptr<HostClientThread>& thread : this->clients)
     {
-        if (thread && !thread->Flush())
+        if (thread)
         {
-            // the player's receive thread reports the loss
-            thread->GetConnection()->Shutdown();
+            thread->Flush();
         }
     }
 }

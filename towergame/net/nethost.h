@@ -10,10 +10,11 @@
 //
 //  Every delivery to the owner runs under one semaphore, so the owner sees
 //  one record at a time; the owner's other threads take the same semaphore
-//  around their calls. Broadcast and SendTo are for holders of the
-//  semaphore: they queue frames, which go out in one send per player when
-//  the semaphore is released. StopAccepting and Stop must be called without
-//  the semaphore.
+//  around their calls. Broadcast, SendTo and Disconnect are for holders of
+//  the semaphore: they append frames to each player's outbox and never wait
+//  for a socket; when the semaphore is released, each player's own sender
+//  thread sends them. A player that does not read is dropped once its outbox
+//  is full. StopAccepting and Stop must be called without the semaphore.
 //------------------------------------------------------------------------------
 #include "net/netlistener.h"
 #include "net/netthread.h"
@@ -53,6 +54,8 @@ public:
     void Broadcast(const void* record);
     /// frame the record's size bytes and send them to one player; nothing for an id without a player
     void SendTo(const void* record, int clientId);
+    /// end a player's connection; its receive thread then reports the departure
+    void Disconnect(int clientId);
     /// accept no more players; the players already connected stay
     void StopAccepting();
     /// stop accepting, disconnect every player and end every thread
@@ -75,11 +78,13 @@ protected:
 private:
     /// give a new connection a client id and a receive thread, or refuse it
     void AddClient(SocketConnection* connection);
+    /// the thread of a player, null for an id without one
+    HostClientThread* FindClient(int clientId) const;
     /// destroy the threads of players that left
     void DestroyFinishedThreads();
     /// queue the current frame for one player
     void SendFrame(HostClientThread* thread);
-    /// send every player its queued frames; a failed send drops the player
+    /// let every player's sender send its queued frames
     void FlushClients();
 
     NetListener* owner;

@@ -7,12 +7,17 @@
 #include "matchpeer.h"
 #include "net/gameclient.h"
 #include "net/gameserver.h"
+#include "net/hostsendthread.h"
+#include "net/netframing.h"
 #include "net/nethost.h"
 #include "net/netmessages.h"
+#include "net/netprint.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -20,6 +25,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace NetMessage;
 
@@ -75,6 +81,7 @@ protected:
         this->server->Shutdown();
         this->peers.clear();
         GameClient::Instance()->Reset();
+        NetPrint::SetEnabled(true);
     }
 
     /// a connected player that has not joined
@@ -328,6 +335,66 @@ TEST_F(GameServerTest, MatchRunsFromLobbyToWinnerWithStatistics)
     EXPECT_EQ(final[2].winner, 0);
 }
 
+TEST_F(GameServerTest, LeaveNoticeSpeaksForItsSenderOnceAndRelaysOnlyTheHeader)
+{
+    this->Join(0, "Alice", 1);
+    this->Join(1, "Bob", 2);
+    this->Join(2, "Carol", 3);
+    this->Settings(2);
+    for (int id : { 0, 1, 2 })
+    {
+        this->Ready(id);
+    }
+    this->ExpectStart(0, 0, 1, 3, 0, 2);
+    this->ExpectStart(1, 1, 1, 3, 0, 2);
+    this->ExpectStart(2, 2, 1, 3, 0, 2);
+    for (int id : { 0, 1, 2 })
+    {
+        this->peers[id]->Send(From<PhaseDone>(id));
+    }
+    for (int id : { 0, 1, 2 })
+    {
+        this->peers[id]->Expect<PhaseDone>(NetMessageType::PhaseDone);
+    }
+    GameClient::Instance()->StartBattle();
+    for (int id : { 0, 1, 2 })
+    {
+        this->ExpectStats(id, 3);
+    }
+
+    // the fuzz finding, a 24-byte ClientDisconnected naming client id -1, and a chat line after it
+    Chat chat = From<Chat>(1);
+    this->peers[1]->SendBytes(std::string("\x02"
+                                          "0300000018000000\xff?\xff?\xff?\xff?"
+                                          "000000000000000000000000\x03",
+                                          50) +
+                              MatchPeer::Frame(&chat, sizeof(chat)));
+    for (int id : { 0, 2 })
+    {
+        std::vector<uint8_t> notice = this->peers[id]->Receive();
+        ASSERT_EQ(notice.size(), sizeof(NetMessageHeader)) << "at " << id;
+        NetMessageHeader header = Read<NetMessageHeader>(notice.data());
+        EXPECT_EQ(header.type, NetMessageType::ClientDisconnected);
+        EXPECT_EQ(header.size, 12);
+        EXPECT_EQ(header.clientId, 1);
+    }
+    EXPECT_TRUE(this->peers[1]->WaitClosed());
+
+    // a notice naming another player is the sender's own, and decides the match for the one left
+    this->peers[2]->Send(From<ClientDisconnected>(0));
+    EXPECT_EQ(this->peers[0]->Expect<Winner>(NetMessageType::Winner).colorIndex, 1);
+    EXPECT_EQ(this->peers[0]->Expect<ClientDisconnected>(NetMessageType::ClientDisconnected).header.clientId, 2);
+    EXPECT_TRUE(this->peers[2]->WaitClosed());
+
+    // the host's own notice for a player that already left changes nothing
+    ASSERT_TRUE(this->server->GetHost()->GrabSemaphore());
+    this->server->ClientLost(From<ClientDisconnected>(2).header);
+    this->server->GetHost()->ReleaseSemaphore();
+    std::map<int, PlayerStats> rows = this->Sync(0, 3);
+    EXPECT_EQ(rows[0].winner, 1);
+    EXPECT_EQ(rows[2].winner, 0);
+}
+
 TEST_F(GameServerTest, ColorsStepAroundTheTableAndSharedColorsMakeOneTeam)
 {
     // a player without a colour steps down to the last one
@@ -521,6 +588,77 @@ TEST_F(GameServerTest, OversizedFrameDropsOnlyItsSender)
     EXPECT_EQ(this->peers[0]->Expect<ClientDisconnected>(NetMessageType::ClientDisconnected).header.clientId, 1);
     this->peers[0]->Send(From<PlayerReady>(0));
     EXPECT_EQ(this->peers[0]->Expect<PlayerReady>(NetMessageType::PlayerReady).header.clientId, 0);
+}
+
+TEST_F(GameServerTest, PlayerThatStopsReadingIsDroppedWithoutStallingTheOthers)
+{
+    NetPrint::SetEnabled(false);
+    this->Join(0, "Alice", 1);
+    this->Join(1, "Bob", 2);
+    this->peers[2].reset(new MatchPeer);
+    MatchPeer& stuck = *this->peers[2];
+    ASSERT_TRUE(stuck.Connect(this->port, 4096));
+    PlayerJoined joined;
+    std::strcpy(joined.name, "Stuck");
+    stuck.Send(joined);
+    for (int id : { 0, 1 })
+    {
+        EXPECT_EQ(this->peers[id]->Expect<PlayerJoined>(NetMessageType::PlayerJoined).header.clientId, 2);
+    }
+
+    // Alice and Bob take turns sending bursts of chat lines, which reach all three players
+    const int BurstSize = 64;
+    std::string bursts[2];
+    for (int id : { 0, 1 })
+    {
+        Chat line = From<Chat>(id);
+        for (int i = 0; i < BurstSize; i++)
+        {
+            bursts[id] += MatchPeer::Frame(&line, sizeof(line));
+        }
+    }
+    int linesBeforeDrop = 0;
+    int notices[2] = { 0, 0 };
+    double slowest = 0.0;
+    for (int round = 0; (round < 2000) && (notices[0] == 0); round++)
+    {
+        int speaker = round % 2;
+        auto start = std::chrono::steady_clock::now();
+        this->peers[speaker]->SendBytes(bursts[speaker]);
+        for (int id : { speaker, 1 - speaker })
+        {
+            for (int lines = 0; lines < BurstSize;)
+            {
+                std::vector<uint8_t> record = this->peers[id]->Receive();
+                ASSERT_GE(record.size(), sizeof(NetMessageHeader)) << "round " << round;
+                NetMessageHeader header = Read<NetMessageHeader>(record.data());
+                if (header.type == NetMessageType::Chat)
+                {
+                    lines++;
+                    linesBeforeDrop += ((id == 0) && (notices[0] == 0)) ? 1 : 0;
+                    continue;
+                }
+                EXPECT_EQ(header.type, NetMessageType::ClientDisconnected);
+                EXPECT_EQ(header.clientId, 2);
+                notices[id]++;
+            }
+            if (id == speaker)
+            {
+                slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            }
+        }
+    }
+    EXPECT_EQ(notices[0], 1);
+    EXPECT_EQ(notices[1], 1);
+    EXPECT_LT(slowest, 0.5);
+    // dropped once its outbox was full, not before
+    EXPECT_GT((int64_t)linesBeforeDrop * NetFraming::FrameSize(sizeof(Chat)), (int64_t)HostSendThread::MaxQueuedBytes);
+    EXPECT_TRUE(stuck.WaitClosed());
+    this->peers[0]->Send(From<Chat>(0));
+    for (int id : { 0, 1 })
+    {
+        this->peers[id]->Expect<Chat>(NetMessageType::Chat);
+    }
 }
 
 TEST_F(GameServerTest, TornloberRecordsReachTheTeamMatesWithTheSendersName)

@@ -25,7 +25,7 @@ MatchPeer::~MatchPeer()
 
 //------------------------------------------------------------------------------
 bool
-MatchPeer::Connect(int port)
+MatchPeer::Connect(int port, int receiveBufferBytes)
 {
     this->socket = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr = {};
@@ -34,6 +34,10 @@ MatchPeer::Connect(int port)
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     int noDelay = 1;
     ::setsockopt(this->socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
+    if (receiveBufferBytes > 0)
+    {
+        ::setsockopt(this->socket, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof(receiveBufferBytes));
+    }
     return 0 == ::connect(this->socket, (const sockaddr*)&addr, sizeof(addr));
 }
 

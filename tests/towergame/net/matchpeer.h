@@ -23,8 +23,8 @@ public:
     /// closes the socket
     ~MatchPeer();
 
-    /// connect to 127.0.0.1 at a port
-    bool Connect(int port);
+    /// connect to 127.0.0.1 at a port, with a receive buffer of a size (0: the system's)
+    bool Connect(int port, int receiveBufferBytes = 0);
     /// send raw bytes
     void SendBytes(const std::string& bytes);
     /// frame and send a record's size bytes

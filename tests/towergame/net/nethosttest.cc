@@ -149,7 +149,7 @@ TEST_F(NetHostTest, PeerSendingNoFramesIsDroppedAndTheOthersStay)
     EXPECT_TRUE(this->listener.WaitForEvent(NetMessageType::PlayerReady, 0));
 }
 
-TEST_F(NetHostTest, PlayerThatStopsReadingIsDroppedAfterTheSendTimeOut)
+TEST_F(NetHostTest, PlayerThatStopsReadingIsDroppedWhileTheOthersAreServed)
 {
     NetPrint::SetEnabled(false);
     this->host->SetSendTimeout(0.2);

@@ -1,0 +1,56 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  HostSendThread
+//
+//  The host's sender of one player. The host appends frames to the player's
+//  outbox under its semaphore, which never waits for the socket; Flush hands
+//  what is queued to this thread, which sends it in one send. A player whose
+//  unsent bytes would pass MaxQueuedBytes is not reading: its connection is
+//  shut down, so its receive thread reports it lost, as after a failed send.
+//------------------------------------------------------------------------------
+#include "net/netthread.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+class SocketConnection;
+
+class HostSendThread : public NetThread
+{
+public:
+    /// most bytes queued for a player and not yet sent
+    static const int MaxQueuedBytes = 1048576;
+
+    /// a sender on a connection it does not own; Resume starts it
+    HostSendThread(SocketConnection* connection, int clientId);
+    /// stops the thread
+    ~HostSendThread() override;
+
+    /// append frame bytes to the outbox; past the limit the connection is shut down instead
+    void Queue(const uint8_t* bytes, int length);
+    /// let the thread send what is queued
+    void Flush();
+    /// send what is queued, then end the thread
+    void Stop();
+
+protected:
+    /// send each flushed batch until stopped
+    void Run() override;
+
+private:
+    /// give up the connection: nothing more is queued or sent
+    void Fail();
+
+    SocketConnection* connection;
+    int clientId;
+    std::mutex lock;
+    std::condition_variable wake;
+    std::vector<uint8_t> outbox;
+    std::vector<uint8_t> batch;
+    int batchLength;
+    bool flushed;
+    bool stopping;
+    bool failed;
+};
