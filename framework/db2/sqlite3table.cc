@@ -583,6 +583,7 @@ Sqlite3Table::ExecuteInsertCommand()
             n_error("Sqlite3Table::ExecuteInsertCommand(): error in row '%d' for command '%s' with '%s'", rowIndex,
                     this->insertCommand->GetSqlCommand().Get(), this->insertCommand->GetError().Get());
         }
+        vt->SetRowStored(rowIndex);
     }
 }
 
@@ -634,9 +635,10 @@ Sqlite3Table::ExecuteDeleteCommand()
     for (IndexT i = 0; i < deletedRows.Size(); i++)
     {
         IndexT rowIndex = deletedRows[i];
-        // a row added and deleted since the last commit was never stored; deleting its key
-        // would remove a stored row that shares it
-        if (vt->IsRowNew(rowIndex))
+        // a row never stored (added and deleted between two commits) has nothing to delete, and
+        // deleting its key would remove a stored row that shares it; a new row may have been stored
+        // by a commit that kept the new flags
+        if (!vt->IsRowStored(rowIndex))
         {
             continue;
         }

@@ -131,6 +131,21 @@ TEST_F(CategoryManagerTest, PropertyColumnsAreAddedToTheInstanceTablesAndSaved)
     EXPECT_EQ(this->Query(GameDatabaseFile(), "SELECT count(*) FROM _Instance_Marker"), "(2,)\n");
 }
 
+TEST_F(CategoryManagerTest, InstanceDeletedAfterASaveIsGoneFromTheGameDatabase)
+{
+    this->Open("L1");
+    const Attr::AttrId guidAttr{ nString("Guid") };
+    Managers::CategoryManager::Entry added =
+        cm->CreateNewInstance("Object", Attrs({ Attr::Attribute(idAttr, "Crate9"), Attr::Attribute(guidAttr, Guid(9)) }));
+    cm->SaveInstances();
+    cm->DeleteInstance(added);
+    cm->SaveInstances();
+    this->CloseManagers();
+    this->CloseGameDatabase();
+    EXPECT_EQ(this->Query(GameDatabaseFile(), "SELECT Id FROM _Instance_Object ORDER BY Id"),
+              "('Crate1',)\n('Crate2',)\n('Crate3',)\n('Lamp1',)\n");
+}
+
 TEST_F(CategoryManagerTest, AttributeBracketRecordsTheColumnsOfTheCategory)
 {
     this->Open("L1");
