@@ -202,6 +202,40 @@ TEST_F(Sqlite3TableTest, DeletePassRemovesEveryStoredRowAndOnlyThose)
     db->Close();
 }
 
+TEST_F(Sqlite3TableTest, CommitsKeepingTheNewFlagsStoreANewRowOnceWithItsLatestValues)
+{
+    // a plain primary key refuses a second insert of the row; without a key it would be stored twice
+    struct KeyCase { const char* table; const char* idType; const char* expected; };
+    for (const KeyCase& c : { KeyCase{ "Rows", "TEXT PRIMARY KEY", "[('a', 10, 1.0), ('n', 5, 0.0)]\n" },
+                              KeyCase{ "Loose", "TEXT", "[('a', 1, 1.0), ('n', 4, 0.0)]\n" } })
+    {
+        SCOPED_TRACE(c.table);
+        const std::string table = c.table;
+        this->Python("c = sqlite3.connect(\"game.db4\")\n"
+                     "c.execute('CREATE TABLE \"" + table + "\" (\"DbtId\" " + c.idType +
+                     ", \"DbtInt\" INTEGER, \"DbtFloat\" REAL)')\n"
+                     "c.execute('INSERT INTO \"" + table + "\" VALUES (\"a\", 1, 1.0)')\nc.commit()\n");
+        Ptr<Db2::Database> db = this->Open();
+        Ptr<Db2::Dataset> dataset = db->GetTableByName(table.c_str())->CreateDataset();
+        dataset->AddAllTableColumns();
+        dataset->PerformQuery();
+        Db2::ValueTable* vt = dataset->Values().get();
+        IndexT n = vt->AddRow();
+        vt->SetString(Attr::DbtId, n, "n");
+        vt->SetInt(Attr::DbtInt, n, 4);
+        dataset->CommitChanges(false);
+        // the new row changes after it was stored; without a key only new rows are written
+        vt->SetInt(Attr::DbtInt, n, 5);
+        vt->SetInt(Attr::DbtInt, vt->FindRowIndexByAttr(Attr::Attribute(Attr::DbtId, nString("a"))), 10);
+        dataset->CommitChanges(false);
+        EXPECT_EQ(this->Python("c = sqlite3.connect(\"game.db4\")\n"
+                               "print(sorted(c.execute('SELECT * FROM \"" + table + "\"').fetchall()))\n"),
+                  c.expected);
+        dataset = 0;
+        db->Close();
+    }
+}
+
 TEST_F(Sqlite3TableTest, QueryReturnsOnlyRowsPassingTheFilter)
 {
     this->MakeRows("[(\"a\", 1, 3.0), (\"b\", 1, 1.0), (\"c\", 1, 5.0), (\"d\", 2, 9.0), (\"e\", 1, 0.5)]");
