@@ -69,6 +69,7 @@ AttributeTable::AttributeTable() :
     rowModifiedBuffer(0),
     rowDeletedBuffer(0),
     rowNewBuffer(0),
+    rowStoredBuffer(0),
     trackModifications(true),
     isModified(false),
     rowsModified(false),
@@ -224,6 +225,7 @@ AttributeTable::Realloc(uint32_t newPitch, SizeT newAllocRows)
     ResizeZeroed(this->rowModifiedBuffer, this->numRows, newAllocRows);
     ResizeZeroed(this->rowDeletedBuffer, this->numRows, newAllocRows);
     ResizeZeroed(this->rowNewBuffer, this->numRows, newAllocRows);
+    ResizeZeroed(this->rowStoredBuffer, this->numRows, newAllocRows);
     this->allocRows = newAllocRows;
     this->rowPitch = newPitch;
 }
@@ -327,6 +329,20 @@ AttributeTable::IsRowNew(IndexT rowIndex) const
     n_assert_text((uint)rowIndex < (uint)this->numRows, "rowIndex < this->numRows");
     n_assert(0 != this->rowNewBuffer);
     return 1 == this->rowNewBuffer[rowIndex];
+}
+
+void
+AttributeTable::SetRowStored(IndexT rowIndex)
+{
+    n_assert_text((uint)rowIndex < (uint)this->numRows, "rowIndex < this->numRows");
+    this->rowStoredBuffer[rowIndex] = 1;
+}
+
+bool
+AttributeTable::IsRowStored(IndexT rowIndex) const
+{
+    n_assert_text((uint)rowIndex < (uint)this->numRows, "rowIndex < this->numRows");
+    return 1 == this->rowStoredBuffer[rowIndex];
 }
 
 void
@@ -435,6 +451,7 @@ AttributeTable::Clear()
     FreeBlock(this->rowModifiedBuffer);
     FreeBlock(this->rowDeletedBuffer);
     FreeBlock(this->rowNewBuffer);
+    FreeBlock(this->rowStoredBuffer);
     this->numRows = 0;
     this->allocRows = 0;
     this->isModified = false;

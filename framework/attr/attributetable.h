@@ -14,7 +14,8 @@
 //  EndAddColumns batch re-lay the rows once. A new row and a new column take
 //  their attributes' defaults. Deleting only flags a row. While change
 //  tracking is on the table records new, modified and deleted rows and new
-//  columns, so that a database can commit only the changes.
+//  columns, so that a database can commit only the changes; a row's stored
+//  flag, kept apart from that tracking, says whether a database holds it.
 //------------------------------------------------------------------------------
 #include "attr/attribute.h"
 #include "attr/typedattrid.h"
@@ -88,6 +89,10 @@ public:
     bool IsRowDeleted(IndexT rowIndex) const;
     /// true when the row is flagged new
     bool IsRowNew(IndexT rowIndex) const;
+    /// flag a row as held by a database (written to it or read from it); not a tracked change
+    void SetRowStored(IndexT rowIndex);
+    /// true when the row was written to or read from a database
+    bool IsRowStored(IndexT rowIndex) const;
     /// attach an untyped pointer to a row (not owned)
     void SetRowUserData(IndexT rowIndex, void* p);
     /// the pointer attached to a row
@@ -251,6 +256,7 @@ private:
     uint8_t* rowModifiedBuffer;
     uint8_t* rowDeletedBuffer;
     uint8_t* rowNewBuffer;
+    uint8_t* rowStoredBuffer;
     bool trackModifications;
     bool isModified;
     bool rowsModified;

@@ -94,10 +94,15 @@ Sqlite3Dataset::PerformQuery(bool appendRows)
     {
         this->filter->BindValuesToCommand(this->queryCommand, 0);
     }
+    IndexT firstQueriedRow = this->values->GetNumRows();
     if (!this->queryCommand->Execute())
     {
         n_error("Sqlite3Dataset::PerformQuery: error executing SQL statement:\n%s\nWith error:\n%s\n", sql.Get(),
                 this->queryCommand->GetError().Get());
+    }
+    for (IndexT rowIndex = firstQueriedRow; rowIndex < this->values->GetNumRows(); rowIndex++)
+    {
+        this->values->SetRowStored(rowIndex);
     }
     this->Disconnect();
 }

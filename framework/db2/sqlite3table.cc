@@ -43,6 +43,21 @@ SqlTypeWord(Attr::ValueType type)
         return "";
     }
 }
+
+/// true when a new row that is not deleted was stored by a commit that kept the new flags
+bool
+HasStoredNewRows(const ValueTable* vt)
+{
+    const Util::Array<IndexT>& newRows = vt->GetNewRows();
+    for (IndexT i = 0; i < newRows.Size(); i++)
+    {
+        if (vt->IsRowStored(newRows[i]) && !vt->IsRowDeleted(newRows[i]))
+        {
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 Sqlite3Table::Sqlite3Table()
@@ -392,10 +407,11 @@ Sqlite3Table::CommitChanges(bool resetModifiedState, bool useTransaction)
     }
     ValueTable* vt = this->valueTable.get();
     bool hasNewRows = !vt->GetNewRows().IsEmpty();
+    bool hasStoredNewRows = hasNewRows && HasStoredNewRows(vt);
     bool hasModifiedRows = vt->HasModifiedRows();
     bool hasDeletedRows = !vt->GetDeletedRows().IsEmpty();
     bool hasPrimary = this->HasPrimaryColumn();
-    if (!hasPrimary && (hasModifiedRows || hasDeletedRows))
+    if (!hasPrimary && (hasModifiedRows || hasDeletedRows || hasStoredNewRows))
     {
         n_warning("Sqlite3Table::CommitChanges(): table '%s' has no primary column, modified and deleted rows are "
                   "not written\n", this->name.Get());
@@ -404,7 +420,7 @@ Sqlite3Table::CommitChanges(bool resetModifiedState, bool useTransaction)
     {
         this->CompileInsertCommand();
     }
-    if (hasPrimary && hasModifiedRows && !this->updateCommand->IsValid())
+    if (hasPrimary && (hasModifiedRows || hasStoredNewRows) && !this->updateCommand->IsValid())
     {
         this->CompileUpdateCommand();
     }
@@ -566,12 +582,25 @@ Sqlite3Table::ExecuteInsertCommand()
     n_assert(this->insertCommand.isvalid() && this->insertCommand->GetSqlCommand().IsValid());
     n_assert(this->valueTable);
     ValueTable* vt = this->valueTable.get();
+    // the update command is compiled when the table has a primary column and another column to write
+    IndexT primaryColIndex =
+        this->updateCommand->IsValid() ? vt->GetColumnIndex(this->GetPrimaryColumn().GetAttrId()) : InvalidIndex;
     const Util::Array<IndexT>& newRows = vt->GetNewRows();
     for (IndexT i = 0; i < newRows.Size(); i++)
     {
         IndexT rowIndex = newRows[i];
         if (vt->IsRowDeleted(rowIndex))
         {
+            continue;
+        }
+        // a commit that kept the new flags stored the row already: a second insert would break a plain
+        // primary key (or store the row twice), so its values are written over the stored row
+        if (vt->IsRowStored(rowIndex))
+        {
+            if (InvalidIndex != primaryColIndex)
+            {
+                this->ExecuteUpdateCommand(rowIndex, primaryColIndex);
+            }
             continue;
         }
         for (IndexT col = 0; col < vt->GetNumColumns(); col++)
@@ -583,6 +612,7 @@ Sqlite3Table::ExecuteInsertCommand()
             n_error("Sqlite3Table::ExecuteInsertCommand(): error in row '%d' for command '%s' with '%s'", rowIndex,
                     this->insertCommand->GetSqlCommand().Get(), this->insertCommand->GetError().Get());
         }
+        vt->SetRowStored(rowIndex);
     }
 }
 
@@ -604,20 +634,28 @@ Sqlite3Table::ExecuteUpdateCommand()
     Util::Array<IndexT> rows = vt->GetModifiedRowsExcludingNewAndDeleted();
     for (IndexT i = 0; i < rows.Size(); i++)
     {
-        IndexT param = 0;
-        for (IndexT col = 0; col < vt->GetNumColumns(); col++)
+        this->ExecuteUpdateCommand(rows[i], valueTablePrimaryColIndex);
+    }
+}
+
+void
+Sqlite3Table::ExecuteUpdateCommand(IndexT rowIndex, IndexT primaryColIndex)
+{
+    n_assert(this->updateCommand.isvalid() && this->updateCommand->IsValid());
+    ValueTable* vt = this->valueTable.get();
+    IndexT param = 0;
+    for (IndexT col = 0; col < vt->GetNumColumns(); col++)
+    {
+        if (col != primaryColIndex)
         {
-            if (col != valueTablePrimaryColIndex)
-            {
-                this->BindValueTableCell(this->updateCommand.get(), param++, col, rows[i]);
-            }
+            this->BindValueTableCell(this->updateCommand.get(), param++, col, rowIndex);
         }
-        this->BindValueTableCell(this->updateCommand.get(), param, valueTablePrimaryColIndex, rows[i]);
-        if (!this->updateCommand->Execute())
-        {
-            n_error("Sqlite3Database::ExecuteUpdateCommand(): error in row '%d' for command '%s'", rows[i],
-                    this->updateCommand->GetSqlCommand().Get());
-        }
+    }
+    this->BindValueTableCell(this->updateCommand.get(), param, primaryColIndex, rowIndex);
+    if (!this->updateCommand->Execute())
+    {
+        n_error("Sqlite3Database::ExecuteUpdateCommand(): error in row '%d' for command '%s'", rowIndex,
+                this->updateCommand->GetSqlCommand().Get());
     }
 }
 
@@ -634,9 +672,10 @@ Sqlite3Table::ExecuteDeleteCommand()
     for (IndexT i = 0; i < deletedRows.Size(); i++)
     {
         IndexT rowIndex = deletedRows[i];
-        // a row added and deleted since the last commit was never stored; deleting its key
-        // would remove a stored row that shares it
-        if (vt->IsRowNew(rowIndex))
+        // a row never stored (added and deleted between two commits) has nothing to delete, and
+        // deleting its key would remove a stored row that shares it; a new row may have been stored
+        // by a commit that kept the new flags
+        if (!vt->IsRowStored(rowIndex))
         {
             continue;
         }

@@ -5,6 +5,7 @@
 //  A table of an SQLite database: creates, reads, alters and drops the
 //  stored table and writes a value table's new, modified and deleted rows
 //  with insert, update and delete commands compiled once per value table.
+//  A new row a commit already stored is updated, not inserted again.
 //  Every name in the SQL text is quoted as an identifier.
 //------------------------------------------------------------------------------
 #include "db2/table.h"
@@ -60,8 +61,11 @@ private:
     void CompileInsertCommand();
     void CompileUpdateCommand();
     void CompileDeleteCommand();
+    /// insert the new rows never stored, update those a commit already stored
     void ExecuteInsertCommand();
     void ExecuteUpdateCommand();
+    /// write one row's values over the stored row of its key
+    void ExecuteUpdateCommand(IndexT rowIndex, IndexT primaryColIndex);
     void ExecuteDeleteCommand();
     /// bind one value-table cell to a command parameter
     void BindValueTableCell(Command* cmd, IndexT parameterIndex, IndexT columnIndex, IndexT rowIndex);

@@ -161,10 +161,15 @@ TEST(TextWriterTest, WriteFormattedIsCutAtTheFormattingLimit)
     Ptr<IO::TextWriter> writer = IO::TextWriter::Create();
     writer->SetStream(stream.get());
     ASSERT_TRUE(writer->Open());
-    std::string longText(Util::String::MaxFormatLength + 100, 'w');
-    writer->WriteFormatted("%s", longText.c_str());
+    // each line formatted alone: up to 4095 characters pass whole, longer ones are cut there
+    for (size_t length : { 4094, 4095, 4096, 5000 })
+    {
+        std::string line(length, 'w');
+        writer->WriteFormatted("%s|", line.c_str());
+    }
     writer->Close();
-    EXPECT_EQ(Content(stream), std::string(Util::String::MaxFormatLength, 'w'));
+    const std::string cut(4095, 'w');
+    EXPECT_EQ(Content(stream), std::string(4094, 'w') + "|" + cut + cut + cut);
 }
 
 TEST(StreamReaderTest, CloseLeavesOpenOnlyAStreamTheCallerOpened)

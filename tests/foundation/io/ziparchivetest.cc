@@ -281,6 +281,21 @@ TEST_F(ZipArchiveTest, EntriesWithImpossibleSizesAreSkipped)
     EXPECT_TRUE(capture.Contains("size out of range"));
 }
 
+TEST_F(ZipArchiveTest, EntriesWithZip64SizesAreSkipped)
+{
+    // the zip tool's -fz keeps the sizes in the Zip64 extra field, which the zip library leaves unread
+    WriteBytes(this->folder.Path() / "src" / "wide.txt", "zip64");
+    ASSERT_EQ("ok\n", TestSupport::RunCommand("cd '" + (this->folder.Path() / "src").string() + "' && zip -q -fz '"
+                                               + this->Path("z64.zip").string() + "' wide.txt && echo ok"));
+
+    PrintCapture capture;
+    Ptr<IO::Archive> archive = this->Mount("z64");
+    ASSERT_TRUE(archive.isvalid());
+    EXPECT_EQ(nullptr, archive->FindFileEntry("wide.txt"));
+    EXPECT_TRUE(capture.Contains("skipping entry 'wide.txt'")) << capture.Text();
+    EXPECT_TRUE(capture.Contains("size out of range"));
+}
+
 TEST_F(ZipArchiveTest, AnOpenEntryLocksTheArchiveAgainstOtherThreads)
 {
     std::vector<ZipEntrySpec> entries;

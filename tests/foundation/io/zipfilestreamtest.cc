@@ -186,7 +186,7 @@ TEST_F(ZipFileStreamTest, DamagedEntryDataFailsTheRead)
     EXPECT_TRUE(capture.Contains("could not read"));
 }
 
-TEST_F(ZipFileStreamTest, EncryptedEntriesNeedTheirPassword)
+TEST_F(ZipFileStreamTest, EncryptedEntriesDoNotOpen)
 {
     // an archive from the zip tool with a traditionally encrypted entry
     const std::string secret = Pattern(5000, 5);
@@ -197,15 +197,14 @@ TEST_F(ZipFileStreamTest, EncryptedEntriesNeedTheirPassword)
     ASSERT_EQ("ok\n", TestSupport::RunPython(script, this->Path("enc.zip").string() + " " + (this->folder.Path() / "src").string()));
     ASSERT_TRUE(this->Mount("enc").isvalid());
 
-    // never the encrypted bytes: without its password the entry does not open; with it, it reads
-    // the plain bytes where the zip library can decrypt and does not open where it cannot
+    // never the encrypted bytes: the entry does not open, with its password or without (the zip
+    // library is built without decryption)
     IO::URI uri = this->Uri("enc");
     uri.SetScheme("zip");
     uri.SetQuery("file=secret.bin");
     EXPECT_EQ("<closed>", ReadStream(this->server->CreateStream(uri)));
     uri.SetQuery("file=secret.bin&pwd=pw");
-    std::string withPassword = ReadStream(this->server->CreateStream(uri));
-    EXPECT_TRUE((secret == withPassword) || ("<closed>" == withPassword));
+    EXPECT_EQ("<closed>", ReadStream(this->server->CreateStream(uri)));
 }
 
 using ZipFileStreamDeathTest = ZipFileStreamTest;

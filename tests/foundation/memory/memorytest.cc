@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -44,14 +45,6 @@ TEST(MemoryTest, ZeroSizeBlocksAreDistinct)
     EXPECT_NE(a, b);
     Memory::Free(Memory::DefaultHeap, a);
     Memory::Free(Memory::DefaultHeap, b);
-}
-
-TEST(MemoryTest, FreeOfNullDoesNothing)
-{
-    for (int kind = 0; kind < Memory::NumHeapTypes; kind++)
-    {
-        Memory::Free((Memory::HeapType)kind, nullptr);
-    }
 }
 
 TEST(MemoryTest, HeapTableHasNoHeapForTheConsoleKinds)
@@ -143,6 +136,24 @@ TEST(MemoryDeathTest, HeapKindWithoutHeapFails)
     EXPECT_DEATH(Memory::Alloc(Memory::Xbox360AudioHeap, 16), "0 != Heaps\\[heapType\\]");
     EXPECT_DEATH(Memory::Alloc((Memory::HeapType)13, 16), "heapType < NumHeapTypes");
     EXPECT_DEATH(Memory::GetHeapTypeName((Memory::HeapType)10), "Invalid HeapType arg in Memory::GetHeapTypeName\\(\\)! \\(win360memoryconfig\\)");
+}
+
+TEST(MemoryDeathTest, FreeChecksTheHeapKindOfABlockButNotOfNull)
+{
+    // null returns before the checks, on the kinds without a heap and past the last kind too
+    EXPECT_EXIT(
+        {
+            for (int kind = 0; kind <= Memory::NumHeapTypes; kind++)
+            {
+                Memory::Free((Memory::HeapType)kind, nullptr);
+            }
+            _exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    void* block = Memory::Alloc(Memory::DefaultHeap, 16);
+    EXPECT_DEATH(Memory::Free(Memory::Xbox360GraphicsHeap, block), "0 != Heaps\\[heapType\\]");
+    EXPECT_DEATH(Memory::Free(Memory::NumHeapTypes, block), "heapType < NumHeapTypes");
+    Memory::Free(Memory::DefaultHeap, block);
 }
 
 TEST(MemoryDeathTest, CopyBetweenEqualAddressesFails)

@@ -1,23 +1,36 @@
 //------------------------------------------------------------------------------
 //  tests/foundation/system/systeminfotest.cc
 //------------------------------------------------------------------------------
+#include "support/python.h"
 #include "system/systeminfo.h"
 #include "util/string.h"
 
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
-#include <unistd.h>
 
-TEST(SystemInfoTest, DescribesTheRunningMachine)
+namespace
+{
+/// the processor type of this build on the machine `uname -m` names
+System::SystemInfo::CpuType
+ExpectedCpuType()
+{
+    std::string machine = TestSupport::RunCommand("uname -m");
+    bool isX86 = ("x86_64\n" == machine) || ((5 == machine.size()) && ('i' == machine[0]) && ("86\n" == machine.substr(2)));
+    if (!isX86)
+    {
+        return System::SystemInfo::UnknownCpuType;
+    }
+    return (8 == sizeof(void*)) ? System::SystemInfo::X86_64 : System::SystemInfo::X86_32;
+}
+} // namespace
+
+TEST(SystemInfoTest, AgreesWithTheSystemTools)
 {
     System::SystemInfo info;
     EXPECT_EQ(info.GetPlatform(), System::SystemInfo::Win32);
-#if defined(__x86_64__)
-    EXPECT_EQ(info.GetCpuType(), System::SystemInfo::X86_64);
-#endif
-    EXPECT_EQ(info.GetNumCpuCores(), (SizeT)std::thread::hardware_concurrency());
-    EXPECT_EQ(info.GetPageSize(), (SizeT)getpagesize());
+    EXPECT_EQ(info.GetCpuType(), ExpectedCpuType());
+    EXPECT_EQ(std::to_string(info.GetNumCpuCores()) + "\n", TestSupport::RunCommand("grep -c ^processor /proc/cpuinfo"));
+    EXPECT_EQ(std::to_string(info.GetPageSize()) + "\n", TestSupport::RunCommand("getconf PAGESIZE"));
 }
 
 TEST(SystemInfoTest, NamesPlatformsAndCpuTypes)

@@ -166,6 +166,76 @@ TEST_F(Sqlite3TableTest, CommitWritesNewModifiedAndDeletedRows)
     db->Close();
 }
 
+TEST_F(Sqlite3TableTest, DeletePassRemovesEveryStoredRowAndOnlyThose)
+{
+    // ten rows fill the value table, so the row added next moves the rows to a larger buffer
+    this->MakeRows("[(\"r%d\" % i, i, 1.0) for i in range(10)]");
+    Ptr<Db2::Database> db = this->Open();
+    Ptr<Db2::Dataset> dataset = db->GetTableByName("Rows")->CreateDataset();
+    dataset->AddAllTableColumns();
+    dataset->PerformQuery();
+    Db2::ValueTable* vt = dataset->Values().get();
+    ASSERT_EQ(vt->GetNumAllocatedRows(), 10);
+    IndexT n = vt->AddRow();
+    vt->SetString(Attr::DbtId, n, "n");
+    // a commit that keeps the new flags, as saving the game does
+    dataset->CommitChanges(false);
+    ASSERT_TRUE(vt->IsRowNew(n));
+    auto ids = [this]() {
+        return this->Python("c = sqlite3.connect(\"game.db4\")\n"
+                            "print(\" \".join(sorted(r[0] for r in c.execute('SELECT \"DbtId\" FROM \"Rows\"'))))\n");
+    };
+    EXPECT_EQ(ids(), "n r0 r1 r2 r3 r4 r5 r6 r7 r8 r9\n");
+
+    // the stored rows go, the read one and the committed new one; a row added and deleted since,
+    // with the key of a stored row, deletes nothing
+    vt->DeleteRow(vt->FindRowIndexByAttr(Attr::Attribute(Attr::DbtId, nString("r9"))));
+    vt->DeleteRow(n);
+    IndexT ghost = vt->AddRow();
+    vt->SetString(Attr::DbtId, ghost, "r1");
+    vt->DeleteRow(ghost);
+    dataset->CommitDeletedRows();
+    EXPECT_EQ(ids(), "r0 r1 r2 r3 r4 r5 r6 r7 r8\n");
+    dataset->CommitChanges(false);
+    EXPECT_EQ(ids(), "r0 r1 r2 r3 r4 r5 r6 r7 r8\n");
+    dataset = 0;
+    db->Close();
+}
+
+TEST_F(Sqlite3TableTest, CommitsKeepingTheNewFlagsStoreANewRowOnceWithItsLatestValues)
+{
+    // a plain primary key refuses a second insert of the row; without a key it would be stored twice
+    struct KeyCase { const char* table; const char* idType; const char* expected; };
+    for (const KeyCase& c : { KeyCase{ "Rows", "TEXT PRIMARY KEY", "[('a', 10, 1.0), ('n', 5, 0.0)]\n" },
+                              KeyCase{ "Loose", "TEXT", "[('a', 1, 1.0), ('n', 4, 0.0)]\n" } })
+    {
+        SCOPED_TRACE(c.table);
+        const std::string table = c.table;
+        this->Python("c = sqlite3.connect(\"game.db4\")\n"
+                     "c.execute('CREATE TABLE \"" + table + "\" (\"DbtId\" " + c.idType +
+                     ", \"DbtInt\" INTEGER, \"DbtFloat\" REAL)')\n"
+                     "c.execute('INSERT INTO \"" + table + "\" VALUES (\"a\", 1, 1.0)')\nc.commit()\n");
+        Ptr<Db2::Database> db = this->Open();
+        Ptr<Db2::Dataset> dataset = db->GetTableByName(table.c_str())->CreateDataset();
+        dataset->AddAllTableColumns();
+        dataset->PerformQuery();
+        Db2::ValueTable* vt = dataset->Values().get();
+        IndexT n = vt->AddRow();
+        vt->SetString(Attr::DbtId, n, "n");
+        vt->SetInt(Attr::DbtInt, n, 4);
+        dataset->CommitChanges(false);
+        // the new row changes after it was stored; without a key only new rows are written
+        vt->SetInt(Attr::DbtInt, n, 5);
+        vt->SetInt(Attr::DbtInt, vt->FindRowIndexByAttr(Attr::Attribute(Attr::DbtId, nString("a"))), 10);
+        dataset->CommitChanges(false);
+        EXPECT_EQ(this->Python("c = sqlite3.connect(\"game.db4\")\n"
+                               "print(sorted(c.execute('SELECT * FROM \"" + table + "\"').fetchall()))\n"),
+                  c.expected);
+        dataset = 0;
+        db->Close();
+    }
+}
+
 TEST_F(Sqlite3TableTest, QueryReturnsOnlyRowsPassingTheFilter)
 {
     this->MakeRows("[(\"a\", 1, 3.0), (\"b\", 1, 1.0), (\"c\", 1, 5.0), (\"d\", 2, 9.0), (\"e\", 1, 0.5)]");

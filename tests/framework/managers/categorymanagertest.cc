@@ -131,6 +131,37 @@ TEST_F(CategoryManagerTest, PropertyColumnsAreAddedToTheInstanceTablesAndSaved)
     EXPECT_EQ(this->Query(GameDatabaseFile(), "SELECT count(*) FROM _Instance_Marker"), "(2,)\n");
 }
 
+TEST_F(CategoryManagerTest, InstanceDeletedAfterASaveIsGoneFromTheGameDatabase)
+{
+    this->Open("L1");
+    const Attr::AttrId guidAttr{ nString("Guid") };
+    Managers::CategoryManager::Entry added =
+        cm->CreateNewInstance("Object", Attrs({ Attr::Attribute(idAttr, "Crate9"), Attr::Attribute(guidAttr, Guid(9)) }));
+    cm->SaveInstances();
+    cm->DeleteInstance(added);
+    cm->SaveInstances();
+    this->CloseManagers();
+    this->CloseGameDatabase();
+    EXPECT_EQ(this->Query(GameDatabaseFile(), "SELECT Id FROM _Instance_Object ORDER BY Id"),
+              "('Crate1',)\n('Crate2',)\n('Crate3',)\n('Lamp1',)\n");
+}
+
+TEST_F(CategoryManagerTest, InstanceSavedTwiceIsStoredOnceWithItsLatestValues)
+{
+    // the test world's tables have a plain primary key: storing the created row twice breaks it
+    this->Open("L1");
+    const Attr::AttrId guidAttr{ nString("Guid") };
+    Managers::CategoryManager::Entry added = cm->CreateNewInstance(
+        "Object", Attrs({ Attr::Attribute(idAttr, "Crate9"), Attr::Attribute(guidAttr, Guid(9)), Attr::Attribute(intAttr, 5) }));
+    cm->SaveInstances();
+    added.GetValues()->SetInt(intAttr, added.GetRowIndex(), 6);
+    cm->SaveInstances();
+    this->CloseManagers();
+    this->CloseGameDatabase();
+    EXPECT_EQ(this->Query(GameDatabaseFile(), "SELECT Id, TestIntAttr FROM _Instance_Object WHERE Id = 'Crate9'"),
+              "('Crate9', 6)\n");
+}
+
 TEST_F(CategoryManagerTest, AttributeBracketRecordsTheColumnsOfTheCategory)
 {
     this->Open("L1");
