@@ -61,6 +61,41 @@ ReadText(const Ptr<IO::Stream>& stream, nString& outText)
     reader->Close();
     return true;
 }
+/// add a handler under a name not registered yet and tell it
+template<class HANDLER>
+void
+AttachHandler(Util::Dictionary<nString, Ptr<HANDLER>>& handlers, const nString& cmdName, HANDLER* cmdHandler,
+    const char* notContainedText)
+{
+    n_assert(cmdName.IsValid());
+    n_assert(0 != cmdHandler);
+    n_assert_text(!handlers.Contains(cmdName), notContainedText);
+    handlers.Add(cmdName, cmdHandler);
+    cmdHandler->OnRegister();
+}
+
+/// tell a registered handler and remove it
+template<class HANDLER>
+void
+RemoveHandler(Util::Dictionary<nString, Ptr<HANDLER>>& handlers, const nString& cmdName, const char* containedText)
+{
+    n_assert(cmdName.IsValid());
+    n_assert_text(handlers.Contains(cmdName), containedText);
+    handlers[cmdName]->OnUnregister();
+    handlers.Erase(cmdName);
+}
+
+/// tell every handler and remove them all
+template<class HANDLER>
+void
+RemoveAllHandlers(Util::Dictionary<nString, Ptr<HANDLER>>& handlers)
+{
+    for (IndexT i = 0; i < handlers.Size(); i++)
+    {
+        handlers.ValueAtIndex(i)->OnUnregister();
+    }
+    handlers.Clear();
+}
 } // namespace
 
 RemoteServer::RemoteServer() :
@@ -139,16 +174,8 @@ void
 RemoteServer::Close()
 {
     n_assert(this->IsOpen());
-    for (IndexT i = 0; i < this->commandHandlers.Size(); i++)
-    {
-        this->commandHandlers.ValueAtIndex(i)->OnUnregister();
-    }
-    this->commandHandlers.Clear();
-    for (IndexT i = 0; i < this->xmlCommandHandlers.Size(); i++)
-    {
-        this->xmlCommandHandlers.ValueAtIndex(i)->OnUnregister();
-    }
-    this->xmlCommandHandlers.Clear();
+    RemoveAllHandlers(this->commandHandlers);
+    RemoveAllHandlers(this->xmlCommandHandlers);
     if (this->tcpServer->IsOpen())
     {
         this->tcpServer->Close();
@@ -161,42 +188,28 @@ void
 RemoteServer::AttachCommandHandler(const nString& cmdName, CommandHandler* cmdHandler)
 {
     n_assert(this->IsOpen());
-    n_assert(cmdName.IsValid());
-    n_assert(0 != cmdHandler);
-    n_assert(!this->commandHandlers.Contains(cmdName));
-    this->commandHandlers.Add(cmdName, cmdHandler);
-    cmdHandler->OnRegister();
+    AttachHandler(this->commandHandlers, cmdName, cmdHandler, "!this->commandHandlers.Contains(cmdName)");
 }
 
 void
 RemoteServer::RemoveCommandHandler(const nString& cmdName)
 {
     n_assert(this->IsOpen());
-    n_assert(cmdName.IsValid());
-    n_assert(this->commandHandlers.Contains(cmdName));
-    this->commandHandlers[cmdName]->OnUnregister();
-    this->commandHandlers.Erase(cmdName);
+    RemoveHandler(this->commandHandlers, cmdName, "this->commandHandlers.Contains(cmdName)");
 }
 
 void
 RemoteServer::AttachXmlCommandHandler(const nString& cmdName, XmlCommandHandler* cmdHandler)
 {
     n_assert(this->IsOpen());
-    n_assert(cmdName.IsValid());
-    n_assert(0 != cmdHandler);
-    n_assert(!this->xmlCommandHandlers.Contains(cmdName));
-    this->xmlCommandHandlers.Add(cmdName, cmdHandler);
-    cmdHandler->OnRegister();
+    AttachHandler(this->xmlCommandHandlers, cmdName, cmdHandler, "!this->xmlCommandHandlers.Contains(cmdName)");
 }
 
 void
 RemoteServer::RemoveXmlCommandHandler(const nString& cmdName)
 {
     n_assert(this->IsOpen());
-    n_assert(cmdName.IsValid());
-    n_assert(this->xmlCommandHandlers.Contains(cmdName));
-    this->xmlCommandHandlers[cmdName]->OnUnregister();
-    this->xmlCommandHandlers.Erase(cmdName);
+    RemoveHandler(this->xmlCommandHandlers, cmdName, "this->xmlCommandHandlers.Contains(cmdName)");
 }
 
 void

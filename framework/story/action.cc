@@ -38,13 +38,7 @@ Action::CreateActionFromString(const nString& cmd)
 Util::Array<Ptr<Action>>
 Action::CreateActionsFromString(const nString& text)
 {
-    Util::Array<nString> commands = Story::SplitCommandText(text);
-    Util::Array<Ptr<Action>> actions;
-    for (IndexT i = 0; i < commands.Size(); i++)
-    {
-        actions.Append(CreateActionFromString(commands[i]));
-    }
-    return actions;
+    return Story::CreateFromCommandText(text, &Action::CreateActionFromString);
 }
 
 void

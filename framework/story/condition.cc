@@ -45,13 +45,7 @@ Condition::CreateConditionFromString(const nString& cmd)
 Util::Array<Ptr<Condition>>
 Condition::CreateConditionsFromString(const nString& text)
 {
-    Util::Array<nString> commands = Story::SplitCommandText(text);
-    Util::Array<Ptr<Condition>> conditions;
-    for (IndexT i = 0; i < commands.Size(); i++)
-    {
-        conditions.Append(CreateConditionFromString(commands[i]));
-    }
-    return conditions;
+    return Story::CreateFromCommandText(text, &Condition::CreateConditionFromString);
 }
 
 bool

@@ -62,12 +62,6 @@ int
 CmdLineArgs::FindArg(const nString& name) const
 {
     n_assert(name.IsValid());
-    return this->IndexOf(name);
-}
-
-int
-CmdLineArgs::IndexOf(const nString& name) const
-{
     IndexT index = this->argNames.FindIndex(name);
     if (InvalidIndex == index)
     {
@@ -93,8 +87,7 @@ CmdLineArgs::GetStringArg(int index) const
 int
 CmdLineArgs::GetIntArg(const nString& name) const
 {
-    int index = this->FindArg(name);
-    return (InvalidIndex == index) ? 0 : this->GetIntArg(index);
+    return this->ByName(name, &CmdLineArgs::GetIntArg, 0);
 }
 
 int
@@ -106,8 +99,7 @@ CmdLineArgs::GetIntArg(int index) const
 float
 CmdLineArgs::GetFloatArg(const nString& name) const
 {
-    int index = this->FindArg(name);
-    return (InvalidIndex == index) ? 0.0f : this->GetFloatArg(index);
+    return this->ByName(name, &CmdLineArgs::GetFloatArg, 0.0f);
 }
 
 float
@@ -119,8 +111,7 @@ CmdLineArgs::GetFloatArg(int index) const
 bool
 CmdLineArgs::GetBoolArg(const nString& name) const
 {
-    int index = this->FindArg(name);
-    return (InvalidIndex != index) && this->GetBoolArg(index);
+    return this->ByName(name, &CmdLineArgs::GetBoolArg, false);
 }
 
 bool
@@ -155,8 +146,7 @@ CmdLineArgs::ReadFloats(int index, float* values, int count, const char* countTe
 vector3
 CmdLineArgs::GetVector3Arg(const nString& name) const
 {
-    int index = this->FindArg(name);
-    return (InvalidIndex == index) ? vector3() : this->GetVector3Arg(index);
+    return this->ByName(name, &CmdLineArgs::GetVector3Arg, vector3());
 }
 
 vector3
@@ -169,8 +159,7 @@ CmdLineArgs::GetVector3Arg(int index) const
 vector4
 CmdLineArgs::GetVector4Arg(const nString& name) const
 {
-    int index = this->FindArg(name);
-    return (InvalidIndex == index) ? vector4() : this->GetVector4Arg(index);
+    return this->ByName(name, &CmdLineArgs::GetVector4Arg, vector4());
 }
 
 vector4
@@ -183,8 +172,7 @@ CmdLineArgs::GetVector4Arg(int index) const
 matrix44
 CmdLineArgs::GetMatrix44Arg(const nString& name) const
 {
-    int index = this->FindArg(name);
-    return (InvalidIndex == index) ? matrix44() : this->GetMatrix44Arg(index);
+    return this->ByName(name, &CmdLineArgs::GetMatrix44Arg, matrix44());
 }
 
 matrix44

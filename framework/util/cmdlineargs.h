@@ -72,8 +72,8 @@ private:
     void Parse();
     /// report a fault of the line or of an argument by the error mode
     void Report(const char* fmt, ...) const __attribute__((format(printf, 2, 3)));
-    /// index of the named pair, InvalidIndex when it is missing (reported)
-    int IndexOf(const nString& name) const;
+    /// the value of the named pair read by an index getter, or none when the pair is missing (reported)
+    template<class TYPE> TYPE ByName(const nString& name, TYPE (CmdLineArgs::*get)(int) const, TYPE none) const;
     /// read count numbers of a value into values; false (reported) when it holds another count
     bool ReadFloats(int index, float* values, int count, const char* countText) const;
 
@@ -114,4 +114,12 @@ inline const nString&
 CmdLineArgs::GetArgName(int index) const
 {
     return this->argNames[index];
+}
+
+template<class TYPE>
+TYPE
+CmdLineArgs::ByName(const nString& name, TYPE (CmdLineArgs::*get)(int) const, TYPE none) const
+{
+    int index = this->FindArg(name);
+    return (InvalidIndex == index) ? none : (this->*get)(index);
 }

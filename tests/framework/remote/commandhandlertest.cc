@@ -3,8 +3,8 @@
 //
 //  The registration state of the two handler bases.
 //------------------------------------------------------------------------------
+#include "core/ptr.h"
 #include "foundation/factory.h"
-#include "kernel/nkernelserver.h"
 #include "remote/commandhandler.h"
 #include "remote/xmlcommandhandler.h"
 #include "util/cmdlineargs.h"
@@ -45,7 +45,6 @@ TEST(CommandHandlerDeathTest, TextHandlerIsRegisteredAtMostOnce)
 
 TEST(CommandHandlerDeathTest, XmlHandlerIsRegisteredAtMostOnce)
 {
-    nKernelServer kernel;
     nStream stream;
     ASSERT_TRUE(stream.OpenFromString("<?xml version=\"1.0\"?><Command name=\"x\"/>"));
     CheckRegistration<Remote::XmlCommandHandler>(stream);

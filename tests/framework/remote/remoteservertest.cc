@@ -6,8 +6,8 @@
 //  its messages are on the wire, so the test can run its frames, and then
 //  one line per reply or finding.
 //------------------------------------------------------------------------------
+#include "foundation/net/nettestutil.h"
 #include "framework/remote/remotetesthandlers.h"
-#include "kernel/nkernelserver.h"
 #include "net/tcp/tcpmessagecodec.h"
 #include "remote/remoteserver.h"
 #include "support/printcapture.h"
@@ -15,14 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <netinet/in.h>
 #include <string>
-#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -128,7 +124,7 @@ protected:
         Net::TcpMessageCodec::SetDefaultMaxMessageSize(TestMaxMessageSize);
         RemoteTest::Record::Journal.clear();
         this->server = Remote::RemoteServer::Create();
-        this->server->SetPort(FindFreePort());
+        this->server->SetPort(NetTest::FindFreePort());
         ASSERT_TRUE(this->server->Open());
         this->server->AttachCommandHandler("fail", RemoteTest::Fail::Create());
         this->server->AttachCommandHandler("record", RemoteTest::Record::Create());
@@ -149,24 +145,6 @@ protected:
         }
     }
 
-    /// a TCP port on 127.0.0.1 that was free a moment ago
-    static ushort FindFreePort()
-    {
-        int s = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr = {};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof(addr);
-        ushort port = 0;
-        if ((s >= 0) && (0 == bind(s, (sockaddr*)&addr, sizeof(addr))) &&
-            (0 == getsockname(s, (sockaddr*)&addr, &len)))
-        {
-            port = ntohs(addr.sin_port);
-        }
-        close(s);
-        return port;
-    }
-
     /// start the tool on a scenario and wait until its messages are sent and its connections accepted
     void StartTool(const char* scenario, SizeT numConnections)
     {
@@ -185,7 +163,7 @@ protected:
         this->tool = popen(cmd.c_str(), "r");
         ASSERT_NE(nullptr, this->tool);
         ASSERT_EQ(this->ReadLine(), "sent\n");
-        ASSERT_TRUE(this->WaitFor([&] { return this->server->GetNumClientConnections() == numConnections; }));
+        ASSERT_TRUE(NetTest::WaitUntil([&] { return this->server->GetNumClientConnections() == numConnections; }));
     }
 
     /// one line the tool printed
@@ -210,21 +188,6 @@ protected:
         return output;
     }
 
-    /// poll a condition every millisecond for at most ten seconds
-    static bool WaitFor(const std::function<bool()>& condition)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition())
-        {
-            if (std::chrono::steady_clock::now() >= deadline)
-            {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     /// run frames until the tool has ended, return what it printed after "sent"
     std::string ServeUntilToolEnds()
     {
@@ -234,7 +197,7 @@ protected:
             output = this->FinishTool();
             ended = true;
         });
-        WaitFor([&] {
+        NetTest::WaitUntil([&] {
             this->server->OnFrame();
             return ended.load();
         });
@@ -242,7 +205,6 @@ protected:
         return output;
     }
 
-    nKernelServer kernel;
     PrintCapture prints;
     int32_t oldMaxMessageSize = 0;
     Ptr<Remote::RemoteServer> server;
