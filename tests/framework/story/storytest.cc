@@ -24,7 +24,7 @@
 #include <set>
 #include <string>
 
-namespace StoryTest
+namespace StoryProbe
 {
 /// answers conditions with scripted results and counts conditions and actions
 class Answerer : public Game::Property
@@ -60,8 +60,8 @@ public:
         static_cast<Conditions::Condition*>(msg)->SetResult(answer);
     }
 };
-FrameworkImplementClass(StoryTest::Answerer, Game::Property);
-} // namespace StoryTest
+FrameworkImplementClass(StoryProbe::Answerer, Game::Property);
+} // namespace StoryProbe
 
 namespace
 {
@@ -85,7 +85,7 @@ protected:
         this->entityManager = Managers::EntityManager::Create();
         this->gameServer->AttachManager(this->entityManager);
 
-        this->answerer = ::StoryTest::Answerer::Create();
+        this->answerer = StoryProbe::Answerer::Create();
         const Ptr<Db2::ValueTable>& table = categoryManager->GetInstanceTable("Object");
         ASSERT_GE(table->GetNumRows(), 2);
         for (IndexT row = 0; row < 2; row++)
@@ -142,7 +142,7 @@ protected:
     Ptr<Game::GameTimeSource> timeSource;
     Ptr<Physics::Server> physicsServer;
     Ptr<Managers::EntityManager> entityManager;
-    Ptr<::StoryTest::Answerer> answerer;
+    Ptr<StoryProbe::Answerer> answerer;
     Ptr<Game::Entity> entity;
     Ptr<Game::Entity> silent;
 };
