@@ -7,10 +7,11 @@
 //  the same name and pairs; Story::ScriptTable::Open of 50,000 rows in 1,000
 //  blocks, against stepping a SELECT, std::sort and a std::map of the same
 //  guids. Everything runs on the benchmark thread but the server's listener.
+//  The server's connections print a line per reply: run with standard output
+//  sent to /dev/null and --benchmark_out=FILE --benchmark_out_format=console.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "db2/dbserver.h"
-#include "io/console.h"
 #include "kernel/nfileserver2.h"
 #include "kernel/nkernelserver.h"
 #include "remote/remoteserver.h"
@@ -116,16 +117,14 @@ RecvAll(int s, char* buf, size_t size)
     return true;
 }
 
-/// a kernel for the file server and a console without handlers, so printing costs formatting only
+/// a kernel for the file server and the console
 struct Environment
 {
     Environment() :
-        kernel(new nKernelServer),
-        console(IO::Console::Create())
+        kernel(new nKernelServer)
     {
     }
     nKernelServer* kernel;
-    Ptr<IO::Console> console;
 };
 
 Environment&
