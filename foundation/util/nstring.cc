@@ -10,6 +10,8 @@
 #include "util/stringtools.h"
 #include "util/win32/win32stringconverter.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -484,13 +486,16 @@ nString::ParseKeyValuePairs(const nString& str)
 int
 nString::AsInt() const
 {
-    return atoi(this->Get());
+    // as atoi, but a number out of range is clamped instead of undefined
+    long value = strtol(this->Get(), nullptr, 10);
+    return (int)std::clamp<long>(value, INT_MIN, INT_MAX);
 }
 
 float
 nString::AsFloat() const
 {
-    return (float)atof(this->Get());
+    // strtof, so a number beyond float's range is infinity instead of an undefined narrowing
+    return strtof(this->Get(), nullptr);
 }
 
 bool

@@ -277,6 +277,13 @@ nStream::SetToParent()
     return true;
 }
 
+bool
+nStream::HasCurrentNode() const
+{
+    n_assert(this->IsOpen());
+    return this->isBXML || (0 != this->curNode);
+}
+
 nString
 nStream::GetCurrentNodeName() const
 {

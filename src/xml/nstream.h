@@ -73,6 +73,8 @@ public:
     bool SetToNextChild(const nString& name = "");
     /// move to the parent; false at a node without parent
     bool SetToParent();
+    /// true when there is a current node (a text document may hold no element)
+    bool HasCurrentNode() const;
     /// the element name of the current node
     nString GetCurrentNodeName() const;
     /// "/" and the element names from the root element down to the current node, joined by "/"

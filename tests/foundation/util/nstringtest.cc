@@ -9,6 +9,9 @@
 #include "util/string.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -460,6 +463,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, nStringFenceTest, testing::Values(
     FenceCase{ "a \"\" b", { "a", "", "b" } },
     FenceCase{ "\"x y\"\"z\"", { "x y", "z" } },
     FenceCase{ "tail \"open ended", { "tail", "open", "ended" } },
+    FenceCase{ "tail \"", { "tail" } },
+    FenceCase{ "\"a\"b c", { "a", "b", "c" } },
     FenceCase{ "   ", {} }));
 
 TEST(nStringTest, ParseKeyValuePairsReadsNamesAndQuotedValues)
@@ -499,6 +504,10 @@ TEST(nStringTest, NumberAndBoolTexts)
     EXPECT_EQ(nString::FromBool(false), "false");
     EXPECT_EQ(nString("42abc").AsInt(), 42);
     EXPECT_EQ(nString("abc").AsInt(), 0);
+    // out of range: clamped rather than undefined
+    EXPECT_EQ(nString("99999999999").AsInt(), INT_MAX);
+    EXPECT_EQ(nString("-99999999999").AsInt(), INT_MIN);
+    EXPECT_EQ(nString("1e99").AsFloat(), HUGE_VALF);
     EXPECT_FLOAT_EQ(nString("-1.25").AsFloat(), -1.25f);
     EXPECT_FLOAT_EQ(nString("x1").AsFloat(), 0.0f);
 }

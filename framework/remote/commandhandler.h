@@ -1,0 +1,46 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  Remote::CommandHandler
+//
+//  Base of the text command handlers of the remote control server. The
+//  server registers a handler under its command name and hands it every
+//  parsed command line of that name; the answer becomes the reply.
+//------------------------------------------------------------------------------
+#include "foundation/refcounted.h"
+
+class CmdLineArgs;
+
+namespace Remote
+{
+class CommandHandler : public Foundation::RefCounted
+{
+    FrameworkDeclareClass(CommandHandler);
+
+public:
+    /// an unregistered handler
+    CommandHandler();
+
+    /// called by the server when it registers the handler
+    virtual void OnRegister();
+    /// called by the server when it removes the handler
+    virtual void OnUnregister();
+    /// carry out a command; true gives "<ok>", false "<failed>"
+    virtual bool HandleCommand(const CmdLineArgs& args);
+    /// true between OnRegister and OnUnregister
+    bool IsRegistered() const;
+
+protected:
+    /// the handler must be unregistered
+    virtual ~CommandHandler();
+
+private:
+    bool isRegistered;
+};
+
+//------------------------------------------------------------------------------
+inline bool
+CommandHandler::IsRegistered() const
+{
+    return this->isRegistered;
+}
+} // namespace Remote

@@ -1,0 +1,20 @@
+// Minimal: answers every "cutscenecontrol" command with true; the command's work comes with the sequencer edit mode.
+#pragma once
+//------------------------------------------------------------------------------
+//  Remote::CutsceneControl
+//
+//  The remote text command "cutscenecontrol": plays, pauses and stops cutscenes.
+//------------------------------------------------------------------------------
+#include "remote/commandhandler.h"
+
+namespace Remote
+{
+class CutsceneControl : public CommandHandler
+{
+    FrameworkDeclareClass(CutsceneControl);
+
+public:
+    /// carry out a "cutscenecontrol" command
+    bool HandleCommand(const CmdLineArgs& args) override;
+};
+} // namespace Remote

@@ -1,0 +1,20 @@
+// Minimal: answers every "deleteentity" command with true; the command's work comes with the sequencer edit mode.
+#pragma once
+//------------------------------------------------------------------------------
+//  Remote::DeleteEntity
+//
+//  The remote text command "deleteentity": deletes an entity or a tree.
+//------------------------------------------------------------------------------
+#include "remote/commandhandler.h"
+
+namespace Remote
+{
+class DeleteEntity : public CommandHandler
+{
+    FrameworkDeclareClass(DeleteEntity);
+
+public:
+    /// carry out a "deleteentity" command
+    bool HandleCommand(const CmdLineArgs& args) override;
+};
+} // namespace Remote

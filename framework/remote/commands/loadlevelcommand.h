@@ -1,0 +1,20 @@
+// Minimal: answers every "loadlevelcommand" command with true; the command's work comes with the sequencer edit mode.
+#pragma once
+//------------------------------------------------------------------------------
+//  Remote::LoadLevelCommand
+//
+//  The remote text command "loadlevelcommand": loads a level.
+//------------------------------------------------------------------------------
+#include "remote/commandhandler.h"
+
+namespace Remote
+{
+class LoadLevelCommand : public CommandHandler
+{
+    FrameworkDeclareClass(LoadLevelCommand);
+
+public:
+    /// carry out a "loadlevelcommand" command
+    bool HandleCommand(const CmdLineArgs& args) override;
+};
+} // namespace Remote

@@ -1,0 +1,20 @@
+// Minimal: answers every "setcamkeyrequest" command with true; the command's work comes with the sequencer edit mode.
+#pragma once
+//------------------------------------------------------------------------------
+//  Remote::SetCamKeyRequest
+//
+//  The remote text command "setcamkeyrequest": answers the camera key of the editor camera.
+//------------------------------------------------------------------------------
+#include "remote/commandhandler.h"
+
+namespace Remote
+{
+class SetCamKeyRequest : public CommandHandler
+{
+    FrameworkDeclareClass(SetCamKeyRequest);
+
+public:
+    /// carry out a "setcamkeyrequest" command
+    bool HandleCommand(const CmdLineArgs& args) override;
+};
+} // namespace Remote

@@ -1,0 +1,20 @@
+// Minimal: answers every "togglepause" command with true; the command's work comes with the sequencer edit mode.
+#pragma once
+//------------------------------------------------------------------------------
+//  Remote::TogglePause
+//
+//  The remote text command "togglepause": pauses or resumes the game time.
+//------------------------------------------------------------------------------
+#include "remote/commandhandler.h"
+
+namespace Remote
+{
+class TogglePause : public CommandHandler
+{
+    FrameworkDeclareClass(TogglePause);
+
+public:
+    /// carry out a "togglepause" command
+    bool HandleCommand(const CmdLineArgs& args) override;
+};
+} // namespace Remote

@@ -1,0 +1,20 @@
+// Minimal: answers every "updatecamera" command with true; the command's work comes with the sequencer edit mode.
+#pragma once
+//------------------------------------------------------------------------------
+//  Remote::UpdateCamera
+//
+//  The remote text command "updatecamera": moves the camera.
+//------------------------------------------------------------------------------
+#include "remote/commandhandler.h"
+
+namespace Remote
+{
+class UpdateCamera : public CommandHandler
+{
+    FrameworkDeclareClass(UpdateCamera);
+
+public:
+    /// carry out a "updatecamera" command
+    bool HandleCommand(const CmdLineArgs& args) override;
+};
+} // namespace Remote
