@@ -128,10 +128,8 @@ MaterialTable::Setup()
 {
     nXmlSpreadSheet materialDb;
     materialDb.SetFilename(FileName);
-    if (!materialDb.Open(nXmlSpreadSheet::Read))
-    {
-        n_error("Physics::MaterialTable::Setup(): could not open '%s'!", FileName);
-    }
+    materialDb.Open(nXmlSpreadSheet::Read);
+    n_assert(materialDb.IsOpen());
     ReadMaterials(RequireTable(materialDb, "materials"));
     ReadPairTable(RequireTable(materialDb, "friction"),
         [](MaterialPair& pair, const nString& cell) { pair.friction = cell.AsFloat(); });

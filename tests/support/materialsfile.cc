@@ -87,9 +87,8 @@ Data::Enter()
     {
         this->ioServer = IO::IoServer::Create();
     }
-    WriteStandard(this->folder.Path() / "data");
-    IO::AssignRegistry::Instance()->SetAssign(
-        IO::Assign("data", ("file:///" + (this->folder.Path() / "data").string()).c_str()));
+    WriteStandard(this->DataFolder());
+    IO::AssignRegistry::Instance()->SetAssign(IO::Assign("data", ("file:///" + this->DataFolder().string()).c_str()));
     return true;
 }
 
@@ -103,5 +102,11 @@ Data::Leave()
         this->coreServer = nullptr;
     }
     this->folder.Leave();
+}
+
+std::filesystem::path
+Data::DataFolder() const
+{
+    return this->folder.Path() / "data";
 }
 } // namespace MaterialsFile

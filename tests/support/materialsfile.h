@@ -42,6 +42,8 @@ public:
     bool Enter();
     /// take it down
     void Leave();
+    /// the folder the "data" assign names
+    std::filesystem::path DataFolder() const;
 
 private:
     TempFolder folder;
