@@ -7,36 +7,14 @@
 //------------------------------------------------------------------------------
 #include "../managers/entitymanagerfixture.h"
 #include "game/property.h"
-#include "physics/entity.h"
 #include "physics/level.h"
-#include "physics/rigidbody.h"
+#include "support/bodyentity.h"
 
 #include <functional>
 #include <vector>
 
 namespace PhysicsTest
 {
-/// a physics entity made of free rigid bodies, each attached at its own transform
-class BodyEntity : public Physics::Entity
-{
-    FrameworkDeclareClass(BodyEntity);
-
-public:
-    /// add a body, making this its entity
-    void AddBody(Physics::RigidBody* body);
-    /// a body
-    Physics::RigidBody* GetBody(int index) const;
-
-    void RenderDebug() override;
-    void OnActivate() override;
-    void OnDeactivate() override;
-    void OnStepBefore() override;
-    void OnStepAfter() override;
-
-private:
-    Util::Array<Ptr<Physics::RigidBody>> bodies;
-};
-
 /// records the collided entity of every collide message; runs an action on each
 class CollideRecorder : public Game::Property
 {
