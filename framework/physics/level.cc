@@ -8,13 +8,12 @@
 #include "message/entitymessages.h"
 #include "physics/materialtable.h"
 
-#include <cstring>
 
 namespace
 {
 const int MaxContacts = 16;
-/// the contact records of the near callback, overwritten by each call
-dContact Contacts[MaxContacts];
+/// the contact records of the near callback, zeroed once; each call overwrites their geometry and surface
+dContact Contacts[MaxContacts] = {};
 /// a backlog longer than this is dropped
 const double MaxBacklog = 0.5;
 
@@ -175,25 +174,27 @@ Level::NearCallback(void* data, dGeomID o1, dGeomID o2)
     {
         return;
     }
-    Shape* shape1 = (Shape*)dGeomGetData(o1);
-    Shape* shape2 = (Shape*)dGeomGetData(o2);
-    const float friction = MaterialTable::GetFriction(shape1->GetMaterialType(), shape2->GetMaterialType());
-    const float bounce = MaterialTable::GetBounce(shape1->GetMaterialType(), shape2->GetMaterialType());
-    for (dContact& contact : Contacts)
-    {
-        memset(&contact, 0, sizeof(contact));
-        contact.surface.mode = dContactBounce | dContactSoftCFM;
-        contact.surface.mu = friction;
-        contact.surface.mu2 = 0.0;
-        contact.surface.bounce = bounce;
-        contact.surface.bounce_vel = 1.0;
-        contact.surface.soft_erp = 0.2;
-        contact.surface.soft_cfm = 0.0001;
-    }
+    // the records start zeroed and dCollide writes only their geometry, so the surfaces
+    // are filled for the contacts found and every other field stays zero
     int numContacts = dCollide(o1, o2, MaxContacts, &Contacts[0].geom, OdeCompat::ContactStride);
     if (numContacts <= 0)
     {
         return;
+    }
+    Shape* shape1 = (Shape*)dGeomGetData(o1);
+    Shape* shape2 = (Shape*)dGeomGetData(o2);
+    const float friction = MaterialTable::GetFriction(shape1->GetMaterialType(), shape2->GetMaterialType());
+    const float bounce = MaterialTable::GetBounce(shape1->GetMaterialType(), shape2->GetMaterialType());
+    for (int i = 0; i < numContacts; i++)
+    {
+        dSurfaceParameters& surface = Contacts[i].surface;
+        surface.mode = dContactBounce | dContactSoftCFM;
+        surface.mu = friction;
+        surface.mu2 = 0.0;
+        surface.bounce = bounce;
+        surface.bounce_vel = 1.0;
+        surface.soft_erp = 0.2;
+        surface.soft_cfm = 0.0001;
     }
     Entity* entity1 = shape1->GetEntity();
     Entity* entity2 = shape2->GetEntity();
