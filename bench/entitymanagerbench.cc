@@ -20,6 +20,7 @@
 #include "managers/entitymanager.h"
 #include "managers/focusmanager.h"
 #include "physics/server.h"
+#include "support/materialsfile.h"
 #include "properties/cameraproperty.h"
 
 #include <benchmark/benchmark.h>
@@ -131,6 +132,7 @@ public:
         this->gameServer = Game::Server::Create();
         this->gameServer->Open();
         this->timeSource = Game::GameTimeSource::Create();
+        this->materials.Enter();
         this->physicsServer = Physics::Server::Create();
         this->physicsServer->Open();
         this->entityManager = Managers::EntityManager::Create();
@@ -165,6 +167,8 @@ public:
         this->gameServer->Stop();
         this->gameServer->Close();
         this->physicsServer->Close();
+        this->physicsServer = nullptr;
+        this->materials.Leave();
     }
 
     void Frame()
@@ -187,6 +191,7 @@ public:
 private:
     Ptr<Game::Server> gameServer;
     Ptr<Game::GameTimeSource> timeSource;
+    MaterialsFile::Data materials;
     Ptr<Physics::Server> physicsServer;
     Ptr<Managers::EntityManager> entityManager;
     Ptr<Managers::FocusManager> focusManager;

@@ -27,6 +27,7 @@
 #include "managers/layermanager.h"
 #include "navigation/navigationserver.h"
 #include "physics/server.h"
+#include "support/materialsfile.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -158,6 +159,7 @@ public:
         std::ofstream(this->dir / "data/tables/blueprints.xml")
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BluePrints>\n"
                "    <Entity type=\"Object\" cppclass=\"Entity\"/>\n</BluePrints>\n";
+        MaterialsFile::WriteStandard(this->dir / "data");
         this->kernel = new nKernelServer;
         for (const char* assign : { "export", "data", "user" })
         {

@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "foundation/server.h"
 #include "foundation/calllog.h"
+#include "io/assignregistry.h"
 #include "misc/ncaptureserver.h"
 #include "kernel/nfileserver2.h"
 #include "kernel/nkernelserver.h"
@@ -112,6 +113,10 @@ Server::SetupAssigns()
     fileServer->SetAssign("anims", "export:anims/");
     fileServer->SetAssign("gfxlib", "export:gfxlib/");
     fileServer->SetAssign("levels", "export:levels/");
+    // readers of the IO layer (spreadsheets) find the project's data folder too
+    nString dataDir = fileServer->ManglePath("data:");
+    dataDir.TrimRight("/");
+    IO::AssignRegistry::Instance()->SetAssign(IO::Assign("data", ("file:///" + dataDir).Get()));
 }
 
 void

@@ -199,7 +199,7 @@ EnvQueryManager::ApplyContact(FilterEntry& entry, uint32_t filter, const vector2
     if (physicsEntity)
     {
         entry.materialType = contact->GetMaterial();
-        uint32_t gameEntityId = physicsServer->GetOwnerUniqueId(physicsEntity);
+        uint32_t gameEntityId = (uint32_t)physicsEntity->GetUserData();
         if (0 != gameEntityId)
         {
             entry.entity = EntityManager::Instance()->GetEntityByUniqueId(gameEntityId, true);
@@ -257,10 +257,9 @@ EnvQueryManager::TakeGameEntities()
 {
     Util::Array<Ptr<Game::Entity>> result;
     EntityManager* entityManager = EntityManager::Instance();
-    Physics::Server* physicsServer = Physics::Server::Instance();
     for (const Ptr<Physics::Entity>& physicsEntity : this->physicsEntities)
     {
-        uint32_t gameEntityId = physicsServer->GetOwnerUniqueId(physicsEntity);
+        uint32_t gameEntityId = (uint32_t)physicsEntity->GetUserData();
         if (entityManager->ExistsEntityByUniqueId(gameEntityId, true))
         {
             result.Append(entityManager->GetEntityByUniqueId(gameEntityId, true));

@@ -2,9 +2,63 @@
 //  physics/collidecategory.cc
 //------------------------------------------------------------------------------
 #include "physics/collidecategory.h"
+#include "core/debug.h"
+
+namespace
+{
+struct NamedCategory
+{
+    const char* name;
+    uint32_t bits;
+};
+
+/// the names in the order they are compared
+const NamedCategory NamedCategories[] = {
+    { "All", Physics::All },
+    { "Camera", Physics::Camera },
+    { "Pickable", Physics::Pickable },
+    { "Character", Physics::Character },
+    { "Trigger", Physics::Trigger },
+    { "Probe", Physics::Probe },
+    { "TriggerProbe", Physics::TriggerProbe },
+    { "Dummy", Physics::Dummy },
+    { "Projectile", Physics::Projectile },
+    { "ClientProjectile", Physics::ClientProjectile },
+    { "SmallObstacle", Physics::SmallObstacle },
+    { "Capsule", Physics::Capsule },
+    { "Dynamic", Physics::Dynamic },
+    { "Environment", Physics::Environment },
+    { "NavMapBorder", Physics::NavMapBorder },
+    { "Static", Physics::Static },
+    { "Tower", Physics::Tower },
+    { "Obstacle", Physics::Obstacle },
+    { "DeploymentArea", Physics::DeploymentArea },
+    { "User1", Physics::User1 },
+    { "User2", Physics::User2 },
+    { "User", Physics::User },
+    { "DummyProjectile", Physics::DummyProjectile },
+    { "SpectateCamBox", Physics::SpectateCamBox },
+    { "FlyCamBox", Physics::FlyCamBox },
+    { "AntiProjectile", Physics::AntiProjectile },
+    { "None", Physics::None },
+};
+} // namespace
 
 namespace Physics
 {
+uint32_t
+StringToCollideCategory(const nString& name)
+{
+    for (const NamedCategory& category : NamedCategories)
+    {
+        if (name == category.name)
+        {
+            return category.bits;
+        }
+    }
+    n_error("Unknown collide category: %s", name.Get());
+}
+
 uint32_t
 GetCollideMaskForCategory(uint32_t category)
 {

@@ -5,6 +5,8 @@
 //  Collide categories: the bits a shape's geometry carries, and the
 //  categories each single category collides with.
 //------------------------------------------------------------------------------
+#include "util/nstring.h"
+
 #include <cstdint>
 
 namespace Physics
@@ -40,6 +42,8 @@ enum CollideCategory : uint32_t
     All = 0xffffffff,
 };
 
+/// the bits of a category name (case-sensitive); an unknown name is a fatal error
+uint32_t StringToCollideCategory(const nString& name);
 /// the collide bits of a shape of one category; 0 for any other value
 uint32_t GetCollideMaskForCategory(uint32_t category);
 } // namespace Physics

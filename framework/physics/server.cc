@@ -5,9 +5,16 @@
 #include "foundation/calllog.h"
 #include "gfx2/ngfxserver2.h"
 #include "mathlib/line3.h"
+#include "managers/debugmanager.h"
+#include "physics/boxshape.h"
+#include "physics/capsuleshape.h"
 #include "physics/entity.h"
+#include "physics/impulse.h"
 #include "physics/level.h"
+#include "physics/materialtable.h"
 #include "physics/meshshape.h"
+#include "physics/rigidbody.h"
+#include "physics/sphereshape.h"
 
 namespace
 {
@@ -32,9 +39,9 @@ FrameworkImplementClass(Physics::Server, Foundation::RefCounted);
 ImplementSingleton(Physics::Server);
 
 Server::Server() :
-    isOpen(false),
+    contactPoints(256, 256),
     time(0.0),
-    uniqueIdCounter(0),
+    isOpen(false),
     numMouseQueries(0)
 {
     ConstructSingleton;
@@ -43,7 +50,7 @@ Server::Server() :
 Server::~Server()
 {
     n_assert(!this->isOpen);
-    this->curLevel = nullptr;
+    n_assert(this->curLevel == 0);
     DestructSingleton;
 }
 
@@ -52,8 +59,29 @@ Server::Open()
 {
     n_assert(!this->isOpen);
     Foundation::CallLog::Record("Physics::Server::Open");
+    OdeCompat::Init();
+    MaterialTable::Setup();
+    int woodType = MaterialTable::StringToMaterialType("Wood");
+    for (const char* name : { "Wood", "Metal" })
+    {
+        if (-1 == MaterialTable::StringToMaterialType(name))
+        {
+            n_error("Physics::Server::Open(): the material table names no material '%s'!", name);
+        }
+    }
+    this->probeSphereShape = this->CreateSphereShape(matrix44::identity, woodType, 1.0f, 2);
+    this->SetupProbe(this->probeSphereShape.GetRaw());
+    this->probeBoxShape = this->CreateBoxShape(matrix44::identity, woodType, vector3(1.0f, 1.0f, 1.0f), 2);
+    this->SetupProbe(this->probeBoxShape.GetRaw());
     this->isOpen = true;
     return true;
+}
+
+template<class SHAPE> void
+Server::SetupProbe(SHAPE* shape)
+{
+    shape->SetCategoryBits(0xffff);
+    shape->Attach();
 }
 
 void
@@ -61,7 +89,12 @@ Server::Close()
 {
     n_assert(this->isOpen);
     Foundation::CallLog::Record("Physics::Server::Close");
-    this->curLevel = nullptr;
+    this->SetLevel(nullptr);
+    this->probeSphereShape->Detach();
+    this->probeBoxShape->Detach();
+    this->probeSphereShape = nullptr;
+    this->probeBoxShape = nullptr;
+    OdeCompat::Close();
     this->isOpen = false;
 }
 
@@ -76,12 +109,81 @@ Server::Trigger()
 {
     n_assert(this->isOpen);
     Foundation::CallLog::Record("Physics::Server::Trigger");
+    if (this->curLevel.isvalid())
+    {
+        this->curLevel->SetTime(this->time);
+        this->curLevel->Trigger();
+    }
+}
+
+RigidBody*
+Server::CreateRigidBody()
+{
+    return RigidBody::Create();
+}
+
+BoxShape*
+Server::CreateBoxShape(const matrix44& m, int matType, const vector3& size, int shapeTag)
+{
+    BoxShape* shape = BoxShape::Create();
+    shape->SetTransform(m);
+    n_assert(!shape->IsAttached());
+    shape->SetMaterialType(matType);
+    shape->SetSize(size);
+    shape->SetShapeTag(shapeTag);
+    return shape;
+}
+
+SphereShape*
+Server::CreateSphereShape(const matrix44& m, int matType, float radius, int shapeTag)
+{
+    SphereShape* shape = SphereShape::Create();
+    shape->SetTransform(m);
+    n_assert(!shape->IsAttached());
+    shape->SetMaterialType(matType);
+    shape->SetRadius(radius);
+    shape->SetShapeTag(shapeTag);
+    return shape;
+}
+
+CapsuleShape*
+Server::CreateCapsuleShape(const matrix44& m, int matType, float radius, float length, int shapeTag)
+{
+    CapsuleShape* shape = CapsuleShape::Create();
+    shape->SetTransform(m);
+    n_assert(!shape->IsAttached());
+    shape->SetMaterialType(matType);
+    shape->SetRadius(radius);
+    shape->SetLength(length);
+    shape->SetShapeTag(shapeTag);
+    return shape;
+}
+
+MeshShape*
+Server::CreateMeshShape(const matrix44& m, int matType, const nString& meshFilename, int meshGroupIndex,
+                        int /*shapeTag*/)
+{
+    MeshShape* shape = MeshShape::Create();
+    shape->SetTransform(m);
+    shape->SetMaterialType(matType);
+    shape->SetFileName(meshFilename);
+    shape->SetMeshGroupIndex(meshGroupIndex);
+    return shape;
 }
 
 void
 Server::RenderDebug()
 {
     Foundation::CallLog::Record("Physics::Server::RenderDebug");
+    Managers::DebugManager* debugManager = Managers::DebugManager::Instance();
+    if (debugManager->IsDebugFlagSet(2) || debugManager->IsDebugFlagSet(4))
+    {
+        n_assert(this->curLevel);
+        nGfxServer2* gfxServer = nGfxServer2::Instance();
+        gfxServer->BeginShapes();
+        this->curLevel->RenderDebug();
+        gfxServer->EndShapes();
+    }
 }
 
 void
@@ -100,7 +202,16 @@ void
 Server::SetLevel(Level* level)
 {
     n_assert(this->isOpen);
-    this->curLevel = level;
+    if (this->curLevel.isvalid())
+    {
+        this->curLevel->OnDeactivate();
+        this->curLevel = nullptr;
+    }
+    if (level)
+    {
+        this->curLevel = level;
+        this->curLevel->OnActivate();
+    }
 }
 
 Level*
@@ -109,25 +220,46 @@ Server::GetLevel() const
     return this->curLevel.GetRaw();
 }
 
-MeshShape*
-Server::CreateMeshShape(const matrix44& m, int matType, const nString& meshFilename, int meshGroupIndex,
-                        int /*flags*/)
+dWorldID
+Server::GetOdeWorldId() const
 {
-    MeshShape* shape = MeshShape::Create();
-    shape->SetTransform(m);
-    shape->SetMaterialType(matType);
-    shape->SetFileName(meshFilename);
-    shape->SetMeshGroupIndex(meshGroupIndex);
-    return shape;
+    n_assert(this->curLevel.isvalid());
+    return this->curLevel->GetOdeWorldId();
 }
 
-int
-Server::RegisterEntity(Entity* entity, uint32_t ownerUniqueId)
+dSpaceID
+Server::GetOdeStaticSpaceId() const
+{
+    n_assert(this->curLevel.isvalid());
+    return this->curLevel->GetOdeStaticSpaceId();
+}
+
+dSpaceID
+Server::GetOdeDynamicSpaceId() const
+{
+    n_assert(this->curLevel.isvalid());
+    return this->curLevel->GetOdeDynamicSpaceId();
+}
+
+dSpaceID
+Server::GetOdeCommonSpaceId() const
+{
+    n_assert(this->curLevel.isvalid());
+    return this->curLevel->GetOdeCommonSpaceId();
+}
+
+void
+Server::ApplyImpulse(Impulse* impulse)
+{
+    n_assert(impulse);
+    impulse->Apply();
+}
+
+void
+Server::RegisterEntity(Entity* entity)
 {
     n_assert(entity);
-    Registration registration = { entity, ++this->uniqueIdCounter, ownerUniqueId };
-    this->entityRegistry.Add(registration.uniqueId, registration);
-    return registration.uniqueId;
+    this->entityRegistry.Add(entity->GetUniqueId(), entity);
 }
 
 void
@@ -135,13 +267,10 @@ Server::UnregisterEntity(Entity* entity)
 {
     n_assert(entity);
     n_assert(this->entityRegistry.Size() > 0);
-    for (IndexT i = 0; i < this->entityRegistry.Size(); i++)
+    IndexT index = this->entityRegistry.FindIndex(entity->GetUniqueId());
+    if (InvalidIndex != index)
     {
-        if (this->entityRegistry.ValueAtIndex(i).entity == entity)
-        {
-            this->entityRegistry.EraseAtIndex(i);
-            return;
-        }
+        this->entityRegistry.EraseAtIndex(index);
     }
 }
 
@@ -153,20 +282,7 @@ Server::FindEntityByUniqueId(int uniqueId) const
         return nullptr;
     }
     IndexT index = this->entityRegistry.FindIndex(uniqueId);
-    return (InvalidIndex == index) ? nullptr : this->entityRegistry.ValueAtIndex(index).entity;
-}
-
-uint32_t
-Server::GetOwnerUniqueId(const Entity* entity) const
-{
-    for (IndexT i = 0; i < this->entityRegistry.Size(); i++)
-    {
-        if (this->entityRegistry.ValueAtIndex(i).entity == entity)
-        {
-            return this->entityRegistry.ValueAtIndex(i).ownerUniqueId;
-        }
-    }
-    return 0;
+    return (InvalidIndex == index) ? nullptr : this->entityRegistry.ValueAtIndex(index);
 }
 
 const Util::Array<ContactPoint>&

@@ -1,10 +1,11 @@
-// Minimal: open, close, time, the journaled frame step and debug drawing, the current level (only held), mesh-shape creation, an entity registry that numbers the entities and keeps their owners' ids itself, and queries answered from scripted contacts instead of a level.
+// Minimal: the ray and volume queries are answered from scripted contacts instead of the level; no mesh cache, query ray, composites or joints yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Physics::Server
 //
-//  The physics server: steps the physics world of the current level and
-//  answers queries against it.
+//  The physics server: opens the rigid-body library and the material table,
+//  holds the current level and steps it, keeps the registry of physics
+//  entities by unique id, creates the physics objects and answers queries.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "core/singleton.h"
@@ -14,6 +15,7 @@
 #include "mathlib/vector3.h"
 #include "physics/contactpoint.h"
 #include "physics/filterset.h"
+#include "physics/odecompat.h"
 #include "util/array.h"
 #include "util/dictionary.h"
 #include "util/nstring.h"
@@ -22,9 +24,14 @@
 
 namespace Physics
 {
+class BoxShape;
+class CapsuleShape;
 class Entity;
+class Impulse;
 class Level;
 class MeshShape;
+class RigidBody;
+class SphereShape;
 
 class Server : public Foundation::RefCounted
 {
@@ -41,32 +48,49 @@ public:
     virtual void Close();
     /// true while open
     bool IsOpen() const;
-    /// advance the physics world by one step
+    /// hand the time to the current level and let it step
     virtual void Trigger();
-    /// debug drawing of the current level
+    /// a new rigid body
+    virtual RigidBody* CreateRigidBody();
+    /// a new box shape without geometry
+    virtual BoxShape* CreateBoxShape(const matrix44& m, int matType, const vector3& size, int shapeTag);
+    /// a new sphere shape without geometry
+    virtual SphereShape* CreateSphereShape(const matrix44& m, int matType, float radius, int shapeTag);
+    /// a new capsule shape without geometry
+    virtual CapsuleShape* CreateCapsuleShape(const matrix44& m, int matType, float radius, float length,
+                                             int shapeTag);
+    /// a new, unattached mesh shape for a mesh file
+    virtual MeshShape* CreateMeshShape(const matrix44& m, int matType, const nString& meshFilename,
+                                       int meshGroupIndex, int shapeTag);
+    /// debug drawing of the current level while physics or border shapes are asked for
     virtual void RenderDebug();
 
-    /// drop the current level and make a level (or none) current
+    /// deactivate the current level and activate a level (or none); the same level again is reactivated
     void SetLevel(Level* level);
     /// the current level, null when none
     Level* GetLevel() const;
-    /// a new, unattached mesh shape for a mesh file
-    MeshShape* CreateMeshShape(const matrix44& m, int matType, const nString& meshFilename, int meshGroupIndex,
-                               int flags);
+    /// the current level's ODE world
+    dWorldID GetOdeWorldId() const;
+    /// the current level's static space
+    dSpaceID GetOdeStaticSpaceId() const;
+    /// the current level's dynamic space
+    dSpaceID GetOdeDynamicSpaceId() const;
+    /// the current level's common space
+    dSpaceID GetOdeCommonSpaceId() const;
+    /// apply an impulse object
+    void ApplyImpulse(Impulse* impulse);
 
     /// set the time
     void SetTime(double t);
     /// the time
     double GetTime() const;
 
-    /// add a physics entity owned by a game entity (its unique id, 0 for none); returns the entity's unique id
-    int RegisterEntity(Entity* entity, uint32_t ownerUniqueId);
+    /// add a physics entity to the registry under its unique id
+    void RegisterEntity(Entity* entity);
     /// remove a physics entity from the registry
     void UnregisterEntity(Entity* entity);
     /// the registered physics entity of a unique id, null for 0 or an unknown id
     Entity* FindEntityByUniqueId(int uniqueId) const;
-    /// the unique id of the game entity owning a registered physics entity, 0 for none
-    uint32_t GetOwnerUniqueId(const Entity* entity) const;
 
     /// the contacts of the last query
     const Util::Array<ContactPoint>& GetContactPoints() const;
@@ -91,13 +115,6 @@ protected:
     virtual ~Server();
 
 private:
-    /// a registered physics entity
-    struct Registration
-    {
-        Entity* entity;
-        int uniqueId;
-        uint32_t ownerUniqueId;
-    };
     /// a contact that stands in for a shape of the level
     struct ScriptedContact
     {
@@ -110,13 +127,17 @@ private:
     /// append the entities of contactPoints, each once; returns their number
     int AppendContactEntities(Util::Array<Ptr<Entity>>& result) const;
 
-    bool isOpen;
-    double time;
-    Ptr<Level> curLevel;
-    Util::Dictionary<int, Registration> entityRegistry;
-    int uniqueIdCounter;
-    int numMouseQueries;
+    /// a probe shape of the volume queries, in no space
+    template<class SHAPE> void SetupProbe(SHAPE* shape);
+
     Util::Array<ContactPoint> contactPoints;
+    Ptr<Level> curLevel;
+    double time;
+    bool isOpen;
+    Ptr<SphereShape> probeSphereShape;
+    Ptr<BoxShape> probeBoxShape;
+    Util::Dictionary<int, Entity*> entityRegistry;
+    int numMouseQueries;
     Util::Array<ScriptedContact> scriptedContacts;
 };
 } // namespace Physics

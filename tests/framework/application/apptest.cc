@@ -17,6 +17,7 @@
 #include "locale/localeserver.h"
 #include "managers/timemanager.h"
 #include "misc/ncaptureserver.h"
+#include "support/materialsfile.h"
 #include "tracestate.h"
 #include "warningcapture.h"
 
@@ -107,6 +108,7 @@ protected:
         }
         // an empty file is an empty SQLite database
         std::ofstream(this->projDir / "export/db/static.db4");
+        MaterialsFile::WriteStandard(this->projDir / "data");
         for (const char* variable : { "HOME", "TMPDIR" })
         {
             const char* value = getenv(variable);
@@ -329,10 +331,14 @@ TEST_F(AppTest, EngineServersAndAssignsExistAfterOpen)
 
 TEST_F(AppTest, WithoutProjectDirectoryProjIsHome)
 {
-    // the static database then lies in the program's folder
-    const std::filesystem::path exportDir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "export";
+    // the static database and the material table then lie in the program's folder
+    const std::filesystem::path programDir = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::filesystem::path exportDir = programDir / "export";
     const bool madeExportDir = std::filesystem::create_directories(exportDir / "db");
     this->Touch(exportDir / "db/static.db4");
+    const std::filesystem::path dataDir = programDir / "data";
+    const bool madeDataDir = !std::filesystem::exists(dataDir);
+    MaterialsFile::WriteStandard(dataDir);
     HeadlessApp app({ "" }, {});
     ASSERT_TRUE(app.Open());
     nFileServer2* fs = nFileServer2::Instance();
@@ -343,6 +349,10 @@ TEST_F(AppTest, WithoutProjectDirectoryProjIsHome)
     if (madeExportDir)
     {
         std::filesystem::remove_all(exportDir);
+    }
+    if (madeDataDir)
+    {
+        std::filesystem::remove_all(dataDir);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "managers/layermanager.h"
 #include "managers/setupmanager.h"
 #include "managers/timemanager.h"
+#include "support/materialsfile.h"
 #include "support/printcapture.h"
 
 #include <filesystem>
@@ -96,6 +97,7 @@ protected:
         }
         // an empty file is an empty SQLite database
         std::ofstream(this->baseDir / "proj/export/db/static.db4");
+        MaterialsFile::WriteStandard(this->baseDir / "proj/data");
         for (const char* variable : { "HOME", "TMPDIR" })
         {
             const char* value = getenv(variable);

@@ -10,6 +10,7 @@
 #include "physics/collidecategory.h"
 #include "physics/level.h"
 #include "physics/server.h"
+#include "support/materialsfile.h"
 #include "support/printcapture.h"
 
 namespace
@@ -21,6 +22,8 @@ protected:
     {
         LoaderTestFixture::SetUp();
         this->SetAssign("maps", this->Native("maps"));
+        this->SetAssign("data", this->Native("data"));
+        MaterialsFile::WriteStandard(this->Native("data"));
         this->navServer = Navigation::NavigationServer::Create();
         this->physicsServer = Physics::Server::Create();
         this->physicsServer->Open();

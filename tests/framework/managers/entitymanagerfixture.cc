@@ -105,6 +105,7 @@ EntityManagerFixture::SetUp()
     this->gameServer = Game::Server::Create();
     this->gameServer->Open();
     this->timeSource = Game::GameTimeSource::Create();
+    ASSERT_TRUE(this->materials.Enter());
     this->physicsServer = Physics::Server::Create();
     this->physicsServer->Open();
     this->entityManager = Managers::EntityManager::Create();
@@ -129,6 +130,7 @@ EntityManagerFixture::TearDown()
     this->physicsServer = nullptr;
     this->timeSource = nullptr;
     this->gameServer = nullptr;
+    this->materials.Leave();
 }
 
 Ptr<Probe>

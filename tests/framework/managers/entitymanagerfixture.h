@@ -12,6 +12,7 @@
 #include "managers/entitymanager.h"
 #include "managers/focusmanager.h"
 #include "physics/server.h"
+#include "support/materialsfile.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,7 @@ protected:
 
     Ptr<Game::Server> gameServer;
     Ptr<Game::GameTimeSource> timeSource;
+    MaterialsFile::Data materials;
     Ptr<Physics::Server> physicsServer;
     Ptr<Managers::EntityManager> entityManager;
     Ptr<Managers::FocusManager> focusManager;

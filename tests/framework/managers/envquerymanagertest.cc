@@ -129,7 +129,9 @@ protected:
     {
         Ptr<Physics::Entity> entity = Physics::Entity::Create();
         this->physicsEntities.Append(entity);
-        return this->physicsServer->RegisterEntity(entity, owner ? owner->GetUniqueId() : 0);
+        entity->SetUserData(owner ? (int)owner->GetUniqueId() : 0);
+        this->physicsServer->RegisterEntity(entity);
+        return entity->GetUniqueId();
     }
     /// script a contact of a physics entity (0: none) on a shape of a category
     void AddContact(const vector3& pos, const vector3& normal, int entityId, int material, uint32_t category)

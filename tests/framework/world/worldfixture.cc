@@ -6,6 +6,7 @@
 #include "io/assignregistry.h"
 #include "kernel/nfileserver2.h"
 #include "kernel/nkernelserver.h"
+#include "support/materialsfile.h"
 #include "support/python.h"
 #include "worldtestproperty.h"
 
@@ -74,6 +75,7 @@ WorldFixture::SetUp()
         nFileServer2::Instance()->SetAssign(assign, path.c_str());
         IO::AssignRegistry::Instance()->SetAssign(IO::Assign(assign, ("file:///" + dir + "/" + assign).c_str()));
     }
+    MaterialsFile::WriteStandard(this->folder.Path() / "data");
     Properties::WorldTestProperty::RegisterWithFactory();
     this->world = WorldTest::WorldData::Standard();
 }

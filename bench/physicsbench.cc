@@ -1,0 +1,277 @@
+//------------------------------------------------------------------------------
+//  bench/physicsbench.cc
+//
+//  The physics level's frame step against a plain ODE loop on the identical
+//  world: a static floor with 200 boxes and 50 spheres falling onto it, and
+//  the same bodies later as a resting pile. Same run, so the ratios hold.
+//------------------------------------------------------------------------------
+#include "physics/boxshape.h"
+#include "physics/level.h"
+#include "physics/materialtable.h"
+#include "physics/server.h"
+#include "physics/sphereshape.h"
+#include "support/bodyentity.h"
+#include "support/materialsfile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace
+{
+const int NumBoxes = 200;
+const int NumSpheres = 50;
+const int StepsPerRun = 50;
+const int SettleSteps = 600;
+const dReal BoxSize = 0.5;
+const dReal SphereRadius = 0.25;
+const vector3 FloorSize(40.0f, 1.0f, 40.0f);
+const float Density = 1.0f;
+
+/// the start position of body i: a grid of columns, staggered per layer
+vector3
+StartPosition(int i)
+{
+    const int column = i % 25;
+    const int layer = i / 25;
+    const float offset = (layer % 2) * 0.3f;
+    return vector3((column % 5) * 0.8f - 1.6f + offset, 1.0f + layer * 0.7f, (column / 5) * 0.8f - 1.6f + offset);
+}
+
+//------------------------------------------------------------------------------
+/// the world on the physics server, one entity per body
+class LevelWorld
+{
+public:
+    LevelWorld()
+    {
+        this->level = Physics::Level::Create();
+        Physics::Server* server = Physics::Server::Instance();
+        server->SetLevel(this->level);
+        const int metal = Physics::MaterialTable::StringToMaterialType("Metal");
+        matrix44 floorAt;
+        floorAt.SetPosition(vector3(0.0f, -0.5f, 0.0f));
+        this->floor = server->CreateBoxShape(floorAt, metal, FloorSize, 0);
+        this->floor->Attach();
+        this->level->AttachShape(this->floor);
+        for (int i = 0; i < NumBoxes + NumSpheres; i++)
+        {
+            Ptr<Physics::Shape> shape;
+            if (i < NumBoxes)
+            {
+                shape = server->CreateBoxShape(matrix44::identity, metal, vector3(BoxSize, BoxSize, BoxSize), 3);
+            }
+            else
+            {
+                shape = server->CreateSphereShape(matrix44::identity, metal, SphereRadius, 3);
+            }
+            Ptr<Physics::RigidBody> body = server->CreateRigidBody();
+            body->BeginShapes(1);
+            body->AddShape(shape);
+            body->EndShapes();
+            matrix44 at;
+            at.SetPosition(StartPosition(i));
+            body->SetTransform(at);
+            Ptr<PhysicsTest::BodyEntity> entity = PhysicsTest::BodyEntity::Create();
+            entity->AddBody(body);
+            this->level->AttachEntity(entity);
+            this->entities.push_back(entity);
+        }
+    }
+
+    ~LevelWorld()
+    {
+        for (const Ptr<PhysicsTest::BodyEntity>& entity : this->entities)
+        {
+            this->level->RemoveEntity(entity);
+        }
+        this->level->RemoveShape(this->floor);
+        this->floor->Detach();
+        Physics::Server::Instance()->SetLevel(nullptr);
+    }
+
+    /// run steps, one frame each
+    void Run(int steps)
+    {
+        for (int i = 0; i < steps; i++)
+        {
+            this->time += 0.02;
+            this->level->SetTime(this->time);
+            this->level->Trigger();
+        }
+    }
+
+private:
+    Ptr<Physics::Level> level;
+    Ptr<Physics::Shape> floor;
+    std::vector<Ptr<PhysicsTest::BodyEntity>> entities;
+    double time = 0.0;
+};
+
+//------------------------------------------------------------------------------
+/// the same world straight on ODE with a plain near callback
+class RawWorld
+{
+public:
+    RawWorld()
+    {
+        Physics::OdeCompat::Init();
+        const int metal = Physics::MaterialTable::StringToMaterialType("Metal");
+        this->friction = Physics::MaterialTable::GetFriction(metal, metal);
+        this->bounce = Physics::MaterialTable::GetBounce(metal, metal);
+        this->world = dWorldCreate();
+        dWorldSetQuickStepNumIterations(this->world, 20);
+        this->common = dSimpleSpaceCreate(0);
+        this->dynamicSpace = dHashSpaceCreate(this->common);
+        this->staticSpace = dHashSpaceCreate(this->common);
+        dWorldSetGravity(this->world, 0.0, -9.81, 0.0);
+        dWorldSetContactSurfaceLayer(this->world, 0.001);
+        dWorldSetContactMaxCorrectingVel(this->world, 100.0);
+        dWorldSetERP(this->world, 0.2);
+        dWorldSetCFM(this->world, 0.001);
+        dWorldSetAutoDisableFlag(this->world, 1);
+        dWorldSetAutoDisableSteps(this->world, 5);
+        dWorldSetAutoDisableLinearThreshold(this->world, 0.05);
+        dWorldSetAutoDisableAngularThreshold(this->world, 0.1);
+        this->contacts = dJointGroupCreate(0);
+        dGeomID floor = dCreateBox(this->staticSpace, FloorSize.x, FloorSize.y, FloorSize.z);
+        dGeomSetPosition(floor, 0.0, -0.5, 0.0);
+        for (int i = 0; i < NumBoxes + NumSpheres; i++)
+        {
+            dBodyID body = dBodyCreate(this->world);
+            dMass mass;
+            dGeomID geom;
+            if (i < NumBoxes)
+            {
+                geom = dCreateBox(this->dynamicSpace, BoxSize, BoxSize, BoxSize);
+                dMassSetBox(&mass, Density, BoxSize, BoxSize, BoxSize);
+            }
+            else
+            {
+                geom = dCreateSphere(this->dynamicSpace, SphereRadius);
+                dMassSetSphere(&mass, Density, SphereRadius);
+            }
+            dGeomSetBody(geom, body);
+            dBodySetMass(body, &mass);
+            const vector3 pos = StartPosition(i);
+            dBodySetPosition(body, pos.x, pos.y, pos.z);
+        }
+    }
+
+    ~RawWorld()
+    {
+        dJointGroupDestroy(this->contacts);
+        dSpaceDestroy(this->common);
+        dWorldDestroy(this->world);
+        Physics::OdeCompat::Close();
+    }
+
+    /// run steps
+    void Run(int steps)
+    {
+        for (int i = 0; i < steps; i++)
+        {
+            dSpaceCollide2((dGeomID)this->dynamicSpace, (dGeomID)this->staticSpace, this, NearCallback);
+            dSpaceCollide(this->dynamicSpace, this, NearCallback);
+            dWorldQuickStep(this->world, 0.02);
+            dJointGroupEmpty(this->contacts);
+        }
+    }
+
+private:
+    static void NearCallback(void* data, dGeomID o1, dGeomID o2)
+    {
+        if (dGeomIsSpace(o1) || dGeomIsSpace(o2))
+        {
+            dSpaceCollide2(o1, o2, data, NearCallback);
+            return;
+        }
+        RawWorld* self = (RawWorld*)data;
+        dContact contact[16] = {};
+        for (dContact& c : contact)
+        {
+            c.surface.mode = dContactBounce | dContactSoftCFM;
+            c.surface.mu = self->friction;
+            c.surface.bounce = self->bounce;
+            c.surface.bounce_vel = 1.0;
+            c.surface.soft_cfm = 0.0001;
+        }
+        int n = dCollide(o1, o2, 16, &contact[0].geom, sizeof(dContact));
+        for (int i = 0; i < n; i++)
+        {
+            dJointID joint = dJointCreateContact(self->world, self->contacts, &contact[i]);
+            dJointAttach(joint, dGeomGetBody(o1), dGeomGetBody(o2));
+        }
+    }
+
+    dWorldID world;
+    dSpaceID common;
+    dSpaceID dynamicSpace;
+    dSpaceID staticSpace;
+    dJointGroupID contacts;
+    dReal friction;
+    dReal bounce;
+};
+
+//------------------------------------------------------------------------------
+/// the open physics server on the standard material table, for the whole run
+class PhysicsRuntime
+{
+public:
+    PhysicsRuntime()
+    {
+        this->materials.Enter();
+        this->server = Physics::Server::Create();
+        this->server->Open();
+    }
+    ~PhysicsRuntime()
+    {
+        this->server->Close();
+        this->server = nullptr;
+        this->materials.Leave();
+    }
+
+private:
+    MaterialsFile::Data materials;
+    Ptr<Physics::Server> server;
+};
+
+PhysicsRuntime&
+Runtime()
+{
+    static PhysicsRuntime runtime;
+    return runtime;
+}
+
+/// time StepsPerRun steps of a world, after settling it when asked
+template<class WORLD> void
+RunWorld(benchmark::State& state, int settle)
+{
+    Runtime();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        {
+            WORLD world;
+            world.Run(settle);
+            state.ResumeTiming();
+            world.Run(StepsPerRun);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * StepsPerRun);
+}
+
+void BM_LevelFalling(benchmark::State& state) { RunWorld<LevelWorld>(state, 0); }
+void BM_RawOdeFalling(benchmark::State& state) { RunWorld<RawWorld>(state, 0); }
+void BM_LevelRestingPile(benchmark::State& state) { RunWorld<LevelWorld>(state, SettleSteps); }
+void BM_RawOdeRestingPile(benchmark::State& state) { RunWorld<RawWorld>(state, SettleSteps); }
+} // namespace
+
+BENCHMARK(BM_LevelFalling)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawOdeFalling)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelRestingPile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawOdeRestingPile)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
