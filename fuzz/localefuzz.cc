@@ -18,20 +18,56 @@
 
 namespace
 {
-/// text as the character data of a spreadsheet cell
+/// length of the well-formed UTF-8 sequence at a position (at most 4 bytes), 0 when there is none
+size_t
+SequenceLength(const std::string& text, size_t pos)
+{
+    const unsigned char lead = (unsigned char)text[pos];
+    const size_t length = (lead < 0x80) ? 1 : (lead >= 0xc2 && lead < 0xe0) ? 2 : (lead >= 0xe0 && lead < 0xf0) ? 3
+                                                                               : (lead >= 0xf0 && lead < 0xf5) ? 4 : 0;
+    if ((0 == length) || (pos + length > text.size()))
+    {
+        return 0;
+    }
+    for (size_t i = 1; i < length; i++)
+    {
+        if (((unsigned char)text[pos + i] & 0xc0) != 0x80)
+        {
+            return 0;
+        }
+    }
+    return length;
+}
+
+/// text as the character data of a spreadsheet cell, as a spreadsheet program writes it: markup
+/// escaped, control characters as blanks, bytes outside well-formed UTF-8 as '?'
 std::string
 Escape(const std::string& text)
 {
     std::string xml;
-    for (char c : text)
+    for (size_t pos = 0; pos < text.size();)
     {
-        switch (c)
+        const size_t length = SequenceLength(text, pos);
+        const char c = text[pos];
+        if (0 == length)
         {
-            case '&': xml += "&amp;"; break;
-            case '<': xml += "&lt;"; break;
-            case '>': xml += "&gt;"; break;
-            default: xml += (((unsigned char)c < 0x20) && (c != '\t')) ? ' ' : c; break;
+            xml += '?';
         }
+        else if (length > 1)
+        {
+            xml.append(text, pos, length);
+        }
+        else
+        {
+            switch (c)
+            {
+                case '&': xml += "&amp;"; break;
+                case '<': xml += "&lt;"; break;
+                case '>': xml += "&gt;"; break;
+                default: xml += (((unsigned char)c < 0x20) && (c != '\t')) ? ' ' : c; break;
+            }
+        }
+        pos += (0 == length) ? 1 : length;
     }
     return xml;
 }

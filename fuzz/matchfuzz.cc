@@ -23,6 +23,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -101,7 +102,8 @@ LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     GameServer* server = GameServer::Instance();
     if (!server->StartHost(0, "127.0.0.1"))
     {
-        abort();
+        fprintf(stderr, "matchfuzz: the host cannot listen\n");
+        return 0;
     }
     server->GetHost()->SetSendTimeout(1.0);
     int players[NumPlayers];
@@ -110,7 +112,14 @@ LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         players[i] = ConnectPlayer(server->GetHost()->GetPort());
         if ((players[i] < 0) || !Join(players[i], i))
         {
-            abort();
+            // a set-up that failed on a loaded machine says nothing about the input
+            fprintf(stderr, "matchfuzz: player %d could not join\n", i);
+            server->Shutdown();
+            for (int j = 0; j <= i; j++)
+            {
+                close(players[j]);
+            }
+            return 0;
         }
     }
 

@@ -5,7 +5,7 @@
 //  part, the query dictionary, and parsing the URI's own text again. Texts
 //  that break the parser's stated preconditions are skipped: an empty text,
 //  an authority whose first ":" stands before its at sign, and a path whose
-//  first "?" stands before its first "#".
+//  first "?" stands before its first "#"; so are the texts Set refuses.
 //------------------------------------------------------------------------------
 #include "fuzzservers.h"
 #include "io/assignregistry.h"
@@ -71,15 +71,21 @@ LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         return 0;
     }
-    IO::URI uri(text);
+    // a scheme without "//" is refused by Set, which the text constructors make fatal
+    IO::URI uri;
+    if (!uri.Set(text))
+    {
+        return 0;
+    }
     (void)uri.GetHostAndLocalPath();
     (void)uri.GetTail();
     (void)uri.ParseQuery();
-    (void)IO::AssignRegistry::Instance()->ResolveAssignsInUri(uri);
+    // the URI's text is parsed again; a local path holding "?" before "#" does not meet the preconditions then
     const Util::String again = uri.AsString();
-    if (again.IsValid() && MeetsPreconditions(again))
+    IO::URI reparsed;
+    if (MeetsPreconditions(again) && reparsed.Set(again))
     {
-        (void)(IO::URI(again) == uri);
+        (void)IO::AssignRegistry::Instance()->ResolveAssignsInUri(uri);
     }
     IO::URI appended(uri);
     appended.AppendLocalPath(text);
