@@ -4,26 +4,12 @@
 //  Command lines through the application's option parsing: the input's
 //  zero-separated parts are the arguments after the program name.
 //------------------------------------------------------------------------------
-#include "application/app.h"
+#include "application/appargs.h"
 #include "fuzzservers.h"
+#include "support/commandlineapp.h"
 
 #include <string>
 #include <vector>
-
-namespace
-{
-/// an application that only builds its display mode and reads its options
-class CommandLineApp : public Application::App
-{
-public:
-    void Parse()
-    {
-        this->SetupDisplayMode();
-        this->OnBeforeCommandLine();
-        this->ParseCommandLine();
-    }
-};
-} // namespace
 
 extern "C" int
 LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

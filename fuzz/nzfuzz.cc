@@ -3,6 +3,7 @@
 //
 //  A fetched ".nz" payload through Http::HttpNzStream's check and inflation.
 //------------------------------------------------------------------------------
+#include "bytestream.h"
 #include "fuzzservers.h"
 #include "http/httpnzstream.h"
 
@@ -15,15 +16,9 @@ LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     FuzzServers::OpenCore();
-    Ptr<IO::MemoryStream> body = IO::MemoryStream::Create();
-    body->SetAccessMode(IO::Stream::WriteAccess);
-    body->Open();
-    body->Write(data, (IO::Stream::Size)size);
-    body->Close();
-
     Ptr<Http::HttpNzStream> stream = Http::HttpNzStream::Create();
     stream->SetURI("httpnz://127.0.0.1/fuzz");
-    if (stream->Inflate(body, "httpnz://127.0.0.1/fuzz.nz"))
+    if (stream->Inflate(ByteStream::Make(data, size), "httpnz://127.0.0.1/fuzz.nz"))
     {
         stream->Close();
     }

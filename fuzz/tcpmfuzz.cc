@@ -6,24 +6,9 @@
 //  chunk), the rest are the bytes. The payload limit is small so that the
 //  limit check is reached.
 //------------------------------------------------------------------------------
+#include "bytestream.h"
 #include "fuzzservers.h"
-#include "io/memorystream.h"
 #include "net/tcp/tcpmessagecodec.h"
-
-namespace
-{
-/// a memory stream holding bytes, closed
-Ptr<IO::Stream>
-Chunk(const uint8_t* data, size_t size)
-{
-    Ptr<IO::MemoryStream> stream = IO::MemoryStream::Create();
-    stream->SetAccessMode(IO::Stream::WriteAccess);
-    stream->Open();
-    stream->Write(data, (IO::Stream::Size)size);
-    stream->Close();
-    return stream;
-}
-} // namespace
 
 extern "C" int
 LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -40,7 +25,7 @@ LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t pos = 1; ok && (pos < size); pos += chunkSize)
     {
         const size_t length = (size - pos < chunkSize) ? size - pos : chunkSize;
-        ok = codec.DecodeStream(Chunk(data + pos, length));
+        ok = codec.DecodeStream(ByteStream::Make(data + pos, length));
         for (const Ptr<IO::Stream>& message : codec.DequeueMessages())
         {
             message->SetAccessMode(IO::Stream::ReadAccess);

@@ -11,6 +11,7 @@
 #include "io/assignregistry.h"
 #include "io/uri.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace
@@ -29,7 +30,8 @@ MeetsPreconditions(const Util::String& resolved)
     const char* text = resolved.AsCharPtr();
     const char* end = text + strlen(text);
     const char* colon = strchr(text, ':');
-    if (!colon || (colon - text == 1) || (colon[1] != '/') || (colon[2] != '/'))
+    const bool driveLetter = (colon == text + 1) && isalpha((unsigned char)text[0]);
+    if (!colon || driveLetter || (colon[1] != '/') || (colon[2] != '/'))
     {
         return true;
     }
@@ -80,12 +82,16 @@ LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)uri.GetHostAndLocalPath();
     (void)uri.GetTail();
     (void)uri.ParseQuery();
-    // the URI's text is parsed again; a local path holding "?" before "#" does not meet the preconditions then
+    // the URI's text is parsed again, directly and after assign resolution (where Set resolves once more)
+    IO::AssignRegistry* assigns = IO::AssignRegistry::Instance();
     const Util::String again = uri.AsString();
+    const Util::String resolved = assigns->ResolveAssigns(again);
     IO::URI reparsed;
-    if (MeetsPreconditions(again) && reparsed.Set(again))
+    if (again.IsValid() && resolved.IsValid() && MeetsPreconditions(resolved) && reparsed.Set(again) &&
+        assigns->ResolveAssigns(resolved).IsValid() && MeetsPreconditions(assigns->ResolveAssigns(resolved)) &&
+        reparsed.Set(resolved))
     {
-        (void)IO::AssignRegistry::Instance()->ResolveAssignsInUri(uri);
+        (void)assigns->ResolveAssignsInUri(uri);
     }
     IO::URI appended(uri);
     appended.AppendLocalPath(text);
