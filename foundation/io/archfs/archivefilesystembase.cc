@@ -58,7 +58,14 @@ ArchiveFileSystemBase::ResolvePath(const URI& uri)
     URI pathUri = uri;
     pathUri.SetQuery("");
     pathUri.SetFragment("");
-    return AssignRegistry::Instance()->ResolveAssignsInUri(pathUri);
+    const Util::String& localPath = pathUri.LocalPath();
+    if ((InvalidIndex == localPath.FindCharIndex('?')) && (InvalidIndex == localPath.FindCharIndex('#')))
+    {
+        return AssignRegistry::Instance()->ResolveAssignsInUri(pathUri);
+    }
+    // the URI text cannot carry a "?" or "#" of a file name: resolve the local path alone
+    pathUri.SetLocalPath(AssignRegistry::Instance()->ResolveAssigns(localPath));
+    return pathUri;
 }
 
 Util::String
