@@ -58,14 +58,7 @@ ArchiveFileSystemBase::ResolvePath(const URI& uri)
     URI pathUri = uri;
     pathUri.SetQuery("");
     pathUri.SetFragment("");
-    const Util::String& localPath = pathUri.LocalPath();
-    if ((InvalidIndex == localPath.FindCharIndex('?')) && (InvalidIndex == localPath.FindCharIndex('#')))
-    {
-        return AssignRegistry::Instance()->ResolveAssignsInUri(pathUri);
-    }
-    // the URI text cannot carry a "?" or "#" of a file name: resolve the local path alone
-    pathUri.SetLocalPath(AssignRegistry::Instance()->ResolveAssigns(localPath));
-    return pathUri;
+    return AssignRegistry::Instance()->ResolveAssignsInUri(pathUri);
 }
 
 Util::String

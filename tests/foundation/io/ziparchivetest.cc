@@ -132,6 +132,12 @@ TEST_F(ZipArchiveTest, FileNamesWithQueryAndFragmentCharactersAreLookedUpWhole)
     EXPECT_EQ("disk query", ReadStream(this->server->CreateStream(query)));
     const IO::URI hash((this->Path("a#b.txt")).string().c_str());
     EXPECT_EQ("archive hash", ReadStream(this->server->CreateStream(hash)));
+
+    // an archive in a folder whose name holds them mounts and answers
+    std::filesystem::create_directories(this->Path("odd?#dir"));
+    this->MakeZip("odd?#dir/inner.zip", {{"inside.txt", true, "inside"}});
+    ASSERT_TRUE(this->server->MountArchive(IO::URI(this->Path("odd?#dir/inner").string().c_str())));
+    EXPECT_EQ("inside", ReadStream(this->server->CreateStream(IO::URI(this->Path("odd?#dir/inside.txt").string().c_str()))));
 }
 
 TEST_F(ZipArchiveTest, ArchiveAnswersPathsInsideItsFolderOnly)
