@@ -22,6 +22,8 @@ public:
 
     /// fetch the URI with ".nz" appended and inflate it
     virtual bool Open() override;
+    /// check a fetched payload and inflate it into this closed stream, left open; false for a damaged payload
+    bool Inflate(const Ptr<IO::MemoryStream>& body, const Util::String& fetchUri);
 
     /// the payload's magic number
     static const uint32_t NzMagic = 0x4E5A5F5F;
@@ -32,9 +34,5 @@ public:
 
 protected:
     virtual ~HttpNzStream();
-
-private:
-    /// check the payload and inflate it into this stream; false for a damaged payload
-    bool Inflate(const Ptr<IO::MemoryStream>& body, const Util::String& fetchUri);
 };
 } // namespace Http

@@ -188,6 +188,14 @@ AssignRegistry::ResolveAssigns(const Util::String& uriString) const
 URI
 AssignRegistry::ResolveAssignsInUri(const URI& uri) const
 {
+    // the URI text cannot carry a "?" or "#" of a file name: such a local path is resolved on its own
+    const Util::String& localPath = uri.LocalPath();
+    if ((InvalidIndex != localPath.FindCharIndex('?')) || (InvalidIndex != localPath.FindCharIndex('#')))
+    {
+        URI resolvedUri(uri);
+        resolvedUri.SetLocalPath(this->ResolveAssigns(localPath));
+        return resolvedUri;
+    }
     this->critSect.Enter();
     URI resolvedUri(this->ResolveAssigns(uri.AsString()));
     this->critSect.Leave();

@@ -116,6 +116,30 @@ TEST_F(ZipArchiveTest, MountedArchiveTakesPrecedenceOverTheFolder)
     EXPECT_FALSE(this->server->FileExists(this->Uri("sub/a.txt")));
 }
 
+// Local paths are matched against the mounted archives through the URI text, which cannot carry a "?" or
+// "#" of a file name: a name with "?" before "#" stopped the program with an assertion, and one with "#"
+// was looked up without the part after it.
+TEST_F(ZipArchiveTest, FileNamesWithQueryAndFragmentCharactersAreLookedUpWhole)
+{
+    this->MakeZip("pack.zip", {{"a#b.txt", false, "archive hash"}});
+    ASSERT_TRUE(this->server->MountArchive(this->Uri("pack")));
+    WriteBytes(this->Path("what?#now.txt"), "disk query");
+    WriteBytes(this->Path("a"), "disk a");
+
+    // a text without ":" is a local path as a whole
+    const IO::URI query((this->Path("what?#now.txt")).string().c_str());
+    EXPECT_TRUE(this->server->FileExists(query));
+    EXPECT_EQ("disk query", ReadStream(this->server->CreateStream(query)));
+    const IO::URI hash((this->Path("a#b.txt")).string().c_str());
+    EXPECT_EQ("archive hash", ReadStream(this->server->CreateStream(hash)));
+
+    // an archive in a folder whose name holds them mounts and answers
+    std::filesystem::create_directories(this->Path("odd?#dir"));
+    this->MakeZip("odd?#dir/inner.zip", {{"inside.txt", true, "inside"}});
+    ASSERT_TRUE(this->server->MountArchive(IO::URI(this->Path("odd?#dir/inner").string().c_str())));
+    EXPECT_EQ("inside", ReadStream(this->server->CreateStream(IO::URI(this->Path("odd?#dir/inside.txt").string().c_str()))));
+}
+
 TEST_F(ZipArchiveTest, ArchiveAnswersPathsInsideItsFolderOnly)
 {
     this->MakePack();

@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "application/app.h"
 #include "warningcapture.h"
+#include "support/commandlineapp.h"
 #include "support/opencoreserver.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +12,6 @@
 
 namespace
 {
-/// an application that only builds its display mode and reads its options
-class CommandLineApp : public Application::App
-{
-public:
-    void Parse()
-    {
-        this->SetupDisplayMode();
-        this->OnBeforeCommandLine();
-        this->ParseCommandLine();
-    }
-};
-
 /// an application that always wants fullscreen
 class FullscreenApp : public CommandLineApp
 {
