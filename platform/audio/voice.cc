@@ -3,7 +3,9 @@
 //------------------------------------------------------------------------------
 #include "audio/voice.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace PlatformAudio
 {
@@ -180,8 +182,54 @@ Voice::Sample(const uint8_t* frame, uint32_t channel) const
 }
 
 bool
+Voice::MixInsideRound(float* acc, uint32_t frames)
+{
+    if (std::endian::native != std::endian::little || this->stream || 16 != this->format.bitsPerSample)
+    {
+        return false;
+    }
+    uint64_t first = (uint64_t)this->position;
+    uint64_t lastNeeded = (uint64_t)(this->position + this->step * frames) + 1;
+    uint64_t roundFrames = this->format.NumFrames();
+    uint64_t base = first - first % roundFrames;
+    if ((this->totalFrames && lastNeeded >= this->totalFrames) || lastNeeded - base >= roundFrames)
+    {
+        return false;
+    }
+    uint32_t channels = this->format.channels;
+    double pos = this->position - (double)base;
+    for (uint32_t i = 0; i < frames; i++)
+    {
+        uint32_t f0 = (uint32_t)pos;
+        float t = (float)(pos - (double)f0);
+        const uint8_t* a = this->data + (size_t)f0 * this->format.blockAlign;
+        float left = 0.0f;
+        float right = 0.0f;
+        for (uint32_t ch = 0; ch < channels; ch++)
+        {
+            int16_t sa;
+            int16_t sb;
+            memcpy(&sa, a + 2 * ch, 2);
+            memcpy(&sb, a + this->format.blockAlign + 2 * ch, 2);
+            float s = ((float)sa + (float)(sb - sa) * t) * (1.0f / 32768.0f);
+            left += s * this->channelGains[ch][0];
+            right += s * this->channelGains[ch][1];
+        }
+        acc[2 * i] += left;
+        acc[2 * i + 1] += right;
+        pos += this->step;
+    }
+    this->position = (double)base + pos;
+    return true;
+}
+
+bool
 Voice::Mix(float* acc, uint32_t frames)
 {
+    if (this->MixInsideRound(acc, frames))
+    {
+        return true;
+    }
     uint32_t channels = this->format.channels;
     for (uint32_t i = 0; i < frames; i++)
     {

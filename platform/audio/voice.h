@@ -60,6 +60,8 @@ private:
     float Sample(const uint8_t* frame, uint32_t channel) const;
     /// recompute the channel gains from the gain and the matrix
     void UpdateChannelGains();
+    /// mix a block of 16-bit frames held in memory that stays inside one round; false when it does not apply
+    bool MixInsideRound(float* acc, uint32_t frames);
 
     const uint8_t* data = nullptr;
     std::unique_ptr<StreamBuffer> stream;
