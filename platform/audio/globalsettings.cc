@@ -3,7 +3,7 @@
 //------------------------------------------------------------------------------
 #include "audio/globalsettings.h"
 #include "audio/audiotypes.h"
-#include "audio/xmlnumber.h"
+#include "audio/xmlreading.h"
 
 #include <cmath>
 
@@ -14,11 +14,9 @@ GlobalSettings::Parse(const void* text, uint32_t size)
 {
     this->categories.clear();
     this->variables.clear();
-    std::string content((const char*)text, size);
     TiXmlDocument doc;
-    doc.Parse(content.c_str());
-    const TiXmlElement* root = doc.RootElement();
-    if (doc.Error() || nullptr == root || std::string("GlobalSettings") != root->Value())
+    const TiXmlElement* root = ParseRoot(doc, text, size, "GlobalSettings");
+    if (nullptr == root)
     {
         return false;
     }

@@ -3,7 +3,7 @@
 //------------------------------------------------------------------------------
 #include "audio/soundbankfile.h"
 #include "audio/audiotypes.h"
-#include "audio/xmlnumber.h"
+#include "audio/xmlreading.h"
 
 #include <cmath>
 
@@ -13,11 +13,9 @@ bool
 SoundBankFile::Parse(const void* text, uint32_t size)
 {
     this->cues.clear();
-    std::string content((const char*)text, size);
     TiXmlDocument doc;
-    doc.Parse(content.c_str());
-    const TiXmlElement* root = doc.RootElement();
-    if (doc.Error() || nullptr == root || std::string("SoundBank") != root->Value())
+    const TiXmlElement* root = ParseRoot(doc, text, size, "SoundBank");
+    if (nullptr == root)
     {
         return false;
     }

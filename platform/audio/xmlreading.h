@@ -1,13 +1,25 @@
 #pragma once
 //------------------------------------------------------------------------------
-//  PlatformAudio number attributes of the bank XML files.
+//  PlatformAudio reading of the bank XML files: the root and number attributes.
 //------------------------------------------------------------------------------
 #include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <tinyxml.h>
 
 namespace PlatformAudio
 {
+/// parse a text of size bytes (not NUL-terminated) into a document; its root element when it is named rootName, else null
+inline const TiXmlElement*
+ParseRoot(TiXmlDocument& doc, const void* text, uint32_t size, const char* rootName)
+{
+    std::string content((const char*)text, size);
+    doc.Parse(content.c_str());
+    const TiXmlElement* root = doc.RootElement();
+    return (doc.Error() || nullptr == root || 0 != strcmp(rootName, root->Value())) ? nullptr : root;
+}
+
 /// a whole-text number; false when the text is missing or not a number
 inline bool
 ParseFloat(const char* text, float& value)
