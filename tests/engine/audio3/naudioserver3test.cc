@@ -144,3 +144,22 @@ TEST_F(AudioServerTest, StopAndUpdateAllAskEachPooledSoundWhetherItPlays)
     idle->Release();
     playing->Release();
 }
+
+TEST_F(AudioServerTest, SoundKeepsItsAudioVariablesByName)
+{
+    nRecordingSound3* sound = this->NewSound(false);
+    EXPECT_FALSE(sound->HasAudioVariable("Distance"));
+    sound->SetAudioVariable("Distance", 3.0f);
+    sound->SetAudioVariable("Angle", 1.0f);
+    sound->SetAudioVariable("Distance", 4.0f);
+    EXPECT_TRUE(sound->HasAudioVariable("Distance"));
+    EXPECT_EQ(sound->GetAudioVariable("Distance"), 4.0f) << "a second set replaces the value";
+    EXPECT_EQ(sound->GetAudioVariable("Angle"), 1.0f);
+    EXPECT_FALSE(sound->HasAudioVariable("distance")) << "names are compared exactly";
+    EXPECT_DEATH(sound->GetAudioVariable("Pitch"), "this->HasAudioVariable\\(varName\\)");
+    EXPECT_DEATH(sound->SetCategory(nAudioServer3::NumCategorys), "c >= 0 && c < nAudioServer3::NumCategorys");
+    EXPECT_EQ(sound->GetCategory(), nAudioServer3::Effect);
+    EXPECT_EQ(sound->GetVolume(), 1.0f);
+    EXPECT_EQ(sound->GetDuration(), -1.0f) << "the base plays nothing";
+    sound->Release();
+}

@@ -280,6 +280,15 @@ TEST_F(SoundServerTest, ProjectWithoutEffectControlsEffectsThroughDefault)
     ASSERT_TRUE(this->server->BeginScene(0.0));
     this->server->EndScene();
     EXPECT_FLOAT_EQ(this->EngineVolume(5), 0.5f);
+
+    PrintCapture capture;
+    this->server->StopSoundsOfCategory(nAudioServer3::Music, true);
+    this->server->PauseSoundsOfCategory(nAudioServer3::Music, true);
+    EXPECT_EQ(capture.Text(), "") << "categories the project has stop and pause quietly";
+    this->server->StopSoundsOfCategory(nAudioServer3::Speech, false);
+    this->server->PauseSoundsOfCategory(nAudioServer3::Speech, true);
+    EXPECT_TRUE(capture.Contains("nXACTSoundServer3::StopSoundsOfCategory 'XACTENGINE_E_INVALIDCATEGORY: "));
+    EXPECT_TRUE(capture.Contains("nXACTSoundServer3::PauseSoundsOfCategory 'XACTENGINE_E_INVALIDCATEGORY: "));
     this->server->Close();
 }
 
@@ -326,6 +335,8 @@ TEST_F(SoundServerTest, MissingWaveBankIsNotAdded)
     EXPECT_TRUE(capture.Contains("nXACTWaveBank: could not open file 'temp:none_static.xwb'"));
     EXPECT_EQ(this->server->LoadWaveBank(this->WriteTemp("bad_static.xwb", "TWVB"), false), nullptr);
     EXPECT_TRUE(capture.Contains("XACTEngine::CreateInMemoryWaveBank failed for file 'temp:bad_static.xwb'!"));
+    EXPECT_DEATH(this->server->LoadWaveBank(this->WriteTemp("bad_streaming.xwb", "TWVB"), true),
+                 "XACTEngine::CreateStreamingWaveBank failed for file 'temp:bad_streaming.xwb'!");
     this->server->Close();
 }
 
