@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "loader/loaderserver.h"
 #include "attr/typedattrid.h"
+#include "audio3/naudioserver3.h"
 #include "db2/valuetable.h"
 #include "foundation/calllog.h"
 #include "io/win360/win360fswrapper.h"
@@ -28,6 +29,12 @@ LoaderServer::LoaderServer() :
 LoaderServer::~LoaderServer()
 {
     DestructSingleton;
+}
+
+bool
+LoaderServer::HasOpenAudioServer()
+{
+    return nAudioServer3::HasInstance() && nAudioServer3::Instance()->IsOpen();
 }
 
 nString
@@ -220,6 +227,10 @@ void
 LoaderServer::ShowProgressBar()
 {
     n_assert(this->IsOpen());
+    if (this->loadingMusic.IsValid() && HasOpenAudioServer())
+    {
+        nAudioServer3::Instance()->PlayCueAsync(this->loadingMusic.Get());
+    }
     if (this->progressWindow.isvalid())
     {
         this->progressWindow->Open();
@@ -235,6 +246,10 @@ LoaderServer::HideProgressBar()
     if (this->progressWindow.isvalid() && this->progressWindow->IsOpen())
     {
         this->progressWindow->Close();
+    }
+    if (this->loadingMusic.IsValid() && HasOpenAudioServer() && nAudioServer3::Instance()->IsCueAsyncPlaying())
+    {
+        nAudioServer3::Instance()->StopCueAsync();
     }
     this->loadingMusic.Clear();
 }

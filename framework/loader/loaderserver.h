@@ -69,9 +69,9 @@ public:
     void SetupLoadingMusic();
     /// the sound played during the next load, empty when none
     const nString& GetLoadingMusic() const;
-    /// open the loading screen and present its first frame
+    /// start the loading music, open the loading screen and present its first frame
     void ShowProgressBar();
-    /// close the loading screen and forget the loading music
+    /// close the loading screen, stop the loading music and forget it
     void HideProgressBar();
 
 protected:
@@ -81,6 +81,8 @@ protected:
 private:
     /// the loading screen's resource file under the application's home folder
     static nString GetProgressBarResourcePath();
+    /// true when an engine audio server exists and is open to play the loading music
+    static bool HasOpenAudioServer();
 
     bool isOpen;
     Ptr<UserProfile> userProfile;

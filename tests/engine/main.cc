@@ -1,14 +1,18 @@
 //------------------------------------------------------------------------------
-//  Test entry: crash reports are off unless a test switches them on.
+//  Test entry: crash reports are off unless a test switches them on; SDL audio
+//  uses its dummy driver unless the caller chose one.
 //------------------------------------------------------------------------------
 #include "debug/minidump.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 int
 main(int argc, char** argv)
 {
     Debug::MiniDump::SetEnabled(false);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing::InitGoogleTest(&argc, argv);
     GTEST_FLAG_SET(death_test_style, "fast");
     return RUN_ALL_TESTS();

@@ -6,6 +6,10 @@
 //  loading screen's texts.
 //------------------------------------------------------------------------------
 #include "attr/typedattrid.h"
+#include "audio/testhooks.h"
+#include "audio/wavebankwriter.h"
+#include "audio3/nxactsoundserver3.h"
+#include "kernel/nkernelserver.h"
 #include "core/sysfunc.h"
 #include "forest2/treeloader.h"
 #include "forest2/treeserver.h"
@@ -239,6 +243,41 @@ TEST_F(LevelLoadWorldTest, TheLoadingMusicComesFromTheCurrentLevelsTemplate)
     this->loaderServer->SetupLoadingMusic();
     this->loaderServer->HideProgressBar();
     EXPECT_TRUE(this->loaderServer->GetLoadingMusic().IsEmpty());
+}
+
+TEST_F(LevelLoadWorldTest, TheLoadingMusicPlaysWhileTheProgressBarShows)
+{
+    // a sound server on a scripted device with a wave bank and the level's cue "theme1"
+    PlatformAudio::TestHooks::SetRendererList({{"device", true, PlatformAudio::Ok}});
+    std::filesystem::path audio = this->folder.Path() / "export/audio";
+    std::filesystem::create_directories(audio);
+    std::vector<uint8_t> wave = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
+                                 1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0, 2, 0, 16, 0,
+                                 'd', 'a', 't', 'a', 4, 0, 0, 0, 0, 0x10, 0, 0x10};
+    PlatformAudio::WaveBankWriter writer;
+    ASSERT_TRUE(writer.AddWave("theme", wave));
+    ASSERT_TRUE(writer.Write((audio / "music_static.xwb").string()));
+    std::ofstream(audio / "music.xsb")
+        << "<SoundBank><Cue name=\"theme1\" loopCount=\"255\"><Variation wave=\"music_static:theme\"/></Cue></SoundBank>";
+    this->kernel->New("nresourceserver", "/sys/servers/resource");
+    nXACTSoundServer3* sound = static_cast<nXACTSoundServer3*>(this->kernel->New("nxactsoundserver3", "/sys/servers/audio"));
+    ASSERT_TRUE(sound->Open());
+    ASSERT_NE(sound->LoadWaveBank("export:audio/music_static.xwb", false), nullptr);
+    ASSERT_NE(sound->LoadSoundBank("export:audio/music.xsb"), nullptr);
+
+    Ptr<Managers::GlobalAttrsManager> globalAttrs = Managers::GlobalAttrsManager::Create();
+    Ptr<Managers::SetupManager> setupManager = Managers::SetupManager::Create();
+    setupManager->SetCurrentLevelName("L1");
+    this->loaderServer->HideProgressBar();
+    this->loaderServer->SetupLoadingMusic();
+    this->loaderServer->ShowProgressBar();
+    EXPECT_TRUE(sound->IsCueAsyncPlaying());
+    this->loaderServer->HideProgressBar();
+    EXPECT_FALSE(sound->IsCueAsyncPlaying());
+
+    sound->Close();
+    sound->Release();
+    PlatformAudio::TestHooks::Reset();
 }
 
 TEST_F(LevelLoadWorldTest, ALevelWithoutInstancesKeepsTheProgressMaximum)

@@ -1,0 +1,98 @@
+//------------------------------------------------------------------------------
+//  audio/wavebankwriter.cc
+//------------------------------------------------------------------------------
+#include "audio/wavebankwriter.h"
+#include "audio/audiotypes.h"
+#include "audio/littleendian.h"
+#include "audio/wavebankfile.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace PlatformAudio
+{
+bool
+WaveBankWriter::AddWave(const std::string& name, const std::vector<uint8_t>& riffFile)
+{
+    if (name.empty() || name.size() >= WaveBankFile::NameSize || riffFile.size() > INT32_MAX)
+    {
+        return false;
+    }
+    for (const Wave& w : this->waves)
+    {
+        if (w.name == name)
+        {
+            return false;
+        }
+    }
+    RiffWave check;
+    ReadAt read = [&riffFile](uint64_t offset, void* dst, uint32_t n) {
+        if (offset > riffFile.size() || n > riffFile.size() - offset)
+        {
+            return false;
+        }
+        memcpy(dst, riffFile.data() + offset, n);
+        return true;
+    };
+    if (!check.Parse(read, 0, (uint32_t)riffFile.size()))
+    {
+        return false;
+    }
+    this->waves.push_back({name, riffFile});
+    return true;
+}
+
+bool
+WaveBankWriter::AddWaveFile(const std::string& name, const std::string& path)
+{
+    FILE* f = fopen(path.c_str(), "rb");
+    if (nullptr == f)
+    {
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[65536];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof(chunk), f)) > 0)
+    {
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    bool readAll = (0 == ferror(f));
+    fclose(f);
+    return readAll && this->AddWave(name, bytes);
+}
+
+std::vector<uint8_t>
+WaveBankWriter::Build() const
+{
+    uint32_t tableOffset = WaveBankFile::HeaderSize;
+    std::vector<uint8_t> out(tableOffset + this->waves.size() * WaveBankFile::EntrySize, 0);
+    memcpy(out.data(), "TWVB", 4);
+    WriteU32(&out[4], WaveBankFile::Version);
+    WriteU32(&out[8], (uint32_t)this->waves.size());
+    WriteU32(&out[12], tableOffset);
+    for (size_t i = 0; i < this->waves.size(); i++)
+    {
+        out.resize((out.size() + StreamUnitBytes - 1) / StreamUnitBytes * StreamUnitBytes, 0);
+        uint8_t* entry = &out[tableOffset + i * WaveBankFile::EntrySize];
+        memcpy(entry, this->waves[i].name.c_str(), this->waves[i].name.size());
+        WriteU32(entry + WaveBankFile::NameSize, (uint32_t)out.size());
+        WriteU32(entry + WaveBankFile::NameSize + 4, (uint32_t)this->waves[i].bytes.size());
+        out.insert(out.end(), this->waves[i].bytes.begin(), this->waves[i].bytes.end());
+    }
+    return out;
+}
+
+bool
+WaveBankWriter::Write(const std::string& path) const
+{
+    std::vector<uint8_t> bytes = this->Build();
+    FILE* f = fopen(path.c_str(), "wb");
+    if (nullptr == f)
+    {
+        return false;
+    }
+    bool ok = (fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size());
+    return (0 == fclose(f)) && ok;
+}
+} // namespace PlatformAudio
