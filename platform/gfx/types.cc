@@ -3,6 +3,8 @@
 //------------------------------------------------------------------------------
 #include "gfx/types.h"
 
+#include <cstring>
+
 namespace Gfx
 {
 //------------------------------------------------------------------------------
@@ -116,5 +118,62 @@ VertexCount(PrimitiveType type, uint32_t primitiveCount)
         case TriangleFan: return primitiveCount > 0 ? primitiveCount + 2 : 0;
         default: return 0;
     }
+}
+
+//------------------------------------------------------------------------------
+uint32_t
+LevelCount(uint32_t requested, uint32_t width, uint32_t height)
+{
+    if (requested > 0)
+    {
+        return requested;
+    }
+    uint32_t levels = 1;
+    for (uint32_t edge = width > height ? width : height; edge > 1; edge >>= 1)
+    {
+        levels++;
+    }
+    return levels;
+}
+
+//------------------------------------------------------------------------------
+void
+SetDefaultRenderStates(uint32_t* states, bool autoDepthStencil)
+{
+    std::memset(states, 0, NumRenderStates * sizeof(uint32_t));
+    states[RsZEnable] = autoDepthStencil ? 1 : 0;
+    states[RsFillMode] = FillSolid;
+    states[RsZWriteEnable] = 1;
+    states[RsSrcBlend] = BlendOne;
+    states[RsDestBlend] = BlendZero;
+    states[RsCullMode] = CullCCW;
+    states[RsZFunc] = CmpLessEqual;
+    states[RsStencilFail] = StencilOpKeep;
+    states[RsStencilZFail] = StencilOpKeep;
+    states[RsStencilPass] = StencilOpKeep;
+    states[RsStencilFunc] = CmpAlways;
+    states[RsStencilMask] = 0xFFFFFFFF;
+    states[RsStencilWriteMask] = 0xFFFFFFFF;
+    states[RsLighting] = 1;
+    states[RsColorWriteEnable] = 0xF;
+    states[RsBlendOp] = BlendOpAdd;
+    states[RsCcwStencilFail] = StencilOpKeep;
+    states[RsCcwStencilZFail] = StencilOpKeep;
+    states[RsCcwStencilPass] = StencilOpKeep;
+    states[RsCcwStencilFunc] = CmpAlways;
+}
+
+//------------------------------------------------------------------------------
+void
+SetDefaultSamplerStates(uint32_t* states)
+{
+    std::memset(states, 0, NumSamplerStates * sizeof(uint32_t));
+    states[SampAddressU] = AddressWrap;
+    states[SampAddressV] = AddressWrap;
+    states[SampAddressW] = AddressWrap;
+    states[SampMagFilter] = FilterPoint;
+    states[SampMinFilter] = FilterPoint;
+    states[SampMipFilter] = FilterNone;
+    states[SampMaxAnisotropy] = 1;
 }
 } // namespace Gfx

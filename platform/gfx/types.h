@@ -29,7 +29,8 @@
 //    transposed, a vertex shader applies them as `pos * M`.
 //  - Vertex attributes: one location per declaration (usage, usage index),
 //    see Gfx::AttributeLocation. A vertex shader that honours user clip
-//    planes declares `uniform vec4 ClipPlanes[6]` and writes
+//    planes declares `uniform vec4 ClipPlanes[6]` and
+//    `out float gl_ClipDistance[6]`, and writes
 //    gl_ClipDistance[i] = dot(gl_Position, ClipPlanes[i]).
 //  - Stage textures are bound to texture units 0..7; a program's samplers
 //    name their stage by setting the sampler uniform to it.
@@ -456,4 +457,10 @@ uint32_t RowPitch(Format format, uint32_t width);
 uint32_t RowCount(Format format, uint32_t height);
 /// vertex count of a primitive count
 uint32_t VertexCount(PrimitiveType type, uint32_t primitiveCount);
+/// levels of a texture: the requested count, or the whole chain down to 1 × 1 for 0
+uint32_t LevelCount(uint32_t requested, uint32_t width, uint32_t height);
+/// the render states of a new or reset device; depth testing is on only with an automatic depth buffer
+void SetDefaultRenderStates(uint32_t* states, bool autoDepthStencil);
+/// the sampler states of a new or reset device
+void SetDefaultSamplerStates(uint32_t* states);
 } // namespace Gfx

@@ -30,11 +30,7 @@ RecordingDevice::RecordingDevice(CallLog* log, const Caps& caps, const DisplayMo
     nextId(1),
     backBuffer(nullptr)
 {
-    std::memset(this->renderStates, 0, sizeof(this->renderStates));
-    this->renderStates[RsCullMode] = CullCCW;
-    this->renderStates[RsZEnable] = 1;
-    this->renderStates[RsZWriteEnable] = 1;
-    this->renderStates[RsColorWriteEnable] = 0xF;
+    SetDefaultRenderStates(this->renderStates, 0 != params.enableAutoDepthStencil);
     this->CreateBackBuffer();
 }
 
@@ -175,6 +171,7 @@ RecordingDevice::Reset(const PresentParameters& params)
         this->CreateBackBuffer();
         this->cooperativeLevel = Ok;
         this->inScene = false;
+        SetDefaultRenderStates(this->renderStates, 0 != params.enableAutoDepthStencil);
     }
     return r;
 }
@@ -301,7 +298,7 @@ RecordingDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels,
         this->LogCall("CreateTexture(%u, %u, %u, 0x%x, %u, %u) -> %s", width, height, levels, usage, (uint32_t)format, (uint32_t)pool, ResultName(InvalidCall));
         return InvalidCall;
     }
-    *texture = new RecordingTexture(this, Texture2D, width, height, levels ? levels : 1, usage, format, pool);
+    *texture = new RecordingTexture(this, Texture2D, width, height, LevelCount(levels, width, height), usage, format, pool);
     this->LogCall("CreateTexture(%u, %u, %u, 0x%x, %u, %u) -> %s", width, height, levels, usage, (uint32_t)format, (uint32_t)pool, this->NameOf(*texture).c_str());
     return Ok;
 }
@@ -316,7 +313,7 @@ RecordingDevice::CreateCubeTexture(uint32_t edge, uint32_t levels, uint32_t usag
         this->LogCall("CreateCubeTexture(%u, %u, 0x%x, %u, %u) -> %s", edge, levels, usage, (uint32_t)format, (uint32_t)pool, ResultName(InvalidCall));
         return InvalidCall;
     }
-    *texture = new RecordingTexture(this, TextureCube, edge, edge, levels ? levels : 1, usage, format, pool);
+    *texture = new RecordingTexture(this, TextureCube, edge, edge, LevelCount(levels, edge, edge), usage, format, pool);
     this->LogCall("CreateCubeTexture(%u, %u, 0x%x, %u, %u) -> %s", edge, levels, usage, (uint32_t)format, (uint32_t)pool, this->NameOf(*texture).c_str());
     return Ok;
 }
