@@ -197,6 +197,13 @@ GLDevice::~GLDevice()
 
 //------------------------------------------------------------------------------
 void
+GLDevice::MakeCurrent()
+{
+    this->context->MakeCurrent();
+}
+
+//------------------------------------------------------------------------------
+void
 GLDevice::CreateBackBuffer()
 {
     const GLFormat* format = GLFormat::Find(this->presentParams.backBufferFormat);

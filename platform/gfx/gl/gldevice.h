@@ -28,6 +28,9 @@ public:
     GLDevice(GLContext* context, const Caps& caps, const DisplayMode& mode, uint32_t behaviourFlags, const PresentParameters& params);
     ~GLDevice() override;
 
+    /// make the device's context current again after another one was
+    void MakeCurrent();
+
     Result TestCooperativeLevel() override;
     Result Reset(const PresentParameters& params) override;
     Result GetDisplayMode(DisplayMode* mode) override;
