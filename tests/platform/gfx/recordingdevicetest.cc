@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordingDeviceResetTest, testing::Values(
     HeldCase{"depth-stencil surface", Gfx::InvalidCall, [](Gfx::Device* d) -> Gfx::Resource* { Gfx::Surface* s = nullptr; d->CreateDepthStencilSurface(8, 8, Gfx::FmtD16, 0, 0, true, &s); return s; }},
     HeldCase{"event query", Gfx::InvalidCall, [](Gfx::Device* d) -> Gfx::Resource* { Gfx::Query* q = nullptr; d->CreateQuery(Gfx::QueryEvent, &q); return q; }},
     HeldCase{"managed vertex buffer", Gfx::Ok, [](Gfx::Device* d) -> Gfx::Resource* { Gfx::Buffer* b = nullptr; d->CreateVertexBuffer(64, 0, Gfx::PoolManaged, &b); return b; }},
-    HeldCase{"system-memory surface", Gfx::Ok, [](Gfx::Device* d) -> Gfx::Resource* { Gfx::Surface* s = nullptr; d->CreateOffscreenPlainSurface(8, 8, Gfx::FmtX8R8G8B8, Gfx::PoolSystemMem, &s); return s; }}));
+    HeldCase{"system-memory surface", Gfx::Ok, [](Gfx::Device* d) -> Gfx::Resource* { Gfx::Surface* s = nullptr; d->CreateOffscreenPlainSurface(8, 8, Gfx::FmtX8R8G8B8, Gfx::PoolSystemMem, &s); return s; }}),
+    [](const testing::TestParamInfo<HeldCase>& info) { return std::to_string(info.index); });
 
 struct LockCase
 {
@@ -163,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordingDeviceLockTest, testing::Values(
     LockCase{Gfx::PoolManaged, 0, 0},
     LockCase{Gfx::PoolSystemMem, Gfx::UsageDynamic, 0},
     LockCase{Gfx::PoolDefault, Gfx::UsageDynamic | Gfx::UsageWriteOnly, Gfx::LockDiscard},
-    LockCase{Gfx::PoolDefault, Gfx::UsageDynamic, Gfx::LockNoOverwrite}));
+    LockCase{Gfx::PoolDefault, Gfx::UsageDynamic, Gfx::LockNoOverwrite}),
+    [](const testing::TestParamInfo<LockCase>& info) { return "Pool" + std::to_string(info.param.pool) + "Flags" + std::to_string(info.param.flags); });
 
 TEST_F(RecordingDeviceTest, RefusesBadLocksAndCopies)
 {
