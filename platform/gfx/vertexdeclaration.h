@@ -13,11 +13,11 @@ namespace Gfx
 class VertexDeclaration : public Resource
 {
 public:
-    /// the elements without the end marker
-    const std::vector<VertexElement>& GetElements() const;
-
     /// the elements up to DeclEnd()
     VertexDeclaration(Device* device, const VertexElement* elements);
+
+    /// the elements without the end marker
+    const std::vector<VertexElement>& GetElements() const;
 
 private:
     std::vector<VertexElement> elements;

@@ -8,6 +8,8 @@
 //  hold unchanged; Present blits the back buffer to the window upside down.
 //  Render and sampler states are kept as Direct3D values and applied at
 //  each draw; user clip planes reach a program's "ClipPlanes" uniform.
+//  A device's objects are made, used and released while its context is
+//  current (see MakeCurrent when several devices share a thread).
 //------------------------------------------------------------------------------
 #include "gfx/device.h"
 #include "gfx/gl/glframebuffercache.h"

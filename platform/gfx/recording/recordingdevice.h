@@ -5,8 +5,8 @@
 //  A device in main memory that logs each call as "Name(arguments)".
 //  Objects appear by the name they got when created: vbN, ibN, declN, texN,
 //  surfN, queryN, progN (N counts every object of the device from 1), the
-//  back buffer as "backbuffer", none as "null". Flags and colours are hex,
-//  other numbers decimal. The script decides TestCooperativeLevel, Reset,
+//  back buffer as "backbuffer", none as "null". Flags, colours and render
+//  and sampler state values are hex, other numbers decimal. The script decides TestCooperativeLevel, Reset,
 //  query readiness, occlusion pixel counts and query support.
 //------------------------------------------------------------------------------
 #include "gfx/device.h"

@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CallLogLineTest, testing::Values(
     // a star must backtrack past an early partial match
     LineCase{"*a*ab", "xaaab", true},
     LineCase{"*", "", true},
-    LineCase{"?", "", false}));
+    LineCase{"?", "", false}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::to_string(info.index); });
 
 TEST(CallLogTest, MatchesOrderedSubsequence)
 {

@@ -239,4 +239,52 @@ TEST_F(GLDeviceTest, HeadlessPresentAndBackBufferReadBack)
     backBuffer->Release();
     this->device->BeginScene();
 }
+TEST_F(GLDeviceTest, X8TargetsBlendWithOpaqueDestinationAlpha)
+{
+    struct { Gfx::Format format; uint8_t red; } cases[] = {{Gfx::FmtX8R8G8B8, 255}, {Gfx::FmtA8R8G8B8, 0}};
+    Gfx::Program* program = this->MakeProgram(ColorVertexShader, ColorPixelShader);
+    this->device->SetRenderState(Gfx::RsAlphaBlendEnable, 1);
+    this->device->SetRenderState(Gfx::RsSrcBlend, Gfx::BlendDestAlpha);
+    this->device->SetRenderState(Gfx::RsDestBlend, Gfx::BlendZero);
+    for (const auto& c : cases)
+    {
+        Target target = this->MakeTarget(8, 8, c.format);
+        this->device->Clear(Gfx::ClearTarget, 0x00000000, 1.0f, 0);
+        this->SetColor(program, 1, 0, 0, 1);
+        this->DrawTriangles({-1, -1, 0, 3, -1, 0, -1, 3, 0});
+        EXPECT_EQ(Red(this->Read(target, 4), 3, 3), c.red) << "format " << c.format;
+        this->Release(target);
+    }
+}
+
+TEST_F(GLDeviceTest, SamplerStatesChooseAddressingPerStage)
+{
+    Target target = this->MakeTarget(8, 8, Gfx::FmtA8R8G8B8);
+    Gfx::Program* program = this->MakeProgram(ColorVertexShader, R"(#version 330 core
+uniform sampler2D Tex;
+out vec4 fragColor;
+void main() { fragColor = texture(Tex, vec2(1.25, 0.5)); }
+)");
+    const int32_t stage = 3;
+    this->device->SetUniformInts(program->FindUniform("Tex"), &stage, 1);
+    // texel 0 black, texel 1 red
+    Gfx::Texture* texture = nullptr;
+    ASSERT_EQ(this->device->CreateTexture(2, 1, 1, 0, Gfx::FmtA8R8G8B8, Gfx::PoolManaged, &texture), Gfx::Ok);
+    Gfx::LockedRect locked;
+    ASSERT_EQ(texture->LockRect(0, 0, &locked, 0), Gfx::Ok);
+    const uint8_t texels[8] = {0, 0, 0, 255, 0, 0, 255, 255};
+    std::memcpy(locked.bits, texels, sizeof(texels));
+    texture->UnlockRect(0, 0);
+    this->device->SetTexture(stage, texture);
+    struct { uint32_t address; uint8_t red; } cases[] = {{Gfx::AddressWrap, 0}, {Gfx::AddressClamp, 255}};
+    for (const auto& c : cases)
+    {
+        this->device->SetSamplerState(stage, Gfx::SampAddressU, c.address);
+        this->DrawTriangles({-1, -1, 0, 3, -1, 0, -1, 3, 0});
+        EXPECT_EQ(Red(this->Read(target, 4), 0, 0), c.red) << "address mode " << c.address;
+    }
+    this->device->SetTexture(stage, nullptr);
+    texture->Release();
+    this->Release(target);
+}
 } // namespace
