@@ -247,6 +247,8 @@ void
 GLDevice::OnResourceDestroyed(Resource* resource)
 {
     this->framebuffers.Forget(resource);
+    // a deleted buffer leaves the vertex array's index binding, and its name may come back
+    this->boundElementBuffer = 0;
     if (resource == this->colorTarget)
     {
         this->colorTarget = (resource == this->backBuffer) ? nullptr : this->backBuffer;
