@@ -8,7 +8,12 @@
 namespace Gfx
 {
 //------------------------------------------------------------------------------
-Device::Device()
+Device::Device(const Caps& caps, const DisplayMode& mode, uint32_t behaviourFlags, const PresentParameters& params) :
+    caps(caps),
+    displayMode(mode),
+    behaviourFlags(behaviourFlags),
+    presentParams(params),
+    softwareProcessing(0 != (behaviourFlags & CreateSoftwareVertexProcessing))
 {
 }
 
@@ -16,6 +21,18 @@ Device::Device()
 Device::~Device()
 {
     gfx_assert(this->resources.empty());
+}
+
+//------------------------------------------------------------------------------
+Result
+Device::SwitchSoftwareVertexProcessing(bool software)
+{
+    if (!(this->behaviourFlags & CreateMixedVertexProcessing))
+    {
+        return InvalidCall;
+    }
+    this->softwareProcessing = software;
+    return Ok;
 }
 
 //------------------------------------------------------------------------------

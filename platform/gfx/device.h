@@ -118,7 +118,11 @@ public:
     virtual void SetCursorPosition(int32_t x, int32_t y, uint32_t flags) = 0;
 
 protected:
-    Device();
+    /// a device with its capabilities, display mode, creation flags and present parameters
+    Device(const Caps& caps, const DisplayMode& mode, uint32_t behaviourFlags, const PresentParameters& params);
+
+    /// switch software vertex processing, which only mixed devices may
+    Result SwitchSoftwareVertexProcessing(bool software);
 
     /// true while a default-pool object is held by the caller
     bool HasResourcesBlockingReset() const;
@@ -138,5 +142,12 @@ private:
     void Unregister(Resource* resource);
 
     std::vector<Resource*> resources;
+
+protected:
+    Caps caps;
+    DisplayMode displayMode;
+    uint32_t behaviourFlags;
+    PresentParameters presentParams;
+    bool softwareProcessing;
 };
 } // namespace Gfx

@@ -132,12 +132,8 @@ AttributeFormat(uint8_t type, GLint* size, GLenum* glType, GLboolean* normalized
 
 //------------------------------------------------------------------------------
 GLDevice::GLDevice(GLContext* context, const Caps& caps, const DisplayMode& mode, uint32_t behaviourFlags, const PresentParameters& params) :
+    Device(caps, mode, behaviourFlags, params),
     context(context),
-    caps(caps),
-    displayMode(mode),
-    behaviourFlags(behaviourFlags),
-    presentParams(params),
-    softwareProcessing(0 != (behaviourFlags & CreateSoftwareVertexProcessing)),
     inScene(false),
     cursorVisible(false),
     cursor(nullptr),
@@ -324,12 +320,7 @@ GLDevice::GetDeviceCaps(Caps* caps)
 Result
 GLDevice::SetSoftwareVertexProcessing(bool software)
 {
-    if (!(this->behaviourFlags & CreateMixedVertexProcessing))
-    {
-        return InvalidCall;
-    }
-    this->softwareProcessing = software;
-    return Ok;
+    return this->SwitchSoftwareVertexProcessing(software);
 }
 
 //------------------------------------------------------------------------------

@@ -117,11 +117,6 @@ private:
     bool BindCopyFramebuffers(GLSurface* source, GLSurface* destination);
 
     GLContext* context;
-    Caps caps;
-    DisplayMode displayMode;
-    uint32_t behaviourFlags;
-    PresentParameters presentParams;
-    bool softwareProcessing;
     bool inScene;
     bool cursorVisible;
     void* cursor;

@@ -18,12 +18,8 @@ namespace Gfx
 {
 //------------------------------------------------------------------------------
 RecordingDevice::RecordingDevice(CallLog* log, const Caps& caps, const DisplayMode& mode, uint32_t behaviourFlags, const PresentParameters& params) :
+    Device(caps, mode, behaviourFlags, params),
     log(log),
-    caps(caps),
-    displayMode(mode),
-    behaviourFlags(behaviourFlags),
-    presentParams(params),
-    softwareProcessing(0 != (behaviourFlags & CreateSoftwareVertexProcessing)),
     inScene(false),
     cursorVisible(false),
     cooperativeLevel(Ok),
@@ -199,12 +195,7 @@ Result
 RecordingDevice::SetSoftwareVertexProcessing(bool software)
 {
     this->LogCall("SetSoftwareVertexProcessing(%d)", software);
-    if (!(this->behaviourFlags & CreateMixedVertexProcessing))
-    {
-        return InvalidCall;
-    }
-    this->softwareProcessing = software;
-    return Ok;
+    return this->SwitchSoftwareVertexProcessing(software);
 }
 
 //------------------------------------------------------------------------------

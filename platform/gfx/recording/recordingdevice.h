@@ -131,11 +131,6 @@ private:
 
     CallLog* log;
     Script script;
-    Caps caps;
-    DisplayMode displayMode;
-    uint32_t behaviourFlags;
-    PresentParameters presentParams;
-    bool softwareProcessing;
     bool inScene;
     bool cursorVisible;
     Result cooperativeLevel;
