@@ -287,4 +287,18 @@ void main() { fragColor = texture(Tex, vec2(1.25, 0.5)); }
     texture->Release();
     this->Release(target);
 }
+TEST_F(GLDeviceTest, SettingATargetCoversItWithTheViewport)
+{
+    Gfx::Program* program = this->MakeProgram(ColorVertexShader, ColorPixelShader);
+    Target small = this->MakeTarget(4, 4, Gfx::FmtA8R8G8B8);
+    Target large = this->MakeTarget(8, 8, Gfx::FmtA8R8G8B8);
+    this->device->Clear(Gfx::ClearTarget, 0xFF000000, 1.0f, 0);
+    this->SetColor(program, 1, 0, 0, 1);
+    this->DrawTriangles({-1, -1, 0, 3, -1, 0, -1, 3, 0});
+    std::vector<uint8_t> image = this->Read(large, 4);
+    EXPECT_EQ(Red(image, 0, 0), 255);
+    EXPECT_EQ(Red(image, 7, 7), 255);
+    this->Release(large);
+    this->Release(small);
+}
 } // namespace
