@@ -1,5 +1,7 @@
 //------------------------------------------------------------------------------
-//  Test entry: SDL audio uses its dummy driver unless the caller chose one.
+//  Test entry of the platform layer. SDL audio uses its dummy driver unless
+//  the caller chose one. Death tests re-run the program, so a child never
+//  inherits the rasterizer's threads.
 //------------------------------------------------------------------------------
 #include <gtest/gtest.h>
 
@@ -10,6 +12,6 @@ main(int argc, char** argv)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing::InitGoogleTest(&argc, argv);
-    GTEST_FLAG_SET(death_test_style, "fast");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     return RUN_ALL_TESTS();
 }
