@@ -80,7 +80,12 @@ nWin32WindowHandler::OpenWindow()
     this->hWnd = GetBackend()->CreateWindow(this->displayMode.GetWindowTitle().Get(), this->windowedStyle | Window::StyleMinimize);
     n_assert(this->hWnd);
 
-    nEnv* env = static_cast<nEnv*>(nKernelServer::Instance()->New("nenv", "/sys/env/hwnd"));
+    nKernelServer* kernel = nKernelServer::Instance();
+    nEnv* env = static_cast<nEnv*>(kernel->Lookup("/sys/env/hwnd"));
+    if (!env)
+    {
+        env = static_cast<nEnv*>(kernel->New("nenv", "/sys/env/hwnd"));
+    }
     n_assert((nArg::Void == env->GetType()) || (nArg::Int == env->GetType()));
     env->SetI((int)this->hWnd);
 
