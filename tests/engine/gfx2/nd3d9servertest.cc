@@ -322,6 +322,19 @@ TEST_F(D3D9ServerTest, DialogBoxModeResetsWithALockableBackBuffer)
     EXPECT_EQ(this->Count("Reset(640x480, 22, 75, 0x0) -> S_OK"), 1);
 }
 
+TEST_F(D3D9ServerTest, DialogBoxModeWaitsWhileTheDeviceIsLost)
+{
+    nDisplayMode2 mode;
+    mode.SetDialogBoxMode(true);
+    this->Open(mode);
+    this->Device()->GetScript().cooperativeLevels = { Gfx::DeviceLost, Gfx::DeviceLost };
+    this->system.GetLog().Clear();
+    this->gfx->EnterDialogBoxMode();
+    // two lost answers, then the device waits for the reset the mode change makes
+    EXPECT_TRUE(this->system.GetLog().Matches({ "TestCooperativeLevel() -> D3DERR_DEVICELOST", "TestCooperativeLevel() -> D3DERR_DEVICELOST",
+                                                "TestCooperativeLevel() -> D3DERR_DEVICENOTRESET", "Reset(640x480, 22, 75, 0x1) -> S_OK" }));
+}
+
 TEST_F(D3D9ServerTest, DialogBoxModeNeedsTheModeFlag)
 {
     this->Open(nDisplayMode2());

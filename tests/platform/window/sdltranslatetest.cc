@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Table, VirtualKeyTest, testing::Values(
     KeyCase{ SDL_SCANCODE_LGUI, 0x5B }, KeyCase{ SDL_SCANCODE_RGUI, 0x5C }, KeyCase{ SDL_SCANCODE_LEFT, 0x25 },
     KeyCase{ SDL_SCANCODE_DELETE, 0x2E }, KeyCase{ SDL_SCANCODE_SEMICOLON, 0xBA }, KeyCase{ SDL_SCANCODE_EQUALS, 0xBB },
     KeyCase{ SDL_SCANCODE_SLASH, 0xBF }, KeyCase{ SDL_SCANCODE_GRAVE, 0xC0 }, KeyCase{ SDL_SCANCODE_LEFTBRACKET, 0xDB },
-    KeyCase{ SDL_SCANCODE_APOSTROPHE, 0xDE }, KeyCase{ SDL_SCANCODE_KP_ENTER, 0x0D }, KeyCase{ SDL_SCANCODE_NONUSBACKSLASH, 0 }));
+    KeyCase{ SDL_SCANCODE_APOSTROPHE, 0xDE }, KeyCase{ SDL_SCANCODE_KP_ENTER, 0x0D }, KeyCase{ SDL_SCANCODE_NONUSBACKSLASH, 0 }),
+    [](const testing::TestParamInfo<KeyCase>& info) { return "Scancode" + std::to_string((int)info.param.scancode); });
 
 TEST(SdlTranslateTest, ControlKeysAlsoGiveTheirCharacter)
 {
