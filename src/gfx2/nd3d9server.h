@@ -1,13 +1,183 @@
-// Minimal: the base's shape batches only; window, device and drawing come with the graphics device.
+// Minimal: frame rendering, text, shapes and lines draw nothing yet; the device set-up, loss and reset are complete.
 #pragma once
 //------------------------------------------------------------------------------
 //  nD3D9Server
 //
-//  The graphics server of the platform's device: render window, device,
-//  resources and drawing.
+//  The graphics server of the platform's device: the game window, the
+//  device with its feature set, buffer formats and multisampling, the
+//  surfaces and shared shaders that live with the device, device loss and
+//  reset, dialog-box mode and the resource factories. Tests choose the
+//  device system and the window backend before construction.
 //------------------------------------------------------------------------------
+#include "gfx/types.h"
+#include "gfx2/nd3d9windowhandler.h"
 #include "gfx2/ngfxserver2.h"
+
+namespace Gfx
+{
+class Device;
+class EffectPool;
+class Query;
+class Surface;
+class System;
+}
 
 class nD3D9Server : public nGfxServer2
 {
+public:
+    nD3D9Server();
+    virtual ~nD3D9Server();
+    /// the singleton
+    static nD3D9Server* Instance();
+
+    /// the device system of new servers; null goes back to the built-in recording system
+    static void SetSystem(Gfx::System* system);
+    /// the device system in use
+    static Gfx::System* GetSystem();
+
+    nMesh2* NewMesh(const nString& rsrcName) override;
+    nTexture2* NewTexture(const nString& rsrcName) override;
+    nShader2* NewShader(const nString& rsrcName) override;
+    nFont2* NewFont(const nString& rsrcName) override;
+
+    void SetDisplayMode(const nDisplayMode2& mode) override;
+    const nDisplayMode2& GetDisplayMode() const override;
+    Util::Array<nDisplayMode2> GetDisplayModes() override;
+    FeatureSet GetFeatureSet() override;
+    bool AreVertexShadersEmulated() override;
+    bool OpenDisplay() override;
+    void CloseDisplay() override;
+    bool Trigger() override;
+    int GetNumStencilBits() const override;
+    int GetNumDepthBits() const override;
+    void EnterDialogBoxMode() override;
+    void LeaveDialogBoxMode() override;
+
+    /// the device, null while the display is closed
+    Gfx::Device* GetD3D9Device() const;
+    /// the adapter ordinal in use
+    uint32_t GetAdapter() const;
+    /// the capabilities of the adapter, then of the device
+    const Gfx::Caps& GetDeviceCaps() const;
+    /// the accepted antialias sample count, 0 for none
+    int GetMultiSampleType() const;
+    /// the shared shader
+    nShader2* GetSharedShader() const;
+    /// the effect pool
+    Gfx::EffectPool* GetEffectPool() const;
+    /// the window handler
+    nD3D9WindowHandler& GetWindowHandler();
+    /// the presentation parameters of the device
+    const Gfx::PresentParameters& GetPresentParams() const;
+    /// true while vertices are processed in software
+    bool GetSoftwareProcessing();
+    /// switch software vertex processing on a mixed device
+    void SetSoftwareProcessing(bool b);
+    /// wait in 0.1 s steps while the device is lost
+    void WaitWhileDeviceLost();
+    /// reset a device that waits for it; false while the frame must be skipped
+    bool TestResetDevice();
+
+private:
+    /// create the device system's entry and detect the feature set
+    void OpenDirect3D();
+    /// release the device system's entry
+    void CloseDirect3D();
+    /// detect known weak chips
+    void InitDeviceState();
+    /// detect the feature set of adapter 0
+    void UpdateFeatureSet();
+    /// use the requested adapter when it exists
+    void ChooseAdapter();
+    /// choose the adapter, back buffer and depth formats
+    void FindBufferFormats(nDisplayMode2::Bpp bpp, Gfx::Format& adapterFormat, Gfx::Format& backBufferFormat, Gfx::Format& depthFormat);
+    /// true when a depth format works with the other two
+    bool CheckDepthFormat(Gfx::Format adapterFormat, Gfx::Format backBufferFormat, Gfx::Format depthFormat);
+    /// the requested sample count when both formats support it, else 0
+    int CheckMultiSampleType(Gfx::Format backBufferFormat, Gfx::Format depthFormat, bool windowed);
+    /// create the device and its objects
+    bool DeviceOpen();
+    /// release the device and its objects
+    void DeviceClose();
+    /// create the surfaces and shaders of the device; load or restore resources
+    void CreateDeviceObjects(bool load);
+    /// release them; unload resources or tell them the device was lost
+    void ReleaseDeviceObjects(bool unload);
+    /// the render states of a new or reset device
+    void SetDefaultDeviceState();
+    /// create the two queries of the frame throttle
+    void CreateGpuSyncQueries();
+    /// release them
+    void ReleaseGpuSyncQueries();
+    /// load a shared shader from a file; the reference stays empty when it fails
+    void LoadDeviceShader(nRef<nShader2>& ref, const char* name, const char* file);
+    /// release a device object and empty the pointer
+    template<class TYPE> static void SafeRelease(TYPE*& obj);
+    /// reset with parameters; the device objects are released around it
+    void ResetWithParams(const Gfx::PresentParameters& params);
+
+    static nD3D9Server* Singleton;
+
+    nD3D9WindowHandler windowHandler;
+    uint32_t deviceBehaviourFlags;
+    Gfx::Caps devCaps;
+    Gfx::DisplayMode d3dDisplayMode;
+    FeatureSet featureSet;
+    Gfx::Query* gpuSyncQuery[2];
+    int gpuSyncQueryIndex;
+    nRef<nShader2> refShapeShader;
+    Gfx::PresentParameters presentParams;
+    Gfx::Surface* backBufferSurface;
+    Gfx::Surface* depthStencilSurface;
+    Gfx::Surface* msaaDepthStencilSurface;
+    Gfx::Surface* captureSurface;
+    Gfx::EffectPool* effectPool;
+    nRef<nShader2> refSharedShader;
+    int multiSampleType;
+    Gfx::Device* d3d9Device;
+    Gfx::System* d3d9;
+    uint32_t adapter;
 };
+
+//------------------------------------------------------------------------------
+inline Gfx::Device*
+nD3D9Server::GetD3D9Device() const
+{
+    return this->d3d9Device;
+}
+
+inline uint32_t
+nD3D9Server::GetAdapter() const
+{
+    return this->adapter;
+}
+
+inline const Gfx::Caps&
+nD3D9Server::GetDeviceCaps() const
+{
+    return this->devCaps;
+}
+
+inline int
+nD3D9Server::GetMultiSampleType() const
+{
+    return this->multiSampleType;
+}
+
+inline Gfx::EffectPool*
+nD3D9Server::GetEffectPool() const
+{
+    return this->effectPool;
+}
+
+inline nD3D9WindowHandler&
+nD3D9Server::GetWindowHandler()
+{
+    return this->windowHandler;
+}
+
+inline const Gfx::PresentParameters&
+nD3D9Server::GetPresentParams() const
+{
+    return this->presentParams;
+}

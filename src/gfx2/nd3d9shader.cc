@@ -6,6 +6,14 @@
 
 nImplementEngineClass(nD3D9Shader, "nshader2");
 
+nD3D9Shader::~nD3D9Shader()
+{
+    if (this->IsLoaded())
+    {
+        this->Unload();
+    }
+}
+
 bool
 nD3D9Shader::LoadResource()
 {

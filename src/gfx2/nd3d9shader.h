@@ -10,6 +10,8 @@
 class nD3D9Shader : public nShader2
 {
 public:
+    /// unload a loaded shader
+    virtual ~nD3D9Shader();
     /// load the data (state Valid)
     virtual bool LoadResource() override;
     /// free the data (state Unloaded)

@@ -9,6 +9,7 @@ nImplementEngineClass(nTexture2, "nresource");
 nTexture2::nTexture2() :
     usageFlags(0),
     width(0),
-    height(0)
+    height(0),
+    renderedInto(false)
 {
 }

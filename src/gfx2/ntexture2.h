@@ -1,4 +1,4 @@
-// Minimal: usage and size; types, formats, locking and saving come with the graphics device.
+// Minimal: usage, size and the rendered-into flag; types, formats, locking and saving come with the graphics device.
 #pragma once
 //------------------------------------------------------------------------------
 //  nTexture2
@@ -36,11 +36,16 @@ public:
     void SetHeight(ushort h);
     /// the height in texels
     ushort GetHeight() const;
+    /// note that the texture was set as a render target
+    void SetRenderedInto(bool b);
+    /// true once the texture was set as a render target
+    bool IsRenderedInto() const;
 
 private:
     ushort usageFlags;
     ushort width;
     ushort height;
+    bool renderedInto;
 };
 
 inline void
@@ -83,4 +88,16 @@ inline ushort
 nTexture2::GetHeight() const
 {
     return this->height;
+}
+
+inline void
+nTexture2::SetRenderedInto(bool b)
+{
+    this->renderedInto = b;
+}
+
+inline bool
+nTexture2::IsRenderedInto() const
+{
+    return this->renderedInto;
 }

@@ -1,7 +1,0 @@
-//------------------------------------------------------------------------------
-//  gfx2/nd3d9server.cc
-//------------------------------------------------------------------------------
-#include "gfx2/nd3d9server.h"
-#include "kernel/nclassmodule.h"
-
-nImplementEngineClass(nD3D9Server, "ngfxserver2");

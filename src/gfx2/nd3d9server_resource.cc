@@ -1,0 +1,36 @@
+//------------------------------------------------------------------------------
+//  gfx2/nd3d9server_resource.cc
+//
+//  The device's resource factories: shared resources by name from the
+//  resource server.
+//------------------------------------------------------------------------------
+#include "gfx2/nd3d9server.h"
+#include "gfx2/nfont2.h"
+#include "gfx2/nmesh2.h"
+#include "gfx2/nshader2.h"
+#include "gfx2/ntexture2.h"
+#include "resource/nresourceserver.h"
+
+nMesh2*
+nD3D9Server::NewMesh(const nString& rsrcName)
+{
+    return static_cast<nMesh2*>(nResourceServer::Instance()->NewResource("nd3d9mesh", rsrcName, nResource::Mesh));
+}
+
+nTexture2*
+nD3D9Server::NewTexture(const nString& rsrcName)
+{
+    return static_cast<nTexture2*>(nResourceServer::Instance()->NewResource("nd3d9texture", rsrcName, nResource::Texture));
+}
+
+nShader2*
+nD3D9Server::NewShader(const nString& rsrcName)
+{
+    return static_cast<nShader2*>(nResourceServer::Instance()->NewResource("nd3d9shader", rsrcName, nResource::Shader));
+}
+
+nFont2*
+nD3D9Server::NewFont(const nString& rsrcName)
+{
+    return static_cast<nFont2*>(nResourceServer::Instance()->NewResource("nd3d9font", rsrcName, nResource::Font));
+}

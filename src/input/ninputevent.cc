@@ -1,0 +1,16 @@
+//------------------------------------------------------------------------------
+//  input/ninputevent.cc
+//------------------------------------------------------------------------------
+#include "input/ninputevent.h"
+
+nInputEvent::nInputEvent() :
+    type(NoType),
+    deviceId(0),
+    value(0),
+    axisValue(0.0f),
+    absX(0),
+    absY(0),
+    relX(0.0f),
+    relY(0.0f)
+{
+}
