@@ -128,10 +128,15 @@ MergeSort(Util::Array<int>& items, BEFORE before)
     }
 }
 
-/// integer part, truncated toward zero
+/// integer part, truncated toward zero; values beyond +-1e9 (and NaN) are held at +-1e9
 int
 Trunc(float f)
 {
+    const float limit = 1e9f;
+    if (!(std::fabs(f) < limit))
+    {
+        return (f > 0.0f) ? int(limit) : -int(limit);
+    }
     return int(f);
 }
 } // namespace
@@ -395,14 +400,20 @@ nMeshBuilder::BuildNormalGroupIds()
     Util::Array<HalfEdge> halfEdges = BuildHalfEdges(triangles);
     SortHalfEdges(halfEdges, false);
     Util::Array<int> seeds;
+    Util::FixedArray<bool> isSeed(triangles.Size());
+    isSeed.Fill(false);
     PairHalfEdges(
         halfEdges, false,
         [&triangles](const HalfEdge& a, const HalfEdge& b) {
             if (!triangles[a.tri].HasNeighbour(b.tri)) triangles[a.tri].AddNeighbour(b.tri);
             if (!triangles[b.tri].HasNeighbour(a.tri)) triangles[b.tri].AddNeighbour(a.tri);
         },
-        [&seeds](const HalfEdge& a) {
-            if (InvalidIndex == seeds.FindIndex(a.tri)) seeds.Append(a.tri);
+        [&seeds, &isSeed](const HalfEdge& a) {
+            if (!isSeed[a.tri])
+            {
+                isSeed[a.tri] = true;
+                seeds.Append(a.tri);
+            }
         });
 
     int id = 1;
