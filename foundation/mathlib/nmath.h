@@ -57,4 +57,13 @@ IntMin(int a, int b)
 {
     return (a < b) ? a : b;
 }
+
+/// ordering of two components under a tolerance: 0 when they differ by at most
+/// the tolerance, else 1 when a is the smaller, -1 when it is the larger
+inline int
+ToleranceCompare(float a, float b, float tolerance)
+{
+    if (std::fabs(a - b) <= tolerance) return 0;
+    return (a < b) ? 1 : -1;
+}
 } // namespace Math

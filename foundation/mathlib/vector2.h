@@ -21,6 +21,10 @@ public:
     /// true when each component differs from v's by at most the tolerance
     bool IsEqual(const vector2& v, float tolerance) const;
 
+    /// walk the components in order: 1 at the first one smaller than v's by more
+    /// than the tolerance, -1 at the first one larger; 0 when none differs
+    int Compare(const vector2& v, float tolerance) const;
+
     /// add component by component
     void operator+=(const vector2& v);
     /// subtract component by component
@@ -112,4 +116,12 @@ inline vector2
 operator-(const vector2& v)
 {
     return vector2(-v.x, -v.y);
+}
+
+inline int
+vector2::Compare(const vector2& v, float tolerance) const
+{
+    int result = Math::ToleranceCompare(this->x, v.x, tolerance);
+    if (0 == result) result = Math::ToleranceCompare(this->y, v.y, tolerance);
+    return result;
 }

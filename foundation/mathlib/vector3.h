@@ -41,6 +41,10 @@ public:
     /// angle between two directions in radians, 0..pi
     static float Angle(const vector3& a, const vector3& b);
 
+    /// walk the components in order: 1 at the first one smaller than v's by more
+    /// than the tolerance, -1 at the first one larger; 0 when none differs
+    int Compare(const vector3& v, float tolerance) const;
+
     /// add component by component
     void operator+=(const vector3& v);
     /// subtract component by component
@@ -212,4 +216,13 @@ vector3::operator*=(float s)
     this->x *= s;
     this->y *= s;
     this->z *= s;
+}
+
+inline int
+vector3::Compare(const vector3& v, float tolerance) const
+{
+    int result = Math::ToleranceCompare(this->x, v.x, tolerance);
+    if (0 == result) result = Math::ToleranceCompare(this->y, v.y, tolerance);
+    if (0 == result) result = Math::ToleranceCompare(this->z, v.z, tolerance);
+    return result;
 }

@@ -24,6 +24,10 @@ public:
     /// a + (b − a)·t
     static vector4 Lerp(const vector4& a, const vector4& b, float t);
 
+    /// walk the components in order: 1 at the first one smaller than v's by more
+    /// than the tolerance, -1 at the first one larger; 0 when none differs
+    int Compare(const vector4& v, float tolerance) const;
+
     /// add component by component
     void operator+=(const vector4& v);
     /// subtract component by component
@@ -138,4 +142,14 @@ vector4::operator*=(float s)
     this->y *= s;
     this->z *= s;
     this->w *= s;
+}
+
+inline int
+vector4::Compare(const vector4& v, float tolerance) const
+{
+    int result = Math::ToleranceCompare(this->x, v.x, tolerance);
+    if (0 == result) result = Math::ToleranceCompare(this->y, v.y, tolerance);
+    if (0 == result) result = Math::ToleranceCompare(this->z, v.z, tolerance);
+    if (0 == result) result = Math::ToleranceCompare(this->w, v.w, tolerance);
+    return result;
 }

@@ -37,3 +37,11 @@ TEST(Vector2Test, IsEqualIncludesTheTolerance)
     EXPECT_FALSE(a.IsEqual(vector2(1.5f, 2.0f), 0.25f));
     EXPECT_FALSE(a.IsEqual(vector2(1.0f, 2.5f), 0.25f));
 }
+
+TEST(Vector2Test, CompareWalksXThenY)
+{
+    const vector2 v(1.0f, 2.0f);
+    EXPECT_EQ(v.Compare(vector2(1.0000005f, 2.0f), 0.000001f), 0);
+    EXPECT_EQ(v.Compare(vector2(1.0f, 2.5f), 0.1f), 1);
+    EXPECT_EQ(v.Compare(vector2(0.0f, 5.0f), 0.1f), -1);
+}

@@ -143,3 +143,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Vector3FindOrthoTest, testing::Values(
     OrthoCase{ vector3(0.0f, 2.0f, 4.0f), vector3(1.0f, -2.0f, 1.0f) },
     OrthoCase{ vector3(0.0f, 0.0f, 5.0f), vector3(1.0f, 1.0f, 0.0f) },
     OrthoCase{ vector3(0.0f, 0.0f, 0.0f), vector3(0.0f, 0.0f, 0.0f) }));
+
+TEST(Vector3Test, CompareDecidesAtTheFirstComponentOutsideTheTolerance)
+{
+    const vector3 v(1.0f, 2.0f, 3.0f);
+    EXPECT_EQ(v.Compare(vector3(1.05f, 2.05f, 2.95f), 0.1f), 0);
+    EXPECT_EQ(v.Compare(vector3(1.5f, 0.0f, 0.0f), 0.1f), 1);    // x smaller decides, y and z ignored
+    EXPECT_EQ(v.Compare(vector3(0.5f, 9.0f, 9.0f), 0.1f), -1);
+    EXPECT_EQ(v.Compare(vector3(1.0f, 2.05f, 4.0f), 0.1f), 1);   // y within tolerance, z decides
+    EXPECT_EQ(v.Compare(vector3(1.0f, 2.0f, 2.0f), 0.1f), -1);
+}

@@ -35,3 +35,11 @@ TEST(Vector4Test, LerpMovesFromAToB)
     EXPECT_TRUE(MathTest::Near(vector4::Lerp(a, b, 0.25f), vector4(1.0f, 12.5f, -1.0f, 1.0f)));
     EXPECT_TRUE(MathTest::Near(vector4::Lerp(a, b, 2.0f), vector4(8.0f, 30.0f, 6.0f, 1.0f)));
 }
+
+TEST(Vector4Test, CompareReachesTheWComponent)
+{
+    const vector4 v(1.0f, 2.0f, 3.0f, 4.0f);
+    EXPECT_EQ(v.Compare(vector4(1.0f, 2.0f, 3.0f, 4.000005f), 0.00001f), 0);
+    EXPECT_EQ(v.Compare(vector4(1.0f, 2.0f, 3.0f, 4.00002f), 0.00001f), 1);
+    EXPECT_EQ(v.Compare(vector4(1.0f, 2.0f, 3.0f, 3.0f), 0.5f), -1);
+}
