@@ -13,6 +13,7 @@
 #include "physics/level.h"
 #include "physics/materialtable.h"
 #include "physics/meshshape.h"
+#include "physics/ray.h"
 #include "physics/rigidbody.h"
 #include "physics/sphereshape.h"
 
@@ -69,6 +70,7 @@ Server::Open()
             n_error("Physics::Server::Open(): the material table names no material '%s'!", name);
         }
     }
+    this->ray = Ray::Create();
     this->probeSphereShape = this->CreateSphereShape(matrix44::identity, woodType, 1.0f, 2);
     this->SetupProbe(this->probeSphereShape.GetRaw());
     this->probeBoxShape = this->CreateBoxShape(matrix44::identity, woodType, vector3(1.0f, 1.0f, 1.0f), 2);
@@ -94,6 +96,7 @@ Server::Close()
     this->probeBoxShape->Detach();
     this->probeSphereShape = nullptr;
     this->probeBoxShape = nullptr;
+    this->ray = nullptr;
     OdeCompat::Close();
     this->isOpen = false;
 }
@@ -169,6 +172,15 @@ Server::CreateMeshShape(const matrix44& m, int matType, const nString& meshFilen
     shape->SetFileName(meshFilename);
     shape->SetMeshGroupIndex(meshGroupIndex);
     return shape;
+}
+
+Ray*
+Server::CreateRay(const vector3& origin, const vector3& vec)
+{
+    Ray* newRay = Ray::Create();
+    newRay->SetOrigin(origin);
+    newRay->SetVector(vec);
+    return newRay;
 }
 
 void
@@ -291,6 +303,17 @@ Server::GetContactPoints() const
     return this->contactPoints;
 }
 
+bool
+Server::RayCheck(const vector3& start, const vector3& vec, const FilterSet& excludeSet, bool backfaceCull)
+{
+    this->contactPoints.Clear();
+    this->ray->SetOrigin(start);
+    this->ray->SetVector(vec);
+    this->ray->SetExcludeFilterSet(excludeSet);
+    this->ray->DoRayCheck(matrix44::identity, this->contactPoints, backfaceCull);
+    return !this->contactPoints.IsEmpty();
+}
+
 template<class TEST> void
 Server::CollectContacts(const FilterSet& filterSet, TEST test)
 {
@@ -327,8 +350,8 @@ const ContactPoint*
 Server::GetClosestContactUnderMouse(const vector2& mousePos, float length, const FilterSet& filterSet)
 {
     this->numMouseQueries++;
-    line3 ray = nGfxServer2::Instance()->ComputeWorldMouseRay(mousePos, length);
-    return this->GetClosestContactAlongRay(ray.start, ray.direction, filterSet);
+    line3 mouseRay = nGfxServer2::Instance()->ComputeWorldMouseRay(mousePos, length);
+    return this->GetClosestContactAlongRay(mouseRay.start, mouseRay.direction, filterSet);
 }
 
 int

@@ -1,4 +1,4 @@
-// Minimal: the ray and volume queries are answered from scripted contacts instead of the level; no mesh cache, query ray, composites or joints yet.
+// Minimal: the closest-contact and volume queries are answered from scripted contacts instead of the level; no mesh cache, composites or joints yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Physics::Server
@@ -30,6 +30,7 @@ class Entity;
 class Impulse;
 class Level;
 class MeshShape;
+class Ray;
 class RigidBody;
 class SphereShape;
 
@@ -62,6 +63,8 @@ public:
     /// a new, unattached mesh shape for a mesh file
     virtual MeshShape* CreateMeshShape(const matrix44& m, int matType, const nString& meshFilename,
                                        int meshGroupIndex, int shapeTag);
+    /// a new ray of an origin and a vector (direction and length)
+    virtual Ray* CreateRay(const vector3& origin, const vector3& vec);
     /// debug drawing of the current level while physics or border shapes are asked for
     virtual void RenderDebug();
 
@@ -92,6 +95,8 @@ public:
     /// the registered physics entity of a unique id, null for 0 or an unknown id
     Entity* FindEntityByUniqueId(int uniqueId) const;
 
+    /// cast the server's ray (start, vector) into the current level; true when it hit something
+    bool RayCheck(const vector3& start, const vector3& vec, const FilterSet& excludeSet, bool backfaceCull);
     /// the contacts of the last query
     const Util::Array<ContactPoint>& GetContactPoints() const;
     /// the contact nearest to the start along a ray (start, vector), null when none
@@ -132,6 +137,7 @@ private:
 
     Util::Array<ContactPoint> contactPoints;
     Ptr<Level> curLevel;
+    Ptr<Ray> ray;
     double time;
     bool isOpen;
     Ptr<SphereShape> probeSphereShape;

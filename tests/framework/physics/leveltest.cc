@@ -167,7 +167,8 @@ TEST_F(LevelTest, LevelsSwitchAndTheServerReopensCleanly)
     this->AttachBodyEntity({ MakeSphereBody(vector3(0.5f, 0.0f, 0.0f), 0.5f) });
     this->Advance(0.02);
     this->physicsServer->Close();
-    EXPECT_EQ(Physics::OdeCompat::GetInitCount(), initsBefore - 2);
+    // the server's, its query ray's and the level's references are gone
+    EXPECT_EQ(Physics::OdeCompat::GetInitCount(), initsBefore - 3);
     this->physicsServer->Open();
 
     // the library still collides after the switch
