@@ -1,6 +1,7 @@
 //------------------------------------------------------------------------------
 //  tests/engine/tools/nmeshbuildertest.cc
 //------------------------------------------------------------------------------
+#include "engine/tools/meshbuilderhelpers.h"
 #include "tools/nmeshbuilder.h"
 
 #include <gtest/gtest.h>
@@ -9,23 +10,7 @@ namespace
 {
 using Vertex = nMeshBuilder::Vertex;
 using Triangle = nMeshBuilder::Triangle;
-
-Vertex
-At(float x, float y, float z)
-{
-    Vertex v;
-    v.SetCoord(vector3(x, y, z));
-    return v;
-}
-
-Triangle
-Tri(int i0, int i1, int i2, int groupId = 0)
-{
-    Triangle t;
-    t.SetVertexIndices(i0, i1, i2);
-    t.SetGroupId(groupId);
-    return t;
-}
+using namespace MeshBuilderHelpers;
 
 /// a builder with n vertices along x and the given triangles
 void
@@ -33,16 +18,6 @@ Fill(nMeshBuilder& b, int numVertices, std::initializer_list<Triangle> triangles
 {
     for (int i = 0; i < numVertices; i++) b.AddVertex(At(float(i), 0.0f, 0.0f));
     for (const Triangle& t : triangles) b.AddTriangle(t);
-}
-
-void
-ExpectIndices(const Triangle& t, int i0, int i1, int i2)
-{
-    int a, b, c;
-    t.GetVertexIndices(a, b, c);
-    EXPECT_EQ(a, i0);
-    EXPECT_EQ(b, i1);
-    EXPECT_EQ(c, i2);
 }
 } // namespace
 

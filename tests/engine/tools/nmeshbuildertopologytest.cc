@@ -1,6 +1,7 @@
 //------------------------------------------------------------------------------
 //  tests/engine/tools/nmeshbuildertopologytest.cc
 //------------------------------------------------------------------------------
+#include "engine/tools/meshbuilderhelpers.h"
 #include "tools/nmeshbuilder.h"
 #include "support/printcapture.h"
 
@@ -11,23 +12,7 @@ namespace
 using Vertex = nMeshBuilder::Vertex;
 using Triangle = nMeshBuilder::Triangle;
 using Edge = nMeshBuilder::Edge;
-
-Vertex
-At(float x, float y, float z)
-{
-    Vertex v;
-    v.SetCoord(vector3(x, y, z));
-    return v;
-}
-
-Triangle
-Tri(int i0, int i1, int i2, int groupId = 0)
-{
-    Triangle t;
-    t.SetVertexIndices(i0, i1, i2);
-    t.SetGroupId(groupId);
-    return t;
-}
+using namespace MeshBuilderHelpers;
 
 /// the unit quad (0,0) (1,0) (0,1) (1,1) as triangles (0, 1, 2) and (2, 1, 3)
 void
@@ -39,16 +24,6 @@ AddQuad(nMeshBuilder& b, int group0, int group1)
     b.AddVertex(At(1.0f, 1.0f, 0.0f));
     b.AddTriangle(Tri(0, 1, 2, group0));
     b.AddTriangle(Tri(2, 1, 3, group1));
-}
-
-void
-ExpectIndices(const Triangle& t, int i0, int i1, int i2)
-{
-    int a, b, c;
-    t.GetVertexIndices(a, b, c);
-    EXPECT_EQ(a, i0);
-    EXPECT_EQ(b, i1);
-    EXPECT_EQ(c, i2);
 }
 
 void
