@@ -62,6 +62,60 @@ private:
     uchar* pos;
 };
 
+/// a direction as three floats or one packed slot
+void
+PutDirection(bool pack, const vector3& d, BlockCursor& cursor)
+{
+    if (pack) nMeshSaver::PackNormal(d, cursor.Slot());
+    else cursor.PutFloats({ d.x, d.y, d.z });
+}
+
+/// four floats or one slot packed by pack
+void
+PutFour(bool pack, void (*packer)(const vector4&, uchar*), const vector4& v, BlockCursor& cursor)
+{
+    if (pack) packer(v, cursor.Slot());
+    else cursor.PutFloats({ v.x, v.y, v.z, v.w });
+}
+
+/// a vertex's components in ascending bit order, packed as the builder's options ask
+void
+PutVertex(const nMeshBuilder& mesh, const nMeshBuilder::Vertex& v, BlockCursor& cursor)
+{
+    if (v.HasComponent(nMesh2::Coord))
+    {
+        const vector3& c = v.GetCoord();
+        cursor.PutFloats({ c.x, c.y, c.z });
+    }
+    if (v.HasComponent(nMesh2::Normal))
+    {
+        n_assert_text(mesh.GetPackNormals() || !mesh.GetExportNormalGroupIds(), "!this->meshBuilder->GetExportNormalGroupIds()");
+        const vector3& n = v.GetNormal();
+        if (mesh.GetPackNormals() && mesh.GetExportNormalGroupIds())
+        {
+            nMeshSaver::PackNormalWithW(vector4(n.x, n.y, n.z, v.GetNormalGroupId() / 255.0f), cursor.Slot());
+        }
+        else
+        {
+            PutDirection(mesh.GetPackNormals(), n, cursor);
+        }
+    }
+    for (int layer = 0; layer < nMeshBuilder::Vertex::MAX_TEXTURE_LAYERS; layer++)
+    {
+        if (v.HasComponent(nMesh2::Uv0 << (2 * layer)))
+        {
+            const vector2& uv = v.GetUv(layer);
+            if (mesh.GetPackUvs()) nMeshSaver::PackUv(uv, cursor.Slot());
+            else cursor.PutFloats({ uv.x, uv.y });
+        }
+    }
+    if (v.HasComponent(nMesh2::Color)) PutFour(mesh.GetPackColors(), nMeshSaver::PackColor, v.GetColor(), cursor);
+    if (v.HasComponent(nMesh2::Tangent)) PutDirection(mesh.GetPackNormals(), v.GetTangent(), cursor);
+    if (v.HasComponent(nMesh2::Binormal)) PutDirection(mesh.GetPackNormals(), v.GetBinormal(), cursor);
+    if (v.HasComponent(nMesh2::Weights)) PutFour(mesh.GetPackWeights(), nMeshSaver::PackWeights, v.GetWeights(), cursor);
+    if (v.HasComponent(nMesh2::JIndices)) PutFour(mesh.GetPackWeights(), nMeshSaver::PackJointIndices, v.GetJointIndices(), cursor);
+}
+
 /// write a block of bytes from a heap in one write and free it
 void
 WriteBlock(IO::BinaryWriter& writer, Memory::HeapType heap, uchar* block, int numBytes)
@@ -251,67 +305,7 @@ nWin32MeshSaver::WriteVertices(IO::BinaryWriter& writer, int width) const
     {
         const nMeshBuilder::Vertex& v = mesh.GetVertexAt(i);
         n_assert(v.GetComponentMask() == mask);
-        if (v.HasComponent(nMesh2::Coord))
-        {
-            const vector3& c = v.GetCoord();
-            cursor.PutFloats({ c.x, c.y, c.z });
-        }
-        if (v.HasComponent(nMesh2::Normal))
-        {
-            const vector3& n = v.GetNormal();
-            if (mesh.GetPackNormals())
-            {
-                if (mesh.GetExportNormalGroupIds())
-                {
-                    PackNormalWithW(vector4(n.x, n.y, n.z, v.GetNormalGroupId() / 255.0f), cursor.Slot());
-                }
-                else
-                {
-                    PackNormal(n, cursor.Slot());
-                }
-            }
-            else
-            {
-                n_assert(!this->meshBuilder->GetExportNormalGroupIds());
-                cursor.PutFloats({ n.x, n.y, n.z });
-            }
-        }
-        for (int layer = 0; layer < nMeshBuilder::Vertex::MAX_TEXTURE_LAYERS; layer++)
-        {
-            if (v.HasComponent(nMesh2::Uv0 << (2 * layer)))
-            {
-                const vector2& uv = v.GetUv(layer);
-                if (mesh.GetPackUvs()) PackUv(uv, cursor.Slot());
-                else cursor.PutFloats({ uv.x, uv.y });
-            }
-        }
-        if (v.HasComponent(nMesh2::Color))
-        {
-            const vector4& c = v.GetColor();
-            if (mesh.GetPackColors()) PackColor(c, cursor.Slot());
-            else cursor.PutFloats({ c.x, c.y, c.z, c.w });
-        }
-        for (int component : { nMesh2::Tangent, nMesh2::Binormal })
-        {
-            if (v.HasComponent(component))
-            {
-                const vector3& d = (component == nMesh2::Tangent) ? v.GetTangent() : v.GetBinormal();
-                if (mesh.GetPackNormals()) PackNormal(d, cursor.Slot());
-                else cursor.PutFloats({ d.x, d.y, d.z });
-            }
-        }
-        if (v.HasComponent(nMesh2::Weights))
-        {
-            const vector4& w = v.GetWeights();
-            if (mesh.GetPackWeights()) PackWeights(w, cursor.Slot());
-            else cursor.PutFloats({ w.x, w.y, w.z, w.w });
-        }
-        if (v.HasComponent(nMesh2::JIndices))
-        {
-            const vector4& j = v.GetJointIndices();
-            if (mesh.GetPackWeights()) PackJointIndices(j, cursor.Slot());
-            else cursor.PutFloats({ j.x, j.y, j.z, j.w });
-        }
+        PutVertex(mesh, v, cursor);
     }
     WriteBlock(writer, Memory::ScratchHeap, block, numBytes);
 }
