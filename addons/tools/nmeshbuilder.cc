@@ -60,6 +60,26 @@ nMeshBuilder::AddTriangle(const Triangle& t)
 
 //------------------------------------------------------------------------------
 void
+nMeshBuilder::CopyTriangleFrom(const nMeshBuilder& src, int triangleIndex, Util::FixedArray<int>& indexMap)
+{
+    Triangle t = src.triangleArray[triangleIndex];
+    int mapped[3];
+    for (int corner = 0; corner < 3; corner++)
+    {
+        const int srcIndex = t.vertexIndex[corner];
+        if (-1 == indexMap[srcIndex])
+        {
+            indexMap[srcIndex] = this->GetNumVertices();
+            this->vertexArray.Append(src.vertexArray[srcIndex]);
+        }
+        mapped[corner] = indexMap[srcIndex];
+    }
+    t.SetVertexIndices(mapped[0], mapped[1], mapped[2]);
+    this->triangleArray.Append(t);
+}
+
+//------------------------------------------------------------------------------
+void
 nMeshBuilder::Reserve(int numVertices, int numTriangles, int numEdges)
 {
     this->vertexArray = Util::Array<Vertex>(numVertices, std::max(1, numVertices / 2));

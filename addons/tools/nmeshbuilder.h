@@ -200,6 +200,8 @@ public:
     void AddVertex(const Vertex& v);
     /// append a copy of a triangle
     void AddTriangle(const Triangle& t);
+    /// append a copy of another builder's triangle, its vertices mapped by indexMap (-1: append the vertex and record it)
+    void CopyTriangleFrom(const nMeshBuilder& src, int triangleIndex, Util::FixedArray<int>& indexMap);
     int GetNumVertices() const;
     Vertex& GetVertexAt(int index) const;
     int GetNumTriangles() const;
@@ -266,6 +268,9 @@ public:
     Util::Array<Util::String> CheckForErrors() const;
     /// shift a triangle's uvs by whole numbers into [minValue, maxValue]; false when a layer does not fit
     bool FitTriangleUvs(int triangleIndex, float minValue, float maxValue);
+
+    /// extend the vertex components and write an nvx2 file; false when it is not written
+    bool Save(const char* filename);
 
     void SetPackNormals(bool b);
     bool GetPackNormals() const;
