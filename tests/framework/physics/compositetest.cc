@@ -261,4 +261,38 @@ TEST_F(CompositeTest, QueriesWithoutLevelAreFatal)
                  "this->curLevel.isvalid\\(\\)");
     this->physicsServer->SetLevel(this->level);
 }
+
+TEST_F(CompositeTest, AContactFindsItsRigidBodyThroughTheEntity)
+{
+    Ptr<Physics::RigidBody> ball = MakeSphereBody(vector3(5, 0, 0), 0.5f);
+    Ptr<Physics::Entity> entity = this->AttachBodyEntity({ ball });
+    Ptr<Physics::Shape> wall = MakeStaticBox(vector3(8, 0, 0), vector3(1, 1, 1));
+    this->level->AttachShape(wall);
+    ASSERT_TRUE(this->physicsServer->RayCheck(vector3(0, 0, 0), vector3(10, 0, 0), Physics::FilterSet(), true));
+    int numBallContacts = 0;
+    for (const Physics::ContactPoint& contact : this->physicsServer->GetContactPoints())
+    {
+        const bool onBall = (contact.GetEntity() == entity.GetRaw());
+        EXPECT_EQ(contact.GetRigidBody(), onBall ? ball.GetRaw() : nullptr);
+        numBallContacts += onBall ? 1 : 0;
+    }
+    EXPECT_GT(numBallContacts, 0);
+    this->level->RemoveShape(wall);
+}
+
+TEST_F(CompositeTest, AFrameChangesTheTransformOnlyWhenItWasSetOrMoved)
+{
+    Ptr<Physics::Entity> entity = Physics::Entity::Create();
+    entity->SetComposite(MakeComposite({}, 0, 1));
+    this->level->AttachEntity(entity);
+    this->Advance(0.02);
+    EXPECT_TRUE(entity->HasTransformChanged()) << "attaching set the transform";
+    this->Advance(0.02);
+    EXPECT_FALSE(entity->HasTransformChanged());
+    entity->SetTransform(entity->GetTransform());
+    this->Advance(0.02);
+    EXPECT_TRUE(entity->HasTransformChanged()) << "set, even to the same matrix";
+    this->Advance(0.02);
+    EXPECT_FALSE(entity->HasTransformChanged());
+}
 } // namespace

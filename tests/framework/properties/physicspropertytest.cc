@@ -11,7 +11,11 @@
 #include "io/assignregistry.h"
 #include "kernel/nkernelserver.h"
 #include "message/entitymessages.h"
+#include "foundation/factory.h"
+#include "physics/boxshape.h"
+#include "physics/capsuleshape.h"
 #include "physics/server.h"
+#include "physics/sphereshape.h"
 #include "properties/physicsproperty.h"
 
 #include <gtest/gtest.h>
@@ -74,10 +78,34 @@ const char* const TowerFile = R"(<?xml version="1.0"?>
 </Physics>
 )";
 
+const char* const PairFile = R"(<?xml version="1.0"?>
+<Physics>
+    <Composite name="first" numBodies="1" numJoints="0" numMeshes="0">
+        <RigidBody name="hull" numShapes="3" pos="1 2 3" rot="0 0 0 1" model="hullNode">
+            <CapsuleShape pos="0 0 0" rot="0 0 0 1" radius="0.2" length="1" mat="Metal"/>
+            <SphereShape pos="0 1 0" rot="0.7 0 0 0.7" radius="0.5" mat="Metal"/>
+            <BoxShape pos="0 0 0" rot="0 0 0 1" size="1 1 1" mat="Wood"/>
+        </RigidBody>
+    </Composite>
+    <Composite name="second" numBodies="0" numJoints="0" numMeshes="0"/>
+</Physics>
+)";
+const char* const NoCompositeFile = R"(<?xml version="1.0"?>
+<Physics/>
+)";
+
 const Attr::Matrix44AttrId TransformAttr(nString("Transform"));
 const Attr::StringAttrId PhysicsAttr(nString("Physics"));
 const Attr::StringAttrId CategoryAttr(nString("PhysicCategory"));
 const Attr::Vector3AttrId VelocityAttr(nString("VelocityVector"));
+
+matrix44
+At(const vector3& pos)
+{
+    matrix44 m;
+    m.SetPosition(pos);
+    return m;
+}
 
 class PhysicsPropertyTest : public PhysicsTest::PhysicsFixture
 {
@@ -90,6 +118,8 @@ protected:
         std::filesystem::create_directories(physicsDir);
         std::ofstream(physicsDir / "ball.xml") << BallFile;
         std::ofstream(physicsDir / "tower.xml") << TowerFile;
+        std::ofstream(physicsDir / "pair.xml") << PairFile;
+        std::ofstream(physicsDir / "nothing.xml") << NoCompositeFile;
         nFileServer2::Instance()->SetAssign("physics", (physicsDir.string() + "/").c_str());
         IO::AssignRegistry::Instance()->SetAssign(IO::Assign("physics", ("file:///" + physicsDir.string()).c_str()));
     }
@@ -168,6 +198,7 @@ TEST_F(PhysicsPropertyTest, AProjectileHitsALockedTowerThatSnapsBack)
     EXPECT_EQ(towerPhysics->GetUserData(), (int)tower->GetUniqueId());
     EXPECT_EQ(towerPhysics->GetCollideCategory(), 0x40000u);
     EXPECT_EQ(towerPhysics->GetCollideMask(), 0x80u);
+    EXPECT_EQ(towerPhysics->GetComposite()->GetBodyAt(0)->GetShapeAt(0)->GetCategoryBits(), 0x40000u);
     towerPhysics->Lock();
     const matrix44 locked = towerPhysics->GetTransform();
 
@@ -243,5 +274,64 @@ TEST_F(PhysicsPropertyTest, WithoutPhysicsColumnThePropertyStaysDisabledAndStill
     static_cast<Message::UpdateTransform*>(move.get())->SetTransform(moved);
     entity->GetDispatcher()->HandleMessage(move);
     EXPECT_TRUE(entity->GetTransform() == moved);
+}
+
+TEST_F(PhysicsPropertyTest, AnEntityLoadsTheFirstCompositeOfItsFile)
+{
+    Ptr<Physics::Entity> entity = Physics::Entity::Create();
+    entity->SetResourceName("pair");
+    this->level->AttachEntity(entity);
+    Physics::Composite* composite = entity->GetComposite();
+    ASSERT_NE(composite, nullptr);
+    EXPECT_EQ(composite->GetName(), "first");
+    ASSERT_EQ(composite->GetNumBodies(), 1);
+    Physics::RigidBody* body = composite->GetBodyAt(0);
+    EXPECT_EQ(body->GetName(), "hull");
+    EXPECT_EQ(body->GetLinkName(Physics::RigidBody::ModelNode), "hullNode");
+    EXPECT_TRUE(body->GetInitialTransform() == At(vector3(1, 2, 3)));
+    // boxes, then spheres, then capsules, whatever the document order; a sphere ignores "rot"
+    ASSERT_EQ(body->GetNumShapes(), 3);
+    EXPECT_TRUE(body->GetShapeAt(0)->IsA(Physics::BoxShape::RTTI));
+    EXPECT_TRUE(body->GetShapeAt(1)->IsA(Physics::SphereShape::RTTI));
+    EXPECT_TRUE(body->GetShapeAt(1)->GetTransform() == At(vector3(0, 1, 0)));
+    EXPECT_TRUE(body->GetShapeAt(2)->IsA(Physics::CapsuleShape::RTTI));
+    for (int i = 0; i < 3; i++)
+    {
+        EXPECT_EQ(body->GetShapeAt(i)->GetShapeTag(), 3);
+        EXPECT_EQ(body->GetShapeAt(i)->GetEntity(), entity.GetRaw());
+    }
+    EXPECT_TRUE(body->GetTransform() == At(vector3(1, 2, 3)));
+}
+
+TEST_F(PhysicsPropertyTest, AnEntityWithoutCompositeToUseIsFatal)
+{
+    Ptr<Physics::Entity> unnamed = Physics::Entity::Create();
+    EXPECT_DEATH(this->level->AttachEntity(unnamed), "no valid physics composite name given");
+    Ptr<Physics::Entity> empty = Physics::Entity::Create();
+    empty->SetResourceName("nothing");
+    EXPECT_DEATH(this->level->AttachEntity(empty), "'nothing' holds no composite");
+}
+
+TEST_F(PhysicsPropertyTest, ThePropertiesAreOfferedByNameAndThePhysicsEntityIsNot)
+{
+    struct Case
+    {
+        const char* name;
+        const Foundation::Rtti* parent;
+    };
+    const Case cases[] = {
+        { "Properties::TransformableProperty", &Game::Property::RTTI },
+        { "Properties::AbstractPhysicsProperty", &Properties::TransformableProperty::RTTI },
+        { "Properties::PhysicsProperty", &Properties::AbstractPhysicsProperty::RTTI },
+    };
+    Foundation::Factory* factory = Foundation::Factory::Instance();
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(factory->ClassExists(c.name)) << c.name;
+        Ptr<Foundation::RefCounted> property = factory->Create(c.name);
+        EXPECT_EQ(property->GetRtti()->GetName(), c.name);
+        EXPECT_EQ(property->GetRtti()->GetParent(), c.parent);
+    }
+    EXPECT_FALSE(factory->ClassExists("Physics::Entity"));
 }
 } // namespace
