@@ -136,7 +136,7 @@ BM_ClosestContactAlongRay(benchmark::State& state)
 void
 BM_LineOfSightFourRays(benchmark::State& state)
 {
-    QueryWorld& world = World();
+    World();
     Physics::FilterSet all;
     int i = 0;
     for (auto _ : state)
