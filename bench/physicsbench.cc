@@ -72,16 +72,16 @@ public:
             matrix44 at;
             at.SetPosition(StartPosition(i));
             body->SetTransform(at);
-            Ptr<PhysicsTest::BodyEntity> entity = PhysicsTest::BodyEntity::Create();
-            entity->AddBody(body);
+            Ptr<Physics::Entity> entity = PhysicsTest::MakeBodyEntity({ body });
             this->level->AttachEntity(entity);
+            entity->SetEnabled(true);
             this->entities.push_back(entity);
         }
     }
 
     ~LevelWorld()
     {
-        for (const Ptr<PhysicsTest::BodyEntity>& entity : this->entities)
+        for (const Ptr<Physics::Entity>& entity : this->entities)
         {
             this->level->RemoveEntity(entity);
         }
@@ -104,7 +104,7 @@ public:
 private:
     Ptr<Physics::Level> level;
     Ptr<Physics::Shape> floor;
-    std::vector<Ptr<PhysicsTest::BodyEntity>> entities;
+    std::vector<Ptr<Physics::Entity>> entities;
     double time = 0.0;
 };
 

@@ -2,6 +2,7 @@
 //  physics/contactpoint.cc
 //------------------------------------------------------------------------------
 #include "physics/contactpoint.h"
+#include "physics/entity.h"
 #include "physics/server.h"
 
 namespace Physics
@@ -24,5 +25,16 @@ ContactPoint::GetEntity() const
         return nullptr;
     }
     return Server::Instance()->FindEntityByUniqueId(this->entityId);
+}
+
+RigidBody*
+ContactPoint::GetRigidBody() const
+{
+    Entity* entity = this->GetEntity();
+    if (entity && entity->GetComposite())
+    {
+        return entity->GetComposite()->GetBodyByUniqueId(this->rigidBodyId);
+    }
+    return nullptr;
 }
 } // namespace Physics

@@ -10,6 +10,7 @@
 namespace Physics
 {
 class Entity;
+class RigidBody;
 
 class ContactPoint
 {
@@ -43,6 +44,8 @@ public:
     int GetMaterial() const;
     /// the touched physics entity from the server's registry, null for none
     Entity* GetEntity() const;
+    /// the touched rigid body of the touched entity's composite, null for none
+    RigidBody* GetRigidBody() const;
 
 private:
     vector3 position;

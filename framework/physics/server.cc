@@ -8,6 +8,7 @@
 #include "managers/debugmanager.h"
 #include "physics/boxshape.h"
 #include "physics/capsuleshape.h"
+#include "physics/composite.h"
 #include "physics/entity.h"
 #include "physics/impulse.h"
 #include "physics/level.h"
@@ -19,19 +20,8 @@
 
 namespace
 {
-/// true when the entity is among the elements from index first on
-bool
-AppendedSince(const Util::Array<Ptr<Physics::Entity>>& entities, IndexT first, const Physics::Entity* entity)
-{
-    for (IndexT i = first; i < entities.Size(); i++)
-    {
-        if (entities[i].GetRaw() == entity)
-        {
-            return true;
-        }
-    }
-    return false;
-}
+/// the stamp of the latest volume query; each query takes the next one
+int CollisionStamp = 0;
 } // namespace
 
 namespace Physics
@@ -42,8 +32,7 @@ ImplementSingleton(Physics::Server);
 Server::Server() :
     contactPoints(256, 256),
     time(0.0),
-    isOpen(false),
-    numMouseQueries(0)
+    isOpen(false)
 {
     ConstructSingleton;
 }
@@ -117,6 +106,12 @@ Server::Trigger()
         this->curLevel->SetTime(this->time);
         this->curLevel->Trigger();
     }
+}
+
+Composite*
+Server::CreateComposite()
+{
+    return Composite::Create();
 }
 
 RigidBody*
@@ -314,29 +309,15 @@ Server::RayCheck(const vector3& start, const vector3& vec, const FilterSet& excl
     return !this->contactPoints.IsEmpty();
 }
 
-template<class TEST> void
-Server::CollectContacts(const FilterSet& filterSet, TEST test)
-{
-    this->contactPoints.Clear();
-    for (const ScriptedContact& scripted : this->scriptedContacts)
-    {
-        if (!filterSet.CheckCategory(scripted.category) && test(scripted.contact))
-        {
-            this->contactPoints.Append(scripted.contact);
-        }
-    }
-}
-
 const ContactPoint*
 Server::GetClosestContactAlongRay(const vector3& start, const vector3& vec, const FilterSet& filterSet)
 {
-    this->CollectContacts(filterSet, [](const ContactPoint&) { return true; });
+    this->RayCheck(start, vec, filterSet, true);
     const ContactPoint* closest = nullptr;
     float bestDistance = vec.Length();
-    for (ContactPoint& contact : this->contactPoints)
+    for (const ContactPoint& contact : this->contactPoints)
     {
         float distance = vector3::Distance(contact.GetPosition(), start);
-        contact.SetDepth(distance);
         if (bestDistance > distance)
         {
             bestDistance = distance;
@@ -349,20 +330,21 @@ Server::GetClosestContactAlongRay(const vector3& start, const vector3& vec, cons
 const ContactPoint*
 Server::GetClosestContactUnderMouse(const vector2& mousePos, float length, const FilterSet& filterSet)
 {
-    this->numMouseQueries++;
     line3 mouseRay = nGfxServer2::Instance()->ComputeWorldMouseRay(mousePos, length);
     return this->GetClosestContactAlongRay(mouseRay.start, mouseRay.direction, filterSet);
 }
 
 int
-Server::AppendContactEntities(Util::Array<Ptr<Entity>>& result) const
+Server::AppendContactEntities(Util::Array<Ptr<Entity>>& result)
 {
     SizeT oldSize = result.Size();
+    const int stamp = ++CollisionStamp;
     for (const ContactPoint& contact : this->contactPoints)
     {
         Entity* entity = contact.GetEntity();
-        if (entity && !AppendedSince(result, oldSize, entity))
+        if (entity && (entity->GetStamp() != stamp))
         {
+            entity->SetStamp(stamp);
             result.Append(entity);
         }
     }
@@ -373,9 +355,14 @@ int
 Server::GetEntitiesInSphere(const vector3& pos, float radius, const FilterSet& filterSet,
     Util::Array<Ptr<Entity>>& result)
 {
+    n_assert(this->GetLevel());
     n_assert(radius >= 0.0f);
-    this->CollectContacts(filterSet,
-        [&](const ContactPoint& c) { return vector3::Distance(c.GetPosition(), pos) <= radius; });
+    matrix44 m;
+    m.SetPosition(pos);
+    this->probeSphereShape->SetCollideBits(filterSet.GetCollideBits());
+    this->probeSphereShape->SetTransform(m);
+    this->probeSphereShape->SetRadius(radius);
+    this->probeSphereShape->Collide(filterSet, this->GetOdeCommonSpaceId(), this->contactPoints);
     return this->AppendContactEntities(result);
 }
 
@@ -383,42 +370,27 @@ int
 Server::GetEntitiesInBox(const vector3& scale, const matrix44& m, const FilterSet& filterSet,
     Util::Array<Ptr<Entity>>& result)
 {
+    n_assert(this->GetLevel());
     n_assert(scale.x >= 0 && scale.y >= 0 && scale.z >= 0);
-    vector3 axes[3] = { m.GetXAxis(), m.GetYAxis(), m.GetZAxis() };
-    float halfSize[3] = { scale.x * 0.5f, scale.y * 0.5f, scale.z * 0.5f };
-    vector3 center = m.GetPosition();
-    this->CollectContacts(filterSet, [&](const ContactPoint& c) {
-        vector3 d = c.GetPosition() - center;
-        for (int i = 0; i < 3; i++)
+    if ((0.0f == scale.x) || (0.0f == scale.y) || (0.0f == scale.z))
+    {
+        // the axis rows would be divided by zero
+        this->contactPoints.Clear();
+        return 0;
+    }
+    matrix44 probe = m;
+    const float divisors[3] = { scale.x, scale.y, scale.z };
+    for (int row = 0; row < 3; row++)
+    {
+        for (int col = 0; col < 3; col++)
         {
-            vector3 axis = axes[i];
-            axis.Normalize();
-            float dist = d.Dot(axis);
-            if ((dist > halfSize[i]) || (dist < -halfSize[i]))
-            {
-                return false;
-            }
+            probe.m[row][col] /= divisors[row];
         }
-        return true;
-    });
+    }
+    this->probeBoxShape->SetCollideBits(filterSet.GetCollideBits());
+    this->probeBoxShape->SetTransform(probe);
+    this->probeBoxShape->SetSize(scale);
+    this->probeBoxShape->Collide(filterSet, this->GetOdeCommonSpaceId(), this->contactPoints);
     return this->AppendContactEntities(result);
-}
-
-void
-Server::AddScriptedContact(const ContactPoint& contact, uint32_t category)
-{
-    this->scriptedContacts.Append({ contact, category });
-}
-
-void
-Server::ClearScriptedContacts()
-{
-    this->scriptedContacts.Clear();
-}
-
-int
-Server::GetNumMouseQueries() const
-{
-    return this->numMouseQueries;
 }
 } // namespace Physics

@@ -1,4 +1,4 @@
-// Minimal: the closest-contact and volume queries are answered from scripted contacts instead of the level; no mesh cache, composites or joints yet.
+// Minimal: no mesh cache, ragdolls or joint factory slots yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Physics::Server
@@ -20,12 +20,11 @@
 #include "util/dictionary.h"
 #include "util/nstring.h"
 
-#include <cstdint>
-
 namespace Physics
 {
 class BoxShape;
 class CapsuleShape;
+class Composite;
 class Entity;
 class Impulse;
 class Level;
@@ -51,6 +50,8 @@ public:
     bool IsOpen() const;
     /// hand the time to the current level and let it step
     virtual void Trigger();
+    /// a new, empty composite
+    virtual Composite* CreateComposite();
     /// a new rigid body
     virtual RigidBody* CreateRigidBody();
     /// a new box shape without geometry
@@ -99,39 +100,23 @@ public:
     bool RayCheck(const vector3& start, const vector3& vec, const FilterSet& excludeSet, bool backfaceCull);
     /// the contacts of the last query
     const Util::Array<ContactPoint>& GetContactPoints() const;
-    /// the contact nearest to the start along a ray (start, vector), null when none
+    /// the contact strictly nearest to the start along a ray (start, vector), null when none
     const ContactPoint* GetClosestContactAlongRay(const vector3& start, const vector3& vec, const FilterSet& filterSet);
     /// the contact nearest to the camera along the mouse ray, null when none
     const ContactPoint* GetClosestContactUnderMouse(const vector2& mousePos, float length, const FilterSet& filterSet);
     /// append the physics entities touching a sphere; returns their number
     int GetEntitiesInSphere(const vector3& pos, float radius, const FilterSet& filterSet, Util::Array<Ptr<Entity>>& result);
     /// append the physics entities touching a box of the size scale placed by a transform; returns their number
+    /// (0 without a query for a box with a zero edge)
     int GetEntitiesInBox(const vector3& scale, const matrix44& m, const FilterSet& filterSet, Util::Array<Ptr<Entity>>& result);
-
-    /// script a contact that the queries find, on a shape of a collide category (headless runs)
-    void AddScriptedContact(const ContactPoint& contact, uint32_t category);
-    /// forget the scripted contacts
-    void ClearScriptedContacts();
-    /// the number of mouse-ray queries so far (headless runs)
-    int GetNumMouseQueries() const;
 
 protected:
     /// destructor
     virtual ~Server();
 
 private:
-    /// a contact that stands in for a shape of the level
-    struct ScriptedContact
-    {
-        ContactPoint contact;
-        uint32_t category;
-    };
-
-    /// the scripted contacts that pass the filter and the test, into contactPoints
-    template<class TEST> void CollectContacts(const FilterSet& filterSet, TEST test);
-    /// append the entities of contactPoints, each once; returns their number
-    int AppendContactEntities(Util::Array<Ptr<Entity>>& result) const;
-
+    /// append the entities of contactPoints not yet stamped by this query; returns their number
+    int AppendContactEntities(Util::Array<Ptr<Entity>>& result);
     /// a probe shape of the volume queries, in no space
     template<class SHAPE> void SetupProbe(SHAPE* shape);
 
@@ -143,7 +128,5 @@ private:
     Ptr<SphereShape> probeSphereShape;
     Ptr<BoxShape> probeBoxShape;
     Util::Dictionary<int, Entity*> entityRegistry;
-    int numMouseQueries;
-    Util::Array<ScriptedContact> scriptedContacts;
 };
 } // namespace Physics

@@ -2,70 +2,24 @@
 //  tests/support/bodyentity.cc
 //------------------------------------------------------------------------------
 #include "bodyentity.h"
+#include "physics/composite.h"
 #include "physics/server.h"
 
 namespace PhysicsTest
 {
-FrameworkImplementClass(PhysicsTest::BodyEntity, Physics::Entity);
-
-void
-BodyEntity::AddBody(Physics::RigidBody* body)
+Ptr<Physics::Entity>
+MakeBodyEntity(std::initializer_list<Physics::RigidBody*> bodies)
 {
-    body->SetEntity(this);
-    this->bodies.Append(body);
-}
-
-Physics::RigidBody*
-BodyEntity::GetBody(int index) const
-{
-    return this->bodies[index];
-}
-
-void
-BodyEntity::RenderDebug()
-{
-    for (const Ptr<Physics::RigidBody>& body : this->bodies)
+    Ptr<Physics::Composite> composite = Physics::Server::Instance()->CreateComposite();
+    composite->BeginBodies((int)bodies.size());
+    for (Physics::RigidBody* body : bodies)
     {
-        body->RenderDebug();
+        body->SetInitialTransform(body->GetTransform());
+        composite->AddBody(body);
     }
-}
-
-void
-BodyEntity::OnActivate()
-{
-    Physics::Server* server = Physics::Server::Instance();
-    for (const Ptr<Physics::RigidBody>& body : this->bodies)
-    {
-        body->Attach(server->GetOdeWorldId(), server->GetOdeDynamicSpaceId(), body->GetTransform());
-    }
-    Physics::Entity::OnActivate();
-}
-
-void
-BodyEntity::OnDeactivate()
-{
-    for (const Ptr<Physics::RigidBody>& body : this->bodies)
-    {
-        body->Detach();
-    }
-    Physics::Entity::OnDeactivate();
-}
-
-void
-BodyEntity::OnStepBefore()
-{
-    for (const Ptr<Physics::RigidBody>& body : this->bodies)
-    {
-        body->OnStepBefore();
-    }
-}
-
-void
-BodyEntity::OnStepAfter()
-{
-    for (const Ptr<Physics::RigidBody>& body : this->bodies)
-    {
-        body->OnStepAfter();
-    }
+    composite->EndBodies();
+    Ptr<Physics::Entity> entity = Physics::Entity::Create();
+    entity->SetComposite(composite);
+    return entity;
 }
 } // namespace PhysicsTest

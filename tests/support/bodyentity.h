@@ -1,33 +1,18 @@
 #pragma once
 //------------------------------------------------------------------------------
-//  PhysicsTest::BodyEntity
+//  PhysicsTest::MakeBodyEntity
 //
-//  A physics entity made of free rigid bodies, each attached to the current
-//  level's world at its own transform, stepped with the level.
+//  A physics entity whose composite holds free rigid bodies, each placed
+//  inside the composite at the transform it has now.
 //------------------------------------------------------------------------------
+#include "core/ptr.h"
 #include "physics/entity.h"
 #include "physics/rigidbody.h"
-#include "util/array.h"
+
+#include <initializer_list>
 
 namespace PhysicsTest
 {
-class BodyEntity : public Physics::Entity
-{
-    FrameworkDeclareClass(BodyEntity);
-
-public:
-    /// add a body, making this its entity
-    void AddBody(Physics::RigidBody* body);
-    /// a body
-    Physics::RigidBody* GetBody(int index) const;
-
-    void RenderDebug() override;
-    void OnActivate() override;
-    void OnDeactivate() override;
-    void OnStepBefore() override;
-    void OnStepAfter() override;
-
-private:
-    Util::Array<Ptr<Physics::RigidBody>> bodies;
-};
+/// a new, unattached physics entity of the bodies
+Ptr<Physics::Entity> MakeBodyEntity(std::initializer_list<Physics::RigidBody*> bodies);
 } // namespace PhysicsTest

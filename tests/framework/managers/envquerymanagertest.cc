@@ -1,9 +1,9 @@
 //------------------------------------------------------------------------------
 //  tests/framework/managers/envquerymanagertest.cc
 //
-//  What lies under the mouse per collide filter, answered from scripted
-//  physics contacts; the picking messages around each mouse-ray test; the
-//  game entities in a sphere or a box.
+//  What lies under the mouse per collide filter, found in a physics level
+//  with spheres on the mouse ray; the picking messages around each mouse-ray
+//  test; the game entities in a sphere or a box.
 //------------------------------------------------------------------------------
 #include "foundation/calllog.h"
 #include "game/entity.h"
@@ -15,16 +15,23 @@
 #include "managers/entitymanager.h"
 #include "managers/envquerymanager.h"
 #include "message/cameramessages.h"
+#include "physics/composite.h"
 #include "physics/entity.h"
+#include "physics/level.h"
+#include "physics/materialtable.h"
 #include "physics/server.h"
+#include "physics/sphereshape.h"
+#include "support/materialsfile.h"
 #include "ui/server.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace EnvQueryTest
 {
-/// journals the picking messages its entity receives, with the ray of BeginPicking and the
-/// number of physics mouse queries made before each message
+/// journals the picking messages its entity receives, with the ray of BeginPicking; runs an action on each
 class PickingRecorder : public Game::Property
 {
     FrameworkDeclareClass(PickingRecorder);
@@ -33,8 +40,8 @@ public:
     char tag = '?';
     vector3 rayStart;
     vector3 rayVector;
-    int queriesAtBegin = -1;
-    int queriesAtEnd = -1;
+    std::function<void()> onBegin;
+    std::function<void()> onEnd;
 
     void SetupAcceptedMessages() override
     {
@@ -45,19 +52,18 @@ public:
     void HandleMessage(Message::Msg* msg) override
     {
         const char tagText[2] = { this->tag, 0 };
-        Foundation::CallLog::Record(msg->CheckId(Message::BeginPicking::Id) ? "BeginPicking" : "EndPicking",
-            nString(tagText));
-        int numQueries = Physics::Server::Instance()->GetNumMouseQueries();
-        if (msg->CheckId(Message::BeginPicking::Id))
+        const bool begin = msg->CheckId(Message::BeginPicking::Id);
+        Foundation::CallLog::Record(begin ? "BeginPicking" : "EndPicking", nString(tagText));
+        if (begin)
         {
-            Message::BeginPicking* begin = static_cast<Message::BeginPicking*>(msg);
-            this->rayStart = begin->GetRayStart();
-            this->rayVector = begin->GetRayVector();
-            this->queriesAtBegin = numQueries;
+            Message::BeginPicking* beginPicking = static_cast<Message::BeginPicking*>(msg);
+            this->rayStart = beginPicking->GetRayStart();
+            this->rayVector = beginPicking->GetRayVector();
         }
-        else
+        const std::function<void()>& action = begin ? this->onBegin : this->onEnd;
+        if (action)
         {
-            this->queriesAtEnd = numQueries;
+            action();
         }
     }
 };
@@ -72,6 +78,7 @@ using Managers::EnvQueryManager;
 constexpr uint32_t Pickable = 2;
 constexpr uint32_t Character = 4;
 constexpr uint32_t Environment = 0x10000;
+constexpr float Tolerance = 1e-3f;
 
 class EnvQueryManagerTest : public testing::Test
 {
@@ -81,7 +88,11 @@ protected:
         Foundation::CallLog::SetEnabled(true);
         this->kernel = new nKernelServer;
         this->gfx = static_cast<nGfxServer2*>(this->kernel->New("nd3d9server", "/sys/servers/gfx"));
+        ASSERT_TRUE(this->materials.Enter());
         this->physicsServer = Physics::Server::Create();
+        this->physicsServer->Open();
+        this->level = Physics::Level::Create();
+        this->physicsServer->SetLevel(this->level);
         this->uiServer = UI::Server::Create();
         this->inputServer = Input2::InputServer::Create();
         this->inputServer->SetMousePosition(vector2(0.25f, 0.75f));
@@ -90,6 +101,7 @@ protected:
         this->gameServer->AttachManager(Managers::EntityManager::Create());
         this->envQuery = EnvQueryManager::Create();
         this->gameServer->AttachManager(this->envQuery);
+        this->mouseRay = this->gfx->ComputeWorldMouseRay(vector2(0.25f, 0.75f), 50.0f);
     }
     void TearDown() override
     {
@@ -102,14 +114,14 @@ protected:
         this->gameServer->Close();
         this->gameServer = nullptr;
         this->envQuery = nullptr;
-        for (const Ptr<Physics::Entity>& entity : this->physicsEntities)
-        {
-            this->physicsServer->UnregisterEntity(entity);
-        }
-        this->physicsEntities.Clear();
+        this->ClearLevel();
+        this->physicsServer->SetLevel(nullptr);
+        this->level = nullptr;
+        this->physicsServer->Close();
+        this->physicsServer = nullptr;
         this->inputServer = nullptr;
         this->uiServer = nullptr;
-        this->physicsServer = nullptr;
+        this->materials.Leave();
         this->gfx->Release();
         delete this->kernel;
         Foundation::CallLog::SetEnabled(false);
@@ -124,24 +136,78 @@ protected:
         Managers::EntityManager::Instance()->AttachEntity(entity);
         return entity;
     }
-    /// a registered physics entity owned by a game entity (or none)
-    int NewPhysicsEntity(const Game::Entity* owner)
+    /// the point at a distance along the mouse ray
+    vector3 OnMouseRay(float distance) const
     {
-        Ptr<Physics::Entity> entity = Physics::Entity::Create();
-        this->physicsEntities.Append(entity);
-        entity->SetUserData(owner ? (int)owner->GetUniqueId() : 0);
-        this->physicsServer->RegisterEntity(entity);
-        return entity->GetUniqueId();
+        vector3 dir = this->mouseRay.direction;
+        dir.Normalize();
+        return this->mouseRay.start + dir * distance;
     }
-    /// script a contact of a physics entity (0: none) on a shape of a category
-    void AddContact(const vector3& pos, const vector3& normal, int entityId, int material, uint32_t category)
+    /// the direction of the mouse ray
+    vector3 MouseDirection() const
     {
-        Physics::ContactPoint contact;
-        contact.SetPosition(pos);
-        contact.SetUpVector(normal);
-        contact.SetEntityId(entityId);
-        contact.SetMaterial(material);
-        this->physicsServer->AddScriptedContact(contact, category);
+        vector3 dir = this->mouseRay.direction;
+        dir.Normalize();
+        return dir;
+    }
+    /// a sphere shape of a category and material at a position, without geometry
+    static Ptr<Physics::Shape> MakeSphere(const vector3& pos, uint32_t category, const char* material)
+    {
+        matrix44 m;
+        m.SetPosition(pos);
+        Ptr<Physics::Shape> sphere = Physics::Server::Instance()->CreateSphereShape(
+            m, Physics::MaterialTable::StringToMaterialType(material), 0.5f, 0);
+        sphere->SetCategoryBits(category);
+        return sphere;
+    }
+    /// a static sphere of radius 0.5 without entity in the level
+    Ptr<Physics::Shape> AddStaticSphere(const vector3& pos, uint32_t category)
+    {
+        Ptr<Physics::Shape> sphere = MakeSphere(pos, category, "Wood");
+        sphere->Attach();
+        this->level->AttachShape(sphere);
+        this->statics.Append(sphere);
+        return sphere;
+    }
+    /// a physics entity of coinciding static spheres of radius 0.5 at a position in the level, owned by a
+    /// game entity (or none)
+    void AddEntitySpheres(const vector3& pos, int numSpheres, uint32_t category, const char* material,
+                          const Game::Entity* owner)
+    {
+        Ptr<Physics::Composite> composite = Physics::Server::Instance()->CreateComposite();
+        composite->BeginShapes(numSpheres);
+        for (int i = 0; i < numSpheres; i++)
+        {
+            composite->AddShape(MakeSphere(vector3(0, 0, 0), category, material));
+        }
+        composite->EndShapes();
+        Ptr<Physics::Entity> entity = Physics::Entity::Create();
+        entity->SetComposite(composite);
+        matrix44 m;
+        m.SetPosition(pos);
+        entity->SetTransform(m);
+        entity->SetCollideCategory(category);
+        entity->SetUserData(owner ? (int)owner->GetUniqueId() : 0);
+        this->level->AttachEntity(entity);
+    }
+    /// a physics entity of one sphere at a distance along the mouse ray
+    void AddEntitySphere(float distance, uint32_t category, const char* material, const Game::Entity* owner)
+    {
+        this->AddEntitySpheres(this->OnMouseRay(distance), 1, category, material, owner);
+    }
+    /// empty the level
+    void ClearLevel()
+    {
+        while (this->level->GetNumEntities() > 0)
+        {
+            Ptr<Physics::Entity> entity = this->level->GetEntityAt(0);
+            this->level->RemoveEntity(entity);
+        }
+        for (const Ptr<Physics::Shape>& shape : this->statics)
+        {
+            this->level->RemoveShape(shape);
+        }
+        this->statics.Clear();
     }
     /// a picking entity with its recorder
     PickingRecorder* NewPicker(char tag, bool triggered)
@@ -160,57 +226,67 @@ protected:
         this->pickers.Append(entity);
         return recorder;
     }
-    /// number of physics mouse queries so far
-    int NumPhysicsQueries() const
-    {
-        return this->physicsServer->GetNumMouseQueries();
-    }
     void NextFrame()
     {
         this->envQuery->OnEndFrame();
         this->envQuery->OnBeginFrame();
     }
+    /// the game entities sorted by address
+    static std::vector<Game::Entity*> Sorted(const Util::Array<Ptr<Game::Entity>>& entities)
+    {
+        std::vector<Game::Entity*> result;
+        for (const Ptr<Game::Entity>& entity : entities)
+        {
+            result.push_back(entity.GetRaw());
+        }
+        std::sort(result.begin(), result.end());
+        return result;
+    }
 
     nKernelServer* kernel = nullptr;
     nGfxServer2* gfx = nullptr;
+    MaterialsFile::Data materials;
     Ptr<Physics::Server> physicsServer;
+    Ptr<Physics::Level> level;
     Ptr<UI::Server> uiServer;
     Ptr<Input2::InputServer> inputServer;
     Ptr<Game::Server> gameServer;
     Ptr<EnvQueryManager> envQuery;
-    Util::Array<Ptr<Physics::Entity>> physicsEntities;
+    Util::Array<Ptr<Physics::Shape>> statics;
     Util::Array<Ptr<Game::Entity>> pickers;
+    line3 mouseRay;
 };
 
 TEST_F(EnvQueryManagerTest, ReportsPointNormalMaterialAndEntityOfTheClosestHit)
 {
     Ptr<Game::Entity> near = this->NewGameEntity();
     Ptr<Game::Entity> far = this->NewGameEntity();
-    this->AddContact(vector3(0, 0, 30), vector3(0, 0, -1), this->NewPhysicsEntity(far), 3, Pickable);
-    this->AddContact(vector3(0, 0, 10), vector3(1, 0, 0), this->NewPhysicsEntity(near), 7, Character);
+    this->AddEntitySphere(30.0f, Pickable, "Metal", far);
+    this->AddEntitySphere(10.0f, Character, "Character", near);
     this->envQuery->OnBeginFrame();
 
     uint32_t filter = EnvQueryManager::DefaultFilter;
     EXPECT_TRUE(this->envQuery->HasMouseIntersection(filter));
-    EXPECT_TRUE(this->envQuery->GetMousePos3d(filter).IsEqual(vector3(0, 0, 10), 0.0f));
-    EXPECT_TRUE(this->envQuery->GetMouseNormal3d(filter).IsEqual(vector3(1, 0, 0), 0.0f));
-    EXPECT_EQ(this->envQuery->GetMouseMaterial(filter), 7);
+    EXPECT_TRUE(this->envQuery->GetMousePos3d(filter).IsEqual(this->OnMouseRay(9.5f), Tolerance));
+    // the library's normal of a ray hit points along the ray
+    EXPECT_TRUE(this->envQuery->GetMouseNormal3d(filter).IsEqual(this->MouseDirection(), Tolerance));
+    EXPECT_EQ(this->envQuery->GetMouseMaterial(filter), Physics::MaterialTable::StringToMaterialType("Character"));
     EXPECT_EQ(this->envQuery->GetEntityUnderMouse(filter), near.GetRaw());
 }
 
 TEST_F(EnvQueryManagerTest, EachFilterSeesOnlyItsCollideCategories)
 {
     Ptr<Game::Entity> character = this->NewGameEntity();
-    this->AddContact(vector3(0, 0, 5), vector3(0, 1, 0), 0, -1, Environment);
-    this->AddContact(vector3(0, 0, 20), vector3(0, 0, 1), this->NewPhysicsEntity(character), 4, Character);
+    this->AddStaticSphere(this->OnMouseRay(5.0f), Environment);
+    this->AddEntitySphere(20.0f, Character, "Character", character);
     this->envQuery->AddFilter(Environment);
     this->envQuery->AddFilter(Character);
     this->envQuery->AddFilter(Pickable);
     this->envQuery->OnBeginFrame();
 
-    EXPECT_TRUE(this->envQuery->GetMousePos3d(Environment).IsEqual(vector3(0, 0, 5), 0.0f));
+    EXPECT_TRUE(this->envQuery->GetMousePos3d(Environment).IsEqual(this->OnMouseRay(4.5f), Tolerance));
     EXPECT_EQ(this->envQuery->GetEntityUnderMouse(Environment), nullptr);
-    EXPECT_TRUE(this->envQuery->GetMousePos3d(Character).IsEqual(vector3(0, 0, 20), 0.0f));
+    EXPECT_TRUE(this->envQuery->GetMousePos3d(Character).IsEqual(this->OnMouseRay(19.5f), Tolerance));
     EXPECT_EQ(this->envQuery->GetEntityUnderMouse(Character), character.GetRaw());
     EXPECT_FALSE(this->envQuery->HasMouseIntersection(Pickable));
     EXPECT_TRUE(this->envQuery->GetMousePos3d(Pickable).IsEqual(vector3(0, 0, 0), 0.0f));
@@ -221,25 +297,31 @@ TEST_F(EnvQueryManagerTest, EachFilterSeesOnlyItsCollideCategories)
 
 TEST_F(EnvQueryManagerTest, EvaluatesTheDefaultFilterEachFrameAndOthersOnceOnTheirFirstQuery)
 {
-    this->AddContact(vector3(0, 0, 5), vector3(0, 1, 0), 0, -1, Environment);
+    Ptr<Physics::Shape> sphere = this->AddStaticSphere(this->OnMouseRay(10.0f), Environment);
     this->envQuery->AddFilter(Environment);
     this->envQuery->OnBeginFrame();
-    EXPECT_EQ(NumPhysicsQueries(), 1);
-    this->envQuery->GetMousePos3d(EnvQueryManager::DefaultFilter);
-    EXPECT_EQ(NumPhysicsQueries(), 1);
-    this->envQuery->HasMouseIntersection(Environment);
-    this->envQuery->GetMouseMaterial(Environment);
-    EXPECT_EQ(NumPhysicsQueries(), 2);
+    auto moveTo = [&](float distance) {
+        matrix44 m;
+        m.SetPosition(this->OnMouseRay(distance));
+        sphere->SetTransform(m);
+    };
+    auto seenAt = [&](uint32_t filter) { return (this->envQuery->GetMousePos3d(filter) - this->mouseRay.start).Length(); };
+
+    moveTo(20.0f);
+    EXPECT_NEAR(seenAt(EnvQueryManager::DefaultFilter), 9.5f, Tolerance);
+    EXPECT_NEAR(seenAt(Environment), 19.5f, Tolerance);
+    moveTo(30.0f);
+    EXPECT_NEAR(seenAt(Environment), 19.5f, Tolerance);
     this->NextFrame();
-    EXPECT_EQ(NumPhysicsQueries(), 3);
-    this->envQuery->GetEntityUnderMouse(Environment);
-    EXPECT_EQ(NumPhysicsQueries(), 4);
+    EXPECT_NEAR(seenAt(EnvQueryManager::DefaultFilter), 29.5f, Tolerance);
+    moveTo(40.0f);
+    EXPECT_NEAR(seenAt(Environment), 39.5f, Tolerance);
 }
 
 TEST_F(EnvQueryManagerTest, MouseOverGuiHidesTheWorld)
 {
     Ptr<Game::Entity> entity = this->NewGameEntity();
-    this->AddContact(vector3(0, 0, 5), vector3(1, 0, 0), this->NewPhysicsEntity(entity), 2, Pickable);
+    this->AddEntitySphere(5.0f, Pickable, "Pickable", entity);
     this->NewPicker('a', true);
     this->uiServer->SetMouseOverGui(true);
     Foundation::CallLog::Clear();
@@ -251,7 +333,6 @@ TEST_F(EnvQueryManagerTest, MouseOverGuiHidesTheWorld)
     EXPECT_EQ(this->envQuery->GetMouseMaterial(filter), -1);
     EXPECT_EQ(this->envQuery->GetEntityUnderMouse(filter), nullptr);
     EXPECT_TRUE(Foundation::CallLog::GetCalls().IsEmpty());
-    EXPECT_EQ(this->NumPhysicsQueries(), 0);
 }
 
 TEST_F(EnvQueryManagerTest, HitsWithoutALiveGameEntityReportNoEntity)
@@ -262,27 +343,33 @@ TEST_F(EnvQueryManagerTest, HitsWithoutALiveGameEntityReportNoEntity)
         bool hasPhysicsEntity;
         bool hasGameEntity;
         int pool;
-        int expectedMaterial;
+        bool reportsMaterial;
     };
     const Case cases[] = {
-        { "static shape", false, false, Game::Entity::LivePool, -1 },
-        { "physics entity of no game entity", true, false, Game::Entity::LivePool, 9 },
-        { "sleeping game entity", true, true, Game::Entity::SleepingPool, 9 },
+        { "static shape", false, false, Game::Entity::LivePool, false },
+        { "physics entity of no game entity", true, false, Game::Entity::LivePool, true },
+        { "sleeping game entity", true, true, Game::Entity::SleepingPool, true },
     };
+    const int metal = Physics::MaterialTable::StringToMaterialType("Metal");
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        this->physicsServer->ClearScriptedContacts();
+        this->ClearLevel();
         Ptr<Game::Entity> owner = c.hasGameEntity ? this->NewGameEntity(c.pool) : Ptr<Game::Entity>();
-        int physicsId = c.hasPhysicsEntity ? this->NewPhysicsEntity(owner.GetRaw()) : 0;
-        this->AddContact(vector3(1, 2, 3), vector3(0, 0, 1), physicsId, 9, Pickable);
+        if (c.hasPhysicsEntity)
+        {
+            this->AddEntitySphere(8.0f, Pickable, "Metal", owner.GetRaw());
+        }
+        else
+        {
+            this->AddStaticSphere(this->OnMouseRay(8.0f), Pickable);
+        }
         this->NextFrame();
 
         uint32_t filter = EnvQueryManager::DefaultFilter;
         EXPECT_TRUE(this->envQuery->HasMouseIntersection(filter));
-        EXPECT_TRUE(this->envQuery->GetMousePos3d(filter).IsEqual(vector3(1, 2, 3), 0.0f));
-        EXPECT_TRUE(this->envQuery->GetMouseNormal3d(filter).IsEqual(vector3(0, 0, 1), 0.0f));
-        EXPECT_EQ(this->envQuery->GetMouseMaterial(filter), c.expectedMaterial);
+        EXPECT_TRUE(this->envQuery->GetMousePos3d(filter).IsEqual(this->OnMouseRay(7.5f), Tolerance));
+        EXPECT_EQ(this->envQuery->GetMouseMaterial(filter), c.reportsMaterial ? metal : -1);
         EXPECT_EQ(this->envQuery->GetEntityUnderMouse(filter), nullptr);
     }
 }
@@ -290,8 +377,9 @@ TEST_F(EnvQueryManagerTest, HitsWithoutALiveGameEntityReportNoEntity)
 TEST_F(EnvQueryManagerTest, AnEntityThatIsNoLongerActiveIsNotUnderTheMouse)
 {
     Ptr<Game::Entity> entity = this->NewGameEntity();
-    this->AddContact(vector3(0, 0, 5), vector3(0, 1, 0), this->NewPhysicsEntity(entity), 1, Pickable);
+    this->AddEntitySphere(5.0f, Pickable, "Pickable", entity);
     this->envQuery->OnBeginFrame();
+    EXPECT_EQ(this->envQuery->GetEntityUnderMouse(EnvQueryManager::DefaultFilter), entity.GetRaw());
     Managers::EntityManager::Instance()->RemoveAllEntities();
     EXPECT_FALSE(entity->IsActive());
     EXPECT_EQ(this->envQuery->GetEntityUnderMouse(EnvQueryManager::DefaultFilter), nullptr);
@@ -299,15 +387,15 @@ TEST_F(EnvQueryManagerTest, AnEntityThatIsNoLongerActiveIsNotUnderTheMouse)
 
 TEST_F(EnvQueryManagerTest, AMissKeepsTheNormalOfTheLastHit)
 {
-    this->AddContact(vector3(0, 0, 5), vector3(1, 0, 0), 0, -1, Environment);
+    this->AddStaticSphere(this->OnMouseRay(5.0f), Environment);
     this->envQuery->OnBeginFrame();
-    this->physicsServer->ClearScriptedContacts();
+    this->ClearLevel();
     this->NextFrame();
 
     uint32_t filter = EnvQueryManager::DefaultFilter;
     EXPECT_FALSE(this->envQuery->HasMouseIntersection(filter));
     EXPECT_TRUE(this->envQuery->GetMousePos3d(filter).IsEqual(vector3(0, 0, 0), 0.0f));
-    EXPECT_TRUE(this->envQuery->GetMouseNormal3d(filter).IsEqual(vector3(1, 0, 0), 0.0f));
+    EXPECT_TRUE(this->envQuery->GetMouseNormal3d(filter).IsEqual(this->MouseDirection(), Tolerance));
 }
 
 TEST_F(EnvQueryManagerTest, TriggeredPickingEntitiesGetTheMouseRayAroundThePhysicsQuery)
@@ -315,9 +403,13 @@ TEST_F(EnvQueryManagerTest, TriggeredPickingEntitiesGetTheMouseRayAroundThePhysi
     matrix44 view;
     view.SetPosition(vector3(0, 0, -5));
     this->gfx->SetTransform(nGfxServer2::View, view);
+    this->mouseRay = this->gfx->ComputeWorldMouseRay(vector2(0.25f, 0.75f), 50.0f);
     PickingRecorder* a = this->NewPicker('a', true);
     this->NewPicker('b', false);
     PickingRecorder* c = this->NewPicker('c', true);
+    // a picking shape that exists only between the two messages, as a picking property's does
+    a->onBegin = [&]() { this->AddStaticSphere(this->OnMouseRay(12.0f), Pickable); };
+    a->onEnd = [&]() { this->ClearLevel(); };
     Foundation::CallLog::Clear();
     this->envQuery->OnBeginFrame();
 
@@ -330,11 +422,9 @@ TEST_F(EnvQueryManagerTest, TriggeredPickingEntitiesGetTheMouseRayAroundThePhysi
     EXPECT_EQ(calls[1], "BeginPicking " + second);
     EXPECT_EQ(calls[2], "EndPicking " + first);
     EXPECT_EQ(calls[3], "EndPicking " + second);
-    // around the physics query
-    EXPECT_EQ(a->queriesAtBegin, 0);
-    EXPECT_EQ(a->queriesAtEnd, 1);
-    EXPECT_EQ(c->queriesAtBegin, 0);
-    EXPECT_EQ(c->queriesAtEnd, 1);
+    // the query ran while the picking shape was there
+    EXPECT_TRUE(this->envQuery->GetMousePos3d(EnvQueryManager::DefaultFilter).IsEqual(this->OnMouseRay(11.5f), Tolerance));
+    EXPECT_EQ(this->level->GetNumShapes(), 0);
 
     line3 ray = this->gfx->ComputeWorldMouseRay(vector2(0.25f, 0.75f), 50.0f);
     EXPECT_TRUE(a->rayStart.IsEqual(ray.start, 0.0f));
@@ -345,13 +435,14 @@ TEST_F(EnvQueryManagerTest, TriggeredPickingEntitiesGetTheMouseRayAroundThePhysi
 
 TEST_F(EnvQueryManagerTest, RemovedPickingEntitiesGetNoMessages)
 {
+    this->AddStaticSphere(this->OnMouseRay(5.0f), Environment);
     this->NewPicker('a', true);
     this->envQuery->RemovePickingEntity(this->pickers[0]);
     this->envQuery->RemovePickingEntity(this->pickers[0]);
     Foundation::CallLog::Clear();
     this->envQuery->OnBeginFrame();
     EXPECT_TRUE(Foundation::CallLog::GetCalls().IsEmpty());
-    EXPECT_EQ(this->NumPhysicsQueries(), 1);
+    EXPECT_TRUE(this->envQuery->HasMouseIntersection(EnvQueryManager::DefaultFilter));
 }
 
 TEST_F(EnvQueryManagerTest, VolumeQueriesReturnLivePickableAndCharacterEntities)
@@ -361,31 +452,23 @@ TEST_F(EnvQueryManagerTest, VolumeQueriesReturnLivePickableAndCharacterEntities)
     Ptr<Game::Entity> environment = this->NewGameEntity();
     Ptr<Game::Entity> outside = this->NewGameEntity();
     Ptr<Game::Entity> sleeping = this->NewGameEntity(Game::Entity::SleepingPool);
-    int pickableId = this->NewPhysicsEntity(pickable);
-    this->AddContact(vector3(1, 0, 0), vector3(0, 1, 0), pickableId, 0, Pickable);
-    this->AddContact(vector3(0, 1, 0), vector3(0, 1, 0), this->NewPhysicsEntity(character), 0, Character);
-    this->AddContact(vector3(-1, 0, 0), vector3(0, 1, 0), pickableId, 0, Pickable);
-    this->AddContact(vector3(0, 0, 1), vector3(0, 1, 0), this->NewPhysicsEntity(environment), 0, Environment);
-    this->AddContact(vector3(5, 0, 0), vector3(0, 1, 0), this->NewPhysicsEntity(outside), 0, Pickable);
-    this->AddContact(vector3(0, -1, 0), vector3(0, 1, 0), this->NewPhysicsEntity(sleeping), 0, Pickable);
-    this->AddContact(vector3(0, 0, -1), vector3(0, 1, 0), this->NewPhysicsEntity(nullptr), 0, Pickable);
+    // three geometries of one entity: it is reported once
+    this->AddEntitySpheres(vector3(1, 0, 0), 3, Pickable, "Pickable", pickable);
+    this->AddEntitySpheres(vector3(0, 1, 0), 1, Character, "Character", character);
+    this->AddEntitySpheres(vector3(0, 0, 1), 1, Environment, "Wood", environment);
+    this->AddEntitySpheres(vector3(5, 0, 0), 1, Pickable, "Pickable", outside);
+    this->AddEntitySpheres(vector3(0, -1, 0), 1, Pickable, "Pickable", sleeping);
+    this->AddEntitySpheres(vector3(0, 0, -1), 1, Pickable, "Pickable", nullptr);
+    std::vector<Game::Entity*> inner = { pickable.GetRaw(), character.GetRaw() };
+    std::sort(inner.begin(), inner.end());
 
-    Util::Array<Ptr<Game::Entity>> inSphere = this->envQuery->GetEntitiesInSphere(vector3(0, 0, 0), 2.0f);
-    ASSERT_EQ(inSphere.Size(), 2);
-    EXPECT_EQ(inSphere[0], pickable);
-    EXPECT_EQ(inSphere[1], character);
-
+    EXPECT_EQ(Sorted(this->envQuery->GetEntitiesInSphere(vector3(0, 0, 0), 2.0f)), inner);
     matrix44 boxTransform;
     boxTransform.RotateY(0.5f);
-    Util::Array<Ptr<Game::Entity>> inBox = this->envQuery->GetEntitiesInBox(vector3(3, 3, 3), boxTransform);
-    ASSERT_EQ(inBox.Size(), 2);
-    EXPECT_EQ(inBox[0], pickable);
-    EXPECT_EQ(inBox[1], character);
-
+    EXPECT_EQ(Sorted(this->envQuery->GetEntitiesInBox(vector3(3, 3, 3), boxTransform)), inner);
     boxTransform.SetPosition(vector3(4.5f, 0, 0));
-    inBox = this->envQuery->GetEntitiesInBox(vector3(3, 3, 3), boxTransform);
-    ASSERT_EQ(inBox.Size(), 1);
-    EXPECT_EQ(inBox[0], outside);
+    EXPECT_EQ(Sorted(this->envQuery->GetEntitiesInBox(vector3(3, 3, 3), boxTransform)),
+              std::vector<Game::Entity*>{ outside.GetRaw() });
 }
 
 TEST_F(EnvQueryManagerTest, MisuseIsFatal)

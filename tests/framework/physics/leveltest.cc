@@ -87,10 +87,10 @@ TEST_F(LevelTest, ASphereFallsOntoAStaticBoxAndSleepsThere)
 
 TEST_F(LevelTest, TouchingBodiesEachHearOfTheOthersEntity)
 {
-    Ptr<PhysicsTest::BodyEntity> first = this->AttachBodyEntity({ MakeSphereBody(vector3(0.0f, 5.0f, 0.0f), 0.5f) });
-    Ptr<PhysicsTest::BodyEntity> second = this->AttachBodyEntity({ MakeSphereBody(vector3(0.9f, 5.0f, 0.0f), 0.5f) });
+    Ptr<Physics::Entity> first = this->AttachBodyEntity({ MakeSphereBody(vector3(0.0f, 5.0f, 0.0f), 0.5f) });
+    Ptr<Physics::Entity> second = this->AttachBodyEntity({ MakeSphereBody(vector3(0.9f, 5.0f, 0.0f), 0.5f) });
     // a physics entity whose user data names no live game entity is not told, nor named
-    Ptr<PhysicsTest::BodyEntity> stray = this->AttachBodyEntity({ MakeSphereBody(vector3(-0.9f, 5.0f, 0.0f), 0.5f) });
+    Ptr<Physics::Entity> stray = this->AttachBodyEntity({ MakeSphereBody(vector3(-0.9f, 5.0f, 0.0f), 0.5f) });
     stray->SetUserData(99999);
     PhysicsTest::CollideRecorder* firstRecorder = this->AttachOwner(first);
     PhysicsTest::CollideRecorder* secondRecorder = this->AttachOwner(second);
@@ -147,13 +147,13 @@ TEST_F(LevelTest, DeactivationLetsGoOfEntitiesAndShapes)
 {
     Ptr<Physics::Shape> ground = MakeStaticBox(vector3(0.0f, -0.5f, 0.0f), vector3(10.0f, 1.0f, 10.0f));
     this->level->AttachShape(ground);
-    Ptr<PhysicsTest::BodyEntity> entity = this->AttachBodyEntity({ MakeSphereBody(vector3(0.0f, 0.5f, 0.0f), 0.5f) });
+    Ptr<Physics::Entity> entity = this->AttachBodyEntity({ MakeSphereBody(vector3(0.0f, 0.5f, 0.0f), 0.5f) });
     this->physicsServer->SetLevel(nullptr);
     EXPECT_EQ(this->level->GetNumEntities(), 0);
     EXPECT_EQ(this->level->GetNumShapes(), 0);
     EXPECT_EQ(entity->GetLevel(), nullptr);
     EXPECT_FALSE(entity->IsActive());
-    EXPECT_FALSE(entity->GetBody(0)->IsAttached());
+    EXPECT_FALSE(entity->GetComposite()->GetBodyAt(0)->IsAttached());
     EXPECT_FALSE(ground->IsValid());
     this->physicsServer->SetLevel(this->level);
 }
@@ -173,7 +173,7 @@ TEST_F(LevelTest, LevelsSwitchAndTheServerReopensCleanly)
 
     // the library still collides after the switch
     this->physicsServer->SetLevel(this->level);
-    Ptr<PhysicsTest::BodyEntity> first = this->AttachBodyEntity({ MakeSphereBody(vector3(0.0f, 0.0f, 0.0f), 0.5f) });
+    Ptr<Physics::Entity> first = this->AttachBodyEntity({ MakeSphereBody(vector3(0.0f, 0.0f, 0.0f), 0.5f) });
     this->AttachBodyEntity({ MakeSphereBody(vector3(0.5f, 0.0f, 0.0f), 0.5f) });
     PhysicsTest::CollideRecorder* recorder = this->AttachOwner(first);
     this->Advance(0.02);

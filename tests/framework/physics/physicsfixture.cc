@@ -80,15 +80,12 @@ PhysicsFixture::MakeStaticBox(const vector3& pos, const vector3& size)
     return box;
 }
 
-Ptr<BodyEntity>
+Ptr<Physics::Entity>
 PhysicsFixture::AttachBodyEntity(std::initializer_list<Physics::RigidBody*> bodies)
 {
-    Ptr<BodyEntity> entity = BodyEntity::Create();
-    for (Physics::RigidBody* body : bodies)
-    {
-        entity->AddBody(body);
-    }
+    Ptr<Physics::Entity> entity = MakeBodyEntity(bodies);
     this->level->AttachEntity(entity);
+    entity->SetEnabled(true);
     return entity;
 }
 

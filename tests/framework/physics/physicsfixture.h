@@ -40,8 +40,8 @@ protected:
     static Ptr<Physics::RigidBody> MakeSphereBody(const vector3& pos, float radius);
     /// a static box with geometry (material "Wood") placed at a position
     static Ptr<Physics::Shape> MakeStaticBox(const vector3& pos, const vector3& size);
-    /// a physics entity of bodies, attached to the level
-    Ptr<BodyEntity> AttachBodyEntity(std::initializer_list<Physics::RigidBody*> bodies);
+    /// a physics entity of bodies, attached to the level and awake
+    Ptr<Physics::Entity> AttachBodyEntity(std::initializer_list<Physics::RigidBody*> bodies);
     /// a game entity with a collide recorder, attached to the entity manager and owning a physics entity
     CollideRecorder* AttachOwner(Physics::Entity* physicsEntity);
     /// advance the game time by seconds and trigger the physics server

@@ -89,7 +89,7 @@ TEST_F(RayTest, TheRayEndsAtTheVectorsLength)
 TEST_F(RayTest, TheFilterSetExcludesCategoriesMaterialsEntitiesAndBodies)
 {
     Ptr<Physics::RigidBody> body = MakeSphereBody(vector3(3.0f, 0.0f, 0.0f), 1.0f);
-    Ptr<BodyEntity> entity = this->AttachBodyEntity({ body });
+    Ptr<Physics::Entity> entity = this->AttachBodyEntity({ body });
     int metal = Physics::MaterialTable::StringToMaterialType("Metal");
     struct Case
     {

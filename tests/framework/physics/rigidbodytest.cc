@@ -59,8 +59,8 @@ TEST_F(RigidBodyTest, MassIsTheSumOfTheShapesMasses)
     };
     for (const MassCase& c : cases)
     {
-        Ptr<PhysicsTest::BodyEntity> entity = this->AttachBodyEntity({ BodyOf(c.make()) });
-        EXPECT_NEAR(entity->GetBody(0)->GetMass().mass, c.mass, c.mass * 1e-5) << c.name;
+        Ptr<Physics::Entity> entity = this->AttachBodyEntity({ BodyOf(c.make()) });
+        EXPECT_NEAR(entity->GetComposite()->GetBodyAt(0)->GetMass().mass, c.mass, c.mass * 1e-5) << c.name;
         this->level->RemoveEntity(entity);
     }
 }

@@ -77,20 +77,19 @@ TEST_F(PhysicsServerTest, TheTriggerHandsTheTimeToTheLevel)
     EXPECT_EQ(this->level->GetNumStepsThisFrame(), 3);
 }
 
-TEST_F(PhysicsServerTest, TheRegistryFindsEntitiesByUniqueId)
+TEST_F(PhysicsServerTest, EntitiesRegisterThemselvesUnderIncreasingIdsUntilTheyGo)
 {
     Ptr<Physics::Entity> first = Physics::Entity::Create();
     Ptr<Physics::Entity> second = Physics::Entity::Create();
     EXPECT_GT(first->GetUniqueId(), 0);
-    EXPECT_EQ(second->GetUniqueId(), first->GetUniqueId() + 1);
-    this->physicsServer->RegisterEntity(second);
-    this->physicsServer->RegisterEntity(first);
+    EXPECT_GT(second->GetUniqueId(), first->GetUniqueId());
     EXPECT_EQ(this->physicsServer->FindEntityByUniqueId(first->GetUniqueId()), first.get());
     EXPECT_EQ(this->physicsServer->FindEntityByUniqueId(second->GetUniqueId()), second.get());
     EXPECT_EQ(this->physicsServer->FindEntityByUniqueId(0), nullptr);
-    this->physicsServer->UnregisterEntity(first);
-    EXPECT_EQ(this->physicsServer->FindEntityByUniqueId(first->GetUniqueId()), nullptr);
-    this->physicsServer->UnregisterEntity(second);
+    const int firstId = first->GetUniqueId();
+    first = nullptr;
+    EXPECT_EQ(this->physicsServer->FindEntityByUniqueId(firstId), nullptr);
+    EXPECT_EQ(this->physicsServer->FindEntityByUniqueId(second->GetUniqueId()), second.get());
 }
 
 TEST_F(PhysicsServerTest, CreatedShapesCarryTheirValuesWithoutGeometry)

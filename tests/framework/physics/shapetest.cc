@@ -90,7 +90,7 @@ TEST_P(ShapeCollideTest, ReportsOneContactPerUnfilteredGeometry)
     box->SetCategoryBits(Physics::Environment);
     this->level->AttachShape(box);
     Ptr<Physics::RigidBody> body = MakeSphereBody(vector3(-1.2f, 0, 0), 0.5f);
-    Ptr<PhysicsTest::BodyEntity> entity = this->AttachBodyEntity({ body });
+    Ptr<Physics::Entity> entity = this->AttachBodyEntity({ body });
     Ptr<Physics::Shape> probe = this->physicsServer->CreateSphereShape(matrix44::identity, 0, 1.0f, 2);
     probe->Attach();
 
@@ -230,9 +230,9 @@ TEST_F(ShapeDebugTest, ShapesDrawByFlagInTheColourOfTheirState)
     body->BeginShapes(1);
     body->AddShape(this->server->CreateCapsuleShape(matrix44::identity, wood, 0.5f, 1.0f, 3));
     body->EndShapes();
-    Ptr<PhysicsTest::BodyEntity> entity = PhysicsTest::BodyEntity::Create();
-    entity->AddBody(body);
+    Ptr<Physics::Entity> entity = PhysicsTest::MakeBodyEntity({ body });
     this->level->AttachEntity(entity);
+    entity->SetEnabled(true);
 
     EXPECT_TRUE(this->Drawn().empty());
     this->debugManager->SetDebugFlag(4, true);

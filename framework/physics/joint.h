@@ -1,0 +1,105 @@
+// Minimal: the base of the joint kinds with its bodies, link name and attachment; no joint kinds, parameters or debug drawing yet.
+#pragma once
+//------------------------------------------------------------------------------
+//  Physics::Joint
+//
+//  Links two rigid bodies of one composite, or one body to the static world,
+//  through an ODE joint. A joint kind creates its ODE joint in Attach and then
+//  lets the base tie it to the bodies and place it.
+//------------------------------------------------------------------------------
+#include "core/ptr.h"
+#include "foundation/refcounted.h"
+#include "mathlib/matrix44.h"
+#include "physics/odecompat.h"
+#include "physics/rigidbody.h"
+#include "util/nstring.h"
+
+namespace Physics
+{
+class Joint : public Foundation::RefCounted
+{
+    FrameworkDeclareClass(Joint);
+
+public:
+    /// constructor: a joint without kind, detached
+    Joint();
+
+    /// tie the joint kind's ODE joint to the bodies, then place it by the composite's transform
+    virtual void Attach(dWorldID worldID, dJointGroupID groupID, const matrix44& m);
+    /// destroy the ODE joint
+    virtual void Detach();
+    /// place anchors and axes by the composite's transform
+    virtual void UpdateTransform(const matrix44& m);
+    /// debug drawing (nothing for the base)
+    virtual void RenderDebug();
+
+    /// set both bodies; an empty side is the static world
+    void SetBodies(RigidBody* body1, RigidBody* body2);
+    /// the first body, null for the static world
+    RigidBody* GetBody1() const;
+    /// the second body, null for the static world
+    RigidBody* GetBody2() const;
+    /// set the name of the character joint this joint belongs to
+    void SetLinkName(const nString& name);
+    /// the name of the character joint this joint belongs to
+    const nString& GetLinkName() const;
+    /// the joint type code
+    int GetType() const;
+    /// true while the ODE joint exists
+    bool IsAttached() const;
+    /// the ODE joint, null while detached
+    dJointID GetJointId() const;
+
+protected:
+    /// constructor of a joint kind
+    explicit Joint(int t);
+    /// destructor: detaches an attached joint
+    virtual ~Joint();
+    /// keep the ODE joint a kind created in its Attach
+    void SetJointId(dJointID id);
+
+private:
+    int type;
+    dJointID odeJointId;
+    Ptr<RigidBody> rigidBody1;
+    Ptr<RigidBody> rigidBody2;
+    nString linkName;
+};
+
+//------------------------------------------------------------------------------
+inline RigidBody*
+Joint::GetBody1() const
+{
+    return this->rigidBody1.GetRaw();
+}
+
+inline RigidBody*
+Joint::GetBody2() const
+{
+    return this->rigidBody2.GetRaw();
+}
+
+inline const nString&
+Joint::GetLinkName() const
+{
+    return this->linkName;
+}
+
+inline int
+Joint::GetType() const
+{
+    return this->type;
+}
+
+inline bool
+Joint::IsAttached() const
+{
+    return 0 != this->odeJointId;
+}
+
+inline dJointID
+Joint::GetJointId() const
+{
+    return this->odeJointId;
+}
+} // namespace Physics
