@@ -32,33 +32,6 @@ NavigationFixture::TearDown()
     this->temp.Leave();
 }
 
-Ptr<Navigation::Map>
-NavigationFixture::GridMap(int w, int h, float weight)
-{
-    Ptr<Navigation::Map> map = Navigation::Map::Create();
-    for (int z = 0; z < h; z++)
-    {
-        for (int x = 0; x < w; x++)
-        {
-            Util::Array<int32_t> neighbors;
-            for (int dz = -1; dz <= 1; dz++)
-            {
-                for (int dx = -1; dx <= 1; dx++)
-                {
-                    const int nx = x + dx;
-                    const int nz = z + dz;
-                    if ((dx || dz) && (nx >= 0) && (nx < w) && (nz >= 0) && (nz < h))
-                    {
-                        neighbors.Append(GridIndex(w, nx, nz));
-                    }
-                }
-            }
-            map->AddNode(vector3((float)x, 0.0f, (float)z), neighbors, weight, false);
-        }
-    }
-    return map;
-}
-
 std::string
 NavigationFixture::Native(const std::string& name) const
 {

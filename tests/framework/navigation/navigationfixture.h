@@ -10,6 +10,7 @@
 #include "game/gametimesource.h"
 #include "navigation/map.h"
 #include "navigation/navigationserver.h"
+#include "support/navgridmap.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +25,9 @@ protected:
     void TearDown() override;
 
     /// a map of w x h nodes one unit apart in x and z, linked to their eight neighbours, all of a weight
-    static Ptr<Navigation::Map> GridMap(int w, int h, float weight = 0.0f);
+    static Ptr<Navigation::Map> GridMap(int w, int h, float weight = 0.0f) { return NavGridMap::Make(w, h, weight); }
     /// the index of grid node (x, z)
-    static int GridIndex(int w, int x, int z) { return z * w + x; }
+    static int GridIndex(int w, int x, int z) { return NavGridMap::Index(w, x, z); }
     /// the native path of a file in the folder
     std::string Native(const std::string& name) const;
     /// run a Python script (with struct imported) in the folder; return what it printed
