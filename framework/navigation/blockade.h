@@ -1,3 +1,4 @@
+// Minimal: no debug drawing of the blockade shapes yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Navigation::Blockade

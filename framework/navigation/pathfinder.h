@@ -1,3 +1,4 @@
+// Minimal: no debug drawing of the open list yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Navigation::PathFinder
