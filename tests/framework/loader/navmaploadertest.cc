@@ -13,8 +13,31 @@
 #include "support/materialsfile.h"
 #include "support/printcapture.h"
 
+#include <cstdint>
+#include <cstring>
+#include <string>
+
 namespace
 {
+/// a version 0 map file of two linked nodes and no segments
+std::string
+TwoNodeMap()
+{
+    const float one = 1.0f;
+    uint32_t oneBits;
+    memcpy(&oneBits, &one, 4);
+    const uint32_t words[] = { 2, 0, 0, 0, 1, 1, oneBits, 0, 0, 1, 0, 0 };
+    std::string bytes;
+    for (uint32_t w : words)
+    {
+        for (int i = 0; i < 4; i++)
+        {
+            bytes += (char)(w >> (8 * i));
+        }
+    }
+    return bytes;
+}
+
 class NavMapLoaderTest : public LoaderTestFixture
 {
 protected:
@@ -57,7 +80,7 @@ protected:
 
 TEST_F(NavMapLoaderTest, TheLevelsMapIsLoadedWithItsBorderMeshesUpToTheFirstGap)
 {
-    this->WriteFile("export/navigation/L.map");
+    this->WriteFile("export/navigation/L.map", TwoNodeMap());
     for (int n : { 0, 1, 3 })
     {
         this->WriteFile("export/navigation/L_" + std::to_string(n) + ".nvx2");
@@ -79,7 +102,7 @@ TEST_F(NavMapLoaderTest, TheLevelsMapIsLoadedWithItsBorderMeshesUpToTheFirstGap)
 
 TEST_F(NavMapLoaderTest, ANavMeshNamingAMapFileIsUsedUnchanged)
 {
-    this->WriteFile("maps/special.map");
+    this->WriteFile("maps/special.map", TwoNodeMap());
     this->WriteFile("maps/special_0.nvx2");
     this->WriteFile("export/navigation/L.map");
     EXPECT_TRUE(Loader::NavMapLoader::Load("L", "maps:special.map"));
@@ -106,7 +129,7 @@ TEST_F(NavMapLoaderTest, MissingOrUnreadableMapsOnlyPrint)
     this->WriteFile("export/navigation/E.map", "");
     this->WriteFile("export/navigation/E_0.nvx2");
     EXPECT_TRUE(Loader::NavMapLoader::Load("E", ""));
-    EXPECT_EQ(capture.Text(), "No navmap loaded for level 'E'\n");
+    EXPECT_EQ(capture.Text(), "Navigation::Map::Load(): file could not be read\nNo navmap loaded for level 'E'\n");
     EXPECT_EQ(this->navServer->GetMap(), nullptr);
     EXPECT_EQ(this->BorderShapes(), (std::vector<std::string>{ "export:navigation/E_0.nvx2" }));
 }

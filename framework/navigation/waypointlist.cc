@@ -1,0 +1,29 @@
+//------------------------------------------------------------------------------
+//  navigation/waypointlist.cc
+//------------------------------------------------------------------------------
+#include "navigation/waypointlist.h"
+
+namespace Navigation
+{
+FrameworkImplementClass(Navigation::WayPointList, Foundation::RefCounted);
+
+WayPointList::WayPointList()
+{
+}
+
+WayPointList::~WayPointList()
+{
+}
+
+void
+WayPointList::SetName(const nString& n)
+{
+    this->name = n;
+}
+
+const nString&
+WayPointList::GetName() const
+{
+    return this->name;
+}
+} // namespace Navigation
