@@ -23,15 +23,16 @@ const char* const pixelAlphaTest =
     "\nbool fxAlphaPasses(float alpha)\n"
     "{\n"
     "    float a = floor(clamp(alpha, 0.0, 1.0) * 255.0 + 0.5);\n"
+    "    float ref = float(fxAlphaRef);\n"
     "    switch (fxAlphaFunc)\n"
     "    {\n"
     "    case 1: return false;\n"
-    "    case 2: return a < fxAlphaRef;\n"
-    "    case 3: return a == fxAlphaRef;\n"
-    "    case 4: return a <= fxAlphaRef;\n"
-    "    case 5: return a > fxAlphaRef;\n"
-    "    case 6: return a != fxAlphaRef;\n"
-    "    case 7: return a >= fxAlphaRef;\n"
+    "    case 2: return a < ref;\n"
+    "    case 3: return a == ref;\n"
+    "    case 4: return a <= ref;\n"
+    "    case 5: return a > ref;\n"
+    "    case 6: return a != ref;\n"
+    "    case 7: return a >= ref;\n"
     "    default: return true;\n"
     "    }\n"
     "}\n";
@@ -65,7 +66,7 @@ EffectCompiler::Compile(const EffectDesc& desc, const EffectPassDesc& pass, std:
 
     const EffectCodeDesc& ps = desc.code[pass.pixelShader];
     *pixel = prologue;
-    *pixel += "uniform int fxAlphaFunc;\nuniform float fxAlphaRef;\n";
+    *pixel += "uniform int fxAlphaFunc;\nuniform int fxAlphaRef;\n";
     *pixel += Body(desc, ps);
     *pixel += pixelAlphaTest;
     *pixel += "\nvoid main()\n{\n    fxMain();\n    if (!fxAlphaPasses(" + ps.colorOutput + ".a))\n    {\n        discard;\n    }\n}\n";
