@@ -322,7 +322,7 @@ void
 Effect::SetFloatArray(int param, const float* values, uint32_t count)
 {
     EffectValue* v = this->Change(param, "EffectSet");
-    if (v)
+    if (v && !v->floats.empty())
     {
         std::memcpy(v->floats.data(), values, std::min<size_t>(count, v->floats.size()) * sizeof(float));
     }

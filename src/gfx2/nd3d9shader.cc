@@ -15,6 +15,9 @@ nImplementEngineClass(nD3D9Shader, "nshader2");
 
 namespace
 {
+/// the most elements an effect array has
+const int MaxMatrixPointers = 1024;
+
 /// Begin flags that save nothing
 const uint32_t DoNotSave = Gfx::Effect::DoNotSaveState | Gfx::Effect::DoNotSaveShaderState | Gfx::Effect::DoNotSaveSamplerState;
 
@@ -409,11 +412,13 @@ void
 nD3D9Shader::SetMatrixPointerArray(nShaderState::ParamId p, const matrix44** array, int count)
 {
     int h = this->Handle(p);
-    for (int i = 0; i < count; i++)
+    const float* matrices[MaxMatrixPointers];
+    int n = (count < MaxMatrixPointers) ? count : MaxMatrixPointers;
+    for (int i = 0; i < n; i++)
     {
-        const float* m = &array[i]->m[0][0];
-        this->effect->SetMatrixPointerArray(h, &m, 1);
+        matrices[i] = &array[i]->m[0][0];
     }
+    this->effect->SetMatrixPointerArray(h, matrices, (uint32_t)(n > 0 ? n : 0));
 }
 
 //------------------------------------------------------------------------------

@@ -11,7 +11,7 @@
 #include "resource/nresource.h"
 
 class matrix44;
-class nFloat4;
+struct nFloat4;
 class nShaderParams;
 class nTexture2;
 class vector3;

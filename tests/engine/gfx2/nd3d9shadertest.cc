@@ -136,6 +136,16 @@ TEST_F(D3D9ShaderTest, LowerCaseParameterGetsNoHandle)
     EXPECT_TRUE(s->IsParameterUsed(nShaderState::Model));
 }
 
+TEST_F(D3D9ShaderTest, EffectThatDoesNotBuildIsFatal)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.Enter("nd3d9shader"));
+    std::ofstream((folder.Path() / "broken_vs_3_0_ps_3_0").string()) << "float4 MatDiffuse;\nfloat4 MatDiffuse;\n";
+    this->Open();
+    std::string file = "file:///" + (folder.Path() / "broken.fx").string();
+    EXPECT_DEATH(this->Load(file.c_str()), "nD3D9Shader: failed to create effect from file '.*broken_vs_3_0_ps_3_0'");
+}
+
 TEST_F(D3D9ShaderTest, MissingFileFallsBackToTheObsoleteShaderOfTheProfiles)
 {
     this->Open();

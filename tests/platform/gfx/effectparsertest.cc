@@ -53,9 +53,6 @@ struct MalformedCase
 };
 
 class EffectParserMalformedTest : public testing::TestWithParam<MalformedCase> {};
-
-const char* const passTail = "technique t { pass p { VertexShader = v; PixelShader = p; } }";
-const char* const blocks = "vertexshader v { in vec4 x : POSITION; void main() {} }\npixelshader p { out vec4 c; void main() {} }\n";
 } // namespace
 
 TEST(EffectParserTest, ReadsParametersSamplersBlocksAndStates)
