@@ -84,4 +84,9 @@ Device::Unregister(Resource* resource)
     this->resources.pop_back();
     resource->registryIndex = -1;
 }
+//------------------------------------------------------------------------------
+void
+Device::TraceEffectCall(const char* /*call*/, const char* /*argument*/)
+{
+}
 } // namespace Gfx

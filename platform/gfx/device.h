@@ -83,6 +83,8 @@ public:
 
     // --- state ---
     virtual Result SetRenderState(RenderState state, uint32_t value) = 0;
+    /// the current value of a render state
+    virtual Result GetRenderState(RenderState state, uint32_t* value) = 0;
     virtual Result SetSamplerState(uint32_t stage, SamplerState type, uint32_t value) = 0;
     /// scissor rectangle; the device clamps it to the target
     virtual Result SetScissorRect(const Rect& rect) = 0;
@@ -116,6 +118,10 @@ public:
     virtual bool ShowCursor(bool show) = 0;
     /// move the cursor, in window pixels
     virtual void SetCursorPosition(int32_t x, int32_t y, uint32_t flags) = 0;
+
+    // --- effects ---
+    /// note an effect call by name; a device that traces calls logs it, the others ignore it
+    virtual void TraceEffectCall(const char* call, const char* argument);
 
 protected:
     /// a device with its capabilities, display mode, creation flags and present parameters

@@ -696,6 +696,18 @@ GLDevice::SetRenderState(RenderState state, uint32_t value)
 
 //------------------------------------------------------------------------------
 Result
+GLDevice::GetRenderState(RenderState state, uint32_t* value)
+{
+    if (state >= NumRenderStates)
+    {
+        return InvalidCall;
+    }
+    *value = this->renderStates[state];
+    return Ok;
+}
+
+//------------------------------------------------------------------------------
+Result
 GLDevice::SetSamplerState(uint32_t stage, SamplerState type, uint32_t value)
 {
     if ((stage >= NumStages) || (type >= NumSamplerStates))

@@ -66,6 +66,7 @@ public:
     Result StretchRect(Surface* source, Surface* destination) override;
 
     Result SetRenderState(RenderState state, uint32_t value) override;
+    Result GetRenderState(RenderState state, uint32_t* value) override;
     Result SetSamplerState(uint32_t stage, SamplerState type, uint32_t value) override;
     Result SetScissorRect(const Rect& rect) override;
     Result SetClipPlane(uint32_t index, const float* plane) override;

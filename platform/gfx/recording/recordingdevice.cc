@@ -483,6 +483,18 @@ RecordingDevice::SetRenderState(RenderState state, uint32_t value)
 
 //------------------------------------------------------------------------------
 Result
+RecordingDevice::GetRenderState(RenderState state, uint32_t* value)
+{
+    if (state >= NumRenderStates)
+    {
+        return InvalidCall;
+    }
+    *value = this->renderStates[state];
+    return Ok;
+}
+
+//------------------------------------------------------------------------------
+Result
 RecordingDevice::SetSamplerState(uint32_t stage, SamplerState type, uint32_t value)
 {
     this->LogCall("SetSamplerState(%u, %u, 0x%x)", stage, (uint32_t)type, value);
@@ -628,5 +640,11 @@ void
 RecordingDevice::SetCursorPosition(int32_t x, int32_t y, uint32_t flags)
 {
     this->LogCall("SetCursorPosition(%d, %d, 0x%x)", x, y, flags);
+}
+//------------------------------------------------------------------------------
+void
+RecordingDevice::TraceEffectCall(const char* call, const char* argument)
+{
+    this->LogCall("%s(%s)", call, argument);
 }
 } // namespace Gfx

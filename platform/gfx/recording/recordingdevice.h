@@ -93,6 +93,7 @@ public:
     Result StretchRect(Surface* source, Surface* destination) override;
 
     Result SetRenderState(RenderState state, uint32_t value) override;
+    Result GetRenderState(RenderState state, uint32_t* value) override;
     Result SetSamplerState(uint32_t stage, SamplerState type, uint32_t value) override;
     Result SetScissorRect(const Rect& rect) override;
     Result SetClipPlane(uint32_t index, const float* plane) override;
@@ -113,6 +114,9 @@ public:
     Result SetCursorProperties(uint32_t hotX, uint32_t hotY, Surface* image) override;
     bool ShowCursor(bool show) override;
     void SetCursorPosition(int32_t x, int32_t y, uint32_t flags) override;
+
+    /// log "call(argument)"
+    void TraceEffectCall(const char* call, const char* argument) override;
 
 protected:
     void OnResourceDestroyed(Resource* resource) override;

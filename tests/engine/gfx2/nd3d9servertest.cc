@@ -12,6 +12,7 @@
 #include "gfx/recording/recordingsystem.h"
 #include "gfx2/nd3d9server.h"
 #include "gfx2/nd3d9texture.h"
+#include "io/assignregistry.h"
 #include "kernel/nkernelserver.h"
 #include "resource/nresourceserver.h"
 #include "window/nullbackend.h"
@@ -31,6 +32,7 @@ protected:
         nD3D9Server::SetSystem(&this->system);
         nWin32WindowHandler::SetBackend(&this->windows);
         this->resources = static_cast<nResourceServer*>(this->kernel.New("nresourceserver", "/sys/servers/resource"));
+        IO::AssignRegistry::Instance()->SetAssign(IO::Assign("shaders", "file:///" TEST_DATA_DIR "/shaders"));
     }
 
     void TearDown() override

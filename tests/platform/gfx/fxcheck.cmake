@@ -1,0 +1,16 @@
+# Runs fxcheck on one effect, then the GLSL validator on every stage it wrote.
+# Variables: FXCHECK, VALIDATOR, EFFECT, OUT.
+file(REMOVE_RECURSE "${OUT}")
+file(MAKE_DIRECTORY "${OUT}")
+execute_process(COMMAND "${FXCHECK}" "${EFFECT}" --glsl "${OUT}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "fxcheck failed on ${EFFECT}")
+endif()
+file(GLOB stages "${OUT}/*.vert" "${OUT}/*.frag")
+if(NOT stages)
+    message(FATAL_ERROR "fxcheck wrote no stage for ${EFFECT}")
+endif()
+execute_process(COMMAND "${VALIDATOR}" ${stages} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the GLSL validator rejected a stage of ${EFFECT}")
+endif()
