@@ -552,10 +552,15 @@ nInputState*
 nInputServer::CreateState(const char* n)
 {
     n_assert(n);
-    nKernelServer* kernel = nKernelServer::Instance();
-    kernel->PushCwd(this->refStatesDir.get());
-    kernel->New("nroot", n);
-    kernel->PopCwd();
+    // the object is only a marker; a name that reads as a path gets none
+    bool plainName = (0 != n[0]) && !strchr(n, '/') && (0 != strcmp(n, ".")) && (0 != strcmp(n, ".."));
+    if (plainName)
+    {
+        nKernelServer* kernel = nKernelServer::Instance();
+        kernel->PushCwd(this->refStatesDir.get());
+        kernel->New("nroot", n);
+        kernel->PopCwd();
+    }
     nInputState* s = new nInputState(n);
     this->states.AddTail(s);
     return s;

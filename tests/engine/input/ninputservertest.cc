@@ -144,6 +144,14 @@ TEST_F(InputServerTest, EndMapDeletesUnnamedMappingsAndTheirOrphanedStates)
     EXPECT_EQ(this->input->FindState("shared"), nullptr);
 }
 
+TEST_F(InputServerTest, StateNamesNeverPlaceObjectsElsewhereInTheTree)
+{
+    this->MapAll({ { "keyb0:a.down", "../../../servers/bogus" }, { "keyb0:b.down", "jump" } });
+    EXPECT_NE(this->input->FindState("../../../servers/bogus"), nullptr);
+    EXPECT_EQ(this->kernel.Lookup("/sys/servers/bogus"), nullptr);
+    EXPECT_NE(this->kernel.Lookup("/sys/share/input/states/jump"), nullptr);
+}
+
 TEST_F(InputServerTest, GainingTheFocusGivesEveryMappingAnUpInThatFrame)
 {
     this->MapAll({ { "keyb0:a.up", "held" }, { "keyb0:b.up", "idle" } });
