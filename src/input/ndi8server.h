@@ -64,7 +64,7 @@ private:
     void SetupDevice(nDI8Device* dev);
     /// wrap the keyboards and mice in input devices
     void CreateInputDevices();
-    /// the window id of /sys/env/hwnd; fatal when 0
+    /// the window id of /sys/env/hwnd
     int GetWindowHandle();
     /// a new window: every device gets the cooperative level again
     void SetCooperativeLevels(int hwnd);

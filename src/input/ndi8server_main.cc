@@ -200,6 +200,7 @@ nDI8Server::OpenDevice(const Input::DeviceInstance& inst)
     this->di8DevList.AddTail(dev);
 
     int window = this->GetWindowHandle();
+    n_assert2(0 != window, "/sys/env/hwnd is NULL -- perhaps nWin32WindowHandler::OpenWindow() has not been called.");
     r = device->SetCooperativeLevel((uint32_t)window, CooperativeLevel);
     if (!Input::Succeeded(r))
     {
@@ -272,9 +273,7 @@ nDI8Server::GetWindowHandle()
 {
     nEnv* env = this->refHwnd.get();
     n_assert(nArg::Int == env->GetType());
-    int h = env->GetI();
-    n_assert2(0 != h, "/sys/env/hwnd is NULL -- perhaps nWin32WindowHandler::OpenWindow() has not been called.");
-    return h;
+    return env->GetI();
 }
 
 void

@@ -42,7 +42,7 @@ public:
     /// the event filter
     const nInputEvent* GetFilter() const;
 
-    /// start a frame: stale bits off, the state cleared
+    /// start a frame: only the pressed bit kept, the state cleared
     void BeginUpdate();
     /// note a matching event
     void Feed(const nInputEvent* event);

@@ -104,6 +104,10 @@ public:
     static const int MaxScriptCommands = 16;
 
 private:
+    /// the first mapping, null when none
+    nInputMapping* FirstMapping() const;
+    /// the mapping after one, null at the end
+    static nInputMapping* NextMapping(const nInputMapping* m);
     /// describe the keyboard of the window messages
     void ExportDefaultKeyboard();
     /// describe the mouse of the window messages

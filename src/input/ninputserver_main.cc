@@ -219,7 +219,7 @@ void
 nInputServer::FlushInput()
 {
     this->FlushEvents();
-    for (nInputMapping* m = static_cast<nInputMapping*>(this->mappings.GetHead()); m; m = static_cast<nInputMapping*>(m->GetSucc()))
+    for (nInputMapping* m = this->FirstMapping(); m; m = NextMapping(m))
     {
         m->Clear();
     }
@@ -248,11 +248,11 @@ nInputServer::Trigger()
 void
 nInputServer::UpdateMappings()
 {
-    for (nInputMapping* m = static_cast<nInputMapping*>(this->mappings.GetHead()); m; m = static_cast<nInputMapping*>(m->GetSucc()))
+    for (nInputMapping* m = this->FirstMapping(); m; m = NextMapping(m))
     {
         m->BeginUpdate();
     }
-    for (nInputMapping* m = static_cast<nInputMapping*>(this->mappings.GetHead()); m; m = static_cast<nInputMapping*>(m->GetSucc()))
+    for (nInputMapping* m = this->FirstMapping(); m; m = NextMapping(m))
     {
         for (nInputEvent* e = this->FirstEvent(); e; e = this->NextEvent(e))
         {
@@ -269,7 +269,7 @@ void
 nInputServer::EvaluateMappings()
 {
     n_assert(this->act_script == 0);
-    for (nInputMapping* m = static_cast<nInputMapping*>(this->mappings.GetHead()); m; m = static_cast<nInputMapping*>(m->GetSucc()))
+    for (nInputMapping* m = this->FirstMapping(); m; m = NextMapping(m))
     {
         if (nInputState* s = m->GetState())
         {
@@ -340,6 +340,18 @@ nInputServer::EventMatches(const nInputEvent* filter, const nInputEvent* e)
 //------------------------------------------------------------------------------
 //  mappings
 //------------------------------------------------------------------------------
+nInputMapping*
+nInputServer::FirstMapping() const
+{
+    return static_cast<nInputMapping*>(this->mappings.GetHead());
+}
+
+nInputMapping*
+nInputServer::NextMapping(const nInputMapping* m)
+{
+    return static_cast<nInputMapping*>(m->GetSucc());
+}
+
 int
 nInputServer::GetChannelValue(const char* chnStr, const char* name)
 {
@@ -408,7 +420,7 @@ nInputServer::BeginMap()
 {
     n_assert(!this->in_begin_map);
     this->in_begin_map = true;
-    for (nInputMapping* m = static_cast<nInputMapping*>(this->mappings.GetHead()); m; m = static_cast<nInputMapping*>(m->GetSucc()))
+    for (nInputMapping* m = this->FirstMapping(); m; m = NextMapping(m))
     {
         m->SetStale(true);
     }
@@ -507,10 +519,10 @@ nInputServer::EndMap()
 {
     n_assert(this->in_begin_map);
     this->in_begin_map = false;
-    nInputMapping* m = static_cast<nInputMapping*>(this->mappings.GetHead());
+    nInputMapping* m = this->FirstMapping();
     while (m)
     {
-        nInputMapping* next = static_cast<nInputMapping*>(m->GetSucc());
+        nInputMapping* next = NextMapping(m);
         if (m->IsStale())
         {
             m->Remove();
@@ -518,7 +530,7 @@ nInputServer::EndMap()
         }
         m = next;
     }
-    for (m = static_cast<nInputMapping*>(this->mappings.GetHead()); m; m = static_cast<nInputMapping*>(m->GetSucc()))
+    for (m = this->FirstMapping(); m; m = NextMapping(m))
     {
         if (m->GetState() && (this->states.Find(m->GetState()->GetName()) != m->GetState()))
         {
@@ -710,7 +722,7 @@ nInputServer::PutFocusEvent(nInputEvent::Type type)
 void
 nInputServer::ObtainFocus()
 {
-    for (nInputMapping* m = static_cast<nInputMapping*>(this->mappings.GetHead()); m; m = static_cast<nInputMapping*>(m->GetSucc()))
+    for (nInputMapping* m = this->FirstMapping(); m; m = NextMapping(m))
     {
         m->NoteUp();
         m->SetSlider(0.0f);
@@ -721,7 +733,7 @@ nInputServer::ObtainFocus()
 void
 nInputServer::LoseFocus()
 {
-    for (nInputMapping* m = static_cast<nInputMapping*>(this->mappings.GetHead()); m; m = static_cast<nInputMapping*>(m->GetSucc()))
+    for (nInputMapping* m = this->FirstMapping(); m; m = NextMapping(m))
     {
         m->NoteUpWhenPressed();
         m->SetSlider(0.0f);
