@@ -217,8 +217,12 @@ TranslateEvent(const SDL_Event& event, std::deque<Message>* messages)
             TranslateButton(event.button, messages);
             break;
         case SDL_MOUSEWHEEL:
-            Push(messages, event.wheel.windowID, WmMouseWheel, (uint64_t)(uint16_t)(int16_t)(event.wheel.y * 120) << 16, 0);
+        {
+            // a flipped wheel reports the other way round; forward stays positive
+            int notches = (SDL_MOUSEWHEEL_FLIPPED == event.wheel.direction) ? -event.wheel.y : event.wheel.y;
+            Push(messages, event.wheel.windowID, WmMouseWheel, (uint64_t)(uint16_t)(int16_t)(notches * 120) << 16, 0);
             break;
+        }
         case SDL_WINDOWEVENT:
             TranslateWindowEvent(event.window, messages);
             break;

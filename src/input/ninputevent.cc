@@ -4,7 +4,8 @@
 #include "input/ninputevent.h"
 
 nInputEvent::nInputEvent() :
-    type(NoType),
+    type(NoInput),
+    flags(0),
     deviceId(0),
     value(0),
     axisValue(0.0f),

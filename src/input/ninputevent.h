@@ -2,8 +2,8 @@
 //------------------------------------------------------------------------------
 //  nInputEvent
 //
-//  One input event in the input server's queue: its type, the device it
-//  came from, a key, character, axis or button by type, an axis value and
+//  One input event in the input server's list: its type, flags, the device
+//  it came from, a key, character, axis or button by type, an axis value and
 //  the absolute and relative mouse position. Fields a producer does not
 //  write read 0.
 //------------------------------------------------------------------------------
@@ -17,31 +17,43 @@ public:
     {
         KeyDown = 0,
         KeyUp,
-        KeyChar,
+        Char,
         MouseMove,
         AxisMove,
         ButtonDown,
         ButtonUp,
         ButtonDoubleClick,
-        ObtainFocus,
-        LoseFocus,
+        FocusGained,
+        FocusLost,
 
-        NoType = 11,
+        NoInput = 11,
     };
 
-    /// device ids of the window's events
+    /// flags
     enum
     {
-        KeyboardDevice = 0x10000,
-        MouseDevice = 0x20000,
+        /// the mappings ignore the event
+        IgnoreEvent = (1 << 0),
     };
 
-    /// unlinked, type NoType, every other field 0
+    /// device kinds, above the device number in the low 16 bits
+    enum
+    {
+        KeyboardDevice = (1 << 16),
+        MouseDevice = (1 << 17),
+        JoystickDevice = (1 << 18),
+        JoyMouseDevice = (1 << 19),
+        PadMouseDevice = (1 << 20),
+        RelMouseDevice = (1 << 21),
+    };
+
+    /// unlinked, type NoInput, every other field 0
     nInputEvent();
 
     Type type;
+    int flags;
     int deviceId;
-    /// the key code, character, axis number or button number
+    /// the key code, character, axis channel or button number
     int value;
     float axisValue;
     int absX;

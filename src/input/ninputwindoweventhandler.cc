@@ -24,10 +24,7 @@ void
 nInputWindowEventHandler::Post(nInputServer* input, const nWindowEvent& event, int type, int device, int value, bool withPosition)
 {
     nInputEvent* e = input->NewEvent();
-    if (!e)
-    {
-        return;
-    }
+    n_assert(e);
     e->type = (nInputEvent::Type)type;
     e->deviceId = device;
     e->value = value;
@@ -70,7 +67,7 @@ nInputWindowEventHandler::OnEvent(const nWindowEvent& event)
             this->Post(input, event, nInputEvent::KeyUp, nInputEvent::KeyboardDevice, event.key, false);
             break;
         case nWindowEvent::Char:
-            this->Post(input, event, nInputEvent::KeyChar, nInputEvent::KeyboardDevice, event.character, false);
+            this->Post(input, event, nInputEvent::Char, nInputEvent::KeyboardDevice, event.character, false);
             break;
         case nWindowEvent::MouseMove:
             this->Post(input, event, nInputEvent::MouseMove, nInputEvent::MouseDevice, 0, true);

@@ -286,13 +286,13 @@ TEST_F(Win32WindowHandlerTest, WindowEventsBecomeInputEvents)
 
     struct Expected { nInputEvent::Type type; int device; int value; int absX; };
     const Expected expected[] = {
-        { nInputEvent::ObtainFocus, 0, 0, 0 },
+        { nInputEvent::FocusGained, 0, 0, 0 },
         { nInputEvent::KeyDown, nInputEvent::KeyboardDevice, 39, 0 },
-        { nInputEvent::KeyChar, nInputEvent::KeyboardDevice, 0xE9, 0 },
+        { nInputEvent::Char, nInputEvent::KeyboardDevice, 0xE9, 0 },
         { nInputEvent::MouseMove, nInputEvent::MouseDevice, 0, 101 },
         { nInputEvent::ButtonDown, nInputEvent::MouseDevice, 1, 10 },
         { nInputEvent::ButtonUp, nInputEvent::MouseDevice, 1, 10 },
-        { nInputEvent::LoseFocus, 0, 0, 0 },
+        { nInputEvent::FocusLost, 0, 0, 0 },
     };
     nInputEvent* e = this->input->FirstEvent();
     for (const Expected& x : expected)

@@ -342,8 +342,9 @@ TEST_F(ClassPackageTest, ShutdownDestroysEveryClassWithObjectsOfEachInTheTree)
 {
     for (const ModuleRow& row : Modules)
     {
-        // one graphics and one audio server at a time: the device's servers stand for their bases
-        if (strcmp(row.name, "ngfxserver2") != 0 && strcmp(row.name, "naudioserver3") != 0)
+        // one graphics, audio and input server at a time: the device's servers stand for their bases
+        if (strcmp(row.name, "ngfxserver2") != 0 && strcmp(row.name, "naudioserver3") != 0 &&
+            strcmp(row.name, "ninputserver") != 0)
         {
             this->kernel->New(row.name, (std::string("/all/") + row.name).c_str());
         }

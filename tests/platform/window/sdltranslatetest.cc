@@ -131,6 +131,8 @@ TEST(SdlTranslateTest, MouseAndWindowEvents)
     e.type = SDL_MOUSEWHEEL;
     e.wheel.y = -1;
     EXPECT_EQ(Window::HighWord(Translate(e)[0].wParam), -120);
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    EXPECT_EQ(Window::HighWord(Translate(e)[0].wParam), 120);
 
     const struct { Uint8 event; uint32_t message; uint64_t wParam; } windowEvents[] = {
         { SDL_WINDOWEVENT_MINIMIZED, Window::WmSize, Window::SizeMinimized },

@@ -1,0 +1,149 @@
+//------------------------------------------------------------------------------
+//  tests/platform/input/sdlsmoketest.cc
+//
+//  The SDL backend on a window of SDL's offscreen driver: events pushed into
+//  SDL's queue reach the mouse as records while the window layer pumps.
+//  The offscreen driver never gives a window the keyboard focus, so the
+//  positive case replaces the focus query.
+//------------------------------------------------------------------------------
+#include "input/sdlbackend.h"
+#include "window/sdlbackend.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+/// the window layer stays up for the process, as SDL's video does
+Window::SdlBackend&
+Windows()
+{
+    static Window::SdlBackend windows;
+    return windows;
+}
+
+uint32_t FocusWindow = 0;
+
+bool
+TestFocus(uint32_t window)
+{
+    return window == FocusWindow;
+}
+
+class SdlInputTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!this->window)
+        {
+            this->window = Windows().CreateWindow("input", 0);
+        }
+        ASSERT_NE(this->window, 0u) << "no SDL window (SDL_VIDEODRIVER=offscreen): " << SDL_GetError();
+        ASSERT_EQ(this->input.Open(), Input::Ok);
+        std::vector<Input::DeviceInstance> found;
+        this->input.EnumDevices([](const Input::DeviceInstance& d, void* user) {
+            static_cast<std::vector<Input::DeviceInstance>*>(user)->push_back(d);
+            return true;
+        }, &found);
+        ASSERT_EQ(found.size(), 2u);
+        EXPECT_EQ(found[0].deviceType, (uint32_t)Input::KeyboardType);
+        ASSERT_EQ(found[1].deviceType, (uint32_t)Input::MouseType);
+        ASSERT_EQ(this->input.CreateDevice(found[1].instance, &this->mouse), Input::Ok);
+        Input::Capabilities caps{};
+        ASSERT_EQ(this->mouse->GetCapabilities(&caps), Input::Ok);
+        EXPECT_EQ(caps.axes, 3);
+        EXPECT_EQ(caps.buttons, 8);
+        this->mouse->SetDataFormat(Input::MouseFormat);
+        this->mouse->SetCooperativeLevel(this->window, Input::CoopForeground | Input::CoopNonExclusive);
+        this->mouse->SetProperty(Input::BufferSizeProperty, 128);
+    }
+    void TearDown() override
+    {
+        delete this->mouse;
+        this->input.Close();
+    }
+
+    /// push SDL events and pump the window layer
+    void Pump(std::initializer_list<SDL_Event> events)
+    {
+        for (SDL_Event e : events)
+        {
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        }
+        Window::Message msg;
+        while (Windows().PeekMessage(&msg))
+        {
+        }
+    }
+
+    SDL_Event Motion(int x, int y)
+    {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = this->window;
+        e.motion.x = x;
+        e.motion.y = y;
+        return e;
+    }
+    SDL_Event Button(Uint32 type, Uint8 button)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = this->window;
+        e.button.button = button;
+        e.button.clicks = 1;
+        return e;
+    }
+
+    static uint32_t window;
+    Input::SdlBackend input{ &Windows() };
+    Input::Device* mouse = nullptr;
+};
+
+uint32_t SdlInputTest::window = 0;
+} // namespace
+
+TEST_F(SdlInputTest, PushedMouseEventsArriveAsRecords)
+{
+    FocusWindow = this->window;
+    this->input.SetFocusQuery(TestFocus);
+    // what SDL still queues, and the first position, come before the mouse is acquired
+    this->Pump({ this->Motion(10, 10) });
+    ASSERT_EQ(this->mouse->Acquire(), Input::Ok);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = this->window;
+    wheel.wheel.y = -1;
+    this->Pump({ this->Motion(13, 6), this->Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT),
+                 this->Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT), wheel });
+
+    Input::Record records[16];
+    uint32_t count = 16;
+    ASSERT_EQ(this->mouse->GetDeviceData(records, &count, 0), Input::Ok);
+    struct { uint32_t offset; int32_t data; } expected[] = {
+        { Input::MouseX, 3 }, { Input::MouseY, -4 }, { Input::MouseButton0 + 1, 0x80 }, { Input::MouseButton0 + 1, 0 },
+        { Input::MouseWheel, -120 },
+    };
+    ASSERT_EQ(count, 5u);
+    for (uint32_t i = 0; i < count; i++)
+    {
+        EXPECT_EQ(records[i].offset, expected[i].offset) << i;
+        EXPECT_EQ((int32_t)records[i].data, expected[i].data) << i;
+        EXPECT_GT(records[i].sequence, i == 0 ? 0u : records[i - 1].sequence) << i;
+    }
+    EXPECT_FALSE(SDL_GetRelativeMouseMode());
+}
+
+TEST_F(SdlInputTest, WithoutTheKeyboardFocusTheMouseCannotBeAcquired)
+{
+    this->input.SetFocusQuery(nullptr);
+    EXPECT_EQ(this->mouse->Acquire(), Input::HandleExists);
+    this->Pump({ this->Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT) });
+    Input::Record records[4];
+    uint32_t count = 4;
+    EXPECT_EQ(this->mouse->GetDeviceData(records, &count, 0), Input::NotAcquired);
+    EXPECT_EQ(count, 0u);
+}
