@@ -32,6 +32,12 @@ JpegWriter::Encode(const uint8_t* rgb, uint32_t width, uint32_t height, int qual
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
+    // full-resolution colour: screenshots keep their hard edges
+    for (int c = 0; c < info.num_components; c++)
+    {
+        info.comp_info[c].h_samp_factor = 1;
+        info.comp_info[c].v_samp_factor = 1;
+    }
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height)
     {
