@@ -22,6 +22,10 @@ class Texture;
 
 class ImageFixture : public testing::Test
 {
+public:
+    /// Python: dds(path, width, height, levels, pixelformat(7 values), caps2, data) writes a DDS file
+    static const char* const DdsScript;
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -38,9 +42,6 @@ protected:
     static void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
     /// the packed texels of a level of a face of a lockable texture
     static std::vector<uint8_t> ReadLevel(Gfx::Texture* texture, uint32_t face, uint32_t level);
-
-    /// Python: dds(path, width, height, levels, pixelformat(7 values), caps2, data) writes a DDS file
-    static const char* const DdsScript;
 
     TempFolder folder;
     Gfx::RecordingSystem system;
