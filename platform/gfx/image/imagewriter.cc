@@ -20,6 +20,13 @@ Channel(char c)
 {
     return (int)(std::strchr("rgba", c) - "rgba");
 }
+
+/// a channel an RGBE texel can hold: negative and NaN become 0, huge values and infinity the largest
+float
+Radiance(float v)
+{
+    return v > 0.0f ? (v < 1e30f ? v : 1e30f) : 0.0f;
+}
 } // namespace
 
 //------------------------------------------------------------------------------
@@ -65,7 +72,7 @@ ImageWriter::Quantise(const float* rgba, uint32_t width, uint32_t height, const 
         for (size_t c = 0; c < channels; c++)
         {
             float v = rgba[i * 4 + Channel(order[c])];
-            v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+            v = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
             bytes[i * channels + c] = (uint8_t)std::lround(v * 255.0f);
         }
     }
@@ -156,7 +163,7 @@ ImageWriter::WriteHdr(const float* rgba, uint32_t width, uint32_t height, std::v
     for (size_t i = 0; i < (size_t)width * height; i++)
     {
         const float* p = rgba + i * 4;
-        float r = p[0] > 0 ? p[0] : 0, g = p[1] > 0 ? p[1] : 0, b = p[2] > 0 ? p[2] : 0;
+        float r = Radiance(p[0]), g = Radiance(p[1]), b = Radiance(p[2]);
         float v = r > g ? (r > b ? r : b) : (g > b ? g : b);
         if (v < 1e-32f)
         {

@@ -268,8 +268,11 @@ TEST_F(D3D9TextureTest, LowResHintSkipsTheTopLevelOfDdsFilesWithMips)
     single->Release();
 }
 
-TEST_F(D3D9TextureTest, RenderTargetsTakeThreeFormats)
+TEST_F(D3D9TextureTest, RenderTargetsWaitForTheDeviceAndTakeThreeFormats)
 {
+    // the first target waits while the device is lost
+    this->Device()->GetScript().cooperativeLevels = { Gfx::DeviceLost };
+    this->system.GetLog().Clear();
     for (nTexture2::Format format : {nTexture2::X8R8G8B8, nTexture2::A8R8G8B8, nTexture2::R32F})
     {
         nD3D9Texture* target = this->New("target", nTexture2::RenderTargetColor, nTexture2::TEXTURE_2D, format, 8, 4);
@@ -280,6 +283,8 @@ TEST_F(D3D9TextureTest, RenderTargetsTakeThreeFormats)
         EXPECT_EQ(target->GetRenderTargetSurface()->GetDesc().usage, (uint32_t)Gfx::UsageRenderTarget);
         target->Release();
     }
+    std::string why;
+    EXPECT_TRUE(this->system.GetLog().Matches({ "TestCooperativeLevel() -> D3DERR_DEVICELOST", "TestCooperativeLevel() -> D3DERR_DEVICENOTRESET", "CreateTexture(8, 4, 1, 0x1, 22, 0) -> *" }, &why)) << why;
     nD3D9Texture* half = this->New("half", nTexture2::RenderTargetColor, nTexture2::TEXTURE_2D, nTexture2::A16B16G16R16F);
     EXPECT_DEATH(half->Load(), "nD3D9Texture: invalid render target pixel format!");
     half->Release();
