@@ -3,11 +3,13 @@
 //
 //  Textures from DDS files made by a Python struct script, drawn into a
 //  target of the same size with a point sampler through a quad shifted by
-//  a quarter texel, read back texel for texel.
+//  a quarter texel, read back texel for texel; and a render target saved
+//  to a file through a plain surface.
 //------------------------------------------------------------------------------
 #include "platform/gfx/glfixture.h"
 #include "platform/gfx/imagefixture.h"
 #include "gfx/image/textureloader.h"
+#include "gfx/image/texturesaver.h"
 #include "gfx/program.h"
 #include "gfx/texture.h"
 #include "gfx/vertexdeclaration.h"
@@ -127,4 +129,24 @@ TEST_F(PixelTest, P5TexturesDrawTexelForTexel)
     }
     this->device->SetVertexDeclaration(this->positions);
     decl->Release();
+}
+
+TEST_F(PixelTest, RenderTargetsSaveThroughAPlainSurface)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.Enter("targetsavetest"));
+    Target target = this->MakeTarget(5, 3, Gfx::FmtX8R8G8B8);
+    ASSERT_EQ(this->device->Clear(Gfx::ClearTarget, 0x00336699, 1.0f, 0), Gfx::Ok);
+    std::string path = folder.Path() / "target.bmp";
+    ASSERT_EQ(Gfx::TextureSaver::SaveTexture(this->device, target.texture, Gfx::ImageBmp, path), Gfx::Ok);
+    std::string script = folder.Path() / "read.py";
+    std::ofstream(script) << "import sys\nfrom PIL import Image\nprint(Image.open(sys.argv[1]).convert(\"RGB\").tobytes().hex())\n";
+    std::string hex = TestSupport::RunCommand(std::string(PIL_PYTHON) + " " + script + " " + path + " 2>&1");
+    std::string expected;
+    for (int i = 0; i < 15; i++)
+    {
+        expected += "336699";
+    }
+    EXPECT_EQ(hex, expected + "\n");
+    this->Release(target);
 }
