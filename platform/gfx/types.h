@@ -124,6 +124,7 @@ enum ResourceType : uint32_t
 {
     RTypeSurface = 1,
     RTypeTexture = 3,
+    RTypeVolumeTexture = 4,
     RTypeCubeTexture = 5,
     RTypeVertexBuffer = 6,
     RTypeIndexBuffer = 7,

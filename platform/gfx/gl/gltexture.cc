@@ -31,10 +31,10 @@ GLTexture::GLTexture(Device* device, TextureType type, uint32_t width, uint32_t 
             SurfaceDesc desc;
             this->GetLevelDesc(level, &desc);
             uint32_t bytes = RowPitch(desc.format, desc.width) * RowCount(desc.format, desc.height);
-            std::vector<uint8_t> zeros(compressed ? bytes : 0, 0);
             if (compressed)
             {
-                glCompressedTexImage2D(this->GetFaceTarget(face), level, glFormat->internalFormat, desc.width, desc.height, 0, bytes, zeros.data());
+                // storage only: the level's blocks come with the first upload
+                glCompressedTexImage2D(this->GetFaceTarget(face), level, glFormat->internalFormat, desc.width, desc.height, 0, bytes, nullptr);
             }
             else
             {

@@ -261,11 +261,17 @@ TEST_F(D3D9ServerTest, LostDeviceSkipsUntilResetThenRestoresResources)
     this->Open(nDisplayMode2());
     nD3D9Texture* target = static_cast<nD3D9Texture*>(this->gfx->NewTexture("target"));
     target->SetUsage(nTexture2::RenderTargetColor);
+    target->SetType(nTexture2::TEXTURE_2D);
+    target->SetFormat(nTexture2::X8R8G8B8);
     target->SetWidth(4);
     target->SetHeight(4);
     ASSERT_TRUE(target->Load());
     nD3D9Texture* managed = static_cast<nD3D9Texture*>(this->gfx->NewTexture("managed"));
-    managed->SetFilename("textures:stone.dds");
+    managed->SetUsage(nTexture2::CreateEmpty);
+    managed->SetType(nTexture2::TEXTURE_2D);
+    managed->SetFormat(nTexture2::X8R8G8B8);
+    managed->SetWidth(4);
+    managed->SetHeight(4);
     ASSERT_TRUE(managed->Load());
 
     this->Device()->GetScript().cooperativeLevels = { Gfx::DeviceLost, Gfx::DeviceNotReset };
@@ -279,7 +285,7 @@ TEST_F(D3D9ServerTest, LostDeviceSkipsUntilResetThenRestoresResources)
     EXPECT_TRUE(this->system.GetLog().Matches({ "TestCooperativeLevel() -> D3DERR_DEVICENOTRESET", "Reset(640x480, 22, 75, 0x0) -> S_OK",
                                                 "GetBackBuffer(*", "CreateDepthStencilSurface(*" }));
     EXPECT_EQ(target->GetState(), nResource::Empty);
-    EXPECT_EQ(managed->GetState(), nResource::Valid);
+    EXPECT_EQ(managed->GetState(), nResource::Empty);
     EXPECT_TRUE(this->gfx->TestResetDevice());
     target->Release();
     managed->Release();

@@ -4,13 +4,20 @@
 //  Cursor images: loading through the graphics server and sharing the
 //  texture between copies.
 //------------------------------------------------------------------------------
+#include "gfx/image/ddswriter.h"
+#include "gfx/recording/recordingsystem.h"
 #include "gfx2/nd3d9server.h"
 #include "gfx2/nmousecursor.h"
 #include "gfx2/ntexture2.h"
+#include "io/assignregistry.h"
 #include "kernel/nkernelserver.h"
 #include "resource/nresourceserver.h"
+#include "support/tempfolder.h"
+#include "window/nullbackend.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace
 {
@@ -19,8 +26,29 @@ class MouseCursorTest : public testing::Test
 protected:
     void SetUp() override
     {
+        // the cursor images are 2 x 2 texture files on an open display
+        ASSERT_TRUE(this->folder.Enter("cursortest"));
+        IO::AssignRegistry::Instance()->SetAssign(IO::Assign("textures", ("file:///" + this->folder.Path().string()).c_str()));
+        std::vector<uint8_t> file;
+        ASSERT_TRUE(Gfx::DdsWriter::WriteHeader(Gfx::FmtA8R8G8B8, 2, 2, 1, false, &file));
+        file.resize(file.size() + 16, 0xFF);
+        for (const char* name : {"cursor.dds", "one.dds", "two.dds"})
+        {
+            std::ofstream((this->folder.Path() / name).string(), std::ios::binary).write(reinterpret_cast<const char*>(file.data()), (std::streamsize)file.size());
+        }
+        nD3D9Server::SetSystem(&this->system);
+        nWin32WindowHandler::SetBackend(&this->windows);
         this->resources = static_cast<nResourceServer*>(this->kernel.New("nresourceserver", "/sys/servers/resource"));
-        this->kernel.New("nd3d9server", "/sys/servers/gfx");
+        this->gfx = static_cast<nD3D9Server*>(this->kernel.New("nd3d9server", "/sys/servers/gfx"));
+        ASSERT_TRUE(this->gfx->OpenDisplay());
+    }
+
+    void TearDown() override
+    {
+        this->gfx->Release();
+        nD3D9Server::SetSystem(nullptr);
+        nWin32WindowHandler::SetBackend(nullptr);
+        this->folder.Leave();
     }
 
     /// the texture resource of a name, null when none exists
@@ -29,8 +57,12 @@ protected:
         return static_cast<nTexture2*>(this->resources->FindResource(name, nResource::Texture));
     }
 
+    TempFolder folder;
+    Gfx::RecordingSystem system;
+    Window::NullBackend windows;
     nKernelServer kernel;
     nResourceServer* resources = nullptr;
+    nD3D9Server* gfx = nullptr;
 };
 } // namespace
 
