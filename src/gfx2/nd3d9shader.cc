@@ -5,6 +5,7 @@
 #include "gfx/effect.h"
 #include "gfx/system.h"
 #include "gfx2/nd3d9server.h"
+#include "gfx2/nd3d9texture.h"
 #include "io/ioserver.h"
 #include "io/stream.h"
 #include "kernel/nclassmodule.h"
@@ -329,13 +330,13 @@ nD3D9Shader::SetMatrix(nShaderState::ParamId p, const matrix44& val)
 
 //------------------------------------------------------------------------------
 /**
-    The texture resource does not hand out its device texture yet, so the
-    effect's texture parameter is bound to none.
+    Every texture the server creates is a device texture; cube and 2D
+    textures both bind through their base texture.
 */
 Gfx::Texture*
-nD3D9Shader::DeviceTexture(nTexture2* /*tex*/)
+nD3D9Shader::DeviceTexture(nTexture2* tex)
 {
-    return nullptr;
+    return static_cast<nD3D9Texture*>(tex)->GetBaseTexture();
 }
 
 //------------------------------------------------------------------------------

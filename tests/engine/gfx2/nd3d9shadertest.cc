@@ -220,6 +220,24 @@ TEST_F(D3D9ShaderTest, SameTextureTwiceMakesOneEffectCall)
     b->Release();
 }
 
+TEST_F(D3D9ShaderTest, ATextureParameterBindsTheDeviceTextureAtTheNextPass)
+{
+    this->Open();
+    nD3D9Shader* s = this->Load("shaders:flat.fx");
+    nTexture2* tex = this->gfx->NewTexture("diffuse");
+    tex->SetUsage(nTexture2::CreateEmpty);
+    tex->SetType(nTexture2::TEXTURE_2D);
+    tex->SetFormat(nTexture2::A8R8G8B8);
+    tex->SetWidth(4);
+    tex->SetHeight(4);
+    ASSERT_TRUE(tex->Load());
+    s->SetTexture(nShaderState::DiffMap0, tex);
+    this->Draw(false);
+    EXPECT_EQ(this->Count("SetTexture(0, null)"), 0) << this->Log().ToString();
+    EXPECT_EQ(this->Count("SetTexture(0, *)"), 1) << this->Log().ToString();
+    tex->Release();
+}
+
 TEST_F(D3D9ShaderTest, UnloadClearsTheServersCurrentShader)
 {
     this->Open();
