@@ -10,12 +10,12 @@
 #include "gfx2/nd3d9server.h"
 #include "gfx2/nd3d9shader.h"
 #include "gfx2/ntexture2.h"
-#include "io/assignregistry.h"
 #include "kernel/nkernelserver.h"
 #include "mathlib/vector3.h"
 #include "resource/nresourceserver.h"
 #include "support/printcapture.h"
 #include "support/tempfolder.h"
+#include "support/testshaders.h"
 #include "window/nullbackend.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ protected:
         nD3D9Server::SetSystem(&this->system);
         nWin32WindowHandler::SetBackend(&this->windows);
         this->kernel.New("nresourceserver", "/sys/servers/resource");
-        IO::AssignRegistry::Instance()->SetAssign(IO::Assign("shaders", "file:///" TEST_DATA_DIR "/shaders"));
+        AssignTestShaders();
     }
 
     void TearDown() override

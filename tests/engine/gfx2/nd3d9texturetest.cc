@@ -22,6 +22,7 @@
 #include "support/opencoreserver.h"
 #include "support/printcapture.h"
 #include "support/tempfolder.h"
+#include "support/testshaders.h"
 #include "window/nullbackend.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,7 @@ protected:
         ASSERT_TRUE(this->folder.Enter("texturetest"));
         std::filesystem::create_directories(this->folder.Path() / "textures" / "system");
         IO::AssignRegistry::Instance()->SetAssign(IO::Assign("textures", ("file:///" + (this->folder.Path() / "textures").string()).c_str()));
+        AssignTestShaders();
         nD3D9Server::SetSystem(&this->system);
         nWin32WindowHandler::SetBackend(&this->windows);
         this->resources = static_cast<nResourceServer*>(this->kernel.New("nresourceserver", "/sys/servers/resource"));

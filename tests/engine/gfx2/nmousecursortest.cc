@@ -13,6 +13,7 @@
 #include "kernel/nkernelserver.h"
 #include "resource/nresourceserver.h"
 #include "support/tempfolder.h"
+#include "support/testshaders.h"
 #include "window/nullbackend.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ protected:
         {
             std::ofstream((this->folder.Path() / name).string(), std::ios::binary).write(reinterpret_cast<const char*>(file.data()), (std::streamsize)file.size());
         }
+        AssignTestShaders();
         nD3D9Server::SetSystem(&this->system);
         nWin32WindowHandler::SetBackend(&this->windows);
         this->resources = static_cast<nResourceServer*>(this->kernel.New("nresourceserver", "/sys/servers/resource"));
