@@ -4,7 +4,9 @@
 //  The five debug shapes: their bounds, outward faces and normals, and
 //  drawing a shape mesh's one subset through the recording device.
 //------------------------------------------------------------------------------
+#include "platform/gfx/glfixture.h"
 #include "gfx/buffer.h"
+#include "gfx/program.h"
 #include "gfx/recording/calllog.h"
 #include "gfx/recording/recordingdevice.h"
 #include "gfx/recording/recordingsystem.h"
@@ -170,5 +172,33 @@ TEST(ShapeMeshTest, HoldsTheGeometryAndDrawsOneSubset)
     EXPECT_TRUE(system.GetLog().Matches({"SetStreamSource(0, " + vb + ", 0, 24)", "SetIndices(" + ib + ")", "DrawIndexedPrimitive(4, 0, 0, 24, 0, 12)"}, &why)) << why;
     device->EndScene();
     delete mesh;
+}
+
+using ShapeMeshPixelTest = GLFixture;
+
+TEST_F(ShapeMeshPixelTest, BoxCoversItsSquareOnTheTarget)
+{
+    Target target = this->MakeTarget(16, 16, Gfx::FmtA8R8G8B8);
+    this->device->Clear(Gfx::ClearTarget, 0xFF000000, 1.0f, 0);
+    Gfx::Program* program = this->MakeProgram(ColorVertexShader, ColorPixelShader);
+    this->SetColor(program, 1, 0, 0, 1);
+    // pushed into 0..1 depth, the box's x and y of ±0.5 cover the middle half of the target
+    std::vector<float> model = Translation(0, 0, 0.5f);
+    this->device->SetUniformMatrices(program->FindUniform("ModelViewProjection"), model.data(), 1);
+    Gfx::ShapeMesh* mesh = nullptr;
+    ASSERT_EQ(Gfx::ShapeMesh::Create(this->device, Gfx::MakeBox(1, 1, 1), &mesh), Gfx::Ok);
+    EXPECT_EQ(mesh->DrawSubset(0), Gfx::Ok);
+    delete mesh;
+    this->device->SetVertexDeclaration(this->positions);
+    std::vector<uint8_t> image = this->Read(target, 4);
+    for (int y = 0; y < 16; y++)
+    {
+        for (int x = 0; x < 16; x++)
+        {
+            bool inside = (x >= 4) && (x < 12) && (y >= 4) && (y < 12);
+            EXPECT_EQ(image[(y * 16 + x) * 4 + 2], inside ? 255 : 0) << x << ", " << y;
+        }
+    }
+    this->Release(target);
 }
 } // namespace
