@@ -136,7 +136,7 @@ Sprite::Draw(Texture* texture, const Rect& source, float x, float y, uint32_t co
         return;
     }
     const float w = (float)desc.width, h = (float)desc.height;
-    this->quads.push_back(Quad{texture, x0, y0, x1, y1, u0 / w, v0 / h, u1 / w, v1 / h, color});
+    this->quads.push_back(Quad{texture, x0, y0, x1, y1, u0 / w, v0 / h, u1 / w, v1 / h, color, (uint32_t)this->quads.size()});
 }
 
 //------------------------------------------------------------------------------
@@ -153,7 +153,9 @@ Sprite::Flush()
     }
     if (this->flags & SortTexture)
     {
-        std::stable_sort(this->quads.begin(), this->quads.end(), [](const Quad& a, const Quad& b) { return std::less<Texture*>()(a.texture, b.texture); });
+        std::sort(this->quads.begin(), this->quads.end(), [](const Quad& a, const Quad& b) {
+            return (a.texture != b.texture) ? std::less<Texture*>()(a.texture, b.texture) : (a.order < b.order);
+        });
     }
     OverlayStates::Apply(this->device, 0 != (this->flags & AlphaBlend));
     this->device->SetProgram(this->program);

@@ -9,7 +9,8 @@
 //  is multiplied by the rectangle's colour (0xAARRGGBB); with AlphaBlend
 //  the result is blended source-alpha over the target. Drawing uses the
 //  overlay states (see OverlayStates) and restores them afterwards, and
-//  leaves stage 0's texture and sampler states at their defaults.
+//  leaves stage 0's texture and sampler states at their defaults; the
+//  sprite's program and vertex declaration stay set.
 //------------------------------------------------------------------------------
 #include "gfx/types.h"
 
@@ -64,6 +65,8 @@ private:
         float x0, y0, x1, y1;
         float u0, v0, u1, v1;
         uint32_t color;
+        /// place in the queue, which sorting keeps within a texture
+        uint32_t order;
     };
     /// one vertex as the declaration reads it: clip-space position, texture coordinate, colour
     struct Vertex
