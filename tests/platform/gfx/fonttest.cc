@@ -5,6 +5,7 @@
 //------------------------------------------------------------------------------
 #include "platform/gfx/glfixture.h"
 #include "gfx/font/font.h"
+#include "gfx/linedrawer.h"
 #include "gfx/recording/recordingdevice.h"
 #include "gfx/recording/recordingsystem.h"
 #include "gfx/sprite.h"
@@ -22,12 +23,11 @@ class FontMeasureTest : public testing::Test
 protected:
     void SetUp() override
     {
-        Gfx::PresentParameters params{};
-        params.backBufferWidth = 64;
-        params.backBufferHeight = 64;
-        params.backBufferFormat = Gfx::FmtX8R8G8B8;
+        this->params.backBufferWidth = 64;
+        this->params.backBufferHeight = 64;
+        this->params.backBufferFormat = Gfx::FmtX8R8G8B8;
         Gfx::Device* d = nullptr;
-        ASSERT_EQ(this->system.CreateDevice(0, Gfx::CreateHardwareVertexProcessing, &params, &d), Gfx::Ok);
+        ASSERT_EQ(this->system.CreateDevice(0, Gfx::CreateHardwareVertexProcessing, &this->params, &d), Gfx::Ok);
         this->device.reset(d);
         Gfx::Font* f = nullptr;
         ASSERT_EQ(Gfx::Font::Create(this->device.get(), this->registry, Gfx::Font::Desc{16, 700, false, true, "Arial"}, &f), Gfx::Ok);
@@ -46,6 +46,7 @@ protected:
     }
 
     Gfx::RecordingSystem system;
+    Gfx::PresentParameters params{};
     Gfx::FaceRegistry registry;
     std::unique_ptr<Gfx::Device> device;
     std::unique_ptr<Gfx::Font> font;
@@ -77,6 +78,26 @@ TEST_F(FontMeasureTest, CalcRectMeasuresBlanksTabsAndLines)
     EXPECT_EQ(this->Measure("ab\n\nb"), std::make_pair(a.first + b.first, 3 * line));
     EXPECT_EQ(this->Measure("\tx", Layout::FormatExpandTabs).first, 9 * x.first);
     EXPECT_EQ(this->Measure("x\tx").first, 2 * x.first + blank.first) << "without ExpandTabs a tab is a blank";
+}
+
+TEST_F(FontMeasureTest, FontsSpritesAndLinesLetTheDeviceReset)
+{
+    Gfx::Sprite* s = nullptr;
+    Gfx::LineDrawer* l = nullptr;
+    ASSERT_EQ(Gfx::Sprite::Create(this->device.get(), &s), Gfx::Ok);
+    ASSERT_EQ(Gfx::LineDrawer::Create(this->device.get(), &l), Gfx::Ok);
+    std::unique_ptr<Gfx::Sprite> sprite(s);
+    std::unique_ptr<Gfx::LineDrawer> lines(l);
+    ASSERT_EQ(this->device->BeginScene(), Gfx::Ok);
+    ASSERT_EQ(sprite->Begin(Gfx::Sprite::AlphaBlend, 64, 64), Gfx::Ok);
+    Gfx::Rect rect{0, 0, 64, 64};
+    EXPECT_GT(this->font->DrawText(sprite.get(), "glyphs", -1, &rect, 0, 0xFFFFFFFF), 0);
+    EXPECT_GT(sprite->GetNumQueued(), 0u);
+    sprite->OnLostDevice();
+    EXPECT_EQ(sprite->GetNumQueued(), 0u) << "a lost device drops the queue";
+    ASSERT_EQ(sprite->End(), Gfx::Ok);
+    this->device->EndScene();
+    EXPECT_EQ(this->device->Reset(this->params), Gfx::Ok) << "the glyph pages, programs and declarations hold no default-pool object";
 }
 
 TEST_F(FontMeasureTest, WordBreakWrapsBetweenWordsAtTheWidth)
@@ -126,8 +147,8 @@ protected:
         GLFixture::TearDown();
     }
 
-    /// draw a text in red on black and return its ink
-    Ink Draw(const char* text, Gfx::Rect rect, uint32_t format)
+    /// draw a text in red on black and return its ink; partial counts the pixels only partly red
+    Ink Draw(const char* text, Gfx::Rect rect, uint32_t format, int* partial = nullptr)
     {
         this->device->Clear(Gfx::ClearTarget, 0xFF000000, 1.0f, 0);
         EXPECT_EQ(this->sprite->Begin(Gfx::Sprite::AlphaBlend | Gfx::Sprite::SortTexture, 64, 32), Gfx::Ok);
@@ -141,6 +162,10 @@ protected:
             {
                 const uint8_t* p = &image[(y * 64 + x) * 4];
                 EXPECT_EQ(p[0] | p[1], 0) << "only red ink at " << x << ", " << y;
+                if (partial && (p[2] > 0) && (p[2] < 255))
+                {
+                    (*partial)++;
+                }
                 if (p[2] > 0)
                 {
                     ink.left = std::min(ink.left, x), ink.top = std::min(ink.top, y);
@@ -185,6 +210,23 @@ TEST_F(FontPixelTest, CenterAndVCenterPlaceTheTextInTheMiddle)
     Ink bottomRight = this->Draw("Hm", rect, Layout::FormatRight | Layout::FormatBottom);
     EXPECT_EQ(bottomRight.left - topLeft.left, 64 - size.right);
     EXPECT_EQ(bottomRight.top - topLeft.top, 32 - size.bottom);
+}
+
+TEST_F(FontPixelTest, AliasedGlyphsCoverWholePixelsWhereSmoothOnesDo)
+{
+    const Gfx::Rect rect{2, 2, 64, 32};
+    int smoothPartial = 0, sharpPartial = 0;
+    Ink smooth = this->Draw("Ag", rect, 0, &smoothPartial);
+    Gfx::Font* f = nullptr;
+    ASSERT_EQ(Gfx::Font::Create(this->device, this->registry, Gfx::Font::Desc{16, 400, false, false, "Arial"}, &f), Gfx::Ok);
+    this->font.reset(f);
+    Ink sharp = this->Draw("Ag", rect, 0, &sharpPartial);
+    EXPECT_GT(smoothPartial, 0);
+    EXPECT_EQ(sharpPartial, 0);
+    EXPECT_NEAR(sharp.left, smooth.left, 1);
+    EXPECT_NEAR(sharp.top, smooth.top, 1);
+    EXPECT_NEAR(sharp.right, smooth.right, 1);
+    EXPECT_NEAR(sharp.bottom, smooth.bottom, 1);
 }
 
 TEST_F(FontPixelTest, WordBreakWrapsOntoASecondLine)
