@@ -1,0 +1,48 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  Gfx::LineDrawer
+//
+//  One-pixel line strips in target pixels: a point (x, y) lies on the
+//  centre of pixel (x, y), so a line through (8, 8) lights pixel column or
+//  row 8. Colours are 0xAARRGGBB, blended source-alpha over the target
+//  with the overlay states (see OverlayStates), which End restores.
+//------------------------------------------------------------------------------
+#include "gfx/types.h"
+
+#include <vector>
+
+namespace Gfx
+{
+class Device;
+class Program;
+class VertexDeclaration;
+
+class LineDrawer
+{
+public:
+    /// a line drawer on a device; InvalidCall when its program or declaration cannot be made
+    static Result Create(Device* device, LineDrawer** lines);
+    ~LineDrawer();
+    LineDrawer(const LineDrawer&) = delete;
+    LineDrawer& operator=(const LineDrawer&) = delete;
+
+    /// start drawing on a target of a size in pixels; InvalidCall when begun or for an empty size
+    Result Begin(uint32_t targetWidth, uint32_t targetHeight);
+    /// draw a strip through count points (x, y pairs in pixels); InvalidCall outside Begin and End or for fewer than 2 points
+    Result Draw(const float* points, uint32_t count, uint32_t color);
+    /// end drawing; InvalidCall when not begun
+    Result End();
+
+private:
+    LineDrawer(Device* device, Program* program, VertexDeclaration* declaration);
+
+    Device* device;
+    Program* program;
+    VertexDeclaration* declaration;
+    int colorLocation;
+    bool inBegin;
+    uint32_t targetWidth;
+    uint32_t targetHeight;
+    std::vector<float> clipPoints;
+};
+} // namespace Gfx
