@@ -1,4 +1,4 @@
-// Minimal: SetMesh and the draw calls are missing; text, shapes and lines draw nothing yet.
+// Minimal: SetMesh, the draw calls and NewOcclusionQuery are missing; text, shapes and lines draw nothing yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  nD3D9Server

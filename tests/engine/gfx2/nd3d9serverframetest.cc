@@ -88,18 +88,25 @@ protected:
     Gfx::CallLog& Log() { return this->system.GetLog(); }
     int Count(const char* pattern) { return this->Log().Count(pattern); }
 
-    /// the name after "-> " of the last log line matching a pattern
-    std::string Created(const char* pattern)
+    /// the names after "-> " of the log lines matching a pattern, in order
+    std::vector<std::string> CreatedNames(const char* pattern)
     {
-        std::string name;
+        std::vector<std::string> names;
         for (const std::string& line : this->Log().GetLines())
         {
             if (Gfx::CallLog::MatchLine(pattern, line.c_str()))
             {
-                name = line.substr(line.find("-> ") + 3);
+                names.push_back(line.substr(line.find("-> ") + 3));
             }
         }
-        return name;
+        return names;
+    }
+
+    /// the name of the last object created by a matching call
+    std::string Created(const char* pattern)
+    {
+        std::vector<std::string> names = this->CreatedNames(pattern);
+        return names.empty() ? std::string() : names.back();
     }
 
     /// the effect parameters set since the log was cleared, in order
@@ -167,14 +174,7 @@ TEST_F(D3D9FrameTest, ThrottlePollsThePreviousFramesQueryAcrossALoss)
     this->Device()->GetScript().queryBusyPolls = 2;
     this->Device()->GetScript().cooperativeLevels = { Gfx::DeviceNotReset };
     this->server.EmptyFrame();
-    std::vector<std::string> queries;
-    for (const std::string& line : this->Log().GetLines())
-    {
-        if (Gfx::CallLog::MatchLine("CreateQuery(8) -> *", line.c_str()))
-        {
-            queries.push_back(line.substr(line.find("-> ") + 3));
-        }
-    }
+    std::vector<std::string> queries = this->CreatedNames("CreateQuery(8) -> *");
     ASSERT_EQ(queries.size(), 4u) << this->Log().ToString();
     const std::string& q0 = queries[2];
     const std::string& q1 = queries[3];
