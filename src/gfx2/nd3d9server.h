@@ -53,6 +53,20 @@ public:
     void EnterDialogBoxMode() override;
     void LeaveDialogBoxMode() override;
 
+    // --- drawing ---
+    /// bind the meshes' buffers and declaration when either differs from the held ones
+    void SetMesh(nMesh2* vertexMesh, nMesh2* indexMesh) override;
+    /// draw the index range in every pass of the current shader
+    void DrawIndexed(PrimitiveType primType) override;
+    /// draw the vertex range in every pass of the current shader
+    void Draw(PrimitiveType primType) override;
+    /// draw the index range inside the caller's shader pass
+    void DrawIndexedNS(PrimitiveType primType) override;
+    /// draw the vertex range inside the caller's shader pass
+    void DrawNS(PrimitiveType primType) override;
+    /// the device's primitive type and the number of primitives n indices or vertices make
+    static uint32_t GetD3DPrimTypeAndCount(PrimitiveType primType, int n, Gfx::PrimitiveType& d3dPrimType);
+
     /// the device, null while the display is closed
     Gfx::Device* GetD3D9Device() const;
     /// the adapter ordinal in use
