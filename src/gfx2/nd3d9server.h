@@ -1,4 +1,4 @@
-// Minimal: SetMesh, the draw calls and NewOcclusionQuery are missing; text, shapes and lines draw nothing yet.
+// Minimal: NewOcclusionQuery is missing; text, shapes and lines draw nothing yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  nD3D9Server
@@ -76,6 +76,20 @@ public:
     void UpdateCursor();
     /// unbind shaders, buffers and textures; the next SetMesh binds again
     void ClearDeviceBindings();
+
+    // --- drawing ---
+    /// bind the meshes' buffers and declaration when either differs from the held ones
+    void SetMesh(nMesh2* vertexMesh, nMesh2* indexMesh) override;
+    /// draw the index range in every pass of the current shader
+    void DrawIndexed(PrimitiveType primType) override;
+    /// draw the vertex range in every pass of the current shader
+    void Draw(PrimitiveType primType) override;
+    /// draw the index range inside the caller's shader pass
+    void DrawIndexedNS(PrimitiveType primType) override;
+    /// draw the vertex range inside the caller's shader pass
+    void DrawNS(PrimitiveType primType) override;
+    /// the device's primitive type and the number of primitives n indices or vertices make
+    static uint32_t GetD3DPrimTypeAndCount(PrimitiveType primType, int n, Gfx::PrimitiveType& d3dPrimType);
 
     /// the device, null while the display is closed
     Gfx::Device* GetD3D9Device() const;

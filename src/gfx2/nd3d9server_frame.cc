@@ -27,7 +27,10 @@ ColorByte(float component)
 void
 nD3D9Server::ReportFailure(Gfx::Result hr, const char* msg)
 {
-    n_printf("%s (%s)\n", msg, Gfx::ResultName(hr));
+    if (!Gfx::Succeeded(hr))
+    {
+        n_printf("%s (%s)\n", msg, Gfx::ResultName(hr));
+    }
 }
 
 bool
