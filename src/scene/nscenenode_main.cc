@@ -227,8 +227,9 @@ nSceneNode::InvokeAnimators(int type, nRenderContext* renderContext)
     kernelServer->PushCwd(this);
     for (nAutoRef<nAnimator>* ref : this->animatorArray)
     {
+        // animators of the invalid type (the skin animators) are run by their nodes directly
         nAnimator* animator = ref->get();
-        if (animator->GetAnimatorType() == type)
+        if ((animator->GetAnimatorType() == type) && (nAnimator::InvalidType != type))
         {
             animator->Animate(this, renderContext);
         }
