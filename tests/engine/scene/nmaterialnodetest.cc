@@ -6,10 +6,21 @@
 //  name and how it hands parameters and per-instance overrides to a shader.
 //------------------------------------------------------------------------------
 #include "scenetest.h"
+#include "gfx/image/ddswriter.h"
+#include "gfx/recording/recordingsystem.h"
+#include "gfx2/nd3d9server.h"
 #include "gfx2/ngfxserver2.h"
+#include "io/assignregistry.h"
+#include "resource/nresourceserver.h"
 #include "scene/nmaterialnode.h"
 #include "scene/nrendercontext.h"
 #include "support/printcapture.h"
+#include "support/tempfolder.h"
+#include "support/testshaders.h"
+#include "window/nullbackend.h"
+
+#include <filesystem>
+#include <fstream>
 
 using ShaderNodeTest = SceneTest;
 
@@ -171,4 +182,101 @@ TEST_F(ShaderNodeDeathTest, BoolArgumentsMissingArgumentsAndNullNamesAreFatal)
     nRenderContext context;
     EXPECT_DEATH(node->RenderShader(this->sceneServer, nullptr, &context), "0 != shader");
     EXPECT_DEATH(node->ApplyShader(nullptr, nullptr), "sceneServer");
+}
+
+namespace
+{
+/// shader nodes whose textures load through the recording device
+class ShaderNodeTextureTest : public SceneTest
+{
+protected:
+    void CreateGfxServer() override
+    {
+        ASSERT_TRUE(this->folder.Enter("shadernodetest"));
+        std::filesystem::create_directories(this->folder.Path() / "textures");
+        IO::AssignRegistry::Instance()->SetAssign(
+            IO::Assign("textures", ("file:///" + (this->folder.Path() / "textures").string()).c_str()));
+        AssignTestShaders();
+        nD3D9Server::SetSystem(&this->system);
+        nWin32WindowHandler::SetBackend(&this->windows);
+        this->resources = this->New<nResourceServer>("nresourceserver", "/sys/servers/resource");
+        this->gfx = this->New<nD3D9Server>("nd3d9server", "/sys/servers/gfx");
+        ASSERT_TRUE(this->gfx->OpenDisplay());
+        for (const char* name : { "a.dds", "c.dds" })
+        {
+            std::vector<uint8_t> file;
+            ASSERT_TRUE(Gfx::DdsWriter::WriteHeader(Gfx::FmtA8R8G8B8, 2, 2, 1, false, &file));
+            file.resize(file.size() + 16, 0x7f);
+            std::ofstream((this->folder.Path() / "textures" / name).string(), std::ios::binary)
+                .write(reinterpret_cast<const char*>(file.data()), (std::streamsize)file.size());
+        }
+    }
+
+    void TearDown() override
+    {
+        this->gfx->CloseDisplay();
+        SceneTest::TearDown();
+        nD3D9Server::SetSystem(nullptr);
+        nWin32WindowHandler::SetBackend(nullptr);
+        this->folder.Leave();
+    }
+
+    /// the texture resource of a name, null when there is none
+    nTexture2* Texture(const char* name)
+    {
+        return static_cast<nTexture2*>(this->resources->FindResource(name, nResource::Texture));
+    }
+
+    TempFolder folder;
+    Gfx::RecordingSystem system;
+    Window::NullBackend windows;
+    nResourceServer* resources = nullptr;
+    nD3D9Server* gfx = nullptr;
+};
+} // namespace
+
+TEST_F(ShaderNodeTextureTest, LoadingBindsSharedTexturesAndAFailureLeavesTheNodeValid)
+{
+    nMaterialNode* first = this->New<nMaterialNode>("nmaterialnode", "/first");
+    nMaterialNode* second = this->New<nMaterialNode>("nmaterialnode", "/second");
+    first->SetTexture(nShaderState::DiffMap0, "textures:a.dds");
+    first->SetTexture(nShaderState::BumpMap0, "textures:b.png");
+    second->SetTexture(nShaderState::DiffMap0, "textures:a.dds");
+    PrintCapture capture;
+    EXPECT_TRUE(first->LoadResources());
+    EXPECT_TRUE(second->LoadResources());
+    EXPECT_TRUE(capture.Contains("nAbstractShaderNode: Error loading texture 'textures:b.png'\n"));
+    EXPECT_TRUE(first->AreResourcesValid());
+
+    nTexture2* shared = this->Texture("textures:a.dds");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->GetRefCount(), 2);
+    EXPECT_EQ(first->GetShaderArg(nShaderState::DiffMap0).get(), shared);
+    EXPECT_EQ(first->GetShaderParams().GetArg(nShaderState::DiffMap0).GetTexture(), shared);
+    // the failed texture was released and stored no argument
+    EXPECT_EQ(this->Texture("textures:b.png"), nullptr);
+    EXPECT_FALSE(first->GetShaderArg(nShaderState::BumpMap0).isvalid());
+    EXPECT_FALSE(first->GetShaderParams().IsParameterValid(nShaderState::BumpMap0));
+
+    first->UnloadResources();
+    EXPECT_EQ(shared->GetRefCount(), 1);
+    EXPECT_TRUE(second->Release());
+    EXPECT_EQ(this->Texture("textures:a.dds"), nullptr);
+}
+
+TEST_F(ShaderNodeTextureTest, SettingABoundTextureAgainReleasesTheOldOneAtOnce)
+{
+    nMaterialNode* node = this->New<nMaterialNode>("nmaterialnode", "/mat");
+    node->SetTexture(nShaderState::DiffMap0, "textures:a.dds");
+    node->LoadResources();
+    ASSERT_NE(this->Texture("textures:a.dds"), nullptr);
+    node->SetTexture(nShaderState::DiffMap0, "textures:c.dds");
+    EXPECT_EQ(this->Texture("textures:a.dds"), nullptr);
+    EXPECT_FALSE(node->AreResourcesValid());
+    node->LoadResources();
+    nTexture2* tex = this->Texture("textures:c.dds");
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(node->GetShaderParams().GetArg(nShaderState::DiffMap0).GetTexture(), tex);
+    EXPECT_TRUE(node->Release());
+    EXPECT_EQ(this->Texture("textures:c.dds"), nullptr);
 }

@@ -112,8 +112,14 @@ SceneTest::SetUp()
     nTestAnimator::log.clear();
     this->kernel->New("nbinscriptserver", "/sys/servers/script");
     this->kernel->New("nvariableserver", "/sys/servers/variable");
-    this->kernel->New("ngfxserver2", "/sys/servers/gfx");
+    this->CreateGfxServer();
     this->sceneServer = this->New<nSceneServer>("nsceneserver", "/sys/servers/scene");
+}
+
+void
+SceneTest::CreateGfxServer()
+{
+    this->kernel->New("ngfxserver2", "/sys/servers/gfx");
 }
 
 std::string

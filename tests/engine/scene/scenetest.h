@@ -49,6 +49,8 @@ class SceneTest : public KernelTest
 {
 protected:
     void SetUp() override;
+    /// create the graphics server; a plain one unless a fixture needs a device
+    virtual void CreateGfxServer();
 
     /// a new object of a class at a path
     template<class TYPE> TYPE* New(const char* className, const char* path)
