@@ -166,25 +166,25 @@ n_seteuler(nRoot* self, nCmd* cmd)
 void
 n_seteulerx(nRoot* self, nCmd* cmd)
 {
-    vector3 e = EulerDegrees(Self(self));
-    e.x = cmd->In()->GetF();
-    SetEulerDegrees(Self(self), e);
+    vector3 e = Self(self)->GetEuler();
+    e.x = nTransformNode::DegToRad(cmd->In()->GetF());
+    Self(self)->SetEuler(e);
 }
 
 void
 n_seteulery(nRoot* self, nCmd* cmd)
 {
-    vector3 e = EulerDegrees(Self(self));
-    e.y = cmd->In()->GetF();
-    SetEulerDegrees(Self(self), e);
+    vector3 e = Self(self)->GetEuler();
+    e.y = nTransformNode::DegToRad(cmd->In()->GetF());
+    Self(self)->SetEuler(e);
 }
 
 void
 n_seteulerz(nRoot* self, nCmd* cmd)
 {
-    vector3 e = EulerDegrees(Self(self));
-    e.z = cmd->In()->GetF();
-    SetEulerDegrees(Self(self), e);
+    vector3 e = Self(self)->GetEuler();
+    e.z = nTransformNode::DegToRad(cmd->In()->GetF());
+    Self(self)->SetEuler(e);
 }
 
 void

@@ -259,3 +259,38 @@ TEST_F(SceneNodeDeathTest, MisuseIsFatal)
     nRenderContext context;
     EXPECT_DEATH(node->InvokeAnimators(nAnimator::Transform, &context), "nAutoRef: no target object '../nothing'!");
 }
+
+TEST_F(SceneNodeTest, TreeBuiltByCommandsSavesAndReloads)
+{
+    nRoot* scene = this->New<nRoot>("ntransformnode", "/scene");
+    nRoot* mat = this->New<nRoot>("nmaterialnode", "/scene/mat");
+    nRoot* anim = this->New<nRoot>("ntestanimator", "/scene/mat/pulse");
+    this->Run(scene, "setposition", { 0.0f, 1.0f, 0.0f });
+    this->Run(mat, "setshader", { "flat" });
+    this->Run(mat, "setfloat", { "MatSpecularPower", 4.0f });
+    this->Run(mat, "addanimator", { "pulse" });
+    this->Run(mat, "setintattr", { "lod", 2 });
+    this->Run(anim, "setlooptype", { "clamp" });
+    const char* expected = "SPOS 0 1 0\n"
+                           "new nmaterialnode mat\n"
+                           "ADDA pulse\n"
+                           "SINA lod 2\n"
+                           "SFLT MatSpecularPower 4\n"
+                           "SSHD flat\n"
+                           "new ntestanimator pulse\n"
+                           "SCHN time\n"
+                           "SLPT clamp\n"
+                           "sel ..\n"
+                           "sel ..\n";
+    EXPECT_EQ(this->SaveAndDecode(scene, "scene.n2"), expected);
+
+    scene->Release();
+    ASSERT_EQ(this->kernel->Lookup("/scene"), nullptr);
+    nRoot* loaded = this->kernel->Load(this->TempPath("scene.n2").c_str());
+    ASSERT_NE(loaded, nullptr);
+    nRoot* loadedMat = this->kernel->Lookup("/scene/mat");
+    ASSERT_NE(loadedMat, nullptr);
+    EXPECT_EQ(this->Run(loadedMat, "getshader"), "flat");
+    EXPECT_EQ(this->Run(this->kernel->Lookup("/scene/mat/pulse"), "getlooptype"), "clamp");
+    EXPECT_EQ(this->SaveAndDecode(loaded, "again.n2"), expected);
+}

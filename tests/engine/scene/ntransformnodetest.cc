@@ -267,6 +267,11 @@ TEST_F(TransformNodeTest, CommandsConvertDegreesAndKeepOtherComponents)
     EXPECT_EQ(this->Run(node, "geteuler"), "90 0 0");
     this->Run(node, "seteulerz", { 45.0f });
     EXPECT_EQ(this->Run(node, "geteuler"), "90 0 45");
+    // the angles not named keep their radians exactly
+    node->SetEuler(vector3(0.3f, 0.7f, 0.0f));
+    this->Run(node, "seteulery", { 90.0f });
+    EXPECT_EQ(node->GetEuler().x, 0.3f);
+    EXPECT_EQ(node->GetEuler().y, 1.5707964f);
 
     this->Run(node, "setposition", { 1.0f, 2.0f, 3.0f });
     this->Run(node, "setposy", { -2.0f });
