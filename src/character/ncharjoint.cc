@@ -84,31 +84,30 @@ nCharJoint::UpdateCombinedScale()
 void
 nCharJoint::EvaluateLocalMatrices()
 {
-    this->localUnscaledMatrix.FromQuaternion(this->rotate);
-    this->localUnscaledMatrix.Translate(this->translate);
-    this->localScaledMatrix = this->localUnscaledMatrix;
-    const float axisScale[3] = { this->combinedScale.x, this->combinedScale.y, this->combinedScale.z };
-    for (int row = 0; row < 3; row++)
-    {
-        for (int col = 0; col < 3; col++)
-        {
-            this->localScaledMatrix.m[row][col] *= axisScale[row];
-        }
-    }
+    matrix44& unscaled = this->localUnscaledMatrix;
+    unscaled.FromQuaternion(this->rotate);
+    unscaled.Translate(this->translate);
     if (this->parentJoint)
     {
         if (this->parentJoint->matrixDirty)
         {
             this->parentJoint->Evaluate();
         }
+        // the parent's scale moves the offset only; its axes come unscaled
         const vector3& parentScale = this->parentJoint->combinedScale;
-        const float offsetScale[3] = { parentScale.x, parentScale.y, parentScale.z };
-        for (int col = 0; col < 3; col++)
-        {
-            this->localUnscaledMatrix.m[3][col] *= offsetScale[col];
-            this->localScaledMatrix.m[3][col] *= offsetScale[col];
-        }
-        this->localUnscaledMatrix.MultiplyAffine(this->parentJoint->localUnscaledMatrix);
-        this->localScaledMatrix.MultiplyAffine(this->parentJoint->localUnscaledMatrix);
+        unscaled.m[3][0] *= parentScale.x;
+        unscaled.m[3][1] *= parentScale.y;
+        unscaled.m[3][2] *= parentScale.z;
+        unscaled.MultiplyAffine(this->parentJoint->localUnscaledMatrix);
+    }
+    // scaling the own axes before or after the parent's affine product gives the same rows
+    matrix44& scaled = this->localScaledMatrix;
+    scaled = unscaled;
+    const float axisScale[3] = { this->combinedScale.x, this->combinedScale.y, this->combinedScale.z };
+    for (int row = 0; row < 3; row++)
+    {
+        scaled.m[row][0] *= axisScale[row];
+        scaled.m[row][1] *= axisScale[row];
+        scaled.m[row][2] *= axisScale[row];
     }
 }
