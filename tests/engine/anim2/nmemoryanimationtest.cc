@@ -7,6 +7,7 @@
 //------------------------------------------------------------------------------
 #include "anim2/nanimationserver.h"
 #include "anim2/nmemoryanimation.h"
+#include "character/ncharacter2.h"
 #include "kernel/nkernelserver.h"
 #include "resource/nresourceserver.h"
 #include "support/python.h"
@@ -215,6 +216,37 @@ TEST_F(MemoryAnimationTest, ServerUnloadsEveryAnimationWhenItGoes)
     EXPECT_FALSE(anim->IsLoaded());
     anim->Release();
     this->animServer = static_cast<nAnimationServer*>(this->kernel->New("nanimationserver", "/sys/servers/anim"));
+}
+
+TEST_F(MemoryAnimationTest, CharacterPlaysTheFileClipIntoItsJoints)
+{
+    nAnimation* anim = this->Load("base");
+    nSkinAnimator* skinAnimator = static_cast<nSkinAnimator*>(this->kernel->New("nskinanimator", "/skin"));
+    skinAnimator->BeginJoints(2);
+    skinAnimator->SetJoint(0, -1, vector3(0, 0, 0), quaternion(0, 0, 0, 1), vector3(1, 1, 1), "hip");
+    skinAnimator->SetJoint(1, 0, vector3(1, 0, 0), quaternion(0, 0, 0, 1), vector3(1, 1, 1), "knee");
+    skinAnimator->BeginClips(1);
+    skinAnimator->SetClip(0, 0, "walk");
+    {
+        nCharacter2 character;
+        character.Setup(skinAnimator, anim);
+        character.GetClipScheduler().GetClipAt(0).weight = 1.0f;
+        character.EvaluateSkeleton(0.02f, 1, false);
+        const nCharJoint& hip = character.GetSkeleton().GetJointAt(0);
+        const nCharJoint& knee = character.GetSkeleton().GetJointAt(1);
+        ExpectKeyNear(vector4(hip.GetTranslate(), 1.0f), vector4(0.5f, 0.5f, -0.5f, 1.0f), "hip translate");
+        const quaternion& q = hip.GetRotate();
+        ExpectKeyNear(vector4(q.x, q.y, q.z, q.w), RotationZ(0.5f), "hip rotate");
+        ExpectKeyNear(vector4(hip.GetScale(), 0.0f), vector4(1.0f, 1.0f, 1.0f, 0.0f), "hip scale");
+        ExpectKeyNear(vector4(knee.GetTranslate(), 1.0f), vector4(30.5f, 0.5f, -0.5f, 1.0f), "knee translate");
+        ExpectKeyNear(vector4(knee.GetScale(), 0.0f), vector4(1.0f, 1.0f, 1.0f, 0.0f), "knee constant scale");
+        // the knee's offset turns with the hip
+        const vector3 kneePosition = knee.GetLocalScaledMatrix().GetPosition();
+        const vector3 expected = hip.GetLocalUnscaledMatrix().TransformPoint(vector3(30.5f, 0.5f, -0.5f));
+        EXPECT_TRUE(kneePosition.IsEqual(expected, 1e-4f));
+    }
+    skinAnimator->Release();
+    anim->Release();
 }
 
 TEST_F(MemoryAnimationTest, LayoutCheckAcceptsOnlyFilesTheLoaderTakes)
