@@ -349,6 +349,8 @@ BM_ShapeSubmission(benchmark::State& state)
         glFinish();
     }
     state.SetItemsProcessed(state.iterations() * MeshBench::ShapesPerFrame);
+    gfx->SetMesh(nullptr, nullptr);
+    gfx->SetShader(nullptr);
     shader->Release();
     quad->Release();
 }
