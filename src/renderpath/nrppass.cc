@@ -326,6 +326,21 @@ nRpPass::VariableToShaderArg(const nVariable* var)
 }
 
 //------------------------------------------------------------------------------
+void
+nRpPass::ComputeQuadVertices(int width, int height, float vertices[QuadVertexFloats])
+{
+    const float hx = (1.0f / (float)width) * 0.5f;
+    const float hy = (1.0f / (float)height) * 0.5f;
+    const float quad[QuadVertexFloats] = {
+        -1.0f - hx, 1.0f + hy, 0.0f, 0.0f, 0.0f,
+        -1.0f - hx, -1.0f + hy, 0.0f, 0.0f, 1.0f,
+        1.0f - hx, 1.0f + hy, 0.0f, 1.0f, 0.0f,
+        1.0f - hx, -1.0f + hy, 0.0f, 1.0f, 1.0f,
+    };
+    memcpy(vertices, quad, sizeof(quad));
+}
+
+//------------------------------------------------------------------------------
 nRpPass::ShadowTechnique
 nRpPass::StringToShadowTechnique(const char* str)
 {

@@ -27,6 +27,12 @@ public:
         MultiLight,
     };
 
+    enum
+    {
+        /// floats of the full-screen quad's four vertices
+        QuadVertexFloats = 4 * 5,
+    };
+
     /// enabled, statistics on, clears nothing
     nRpPass();
     /// a copy of every field but the render target override, with own references
@@ -108,6 +114,8 @@ public:
     static nShaderArg VariableToShaderArg(const nVariable* var);
     /// copy the global variables of bindings (handle, state) into their states
     static void ApplyVariableBindings(const nArray<nVariable>& bindings, nShaderParams& params);
+    /// the four quad vertices (x, y, z, u, v) covering a target of a size, texel centres on pixel centres
+    static void ComputeQuadVertices(int width, int height, float vertices[QuadVertexFloats]);
 
 private:
     /// take the other's fields and own references

@@ -164,3 +164,21 @@ TEST(RpPassConversionTest, VariablesConvertByTheTable)
     nVariable voidVar;
     EXPECT_DEATH(nRpPass::VariableToShaderArg(&voidVar), "nRpPass: Invalid shader arg datatype!");
 }
+
+TEST(RpPassQuadTest, QuadIsShiftedByHalfAPixelInClipUnits)
+{
+    float v[nRpPass::QuadVertexFloats];
+    nRpPass::ComputeQuadVertices(1280, 720, v);
+    const float hx = 1.0f / 2560.0f;
+    const float hy = 1.0f / 1440.0f;
+    const float expected[nRpPass::QuadVertexFloats] = {
+        -1.0f - hx, 1.0f + hy, 0.0f, 0.0f, 0.0f,
+        -1.0f - hx, -1.0f + hy, 0.0f, 0.0f, 1.0f,
+        1.0f - hx, 1.0f + hy, 0.0f, 1.0f, 0.0f,
+        1.0f - hx, -1.0f + hy, 0.0f, 1.0f, 1.0f,
+    };
+    for (int i = 0; i < nRpPass::QuadVertexFloats; i++)
+    {
+        EXPECT_EQ(v[i], expected[i]) << "float " << i;
+    }
+}
