@@ -69,7 +69,7 @@ class RpXmlParseTest : public RenderPathFixture {};
 
 /// the fixture files, each checked by xmllint
 const char* const Fixtures[] = { "parse.xml", "walk.xml", "drawgui.xml", "shortcolor.xml", "badsort.xml", "nosort.xml", "badlightmode.xml",
-                                 "badshadows.xml", "unknownalias.xml" };
+                                 "badshadows.xml", "unknownalias.xml", "quad.xml" };
 } // namespace
 
 TEST_P(RpXmlNumberTest, IntAndFloatReadALeadingNumberOrTheDefault)
@@ -173,6 +173,20 @@ TEST_F(RpXmlParseTest, ReadsRootTargetsAndGlobals)
     EXPECT_TRUE(capture.Contains("nRpXmlParser: unknown shader state 'NoSuchState' in render path '" + DataPath("parse.xml") +
                                  "', element skipped!\n"))
         << capture.Text();
+}
+
+TEST_F(RpXmlParseTest, GlobalTextureLoadsWhenRead)
+{
+    this->WriteCopySource();
+    this->Open("quad.xml");
+    nVariable* source = nVariableServer::Instance()->GetGlobalVariableContext().GetVariable(Handle("source"));
+    ASSERT_NE(source, nullptr);
+    ASSERT_EQ(source->GetType(), nVariable::Object);
+    nTexture2* tex = static_cast<nTexture2*>(source->GetObj());
+    EXPECT_TRUE(tex->IsLoaded());
+    EXPECT_STREQ(tex->GetFilename().Get(), "textures:copysource.dds");
+    EXPECT_EQ(tex->GetWidth(), CopyWidth);
+    EXPECT_EQ(tex->GetHeight(), CopyHeight);
 }
 
 TEST_F(RpXmlParseTest, PassAttributesAreReadOnlyWhenPresent)

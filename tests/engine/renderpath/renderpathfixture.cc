@@ -2,9 +2,13 @@
 //  tests/engine/renderpath/renderpathfixture.cc
 //------------------------------------------------------------------------------
 #include "renderpathfixture.h"
+#include "gfx/image/ddswriter.h"
 #include "gfx2/ntexture2.h"
+#include "io/assignregistry.h"
 #include "support/testshaders.h"
 #include "variable/nvariableserver.h"
+
+#include <fstream>
 
 void
 RenderPathFixture::SetUp()
@@ -93,4 +97,34 @@ ExpectVector(const vector4& v, float x, float y, float z, float w)
     EXPECT_FLOAT_EQ(v.y, y);
     EXPECT_FLOAT_EQ(v.z, z);
     EXPECT_FLOAT_EQ(v.w, w);
+}
+
+void
+RenderPathFixture::WriteCopySource()
+{
+    ASSERT_TRUE(this->folder.Enter("renderpath"));
+    IO::AssignRegistry::Instance()->SetAssign(IO::Assign("textures", ("file:///" + this->folder.Path().string()).c_str()));
+    std::vector<uint8_t> file;
+    ASSERT_TRUE(Gfx::DdsWriter::WriteHeader(Gfx::FmtA8R8G8B8, CopyWidth, CopyHeight, 1, false, &file));
+    std::vector<uint8_t> pixels = CopySourcePixels();
+    file.insert(file.end(), pixels.begin(), pixels.end());
+    std::ofstream((this->folder.Path() / "copysource.dds").string(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), (std::streamsize)file.size());
+}
+
+std::vector<uint8_t>
+RenderPathFixture::CopySourcePixels()
+{
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < CopyHeight; y++)
+    {
+        for (int x = 0; x < CopyWidth; x++)
+        {
+            pixels.push_back((uint8_t)(30 * x + 5));
+            pixels.push_back((uint8_t)(50 * y + 7));
+            pixels.push_back((uint8_t)(11 * x * y + 3));
+            pixels.push_back(255);
+        }
+    }
+    return pixels;
 }

@@ -12,12 +12,15 @@
 #include "gfx2/nd3d9server.h"
 #include "kernel/nkernelserver.h"
 #include "renderpath/nrenderpath2.h"
+#include "support/tempfolder.h"
 #include "window/nullbackend.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 /// expect the four components of a vector
 void ExpectVector(const vector4& v, float x, float y, float z, float w);
@@ -38,9 +41,18 @@ protected:
     static nVariable::Handle Handle(const char* name);
     /// a loaded A8R8G8B8 render target texture of a resource name and size
     nTexture2* NewTarget(const char* name, int width, int height);
+    /// write "textures:copysource.dds", the texture quad.xml names, into a temporary textures folder
+    void WriteCopySource();
+    /// the B, G, R, A bytes of the copy source, top row first
+    static std::vector<uint8_t> CopySourcePixels();
+
+    /// the size of the copy source
+    static constexpr int CopyWidth = 7;
+    static constexpr int CopyHeight = 5;
 
     Gfx::CallLog& Log() { return this->system.GetLog(); }
 
+    TempFolder folder;
     Gfx::RecordingSystem system;
     Window::NullBackend windows;
     nKernelServer kernel;
