@@ -143,6 +143,20 @@ nRpPass::Validate()
         this->refSharedShader = nGfxServer2::Instance()->NewShader("shared");
     }
     n_assert(this->refSharedShader->IsLoaded());
+    if (!this->refQuadMesh.isvalid())
+    {
+        nMesh2* mesh = nGfxServer2::Instance()->NewMesh("_rpmesh");
+        if (!mesh->IsLoaded())
+        {
+            mesh->SetVertexUsage(nMesh2::DynamicWrite);
+            mesh->SetIndexUsage(nMesh2::DynamicWrite);
+            mesh->SetNumVertices(4);
+            mesh->SetNumIndices(6);
+            mesh->SetVertexComponents(nMesh2::Coord | nMesh2::Uv0);
+            mesh->Load();
+        }
+        this->refQuadMesh = mesh;
+    }
 }
 
 //------------------------------------------------------------------------------
@@ -194,6 +208,10 @@ nRpPass::Begin()
         int numShaderPasses = shader->Begin(true);
         n_assert(1 == numShaderPasses);
         shader->BeginPass(0);
+    }
+    if (this->drawFullscreenQuad)
+    {
+        this->DrawFullScreenQuad();
     }
     this->inBegin = true;
     return this->phases.Size();
@@ -251,6 +269,58 @@ nRpPass::End()
         nGfxServer2::Instance()->SetRenderTarget(nullptr);
     }
     this->inBegin = false;
+}
+
+//------------------------------------------------------------------------------
+void
+nRpPass::DrawFullScreenQuad()
+{
+    this->UpdateMeshCoords();
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    matrix44 identity;
+    gfx->PushTransform(nGfxServer2::Model, identity);
+    gfx->PushTransform(nGfxServer2::View, identity);
+    gfx->PushTransform(nGfxServer2::Projection, identity);
+    nMesh2* mesh = this->refQuadMesh.get();
+    gfx->SetMesh(mesh, mesh);
+    gfx->SetVertexRange(0, 4);
+    gfx->SetIndexRange(0, 6);
+    gfx->DrawIndexedNS(nGfxServer2::TriangleList);
+    gfx->SetMesh(nullptr, nullptr);
+    gfx->PopTransform(nGfxServer2::Projection);
+    gfx->PopTransform(nGfxServer2::View);
+    gfx->PopTransform(nGfxServer2::Model);
+}
+
+//------------------------------------------------------------------------------
+void
+nRpPass::UpdateMeshCoords()
+{
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    int width;
+    int height;
+    nTexture2* target = gfx->GetRenderTarget();
+    if (target)
+    {
+        width = target->GetWidth();
+        height = target->GetHeight();
+    }
+    else
+    {
+        const nDisplayMode2& mode = gfx->GetDisplayMode();
+        width = mode.GetWidth();
+        height = mode.GetHeight();
+    }
+    nMesh2* mesh = this->refQuadMesh.get();
+    float* vPtr = mesh->LockVertices(nMesh2::LockDiscard);
+    n_assert(vPtr);
+    ComputeQuadVertices(width, height, vPtr);
+    mesh->UnlockVertices();
+    ushort* iPtr = mesh->LockIndices(nMesh2::LockDiscard);
+    n_assert(iPtr);
+    static const ushort indices[6] = { 0, 1, 2, 1, 3, 2 };
+    memcpy(iPtr, indices, sizeof(indices));
+    mesh->UnlockIndices();
 }
 
 //------------------------------------------------------------------------------

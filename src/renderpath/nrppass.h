@@ -1,4 +1,3 @@
-// Minimal: the full-screen quad ("_rpmesh") is neither created nor drawn until meshes can be locked.
 #pragma once
 //------------------------------------------------------------------------------
 //  nRpPass
@@ -102,6 +101,8 @@ public:
     void End();
     /// the base variant of the pass shader, null when the pass has none
     nShader2* GetShader() const;
+    /// draw the full-screen quad with the shader the server has set
+    void DrawFullScreenQuad();
 
     /// add a constant parameter of the pass or the shared shader
     void AddConstShaderParam(nShaderState::ParamId state, const nShaderArg& arg, bool shared);
@@ -124,6 +125,8 @@ private:
     void Delete();
     /// set the override, the file's target, a texture resource or the back buffer
     void SetupRenderTarget();
+    /// rewrite the shared quad for the current target's size
+    void UpdateMeshCoords();
     /// feed the pass shader's bindings
     void UpdateVariableShaderParams();
     /// feed the shared shader's bindings
