@@ -115,8 +115,6 @@ public:
     static nShaderArg VariableToShaderArg(const nVariable* var);
     /// copy the global variables of bindings (handle, state) into their states
     static void ApplyVariableBindings(const nArray<nVariable>& bindings, nShaderParams& params);
-    /// the four quad vertices (x, y, z, u, v) covering a target of a size, texel centres on pixel centres
-    static void ComputeQuadVertices(int width, int height, float vertices[QuadVertexFloats]);
 
 private:
     /// take the other's fields and own references
@@ -127,6 +125,8 @@ private:
     void SetupRenderTarget();
     /// rewrite the shared quad for the current target's size
     void UpdateMeshCoords();
+    /// the four quad vertices (x, y, z, u, v) covering a target of a size, texel centres on pixel centres
+    static void ComputeQuadVertices(int width, int height, float vertices[QuadVertexFloats]);
     /// feed the pass shader's bindings
     void UpdateVariableShaderParams();
     /// feed the shared shader's bindings

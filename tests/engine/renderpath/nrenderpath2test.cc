@@ -60,6 +60,29 @@ TEST_F(RenderPath2Test, ShadersLoadSixVariantsSharedByFile)
     EXPECT_NE(copy.GetShader(nRpShader::Base), flat.GetShader(nRpShader::Base));
 }
 
+TEST_F(RenderPath2Test, TargetsAreAbsoluteOnlyWithBothSizesPositive)
+{
+    nRenderPath2& rp = this->Open("parse.xml");
+    const struct { int width; int height; int format; } sizes[] = {
+        { 512, 384, nTexture2::A8R8G8B8 },  // 0.5 of 1024 × 768
+        { 307, 230, nTexture2::X8R8G8B8 },  // 0.3, truncated
+        { 512, 384, nTexture2::R32F },      // width 256 without height is relative in both directions
+        { 64, 32, nTexture2::X8R8G8B8 },
+    };
+    ASSERT_EQ(rp.GetNumRenderTargets(), 4);
+    for (int i = 0; i < 4; i++)
+    {
+        nTexture2* tex = rp.GetRenderTarget(i).GetTexture();
+        EXPECT_TRUE(tex->IsLoaded()) << i;
+        EXPECT_TRUE(tex->IsRenderTarget()) << i;
+        EXPECT_EQ(tex->GetWidth(), sizes[i].width) << i;
+        EXPECT_EQ(tex->GetHeight(), sizes[i].height) << i;
+        EXPECT_EQ(tex->GetFormat(), sizes[i].format) << i;
+    }
+    EXPECT_TRUE(rp.GetRenderTarget(3).GetTexture()->GetUseMultiSampling());
+    EXPECT_FALSE(rp.GetRenderTarget(1).GetTexture()->GetUseMultiSampling());
+}
+
 TEST_F(RenderPath2Test, CloseKeepsShadersFilenameAndShaderPath)
 {
     nRenderPath2& rp = this->Open("parse.xml");

@@ -5,9 +5,11 @@
 //  statistics hint, render target selection, global variables feeding the
 //  pass and shared shaders, and what ends the program.
 //------------------------------------------------------------------------------
+#include "gfx2/nmesh2.h"
 #include "gfx2/nshader2.h"
 #include "gfx2/ntexture2.h"
 #include "renderpathfixture.h"
+#include "resource/nresourceserver.h"
 #include "shadow2/nshadowserver2.h"
 #include "support/opencoreserver.h"
 #include "variable/nvariableserver.h"
@@ -124,6 +126,82 @@ TEST_F(RpPassTest, TargetNameFindsATextureResourceCreatedElsewhere)
     target->Release();
 }
 
+TEST_F(RpPassTest, TargetNameFindsTheFilesOwnTarget)
+{
+    this->Open("walk.xml");
+    nRpPass& pass = this->BeginSection("targets", "file");
+    pass.Begin();
+    nTexture2* target = this->gfx->GetRenderTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target, this->renderPath->GetRenderTarget(0).GetTexture());
+    EXPECT_EQ(target->GetWidth(), 8);
+    pass.End();
+    EXPECT_EQ(this->gfx->GetRenderTarget(), nullptr);
+}
+
+TEST_F(RpPassTest, AllPassesShareOneDynamicQuadMesh)
+{
+    this->Open("walk.xml");
+    nMesh2* quad = static_cast<nMesh2*>(nResourceServer::Instance()->FindResource("_rpmesh", nResource::Mesh));
+    ASSERT_NE(quad, nullptr);
+    EXPECT_TRUE(quad->IsLoaded());
+    EXPECT_EQ(quad->GetVertexUsage(), nMesh2::DynamicWrite);
+    EXPECT_EQ(quad->GetIndexUsage(), nMesh2::DynamicWrite);
+    EXPECT_EQ(quad->GetNumVertices(), 4);
+    EXPECT_EQ(quad->GetNumIndices(), 6);
+    EXPECT_EQ(quad->GetVertexComponents(), 9);
+    EXPECT_EQ(quad->GetRefCount(), 7) << "one count for each pass of the file";
+}
+
+TEST_F(RpPassTest, QuadCoversA1280x720TargetShiftedByHalfAPixelInClipUnits)
+{
+    this->Open("walk.xml");
+    nTexture2* target = this->NewTarget("big", 1280, 720);
+    nRpPass& pass = this->BeginSection("default", "scene");
+    ASSERT_TRUE(this->gfx->BeginFrame());
+    ASSERT_TRUE(this->gfx->BeginScene());
+    this->gfx->SetRenderTarget(target);
+    // the pass has no shader of its own: the quad is drawn with the one the server has
+    nShader2* copy = this->renderPath->GetShader(2).GetShader(nRpShader::Base);
+    this->gfx->SetShader(copy);
+    copy->Begin(true);
+    copy->BeginPass(0);
+    this->Log().Clear();
+    pass.DrawFullScreenQuad();
+    EXPECT_EQ(this->Log().Count("DrawIndexedPrimitive(4, 0, 0, 4, 0, 2)"), 1) << this->Log().ToString();
+    copy->EndPass();
+    copy->End();
+    this->gfx->SetRenderTarget(nullptr);
+    this->gfx->EndScene();
+    this->gfx->EndFrame();
+
+    nMesh2* quad = static_cast<nMesh2*>(nResourceServer::Instance()->FindResource("_rpmesh", nResource::Mesh));
+    const float* v = quad->LockVertices(0);
+    ASSERT_NE(v, nullptr);
+    const float hx = 1.0f / 2560.0f;
+    const float hy = 1.0f / 1440.0f;
+    const float expected[20] = {
+        -1.0f - hx, 1.0f + hy, 0.0f, 0.0f, 0.0f,
+        -1.0f - hx, -1.0f + hy, 0.0f, 0.0f, 1.0f,
+        1.0f - hx, 1.0f + hy, 0.0f, 1.0f, 0.0f,
+        1.0f - hx, -1.0f + hy, 0.0f, 1.0f, 1.0f,
+    };
+    for (int i = 0; i < 20; i++)
+    {
+        EXPECT_EQ(v[i], expected[i]) << "float " << i;
+    }
+    quad->UnlockVertices();
+    const ushort* indices = quad->LockIndices(0);
+    ASSERT_NE(indices, nullptr);
+    const ushort expectedIndices[6] = { 0, 1, 2, 1, 3, 2 };
+    for (int i = 0; i < 6; i++)
+    {
+        EXPECT_EQ(indices[i], expectedIndices[i]) << "index " << i;
+    }
+    quad->UnlockIndices();
+    target->Release();
+}
+
 TEST_F(RpPassTest, FaultsEndTheProgram)
 {
     this->Open("walk.xml");
@@ -163,22 +241,4 @@ TEST(RpPassConversionTest, VariablesConvertByTheTable)
     EXPECT_DEATH(nRpPass::VariableToShaderArg(&stringVar), "nRpPass: Invalid shader arg datatype!");
     nVariable voidVar;
     EXPECT_DEATH(nRpPass::VariableToShaderArg(&voidVar), "nRpPass: Invalid shader arg datatype!");
-}
-
-TEST(RpPassQuadTest, QuadIsShiftedByHalfAPixelInClipUnits)
-{
-    float v[nRpPass::QuadVertexFloats];
-    nRpPass::ComputeQuadVertices(1280, 720, v);
-    const float hx = 1.0f / 2560.0f;
-    const float hy = 1.0f / 1440.0f;
-    const float expected[nRpPass::QuadVertexFloats] = {
-        -1.0f - hx, 1.0f + hy, 0.0f, 0.0f, 0.0f,
-        -1.0f - hx, -1.0f + hy, 0.0f, 0.0f, 1.0f,
-        1.0f - hx, 1.0f + hy, 0.0f, 1.0f, 0.0f,
-        1.0f - hx, -1.0f + hy, 0.0f, 1.0f, 1.0f,
-    };
-    for (int i = 0; i < nRpPass::QuadVertexFloats; i++)
-    {
-        EXPECT_EQ(v[i], expected[i]) << "float " << i;
-    }
 }

@@ -13,7 +13,7 @@
 void
 RenderPathFixture::SetUp()
 {
-    nD3D9Server::SetSystem(&this->system);
+    nD3D9Server::SetSystem(this->deviceSystem);
     nWin32WindowHandler::SetBackend(&this->windows);
     this->kernel.New("nresourceserver", "/sys/servers/resource");
     this->kernel.New("nvariableserver", "/sys/servers/variable");
@@ -47,7 +47,7 @@ RenderPathFixture::OpenDisplay()
 {
     this->gfx = static_cast<nD3D9Server*>(this->kernel.New("nd3d9server", "/sys/servers/gfx"));
     this->gfx->SetDisplayMode(this->mode);
-    ASSERT_TRUE(this->gfx->OpenDisplay());
+    ASSERT_TRUE(this->gfx->OpenDisplay()) << "the display does not open on the device system";
 }
 
 nRenderPath2&

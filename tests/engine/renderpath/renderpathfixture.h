@@ -54,6 +54,8 @@ protected:
 
     TempFolder folder;
     Gfx::RecordingSystem system;
+    /// the device system of the server, the recording one unless a test chooses another before SetUp
+    Gfx::System* deviceSystem = &system;
     Window::NullBackend windows;
     nKernelServer kernel;
     nDisplayMode2 mode;
