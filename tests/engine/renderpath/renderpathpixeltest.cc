@@ -6,25 +6,13 @@
 //  file names into the file's render target, texel for texel.
 //------------------------------------------------------------------------------
 #include "gfx/device.h"
-#include "gfx/gl/glsystem.h"
 #include "gfx/surface.h"
 #include "gfx2/nd3d9texture.h"
 #include "renderpathfixture.h"
+#include "support/headlessglsystem.h"
 
 namespace
 {
-/// the OpenGL system rendering headless whatever window the server has
-class HeadlessSystem : public Gfx::GLSystem
-{
-public:
-    Gfx::Result CreateDevice(uint32_t adapter, uint32_t behaviourFlags, Gfx::PresentParameters* params, Gfx::Device** device) override
-    {
-        Gfx::PresentParameters headless = *params;
-        headless.deviceWindow = 0;
-        return Gfx::GLSystem::CreateDevice(adapter, behaviourFlags, &headless, device);
-    }
-};
-
 class RenderPathPixelTest : public RenderPathFixture
 {
 protected:
@@ -61,7 +49,7 @@ protected:
         return pixels;
     }
 
-    HeadlessSystem glSystem;
+    HeadlessGLSystem glSystem;
 };
 } // namespace
 
