@@ -7,6 +7,7 @@
 #include "gfx2/nshader2.h"
 #include "gfx2/ntexture2.h"
 #include "renderpathfixture.h"
+#include "resource/nresourceserver.h"
 
 namespace
 {
@@ -97,6 +98,22 @@ TEST_F(RenderPath2Test, CloseKeepsShadersFilenameAndShaderPath)
     EXPECT_TRUE(flat->IsLoaded());
     EXPECT_EQ(rp.GetFilename(), DataPath("parse.xml").c_str());
     EXPECT_STREQ(rp.GetShaderPath().Get(), "home:tests/data/shaders");
+}
+
+TEST_F(RenderPath2Test, DestroyingReleasesEveryCountItTook)
+{
+    this->OpenDisplay();
+    nRoot* shared = nResourceServer::Instance()->FindResource("shared", nResource::Shader);
+    ASSERT_NE(shared, nullptr);
+    const int sharedBefore = shared->GetRefCount();
+    this->Open("walk.xml");
+    EXPECT_EQ(shared->GetRefCount(), sharedBefore + 7) << "each of the seven passes holds the shared shader";
+    nShader2* flat = this->renderPath->GetShader(1).GetShader(nRpShader::Base);
+    flat->AddRef();
+    this->renderPath.reset();
+    EXPECT_EQ(shared->GetRefCount(), sharedBefore);
+    EXPECT_EQ(flat->GetRefCount(), 1) << "only the test's own count is left";
+    flat->Release();
 }
 
 TEST_F(RenderPath2Test, UnreadableFileFailsOpenXmlAndLeavesThePathEmpty)
