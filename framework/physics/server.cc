@@ -4,19 +4,26 @@
 #include "physics/server.h"
 #include "foundation/calllog.h"
 #include "gfx2/ngfxserver2.h"
-#include "mathlib/line3.h"
 #include "managers/debugmanager.h"
+#include "mathlib/line3.h"
+#include "physics/amotor.h"
+#include "physics/balljoint.h"
 #include "physics/boxshape.h"
 #include "physics/capsuleshape.h"
 #include "physics/composite.h"
 #include "physics/entity.h"
+#include "physics/hinge2joint.h"
+#include "physics/hingejoint.h"
 #include "physics/impulse.h"
 #include "physics/level.h"
 #include "physics/materialtable.h"
 #include "physics/meshshape.h"
+#include "physics/ragdoll.h"
 #include "physics/ray.h"
 #include "physics/rigidbody.h"
+#include "physics/sliderjoint.h"
 #include "physics/sphereshape.h"
+#include "physics/universaljoint.h"
 
 namespace
 {
@@ -114,10 +121,52 @@ Server::CreateComposite()
     return Composite::Create();
 }
 
+Ragdoll*
+Server::CreateRagdoll()
+{
+    return Ragdoll::Create();
+}
+
 RigidBody*
 Server::CreateRigidBody()
 {
     return RigidBody::Create();
+}
+
+HingeJoint*
+Server::CreateHingeJoint()
+{
+    return HingeJoint::Create();
+}
+
+Hinge2Joint*
+Server::CreateHinge2Joint()
+{
+    return Hinge2Joint::Create();
+}
+
+UniversalJoint*
+Server::CreateUniversalJoint()
+{
+    return UniversalJoint::Create();
+}
+
+SliderJoint*
+Server::CreateSliderJoint()
+{
+    return SliderJoint::Create();
+}
+
+BallJoint*
+Server::CreateBallJoint()
+{
+    return BallJoint::Create();
+}
+
+AMotor*
+Server::CreateAMotor()
+{
+    return AMotor::Create();
 }
 
 BoxShape*
