@@ -10,6 +10,7 @@
 #include "support/printcapture.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using Navigation::Map;
 
@@ -184,4 +185,21 @@ TEST_F(NavigationMapBorderTest, TheWallGoesIntoTheMapsFolderWhichIsCreated)
     ASSERT_TRUE(map->Save(this->Native("levels/sub/tri.map").c_str()));
     struct stat info;
     EXPECT_EQ(stat(this->Native("levels/sub/tri_0.nvx2").c_str(), &info), 0);
+}
+
+TEST_F(NavigationMapBorderTest, ABareFileNameWritesTheWallBesideTheMap)
+{
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof(previous)), nullptr);
+    ASSERT_EQ(chdir(this->Native("").c_str()), 0);
+    Ptr<Map> map = Triangle();
+    const bool saved = map->Save("bare.map");
+    struct stat wall;
+    const bool wallBeside = stat("bare_0.nvx2", &wall) == 0;
+    struct stat folder;
+    const bool folderMade = stat("bare", &folder) == 0;
+    ASSERT_EQ(chdir(previous), 0);
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(wallBeside);
+    EXPECT_FALSE(folderMade);
 }
