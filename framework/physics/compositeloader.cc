@@ -9,6 +9,7 @@
 #include "physics/hinge2joint.h"
 #include "physics/hingejoint.h"
 #include "physics/materialtable.h"
+#include "physics/meshshape.h"
 #include "physics/ragdoll.h"
 #include "physics/server.h"
 #include "physics/sliderjoint.h"
@@ -26,6 +27,8 @@ namespace
 {
 /// the shape tag of shapes read inside a rigid body
 const int BodyShapeTag = 3;
+/// the shape tag of mesh shapes
+const int MeshShapeTag = 4;
 /// degrees of the file to radians
 const float DegToRad = std::numbers::pi_v<float> / 180.0f;
 /// the shape elements of a rigid body, in loading order
@@ -493,6 +496,16 @@ Shape*
 CompositeLoader::LoadMeshShape(nStream& stream, const nString& path)
 {
     const ElementReader reader(stream, path);
-    reader.Fail("file", "names a mesh shape, which is not supported yet");
+    const nString file = reader.String("file");
+    const int materialType = reader.Material("mat");
+    const int meshGroup = reader.Count("meshGroup");
+    MeshShape* shape = Server::Instance()->CreateMeshShape(matrix44::identity, materialType, file, meshGroup,
+                                                           MeshShapeTag);
+    shape->LoadMesh();
+    if (meshGroup >= shape->GetMesh()->GetNumGroups())
+    {
+        reader.Fail("meshGroup", "names no group of the mesh");
+    }
+    return shape;
 }
 } // namespace Physics

@@ -1,4 +1,3 @@
-// Minimal: mesh shapes are refused.
 #pragma once
 //------------------------------------------------------------------------------
 //  Physics::CompositeLoader

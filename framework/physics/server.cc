@@ -17,6 +17,7 @@
 #include "physics/impulse.h"
 #include "physics/level.h"
 #include "physics/materialtable.h"
+#include "physics/meshcache.h"
 #include "physics/meshshape.h"
 #include "physics/ragdoll.h"
 #include "physics/ray.h"
@@ -66,6 +67,7 @@ Server::Open()
             n_error("Physics::Server::Open(): the material table names no material '%s'!", name);
         }
     }
+    this->meshCache = MeshCache::Create();
     this->ray = Ray::Create();
     this->probeSphereShape = this->CreateSphereShape(matrix44::identity, woodType, 1.0f, 2);
     this->SetupProbe(this->probeSphereShape.GetRaw());
@@ -93,6 +95,7 @@ Server::Close()
     this->probeSphereShape = nullptr;
     this->probeBoxShape = nullptr;
     this->ray = nullptr;
+    this->meshCache = nullptr;
     OdeCompat::Close();
     this->isOpen = false;
 }
@@ -208,13 +211,15 @@ Server::CreateCapsuleShape(const matrix44& m, int matType, float radius, float l
 
 MeshShape*
 Server::CreateMeshShape(const matrix44& m, int matType, const nString& meshFilename, int meshGroupIndex,
-                        int /*shapeTag*/)
+                        int shapeTag)
 {
     MeshShape* shape = MeshShape::Create();
     shape->SetTransform(m);
+    n_assert(!shape->IsAttached());
     shape->SetMaterialType(matType);
     shape->SetFileName(meshFilename);
     shape->SetMeshGroupIndex(meshGroupIndex);
+    shape->SetShapeTag(shapeTag);
     return shape;
 }
 

@@ -1,4 +1,3 @@
-// Minimal: no mesh cache, ragdolls or joint factory slots yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Physics::Server
@@ -32,6 +31,7 @@ class Hinge2Joint;
 class HingeJoint;
 class Impulse;
 class Level;
+class MeshCache;
 class MeshShape;
 class Ragdoll;
 class Ray;
@@ -143,6 +143,7 @@ private:
 
     Util::Array<ContactPoint> contactPoints;
     Ptr<Level> curLevel;
+    Ptr<MeshCache> meshCache;
     Ptr<Ray> ray;
     double time;
     bool isOpen;

@@ -5,10 +5,15 @@
 #include "physics/capsuleshape.h"
 #include "physics/charentity.h"
 #include "physics/collidecategory.h"
+#include "physics/materialtable.h"
+#include "physics/meshcache.h"
+#include "physics/meshshape.h"
 #include "physics/server.h"
 #include "physics/sphereshape.h"
+#include "support/collidemeshfiles.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <gtest/gtest.h>
 
@@ -17,12 +22,19 @@ namespace
 class CharEntityTest : public PhysicsTest::PhysicsFixture
 {
 protected:
-    /// an environment floor whose top is at y = 0
+    void SetUp() override
+    {
+        PhysicsFixture::SetUp();
+        this->files = std::make_unique<CollideMeshFiles>();
+        Physics::MeshCache::Instance()->Open();
+    }
+    /// a triangle mesh floor at y = 0
     void AddFloor()
     {
-        this->floor = MakeStaticBox(vector3(0, -0.5f, 0), vector3(40, 1, 40));
-        this->floor->SetCategoryBits(Physics::Environment);
-        this->floor->SetCollideBits(Physics::GetCollideMaskForCategory(Physics::Environment));
+        this->floor = this->physicsServer->CreateMeshShape(matrix44::identity,
+                                                           Physics::MaterialTable::StringToMaterialType("Wood"),
+                                                           CollideMeshFiles::Name("floor").c_str(), 0, 4);
+        this->floor->Attach();
         this->level->AttachShape(this->floor);
     }
     /// a character with its feet at a position, attached to the level
@@ -40,12 +52,13 @@ protected:
         if (this->floor.isvalid())
         {
             this->level->RemoveShape(this->floor);
-            this->floor->Detach();
             this->floor = nullptr;
         }
+        this->files.reset();
         PhysicsFixture::TearDown();
     }
 
+    std::unique_ptr<CollideMeshFiles> files;
     Ptr<Physics::Shape> floor;
 };
 
@@ -82,7 +95,7 @@ TEST_F(CharEntityTest, TheBodyIsACapsuleAboveAFootSphereHeldUprightByAMotor)
     EXPECT_FLOAT_EQ(static_cast<Physics::CapsuleShape*>(squat->GetBaseBody()->GetShapeAt(0))->GetLength(), 0.01f);
 }
 
-TEST_F(CharEntityTest, FeetSettleOnTheFloorAndTheBodyWalksAtTheDesiredSpeed)
+TEST_F(CharEntityTest, FeetSettleOnATriMeshFloorAndTheBodyWalksAtTheDesiredSpeed)
 {
     this->AddFloor();
     Ptr<Physics::CharEntity> character = this->AttachCharacter(vector3(0, 0.7f, 0));

@@ -16,15 +16,20 @@
 #include "physics/compositeloader.h"
 #include "physics/hinge2joint.h"
 #include "physics/hingejoint.h"
+#include "physics/materialtable.h"
+#include "physics/meshcache.h"
+#include "physics/meshshape.h"
 #include "physics/ragdoll.h"
 #include "physics/server.h"
 #include "physics/sliderjoint.h"
 #include "physics/sphereshape.h"
 #include "physics/universaljoint.h"
+#include "support/collidemeshfiles.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <gtest/gtest.h>
@@ -73,9 +78,12 @@ protected:
         nFileServer2::Instance()->SetAssign("physics", (this->physicsDir.string() + "/").c_str());
         IO::AssignRegistry::Instance()->SetAssign(
             IO::Assign("physics", ("file:///" + this->physicsDir.string()).c_str()));
+        this->meshFiles = std::make_unique<CollideMeshFiles>();
+        Physics::MeshCache::Instance()->Open();
     }
     void TearDown() override
     {
+        this->meshFiles.reset();
         PhysicsFixture::TearDown();
         delete this->kernel;
     }
@@ -91,6 +99,7 @@ protected:
 
     nKernelServer* kernel = nullptr;
     std::filesystem::path physicsDir;
+    std::unique_ptr<CollideMeshFiles> meshFiles;
 };
 
 TEST_F(CompositeLoaderTest, BodiesShapesAndJointsLoadInTheirOrderWithUnitsConverted)
@@ -215,6 +224,39 @@ TEST_F(CompositeLoaderTest, AQuaternionIsUsedUnnormalisedAndEmptyCompositesHaveE
     EXPECT_TRUE(composites[1]->GetBodyAt(0)->GetInverseInitialTransform() == inverse);
 }
 
+TEST_F(CompositeLoaderTest, MeshShapesAreStaticShapesWithTheirMeshLoadedAtOnce)
+{
+    const std::string file = PhysicsFile(
+        "<Composite name=\"rock\" numBodies=\"0\" numJoints=\"0\" numMeshes=\"2\">\n"
+        "  <MeshShape file=\"meshes:floor.nvx2\" mat=\"Wood\" meshGroup=\"1\" pos=\"9 9 9\"/>\n"
+        "  <MeshShape file=\"meshes:floor.nvx2\" mat=\"Metal\" meshGroup=\"0\"/>\n"
+        "</Composite>\n");
+    Util::Array<Ptr<Physics::Composite>> composites = this->Load("rock", file);
+    ASSERT_EQ(composites.Size(), 1);
+    Physics::Composite* rock = composites[0];
+    ASSERT_EQ(rock->GetNumShapes(), 2);
+    auto* step = static_cast<Physics::MeshShape*>(rock->GetShapeAt(0));
+    auto* floor = static_cast<Physics::MeshShape*>(rock->GetShapeAt(1));
+    EXPECT_EQ(step->GetMeshGroupIndex(), 1);
+    EXPECT_EQ(step->GetShapeTag(), 4);
+    EXPECT_TRUE(step->GetTransform() == matrix44::identity) << "no pos is read";
+    EXPECT_TRUE(step->IsValid());
+    EXPECT_EQ(step->GetMesh(), floor->GetMesh());
+    EXPECT_EQ(floor->GetMaterialType(), Physics::MaterialTable::StringToMaterialType("Metal"));
+
+    // attached through an entity, the meshes stand in the static space where the entity stands
+    Ptr<Physics::Entity> entity = Physics::Entity::Create();
+    entity->SetComposite(rock);
+    matrix44 m;
+    m.SetPosition(vector3(0, 2, 0));
+    entity->SetTransform(m);
+    this->level->AttachEntity(entity);
+    EXPECT_EQ(step->GetSpaceId(), this->level->GetOdeStaticSpaceId());
+    vector3 contact;
+    EXPECT_TRUE(step->RayCheck(vector3(5.5f, 10, 0), vector3(0, -20, 0), contact));
+    EXPECT_NEAR(contact.y, 3.0f, 1e-5f);
+}
+
 struct MalformedCase
 {
     const char* name;
@@ -278,6 +320,9 @@ INSTANTIATE_TEST_SUITE_P(Files, CompositeLoaderDeathTest, testing::Values(
                    "/Physics/Composite/Hinge2 attribute 'axis2' is parallel" },
     MalformedCase{ "missingparam", OneBody(GoodBody, "<Slider body1=\"a\" axis=\"1 0 0\" vel0=\"0\"/>", 1),
                    "/Physics/Composite/Slider attribute 'fmax0' is missing" },
+    MalformedCase{ "meshgroup", "<Composite name=\"c\" numBodies=\"0\" numJoints=\"0\" numMeshes=\"1\">"
+                                "<MeshShape file=\"meshes:floor.nvx2\" mat=\"Wood\" meshGroup=\"2\"/></Composite>",
+                   "/Physics/Composite/MeshShape attribute 'meshGroup' names no group" },
     MalformedCase{ "infinitestop", OneBody(GoodBody, "<Hinge body1=\"a\" anchor=\"0 0 0\" axis=\"0 0 1\"" +
                                            Params(0, "lostop0=\"1e99\"") + "/>", 1),
                    "/Physics/Composite/Hinge attribute 'lostop0' is no finite number" }),
