@@ -222,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(Files, MeshDeathTest, testing::Values(
     HostileCase{ "missing", "Failed to open mesh file" },
     HostileCase{ "onetriangle", "collide mesh with only 1 triangle detected in" },
     HostileCase{ "narrow", "narrower than a position" },
-    HostileCase{ "badindex", "" },
-    HostileCase{ "groupbeyond", "" }),
+    HostileCase{ "badindex", "an index past its vertices" },
+    // the nvx2 loader refuses the group at open
+    HostileCase{ "groupbeyond", "Failed to open mesh file" }),
     [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.fixture); });
 } // namespace
