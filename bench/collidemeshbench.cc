@@ -6,6 +6,7 @@
 //  physics level's frame step over a triangle mesh floor against a plain ODE
 //  loop on the identical world. Same run, so the ratios hold.
 //------------------------------------------------------------------------------
+#include "io/assignregistry.h"
 #include "physics/level.h"
 #include "physics/materialtable.h"
 #include "physics/mesh.h"
@@ -13,6 +14,7 @@
 #include "physics/meshshape.h"
 #include "physics/server.h"
 #include "physics/sphereshape.h"
+#include "rawodeworld.h"
 #include "support/bodyentity.h"
 #include "support/materialsfile.h"
 #include "support/python.h"
@@ -203,32 +205,20 @@ private:
 };
 
 //------------------------------------------------------------------------------
-/// the same world straight on ODE with a plain near callback
-class RawWorld
+/// the same world straight on ODE
+class RawWorld : public RawOdeWorld
 {
 public:
     RawWorld() :
+        RawOdeWorld(Physics::MaterialTable::GetFriction(Metal(), Metal()),
+                    Physics::MaterialTable::GetBounce(Metal(), Metal())),
         mesh(Runtime().GridFile())
     {
-        Physics::OdeCompat::Init();
-        const int metal = Physics::MaterialTable::StringToMaterialType("Metal");
-        this->friction = Physics::MaterialTable::GetFriction(metal, metal);
-        this->world = dWorldCreate();
-        dWorldSetQuickStepNumIterations(this->world, 20);
-        this->common = dSimpleSpaceCreate(0);
-        this->dynamicSpace = dHashSpaceCreate(this->common);
-        this->staticSpace = dHashSpaceCreate(this->common);
-        dWorldSetGravity(this->world, 0.0, -9.81, 0.0);
-        dWorldSetContactSurfaceLayer(this->world, 0.001);
-        dWorldSetERP(this->world, 0.2);
-        dWorldSetCFM(this->world, 0.001);
-        dWorldSetAutoDisableFlag(this->world, 1);
-        this->contacts = dJointGroupCreate(0);
         this->data = dGeomTriMeshDataCreate();
         dGeomTriMeshDataBuildSingle(this->data, this->mesh.vertices.data(), this->mesh.width * 4,
                                     this->mesh.numVertices, this->mesh.indices.data(),
                                     (int)this->mesh.indices.size(), 12);
-        dCreateTriMesh(this->staticSpace, this->data, 0, 0, 0);
+        this->floor = dCreateTriMesh(this->staticSpace, this->data, 0, 0, 0);
         for (int i = 0; i < NumSpheres; i++)
         {
             dBodyID body = dBodyCreate(this->world);
@@ -243,57 +233,22 @@ public:
     }
     ~RawWorld()
     {
-        dJointGroupDestroy(this->contacts);
-        dSpaceDestroy(this->common);
+        dGeomDestroy(this->floor);
         dGeomTriMeshDataDestroy(this->data);
-        dWorldDestroy(this->world);
-        Physics::OdeCompat::Close();
-    }
-    void Run(int steps)
-    {
-        for (int i = 0; i < steps; i++)
-        {
-            dSpaceCollide2((dGeomID)this->dynamicSpace, (dGeomID)this->staticSpace, this, NearCallback);
-            dSpaceCollide(this->dynamicSpace, this, NearCallback);
-            dWorldQuickStep(this->world, 0.02);
-            dJointGroupEmpty(this->contacts);
-        }
     }
 
 private:
-    static void NearCallback(void* data, dGeomID o1, dGeomID o2)
+    static int Metal()
     {
-        if (dGeomIsSpace(o1) || dGeomIsSpace(o2))
-        {
-            dSpaceCollide2(o1, o2, data, NearCallback);
-            return;
-        }
-        RawWorld* self = (RawWorld*)data;
-        dContact contact[16] = {};
-        for (dContact& c : contact)
-        {
-            c.surface.mode = dContactSoftCFM;
-            c.surface.mu = self->friction;
-            c.surface.soft_cfm = 0.0001;
-        }
-        int n = dCollide(o1, o2, 16, &contact[0].geom, sizeof(dContact));
-        for (int i = 0; i < n; i++)
-        {
-            dJointID joint = dJointCreateContact(self->world, self->contacts, &contact[i]);
-            dJointAttach(joint, dGeomGetBody(o1), dGeomGetBody(o2));
-        }
+        return Physics::MaterialTable::StringToMaterialType("Metal");
     }
 
     RawMesh mesh;
     dTriMeshDataID data;
-    dWorldID world;
-    dSpaceID common;
-    dSpaceID dynamicSpace;
-    dSpaceID staticSpace;
-    dJointGroupID contacts;
-    dReal friction;
+    dGeomID floor;
 };
 
+//------------------------------------------------------------------------------
 template<class WORLD> void
 RunWorld(benchmark::State& state)
 {
