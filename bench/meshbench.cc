@@ -17,13 +17,13 @@
 //------------------------------------------------------------------------------
 #include "gfx/device.h"
 #include "gfx/gl/glheaders.h"
-#include "gfx/gl/glsystem.h"
 #include "gfx2/nd3d9server.h"
 #include "gfx2/nshader2.h"
 #include "gfx2/ndynamicmesh.h"
 #include "gfx2/nnvx2loader.h"
 #include "io/assignregistry.h"
 #include "kernel/nkernelserver.h"
+#include "support/headlessglsystem.h"
 #include "window/nullbackend.h"
 
 #include <benchmark/benchmark.h>
@@ -139,18 +139,6 @@ Load(benchmark::State& state, int wanted)
     }
     state.SetBytesProcessed(state.iterations() * (int64_t)files.blocks.size());
 }
-
-/// the OpenGL system rendering headless whatever window the server has
-class HeadlessGLSystem : public Gfx::GLSystem
-{
-public:
-    Gfx::Result CreateDevice(uint32_t adapter, uint32_t behaviourFlags, Gfx::PresentParameters* params, Gfx::Device** device) override
-    {
-        Gfx::PresentParameters headless = *params;
-        headless.deviceWindow = 0;
-        return Gfx::GLSystem::CreateDevice(adapter, behaviourFlags, &headless, device);
-    }
-};
 
 /// a server with an open display on a headless GL device
 struct Server
