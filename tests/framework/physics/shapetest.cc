@@ -12,9 +12,10 @@
 #include "physics/materialtable.h"
 #include "physics/server.h"
 #include "physics/sphereshape.h"
+#include "support/recordinggfx.h"
 
-#include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <gtest/gtest.h>
 
@@ -167,14 +168,16 @@ TEST(FilterSetTest, ACategoryOfNoBitsIsAlwaysExcluded)
     EXPECT_FALSE(filter.CheckEntityId(7));
 }
 
-/// a world with a graphics server that records debug shapes and a debug manager
+/// a world with a graphics server on the recording device and a debug manager
 class ShapeDebugTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
         this->kernel = new nKernelServer;
-        this->gfx = static_cast<nGfxServer2*>(this->kernel->New("nd3d9server", "/sys/servers/gfx"));
+        this->recording = std::make_unique<RecordingGfx>(this->kernel);
+        ASSERT_TRUE(this->recording->Open());
+        this->gfx = this->recording->Get();
         ASSERT_TRUE(this->materials.Enter());
         this->debugManager = Managers::DebugManager::Create();
         this->server = Physics::Server::Create();
@@ -190,27 +193,20 @@ protected:
         this->server = nullptr;
         this->debugManager = nullptr;
         this->materials.Leave();
-        this->gfx->Release();
+        this->recording.reset();
         delete this->kernel;
     }
 
     /// the shape types and colours the server's debug drawing drew, as "<type> <r> <g> <b> <a>"
     std::vector<std::string> Drawn()
     {
+        this->recording->Log().Clear();
         this->server->RenderDebug();
-        std::vector<std::string> drawn;
-        for (int i = 0; i < this->gfx->GetNumDrawnShapes(); i++)
-        {
-            const nGfxServer2::DrawnShape& shape = this->gfx->GetDrawnShape(i);
-            char text[64];
-            snprintf(text, sizeof(text), "%d %g %g %g %g", (int)shape.type, shape.color.x, shape.color.y,
-                     shape.color.z, shape.color.w);
-            drawn.push_back(text);
-        }
-        return drawn;
+        return this->recording->DrawnShapes();
     }
 
     nKernelServer* kernel = nullptr;
+    std::unique_ptr<RecordingGfx> recording;
     nGfxServer2* gfx = nullptr;
     MaterialsFile::Data materials;
     Ptr<Managers::DebugManager> debugManager;
@@ -251,11 +247,13 @@ TEST_F(ShapeDebugTest, ShapesDrawByFlagInTheColourOfTheirState)
     // valid but in no space: a box is not drawn, a sphere is
     Ptr<Physics::Shape> sphere0 = this->server->CreateSphereShape(matrix44::identity, wood, 1.0f, 0);
     sphere0->Attach();
+    this->recording->Log().Clear();
     this->gfx->BeginShapes();
     box->RenderDebug(matrix44::identity);
     sphere0->RenderDebug(matrix44::identity);
     this->gfx->EndShapes();
-    ASSERT_EQ(this->gfx->GetNumDrawnShapes(), 1);
-    EXPECT_EQ(this->gfx->GetDrawnShape(0).type, nGfxServer2::Sphere);
+    const std::vector<std::string> drawn = this->recording->DrawnShapes();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].substr(0, 2), sphere + " ");
 }
 } // namespace
