@@ -80,11 +80,6 @@ nD3D9Font::UnloadResource()
 {
     n_assert(Unloaded != this->GetState());
     n_assert(this->d3dFont);
-    nGfxServer2* gfx = nGfxServer2::Instance();
-    if (gfx->GetFont() == this)
-    {
-        gfx->SetFont(nullptr);
-    }
     delete this->d3dFont;
     this->d3dFont = nullptr;
     if (!this->fontDesc.GetFilename().IsEmpty())
@@ -93,6 +88,12 @@ nD3D9Font::UnloadResource()
         n_assert(0 != res);
     }
     this->SetState(Unloaded);
+    // last: the server's reference may be the last one
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    if (gfx->GetFont() == this)
+    {
+        gfx->SetFont(nullptr);
+    }
 }
 
 void

@@ -25,6 +25,12 @@ nD3D9OcclusionQuery::~nD3D9OcclusionQuery()
     this->Clear();
     if (this->refOcclusionShader.isvalid())
     {
+        // the server must not keep the last reference of a shader it unloads
+        nGfxServer2* gfx = nGfxServer2::Instance();
+        if (gfx->GetShader() == this->refOcclusionShader.get())
+        {
+            gfx->SetShader(nullptr);
+        }
         this->refOcclusionShader->Release();
         this->refOcclusionShader.invalidate();
     }
