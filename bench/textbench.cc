@@ -187,6 +187,10 @@ struct PreparedQuads
 
     void Draw(Gfx::Device* device)
     {
+        // the states the sprite draws with, so that neither culling nor depth drops quads
+        device->SetRenderState(Gfx::RsCullMode, Gfx::CullNone);
+        device->SetRenderState(Gfx::RsZFunc, Gfx::CmpAlways);
+        device->SetRenderState(Gfx::RsZWriteEnable, 0);
         device->SetRenderState(Gfx::RsAlphaBlendEnable, 1);
         device->SetRenderState(Gfx::RsSrcBlend, Gfx::BlendSrcAlpha);
         device->SetRenderState(Gfx::RsDestBlend, Gfx::BlendInvSrcAlpha);
