@@ -9,8 +9,7 @@
 //  - measuring a 20-character string with FormatCalcRect, against summing
 //    the string's advances straight from FreeType;
 //  - the same two through the graphics server: 200 queued texts drawn by
-//    DrawTextBuffer, and GetTextExtent (on an SDL window, offscreen when
-//    there is no display).
+//    DrawTextBuffer, and GetTextExtent.
 //  "ratio" is ours over the baseline, measured in turns in one run.
 //------------------------------------------------------------------------------
 #include "gfx/device.h"
@@ -25,10 +24,7 @@
 #include "gfx/surface.h"
 #include "gfx/texture.h"
 #include "gfx/vertexdeclaration.h"
-#include "gfx2/nd3d9server.h"
-#include "io/assignregistry.h"
-#include "kernel/nkernelserver.h"
-#include "window/sdlbackend.h"
+#include "support/glgfx.h"
 
 #include <benchmark/benchmark.h>
 #include <ft2build.h>
@@ -36,7 +32,6 @@
 #include FT_ADVANCES_H
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -304,39 +299,23 @@ BM_TextExtent(benchmark::State& state)
 /// the graphics server with its default font (Arial, 16, bold) on an 800 × 600 display
 struct ServerScene
 {
-    Window::SdlBackend windows;
-    Gfx::GLSystem system;
     nKernelServer kernel;
+    GLGfx gl{&this->kernel};
     nD3D9Server* gfx = nullptr;
     Gfx::Font::Desc desc{16, 700, false, true, "Arial"};
 
     bool Open()
     {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        nD3D9Server::SetSystem(&this->system);
-        nWin32WindowHandler::SetBackend(&this->windows);
-        this->kernel.New("nresourceserver", "/sys/servers/resource");
-        IO::AssignRegistry::Instance()->SetAssign(IO::Assign("shaders", "file:///" TEST_DATA_DIR "/shaders"));
-        this->gfx = static_cast<nD3D9Server*>(this->kernel.New("nd3d9server", "/sys/servers/gfx"));
-        nDisplayMode2 mode;
-        mode.SetWidth(Width);
-        mode.SetHeight(Height);
-        this->gfx->SetDisplayMode(mode);
-        return this->gfx->OpenDisplay() && (Gfx::Ok == this->gfx->GetD3D9Device()->BeginScene());
+        this->gfx = this->gl.Get();
+        return this->gl.Open(Width, Height) && (Gfx::Ok == this->gfx->GetD3D9Device()->BeginScene());
     }
 
     ~ServerScene()
     {
-        if (this->gfx)
+        if (this->gfx->GetD3D9Device())
         {
-            if (this->gfx->GetD3D9Device())
-            {
-                this->gfx->GetD3D9Device()->EndScene();
-            }
-            this->gfx->Release();
+            this->gfx->GetD3D9Device()->EndScene();
         }
-        nD3D9Server::SetSystem(nullptr);
-        nWin32WindowHandler::SetBackend(nullptr);
     }
 };
 
@@ -355,7 +334,7 @@ BM_ServerTextBuffer(benchmark::State& state)
     PreparedQuads quads;
     if (!scene.Open() || !quads.Prepare(scene.gfx->GetD3D9Device(), Gfx::FaceRegistry::Instance(), scene.desc))
     {
-        state.SkipWithError(("no OpenGL context or font: " + scene.system.GetLastError()).c_str());
+        state.SkipWithError(("no OpenGL context or font: " + scene.gl.LastError()).c_str());
         return;
     }
     std::vector<nString> texts;
@@ -395,7 +374,7 @@ BM_ServerTextExtent(benchmark::State& state)
     const Gfx::FaceRegistry::Face* f = Gfx::FaceRegistry::Instance().Find(scene.desc.typeFace, true, false);
     if (!scene.Open() || (0 != FT_Init_FreeType(&library)) || (0 != FT_New_Face(library, f->file.c_str(), f->index, &face)))
     {
-        state.SkipWithError(("no OpenGL context or font: " + scene.system.GetLastError()).c_str());
+        state.SkipWithError(("no OpenGL context or font: " + scene.gl.LastError()).c_str());
         return;
     }
     FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_CELL, 0, (FT_Long)scene.desc.height << 6, 0, 0};

@@ -2,12 +2,11 @@
 //------------------------------------------------------------------------------
 //  GLGfx
 //
-//  A graphics server on the GL device for the holder's lifetime, with
+//  A graphics server on a headless GL device (EGL surfaceless, whatever
+//  window the null window backend names) for the holder's lifetime, with
 //  "shaders:" at the test effects and a resource server when the kernel
-//  has none. The device lives on one hidden SDL window that is kept for
-//  the process (SDL's offscreen driver in tests): destroying windows tears
-//  down driver objects whose allocations the leak checker then reports.
-//  Read returns the back buffer's pixels, B, G, R, A, top row first.
+//  has none. Read returns the back buffer's pixels, B, G, R, A, top row
+//  first.
 //------------------------------------------------------------------------------
 #include "gfx/device.h"
 #include "gfx/gl/glsystem.h"
@@ -16,7 +15,7 @@
 #include "io/assignregistry.h"
 #include "kernel/nkernelserver.h"
 #include "resource/nresourceserver.h"
-#include "window/sdlbackend.h"
+#include "window/nullbackend.h"
 
 #include <cstring>
 #include <vector>
@@ -41,45 +40,26 @@ public:
     std::vector<uint8_t> Read();
 
 private:
-    /// SDL windows that are hidden instead of destroyed, one for the process
-    class KeptWindows : public Window::SdlBackend
+    /// the GL system with devices on no window
+    class HeadlessSystem : public Gfx::GLSystem
     {
     public:
-        uint32_t CreateWindow(const char* title, uint32_t style) override;
-        void DestroyWindow(uint32_t window) override;
-
-    private:
-        uint32_t window = 0;
+        Gfx::Result CreateDevice(uint32_t adapter, uint32_t behaviourFlags, Gfx::PresentParameters* params, Gfx::Device** device) override;
     };
 
-    static KeptWindows& Windows();
-
-    Gfx::GLSystem system;
+    HeadlessSystem system;
+    Window::NullBackend windows;
     nRoot* resources;
     nD3D9Server* gfx;
 };
 
 //------------------------------------------------------------------------------
-inline uint32_t
-GLGfx::KeptWindows::CreateWindow(const char* title, uint32_t style)
+inline Gfx::Result
+GLGfx::HeadlessSystem::CreateDevice(uint32_t adapter, uint32_t behaviourFlags, Gfx::PresentParameters* params, Gfx::Device** device)
 {
-    if (0 == this->window)
-    {
-        this->window = Window::SdlBackend::CreateWindow(title, style);
-    }
-    return this->window;
-}
-
-inline void
-GLGfx::KeptWindows::DestroyWindow(uint32_t /*window*/)
-{
-}
-
-inline GLGfx::KeptWindows&
-GLGfx::Windows()
-{
-    static KeptWindows windows;
-    return windows;
+    Gfx::PresentParameters headless = *params;
+    headless.deviceWindow = 0;
+    return Gfx::GLSystem::CreateDevice(adapter, behaviourFlags, &headless, device);
 }
 
 inline
@@ -88,7 +68,7 @@ GLGfx::GLGfx(nKernelServer* kernel) :
     gfx(nullptr)
 {
     nD3D9Server::SetSystem(&this->system);
-    nWin32WindowHandler::SetBackend(&Windows());
+    nWin32WindowHandler::SetBackend(&this->windows);
     if (!kernel->Lookup("/sys/servers/resource"))
     {
         this->resources = kernel->New("nresourceserver", "/sys/servers/resource");
