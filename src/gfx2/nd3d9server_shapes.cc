@@ -219,11 +219,12 @@ void
 nD3D9Server::EndShapes()
 {
     nGfxServer2::EndShapes();
+    // without the shape shader nothing was drawn, and a closed display has no device to unbind
     if (this->refShapeShader.isvalid())
     {
         this->refShapeShader->End();
+        this->SetMesh(nullptr, nullptr);
     }
-    this->SetMesh(nullptr, nullptr);
 }
 
 void
