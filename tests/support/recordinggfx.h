@@ -19,6 +19,7 @@
 #include "window/nullbackend.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -41,8 +42,9 @@ public:
     Gfx::RecordingSystem::Script& SystemScript();
     /// the calls of the system and its devices
     Gfx::CallLog& Log();
-    /// the shape meshes drawn since the log was cleared, as "<type> <r> <g> <b> <a>" with the colour last uploaded
-    std::vector<std::string> DrawnShapes();
+    /// the shape meshes drawn since the log was cleared, as "<type> <r> <g> <b> <a>" with the colour last uploaded,
+    /// followed by " at <x> <y> <z>", the translation of the matrix last uploaded, when asked for
+    std::vector<std::string> DrawnShapes(bool withTranslation = false);
 
 private:
     Gfx::RecordingSystem system;
@@ -114,7 +116,7 @@ RecordingGfx::Log()
 }
 
 inline std::vector<std::string>
-RecordingGfx::DrawnShapes()
+RecordingGfx::DrawnShapes(bool withTranslation)
 {
     std::vector<std::string> shapeBuffers;
     for (int t = 0; t < nGfxServer2::NumShapeTypes; t++)
@@ -123,7 +125,7 @@ RecordingGfx::DrawnShapes()
         shapeBuffers.push_back(mesh ? this->Device()->NameOf(mesh->GetVertexBuffer()) : std::string());
     }
     std::vector<std::string> drawn;
-    std::string color = "?", stream;
+    std::string color = "?", translation = " at ?", stream;
     for (const std::string& line : this->Log().GetLines())
     {
         int location = 0;
@@ -135,6 +137,21 @@ RecordingGfx::DrawnShapes()
             snprintf(text, sizeof(text), "%g %g %g %g", r, g, b, a);
             color = text;
         }
+        else if (1 == sscanf(line.c_str(), "SetUniformMatrices(%d, ", &location))
+        {
+            // skip to the translation row: values 12 to 14 of the first matrix
+            const char* p = strchr(line.c_str(), ',') + 1;
+            float m[16] = {};
+            for (float& v : m)
+            {
+                char* end = nullptr;
+                v = strtof(p, &end);
+                p = end;
+            }
+            char text[64];
+            snprintf(text, sizeof(text), " at %g %g %g", m[12], m[13], m[14]);
+            translation = text;
+        }
         else if (1 == sscanf(line.c_str(), "SetStreamSource(0, %31[^,]", name))
         {
             stream = name;
@@ -145,7 +162,7 @@ RecordingGfx::DrawnShapes()
             {
                 if (!shapeBuffers[t].empty() && (stream == shapeBuffers[t]))
                 {
-                    drawn.push_back(std::to_string(t) + " " + color);
+                    drawn.push_back(std::to_string(t) + " " + color + (withTranslation ? translation : std::string()));
                 }
             }
         }
