@@ -297,6 +297,12 @@ bool
 Map::Save(const nString& fname)
 {
     n_assert(fname.IsValid());
+    nString base = fname;
+    base.StripExtension();
+    // a bare file name has no folder; its whole text would otherwise count as one
+    const nString directory = base.GetLastSlash() ? base.ExtractDirName() : nString();
+    this->BuildBorderCollide(directory, base.ExtractFileName());
+
     nFile* file = nFileServer2::Instance()->NewFileObject();
     if (!file->Open(fname, "wb"))
     {

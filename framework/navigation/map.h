@@ -1,4 +1,4 @@
-// Minimal: no debug drawing and no border derivation on Save yet (they need the graphics and mesh writers).
+// Minimal: no debug drawing yet (it needs the graphics server's drawing).
 #pragma once
 //------------------------------------------------------------------------------
 //  Navigation::Map
@@ -7,7 +7,8 @@
 //  neighbours, segments of node indices and a kd-tree over the node
 //  positions. Loaded from and saved to binary .map files of little-endian
 //  32-bit words; a file is refused unless every count, index and value in it
-//  is sound.
+//  is sound. Saving first derives the border of the walkable area and writes
+//  it as wall meshes next to the map file.
 //------------------------------------------------------------------------------
 #include "foundation/refcounted.h"
 #include "mathlib/vector3.h"
@@ -39,6 +40,12 @@ public:
     {
         Util::Array<int32_t> nodes;
     };
+    /// a link with walkable ground on one side only, ordered so that its outward normal leaves the ground
+    struct BorderEdge
+    {
+        int32_t from;
+        int32_t to;
+    };
 
     /// constructor, empty
     Map();
@@ -47,8 +54,12 @@ public:
     void AddNode(const vector3& position, const Util::Array<int32_t>& neighbors, float weight, bool border);
     /// load the map from a file; false when it cannot be opened or is refused
     bool Load(const nString& filename);
-    /// save the map as a version 2 file; false when it cannot be opened
+    /// derive the border, write its wall meshes, then save the map as a version 2 file; false when it cannot be opened
     bool Save(const nString& filename);
+    /// flag and weight the border nodes and save the border wall as "<directory><name>_<n>.nvx2" files
+    void BuildBorderCollide(const nString& directory, const nString& name);
+    /// the border edges; flags their nodes as border and weights them and their neighbours
+    Util::Array<BorderEdge> FindBorderEdges();
     /// true when the graph's invariants hold; prints the first one broken
     bool Validate() const;
     /// rebuild the kd-tree from the node positions
@@ -78,6 +89,14 @@ protected:
 private:
     /// read the words of a file buffer into the arrays; false when refused
     bool Parse(const unsigned char* data, int size);
+    /// the horizontal unit normal of the link from a to b
+    vector3 LinkNormal(int32_t a, int32_t b) const;
+    /// true when node m is a neighbour of node n
+    bool IsNeighbor(int32_t n, int32_t m) const;
+    /// mark a border link's nodes and weight the nodes around them
+    void MarkBorderLink(int32_t p, int32_t s);
+    /// join border edges that continue each other in a straight line, until none do
+    Util::Array<BorderEdge> MergeBorderEdges(const Util::Array<BorderEdge>& edges);
 
     Util::Array<int32_t> neighborBuffer;
     bool kdTreeDirty;

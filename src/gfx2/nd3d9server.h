@@ -1,4 +1,3 @@
-// Minimal: frame rendering, text, shapes and lines draw nothing yet; the device set-up, loss and reset are complete.
 #pragma once
 //------------------------------------------------------------------------------
 //  nD3D9Server
@@ -57,6 +56,44 @@ public:
     int GetNumDepthBits() const override;
     void EnterDialogBoxMode() override;
     void LeaveDialogBoxMode() override;
+
+    // frame, targets and shared shader parameters
+    nTexture2* NewRenderTarget(const nString& rsrcName, int width, int height, int format, int usageFlags, bool multisampled) override;
+    bool BeginFrame() override;
+    bool BeginScene() override;
+    void EndScene() override;
+    void PresentScene() override;
+    void Clear(int bufferTypes, float red, float green, float blue, float alpha, float z, int stencil) override;
+    void EvictResources() override;
+    int AddLight(const nLight& light) override;
+    void SetShader(nShader2* shader) override;
+    void SetTransform(TransformType type, const matrix44& matrix) override;
+    void SetScissorRect(const rectangle& r) override;
+    void SetClipPlanes(const Util::Array<vector4>& planes) override;
+    void SetRenderTarget(nTexture2* t) override;
+    bool SaveScreenshot(const char* filename, int fileFormat) override;
+    void CopyToPlainSurface(nTexture2* source, nTexture2* destination) override;
+    void CopyToRenderTarget(nTexture2* source, nTexture2* destination) override;
+    /// the size of the current render target, else of the display mode
+    vector2 GetCurrentRenderTargetSize() const;
+    /// apply the cursor image and visibility when they changed
+    void UpdateCursor();
+    /// unbind shaders, buffers and textures; the next SetMesh binds again
+    void ClearDeviceBindings();
+
+    // --- drawing ---
+    /// bind the meshes' buffers and declaration when either differs from the held ones
+    void SetMesh(nMesh2* vertexMesh, nMesh2* indexMesh) override;
+    /// draw the index range in every pass of the current shader
+    void DrawIndexed(PrimitiveType primType) override;
+    /// draw the vertex range in every pass of the current shader
+    void Draw(PrimitiveType primType) override;
+    /// draw the index range inside the caller's shader pass
+    void DrawIndexedNS(PrimitiveType primType) override;
+    /// draw the vertex range inside the caller's shader pass
+    void DrawNS(PrimitiveType primType) override;
+    /// the device's primitive type and the number of primitives n indices or vertices make
+    static uint32_t GetD3DPrimTypeAndCount(PrimitiveType primType, int n, Gfx::PrimitiveType& d3dPrimType);
 
     /// the device, null while the display is closed
     Gfx::Device* GetD3D9Device() const;
@@ -120,6 +157,24 @@ private:
     template<class TYPE> static void SafeRelease(TYPE*& obj);
     /// reset with parameters; the device objects are released around it
     void ResetWithParams(const Gfx::PresentParameters& params);
+
+    // frame, targets and shared shader parameters
+    /// the scissor rectangle in pixels of the current target
+    void UpdateScissorRect();
+    /// "Time" on the shared shader
+    void UpdatePerFrameShaderParams();
+    /// "DisplayResolution" and "HalfPixelSize" on the shared shader
+    void UpdatePerSceneShaderParams();
+    /// load the cursor image when needed and give it to the device
+    void ApplyCursorImage();
+    /// keep the CPU at most one presented frame ahead of the GPU
+    void SyncGpu();
+    /// the light parameters the shared shader uses
+    void SetLightParams(nShader2* shader, const nLight& light);
+    /// the shared shader while it is loaded, else null
+    nShader2* LoadedSharedShader() const;
+    /// report a failed device call the frame survives
+    static void ReportFailure(Gfx::Result hr, const char* msg);
 
     static nD3D9Server* Singleton;
 
@@ -187,8 +242,6 @@ private:
     void ReleaseShapeObjects();
     /// draw one text inside a sprite batch
     void DrawTextElement(nFont2* font, const nString& text, const vector4& color, const rectangle& rect, uint flags);
-    /// the pixel size of the current render target, the display's for the back buffer
-    void GetCurrentTargetSize(uint32_t& width, uint32_t& height) const;
     /// true when the shape shader loaded; warns once when it did not
     bool CheckShapeShader();
 

@@ -2,9 +2,10 @@
 //  gfx2/nd3d9server_resource.cc
 //
 //  The device's resource factories: shared resources by name from the
-//  resource server.
+//  resource server, and render targets created on first use.
 //------------------------------------------------------------------------------
 #include "gfx2/nd3d9server.h"
+#include "core/debug.h"
 #include "gfx2/nd3d9occlusionquery.h"
 #include "gfx2/nfont2.h"
 #include "gfx2/nmesh2.h"
@@ -37,6 +38,31 @@ nD3D9Server::NewFont(const nString& rsrcName, const nFontDesc& fontDesc)
     n_assert(font);
     font->SetFontDesc(fontDesc);
     return font;
+}
+
+nTexture2*
+nD3D9Server::NewRenderTarget(const nString& rsrcName, int width, int height, int format, int usageFlags, bool multisampled)
+{
+    nTexture2* renderTarget = this->NewTexture(rsrcName);
+    n_assert(renderTarget);
+    if (renderTarget->IsLoaded())
+    {
+        return renderTarget;
+    }
+    n_assert(0 != (usageFlags & (nTexture2::RenderTargetColor | nTexture2::CreateEmpty)));
+    renderTarget->SetUsage((ushort)usageFlags);
+    renderTarget->SetWidth((ushort)width);
+    renderTarget->SetHeight((ushort)height);
+    renderTarget->SetDepth(1);
+    renderTarget->SetFormat((nTexture2::Format)format);
+    renderTarget->SetType(nTexture2::TEXTURE_2D);
+    renderTarget->SetUseMultiSampling(multisampled);
+    if (!renderTarget->Load())
+    {
+        renderTarget->Release();
+        return nullptr;
+    }
+    return renderTarget;
 }
 
 nOcclusionQuery*

@@ -13,7 +13,6 @@
 #include "gfx/vertexdeclaration.h"
 #include "gfx2/ndxtrace.h"
 #include "gfx2/nshader2.h"
-#include "gfx2/ntexture2.h"
 
 namespace
 {
@@ -86,21 +85,6 @@ nD3D9Server::ReleaseShapeObjects()
     {
         this->primitiveDeclaration->Release();
         this->primitiveDeclaration = nullptr;
-    }
-}
-
-void
-nD3D9Server::GetCurrentTargetSize(uint32_t& width, uint32_t& height) const
-{
-    if (this->refRenderTarget.isvalid())
-    {
-        width = this->refRenderTarget->GetWidth();
-        height = this->refRenderTarget->GetHeight();
-    }
-    else
-    {
-        width = this->GetDisplayMode().GetWidth();
-        height = this->GetDisplayMode().GetHeight();
     }
 }
 
@@ -232,9 +216,8 @@ nD3D9Server::BeginLines()
 {
     n_assert(this->d3dxLine);
     nGfxServer2::BeginLines();
-    uint32_t width = 0, height = 0;
-    this->GetCurrentTargetSize(width, height);
-    n_dxtrace(this->d3dxLine->Begin(width, height), "ID3DXLine::Begin() failed!");
+    const vector2 size = this->GetCurrentRenderTargetSize();
+    n_dxtrace(this->d3dxLine->Begin((uint32_t)size.x, (uint32_t)size.y), "ID3DXLine::Begin() failed!");
 }
 
 void
@@ -245,12 +228,11 @@ nD3D9Server::DrawLines(const vector2* vertexList, int numVertices, const vector4
     n_assert(this->inBeginLines);
     n_assert(this->d3dxLine);
     const uint32_t argb = PackColor(color);
-    uint32_t width = 0, height = 0;
-    this->GetCurrentTargetSize(width, height);
+    const vector2 size = this->GetCurrentRenderTargetSize();
     this->linePoints.Reset();
     for (int i = 0; i < numVertices; i++)
     {
-        this->linePoints.Append(vector2(vertexList[i].x * (float)width, vertexList[i].y * (float)height));
+        this->linePoints.Append(vector2(vertexList[i].x * size.x, vertexList[i].y * size.y));
     }
     if (numVertices > 1)
     {

@@ -93,9 +93,8 @@ nD3D9Server::DrawText(const nString& text, const vector4& textColor, const vecto
         {
             return;
         }
-        uint32_t width = 0, height = 0;
-        this->GetCurrentTargetSize(width, height);
-        this->d3dSprite->Begin(TextSpriteFlags, width, height);
+        const vector2 size = this->GetCurrentRenderTargetSize();
+        this->d3dSprite->Begin(TextSpriteFlags, (uint32_t)size.x, (uint32_t)size.y);
         this->DrawTextElement(this->refFont.get(), text, textColor, rect, flags);
         this->d3dSprite->End();
     }
@@ -117,9 +116,8 @@ nD3D9Server::DrawTextBuffer()
 {
     if (this->d3dSprite)
     {
-        uint32_t width = 0, height = 0;
-        this->GetCurrentTargetSize(width, height);
-        this->d3dSprite->Begin(TextSpriteFlags, width, height);
+        const vector2 size = this->GetCurrentRenderTargetSize();
+        this->d3dSprite->Begin(TextSpriteFlags, (uint32_t)size.x, (uint32_t)size.y);
         for (int i = 0; i < this->textElements.Size(); i++)
         {
             TextElement& elm = this->textElements[i];

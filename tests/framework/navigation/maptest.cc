@@ -8,6 +8,7 @@
 #include "support/printcapture.h"
 
 #include <sstream>
+#include <sys/stat.h>
 
 using Navigation::Map;
 
@@ -132,15 +133,17 @@ for n in range(w[4]):
     i += 6 + k
 print(w[i:])
 )PY"),
+              // every link of this map borders the walkable area: saving flags all nodes and weighs them 0.25
               "[-1, -1, 16, 2, 4]\n"
-              "[0.0, 0.0, 0.0] [1, 2] 0.0 1\n"
-              "[1.0, 0.0, 0.0] [2, 0] 0.0 0\n"
-              "[0.0, 0.0, 1.0] [0, 1, 3] 0.0 1\n"
-              "[5.0, 1.0, 5.0] [2] 0.75 0\n"
+              "[0.0, 0.0, 0.0] [1, 2] 0.25 1\n"
+              "[1.0, 0.0, 0.0] [2, 0] 0.25 1\n"
+              "[0.0, 0.0, 1.0] [0, 1, 3] 0.25 1\n"
+              "[5.0, 1.0, 5.0] [2] 0.25 1\n"
               "[2, 2, 0, 1, 1, 3]\n");
 
-    // a save to a folder that does not exist fails
-    EXPECT_FALSE(map->Save(this->Native("none/out.map").c_str()));
+    // a save to a file that cannot be opened fails
+    ASSERT_EQ(mkdir(this->Native("taken.map").c_str(), 0777), 0);
+    EXPECT_FALSE(map->Save(this->Native("taken.map").c_str()));
 }
 
 TEST_F(NavigationMapTest, HostileFilesAreRefusedWithoutReadingPastTheBuffer)
