@@ -95,9 +95,18 @@ TEST_F(D3D9ServerShapeTest, ABatchDrawsEachShapeInAPassOfTheShapeShader)
     this->gfx->EndShapes();
     EXPECT_FALSE(this->gfx->InBeginShapes());
     // the shape shader begins saving state and runs one pass per shape
+    // after the batch no mesh stays bound
     Matches({ "EffectBegin(0)", "EffectSet(MatDiffuse)", "EffectBeginPass(0)", "DrawIndexedPrimitive(4, 0, 0, *)", "EffectEndPass()",
-              "EffectSet(MatDiffuse)", "EffectBeginPass(0)", "DrawIndexedPrimitive(4, 0, 0, *)", "EffectEndPass()", "EffectEnd()" });
-    EXPECT_EQ(this->recording.DrawnShapes(), (std::vector<std::string>{ "0 1 0.5 0 1", "2 0 0 1 0.25" }));
+              "EffectSet(MatDiffuse)", "EffectBeginPass(0)", "DrawIndexedPrimitive(4, 0, 0, *)", "EffectEndPass()", "EffectEnd()",
+              "SetStreamSource(0, null, 0, 0)", "SetIndices(null)" });
+    this->gfx->SetTransform(nGfxServer2::View, matrix44());
+    this->gfx->SetTransform(nGfxServer2::Projection, matrix44());
+    this->recording.Log().Clear();
+    this->gfx->BeginShapes();
+    this->gfx->DrawShape(nGfxServer2::Box, model, vector4(1.0f, 0.5f, 0.0f, 1.0f));
+    this->gfx->DrawShape(nGfxServer2::Sphere, matrix44(), vector4(0.0f, 0.0f, 1.0f, 0.25f));
+    this->gfx->EndShapes();
+    EXPECT_EQ(this->recording.DrawnShapes(true), (std::vector<std::string>{ "0 1 0.5 0 1 at 1 2 3", "2 0 0 1 0.25 at 0 0 0" }));
 }
 
 TEST_F(D3D9ServerShapeTest, UserPrimitivesDrawFromMainMemoryWithTheirStrideAndIndexSize)

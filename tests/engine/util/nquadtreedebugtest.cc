@@ -66,16 +66,22 @@ TEST_F(QuadTreeDebugTest, DrawsVisibleLeavesRedInsideAndYellowClipped)
         { 1, 1, true }, { 3, 1, true }, { 1, 3, true }, { 3, 3, true },
         { 5, 1, false }, { 5, 3, false }, { 1, 5, false }, { 3, 5, false }, { 5, 5, false },
     };
+    // with view and projection the identity, the uploaded model-view-projection is the model
+    this->gfx->SetTransform(nGfxServer2::View, matrix44());
+    this->gfx->SetTransform(nGfxServer2::Projection, matrix44());
     this->recording->Log().Clear();
     this->tree.RenderDebug(ViewProjection);
     EXPECT_FALSE(this->gfx->InBeginShapes());
 
+    // boxes scaled to the 2 × 2 × 2 leaves around their centres
     std::vector<std::string> drawn;
     for (const LeafBox& leaf : expected)
     {
-        drawn.push_back(leaf.inside ? "0 1 0 0 0.2" : "0 1 1 0 0.2");
+        drawn.push_back(std::string(leaf.inside ? "0 1 0 0 0.2" : "0 1 1 0 0.2") + " at " + std::to_string((int)leaf.centerX) + " 1 " +
+                        std::to_string((int)leaf.centerZ));
     }
-    EXPECT_EQ(this->recording->DrawnShapes(), drawn);
+    EXPECT_EQ(this->recording->DrawnShapes(true), drawn);
+    EXPECT_EQ(this->recording->Log().Count("SetUniformMatrices(*, 2 0 0 0 0 2 0 0 0 0 2 0 *"), (int)expected.size());
 }
 
 TEST_F(QuadTreeDebugTest, HandsElementsTheirClipStatusThroughTheDebugHook)
