@@ -1,12 +1,19 @@
 //------------------------------------------------------------------------------
 //  tests/engine/gfx2/nd3d9serverpixeltest.cc
 //
-//  Text and lines of the server on small GL back buffers: where the ink
-//  lands for rectangles and points relative to the display.
+//  Text, lines, debug shapes and occlusion queries of the server on small
+//  GL targets: where the ink lands for rectangles and points relative to
+//  the display or the target, which pixels a shape covers, and a box that
+//  is hidden behind a wall.
 //------------------------------------------------------------------------------
+#include "gfx/texture.h"
+#include "gfx2/nd3d9occlusionquery.h"
+#include "gfx2/nd3d9texture.h"
 #include "support/glgfx.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -21,7 +28,19 @@ protected:
         this->width = width;
         this->height = height;
         ASSERT_EQ(this->gl.Device()->BeginScene(), Gfx::Ok);
-        ASSERT_EQ(this->gl.Device()->Clear(Gfx::ClearTarget, 0xFF000000, 1.0f, 0), Gfx::Ok);
+        ASSERT_EQ(this->gl.Device()->Clear(Gfx::ClearTarget | Gfx::ClearZBuffer, 0xFF000000, 1.0f, 0), Gfx::Ok);
+        // world coordinates are clip coordinates
+        this->gfx->SetTransform(nGfxServer2::View, matrix44());
+        this->gfx->SetTransform(nGfxServer2::Projection, matrix44());
+    }
+
+    /// a model matrix: scaled, then moved
+    static matrix44 Placed(const vector3& scale, const vector3& pos)
+    {
+        matrix44 m;
+        m.Scale(scale);
+        m.Translate(pos);
+        return m;
     }
 
     /// the red byte of each pixel, top row first
@@ -119,4 +138,87 @@ TEST_F(D3D9ServerPixelTest, CenteredTextSitsInTheMiddleOfItsRectangle)
     EXPECT_GE(ink.top, (int)boxTop - 1);
     EXPECT_LE(ink.bottom, (int)(boxTop + extent.y * 48.0f) + 1);
     EXPECT_NEAR((ink.left + ink.right) / 2.0f, 32.0f, 2.0f);
+}
+
+TEST_F(D3D9ServerPixelTest, LinesInARenderTargetPassThroughPointsScaledToTheTarget)
+{
+    this->Open(32, 24);
+    nTexture2* target = this->gfx->NewRenderTarget("lines", 16, 16, nTexture2::A8R8G8B8, nTexture2::RenderTargetColor, false);
+    ASSERT_NE(target, nullptr);
+    this->gfx->SetRenderTarget(target);
+    ASSERT_EQ(this->gl.Device()->Clear(Gfx::ClearTarget, 0xFF000000, 1.0f, 0), Gfx::Ok);
+    const vector2 across[2] = { vector2(0.0f, 0.5f), vector2(1.0f, 0.5f) };
+    this->gfx->BeginLines();
+    this->gfx->DrawLines(across, 2, vector4(1, 0, 0, 1));
+    this->gfx->EndLines();
+    this->gfx->SetRenderTarget(nullptr);
+
+    Gfx::Surface* level = nullptr;
+    Gfx::Surface* plain = nullptr;
+    Gfx::LockedRect locked;
+    ASSERT_EQ(static_cast<nD3D9Texture*>(target)->GetTexture2D()->GetSurfaceLevel(0, 0, &level), Gfx::Ok);
+    ASSERT_EQ(this->gl.Device()->CreateOffscreenPlainSurface(16, 16, Gfx::FmtA8R8G8B8, Gfx::PoolSystemMem, &plain), Gfx::Ok);
+    ASSERT_EQ(this->gl.Device()->GetRenderTargetData(level, plain), Gfx::Ok);
+    ASSERT_EQ(plain->LockRect(&locked, 0), Gfx::Ok);
+    for (int y = 0; y < 16; y++)
+    {
+        const uint8_t* row = static_cast<const uint8_t*>(locked.bits) + y * locked.pitch;
+        for (int x = 0; x < 16; x++)
+        {
+            // y = 0.5 of the target is row 8, not the display's row 12
+            EXPECT_EQ(row[x * 4 + 2], (8 == y) ? 255 : 0) << x << ", " << y;
+        }
+    }
+    plain->UnlockRect();
+    plain->Release();
+    level->Release();
+    target->Release();
+}
+
+TEST_F(D3D9ServerPixelTest, ABoxCoversItsProjectedSquareInItsColour)
+{
+    this->Open(16, 16);
+    // x and y from -0.5 to 0.5 are pixels 4 to 11; z from 0.1 to 1.1, the near face inside the depth range
+    this->gfx->BeginShapes();
+    this->gfx->DrawShape(nGfxServer2::Box, Placed(vector3(1, 1, 1), vector3(0, 0, 0.6f)), vector4(0, 1, 0, 1));
+    this->gfx->EndShapes();
+    this->gl.Device()->EndScene();
+    std::vector<uint8_t> pixels = this->gl.Read();
+    ASSERT_EQ(pixels.size(), 16u * 16u * 4u);
+    for (int y = 0; y < 16; y++)
+    {
+        for (int x = 0; x < 16; x++)
+        {
+            const bool inside = (x >= 4) && (x < 12) && (y >= 4) && (y < 12);
+            EXPECT_EQ(pixels[(y * 16 + x) * 4 + 1], inside ? 255 : 0) << x << ", " << y;
+            EXPECT_EQ(pixels[(y * 16 + x) * 4 + 2], 0) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(D3D9ServerPixelTest, ABoxBehindAWallReadsOccludedOnceItsResultIsReady)
+{
+    this->Open(16, 16);
+    this->gfx->BeginShapes();
+    this->gfx->DrawShape(nGfxServer2::Box, Placed(vector3(4, 4, 0.1f), vector3(0, 0, 0.5f)), vector4(1, 1, 1, 1));
+    this->gfx->EndShapes();
+    std::unique_ptr<nOcclusionQuery> query(this->gfx->NewOcclusionQuery());
+    int behind = 0, before = 0;
+    query->Begin();
+    query->AddShapeQuery(nGfxServer2::Box, Placed(vector3(0.5f, 0.5f, 0.1f), vector3(0, 0, 0.8f)), &behind);
+    query->AddShapeQuery(nGfxServer2::Box, Placed(vector3(0.5f, 0.5f, 0.1f), vector3(0, 0, 0.2f)), &before);
+    query->End();
+    this->gl.Device()->EndScene();
+    ASSERT_EQ(query->GetNumQueries(), 2);
+    bool occluded = false;
+    for (int poll = 0; (poll < 1000) && !occluded; poll++)
+    {
+        this->gl.Device()->Present();
+        occluded = query->GetOcclusionStatus(0);
+    }
+    EXPECT_TRUE(occluded);
+    EXPECT_EQ(query->GetUserData(0), &behind);
+    EXPECT_FALSE(query->GetOcclusionStatus(1)) << "the box before the wall shows";
+    query->Clear();
+    this->gfx->SetShader(nullptr);
 }
