@@ -7,6 +7,7 @@
 //------------------------------------------------------------------------------
 #include "gfx/font/font.h"
 #include "gfx2/nd3d9font.h"
+#include "gfx2/ntexture2.h"
 #include "support/recordinggfx.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,15 @@ TEST_F(D3D9ServerTextTest, ExtentsCountBlanksAsFullStopsRelativeToTheDisplay)
     const int lineHeight = static_cast<nD3D9Font*>(this->gfx->GetFont())->GetD3DFont()->GetLineHeight();
     EXPECT_FLOAT_EQ(stop.y, (float)lineHeight / 480.0f);
     EXPECT_FLOAT_EQ(this->gfx->GetTextExtent("two\nlines").y, 2.0f * lineHeight / 480.0f);
+
+    // a render target does not change what the display's sizes make of a text
+    nTexture2* target = this->gfx->NewRenderTarget("small", 64, 64, nTexture2::A8R8G8B8, nTexture2::RenderTargetColor, false);
+    ASSERT_NE(target, nullptr);
+    this->gfx->SetRenderTarget(target);
+    EXPECT_EQ(this->gfx->GetTextExtent(".").x, stop.x);
+    EXPECT_EQ(this->gfx->GetTextExtent(".").y, stop.y);
+    this->gfx->SetRenderTarget(nullptr);
+    target->Release();
 }
 
 TEST(D3D9ServerColorTest, ColoursPackTheLowEightBitsOfEachComponent)
