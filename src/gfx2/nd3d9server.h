@@ -5,8 +5,10 @@
 //  The graphics server of the platform's device: the game window, the
 //  device with its feature set, buffer formats and multisampling, the
 //  surfaces and shared shaders that live with the device, device loss and
-//  reset, dialog-box mode and the resource factories. Tests choose the
-//  device system and the window backend before construction.
+//  reset, dialog-box mode, the resource factories, the frame and its draws,
+//  text through a sprite with a default font, debug shapes and lines, and
+//  occlusion queries. Tests choose the device system and the window
+//  backend before construction.
 //------------------------------------------------------------------------------
 #include "gfx/types.h"
 #include "gfx2/nd3d9windowhandler.h"
