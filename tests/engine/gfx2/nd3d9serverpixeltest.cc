@@ -210,10 +210,11 @@ TEST_F(D3D9ServerPixelTest, ABoxBehindAWallReadsOccludedOnceItsResultIsReady)
     query->End();
     this->gl.Device()->EndScene();
     ASSERT_EQ(query->GetNumQueries(), 2);
+    // reading the pixels back waits for the drawing, and with it for the queries
+    ASSERT_FALSE(this->gl.Read().empty());
     bool occluded = false;
     for (int poll = 0; (poll < 1000) && !occluded; poll++)
     {
-        this->gl.Device()->Present();
         occluded = query->GetOcclusionStatus(0);
     }
     EXPECT_TRUE(occluded);
