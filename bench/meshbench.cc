@@ -9,12 +9,17 @@
 //  - a dynamic mesh of 10000 position-and-colour vertices filled in chunks
 //    of 1000 (Begin, BeginChunk, EndChunk, End) through the server on a
 //    headless GL device, against glBufferSubData of the same bytes into an
-//    orphaned buffer. Both sides end with glFinish.
+//    orphaned buffer. Both sides end with glFinish;
+//  - 100 shapes a frame, each SetMesh + SetTransform(Model) + DrawIndexedNS
+//    of a quad through the shape effect, against a raw GL loop of one
+//    uniform upload and one glDrawElements per shape with the same program
+//    work. Both sides end each frame with glFinish.
 //------------------------------------------------------------------------------
 #include "gfx/device.h"
 #include "gfx/gl/glheaders.h"
 #include "gfx/gl/glsystem.h"
 #include "gfx2/nd3d9server.h"
+#include "gfx2/nshader2.h"
 #include "gfx2/ndynamicmesh.h"
 #include "gfx2/nnvx2loader.h"
 #include "io/assignregistry.h"
@@ -39,6 +44,7 @@ const int FillVertices = 10000;
 const int FillChunk = 1000;
 const int FillMask = nMesh2::Coord | nMesh2::Color;
 const int FillWidth = 7;
+const int ShapesPerFrame = 100;
 
 /// append a little-endian 32-bit value
 void
@@ -179,6 +185,55 @@ struct Server
     }
 };
 
+/// a quad of four positions and six indices
+nMesh2*
+MakeQuad(nD3D9Server* gfx)
+{
+    nMesh2* mesh = gfx->NewMesh("benchquad");
+    mesh->SetVertexComponents(nMesh2::Coord);
+    mesh->SetNumVertices(4);
+    mesh->SetNumIndices(6);
+    mesh->SetVertexUsage(nMesh2::Static);
+    mesh->SetIndexUsage(nMesh2::Static);
+    mesh->Load();
+    const float corners[12] = { -0.1f, -0.1f, 0.5f, 0.1f, -0.1f, 0.5f, 0.1f, 0.1f, 0.5f, -0.1f, 0.1f, 0.5f };
+    memcpy(mesh->LockVertices(0), corners, sizeof(corners));
+    mesh->UnlockVertices();
+    const ushort indices[6] = { 0, 1, 2, 0, 2, 3 };
+    memcpy(mesh->LockIndices(0), indices, sizeof(indices));
+    mesh->UnlockIndices();
+    return mesh;
+}
+
+/// the model transform of shape i
+matrix44
+ShapeTransform(int i)
+{
+    matrix44 m;
+    m.Translate(vector3(0.01f * (float)(i % 10) - 0.05f, 0.01f * (float)(i / 10) - 0.05f, 0.0f));
+    return m;
+}
+
+/// a GL program that transforms positions by a row-vector matrix and writes one colour
+GLuint
+RawProgram()
+{
+    const char* vs = "#version 330 core\nlayout(location = 0) in vec4 position;\nuniform mat4 mvp;\n"
+                     "void main() { gl_Position = position * mvp; }\n";
+    const char* fs = "#version 330 core\nout vec4 color;\nuniform vec4 diffuse;\nvoid main() { color = diffuse; }\n";
+    GLuint program = glCreateProgram();
+    for (auto [type, text] : { std::pair{ GL_VERTEX_SHADER, vs }, std::pair{ GL_FRAGMENT_SHADER, fs } })
+    {
+        GLuint shader = glCreateShader(type);
+        glShaderSource(shader, 1, &text, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    return program;
+}
+
 /// the vertices one fill writes
 const std::vector<float>&
 FillData()
@@ -263,11 +318,89 @@ BM_GlBufferSubDataFill(benchmark::State& state)
     glDeleteBuffers(1, &buffer);
 }
 
+static void
+BM_ShapeSubmission(benchmark::State& state)
+{
+    MeshBench::Server server;
+    nD3D9Server* gfx = server.gfx;
+    nMesh2* quad = MeshBench::MakeQuad(gfx);
+    nShader2* shader = gfx->NewShader("shape");
+    shader->SetFilename("shaders:shape.fx");
+    shader->Load();
+    for (auto _ : state)
+    {
+        gfx->BeginFrame();
+        gfx->BeginScene();
+        gfx->SetShader(shader);
+        shader->Begin(false);
+        shader->BeginPass(0);
+        for (int i = 0; i < MeshBench::ShapesPerFrame; i++)
+        {
+            gfx->SetMesh(quad, quad);
+            gfx->SetTransform(nGfxServer2::Model, MeshBench::ShapeTransform(i));
+            gfx->SetVertexRange(0, 4);
+            gfx->SetIndexRange(0, 6);
+            gfx->DrawIndexedNS(nGfxServer2::TriangleList);
+        }
+        shader->EndPass();
+        shader->End();
+        gfx->EndScene();
+        gfx->EndFrame();
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * MeshBench::ShapesPerFrame);
+    gfx->SetMesh(nullptr, nullptr);
+    gfx->SetShader(nullptr);
+    shader->Release();
+    quad->Release();
+}
+
+static void
+BM_RawGlShapeSubmission(benchmark::State& state)
+{
+    MeshBench::Server server;
+    const float corners[12] = { -0.1f, -0.1f, 0.5f, 0.1f, -0.1f, 0.5f, 0.1f, 0.1f, 0.5f, -0.1f, 0.1f, 0.5f };
+    const ushort indices[6] = { 0, 1, 2, 0, 2, 3 };
+    GLuint vao = 0;
+    GLuint buffers[2] = {};
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 12, nullptr);
+    GLuint program = MeshBench::RawProgram();
+    glUseProgram(program);
+    GLint mvp = glGetUniformLocation(program, "mvp");
+    glUniform4f(glGetUniformLocation(program, "diffuse"), 1.0f, 1.0f, 1.0f, 1.0f);
+    for (auto _ : state)
+    {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        for (int i = 0; i < MeshBench::ShapesPerFrame; i++)
+        {
+            const matrix44 m = MeshBench::ShapeTransform(i);
+            glUniformMatrix4fv(mvp, 1, GL_FALSE, &m.m[0][0]);
+            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+        }
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * MeshBench::ShapesPerFrame);
+    glDeleteProgram(program);
+    glDeleteBuffers(2, buffers);
+    glDeleteVertexArrays(1, &vao);
+}
+
 BENCHMARK(BM_Nvx2LoadAllComponents);
 BENCHMARK(BM_Nvx2LoadPositionsOnly);
 BENCHMARK(BM_MemcpyFileBlocks);
 
 BENCHMARK(BM_DynamicMeshFill);
 BENCHMARK(BM_GlBufferSubDataFill);
+
+BENCHMARK(BM_ShapeSubmission);
+BENCHMARK(BM_RawGlShapeSubmission);
 
 BENCHMARK_MAIN();

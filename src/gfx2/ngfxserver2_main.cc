@@ -296,20 +296,22 @@ nGfxServer2::AddLight(const nLight& light)
     return this->lights.Size();
 }
 
-/// point a counted reference at an object, one reference added, the old one released
+/// point a counted reference at an object, one reference added, the old one released; the old
+/// object is released only after the reference moved on, so an unload it triggers sees the new state
 template<class TYPE> static void
 SetCountedRef(nRef<TYPE>& ref, TYPE* obj)
 {
+    TYPE* old = ref.isvalid() ? ref.get() : nullptr;
     if (obj)
     {
         obj->AddRef();
     }
-    if (ref.isvalid())
-    {
-        ref->Release();
-        ref.invalidate();
-    }
+    ref.invalidate();
     ref = obj;
+    if (old)
+    {
+        old->Release();
+    }
 }
 
 void

@@ -6,6 +6,21 @@
 
 nImplementEngineClass(nShadowServer2, "nroot");
 
+nShadowServer2* nShadowServer2::Singleton = nullptr;
+
+nShadowServer2::nShadowServer2() :
+    enableShadows(true)
+{
+    n_assert(0 == Singleton);
+    Singleton = this;
+}
+
+nShadowServer2::~nShadowServer2()
+{
+    n_assert(Singleton);
+    Singleton = nullptr;
+}
+
 bool
 nShadowServer2::SaveCmds(nPersistServer* ps)
 {

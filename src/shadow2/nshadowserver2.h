@@ -1,4 +1,4 @@
-// Minimal: class module only; shadow rendering comes with the shadows.
+// Minimal: the singleton and the shadow switch only; shadow rendering comes with the shadows.
 #pragma once
 //------------------------------------------------------------------------------
 //  nShadowServer2
@@ -10,6 +10,43 @@
 class nShadowServer2 : public nRoot
 {
 public:
+    /// become the singleton
+    nShadowServer2();
+    /// give up the singleton
+    virtual ~nShadowServer2();
+    /// the singleton
+    static nShadowServer2* Instance();
+
     /// write the state as script commands
     virtual bool SaveCmds(nPersistServer* ps) override;
+
+    /// switch shadows on or off
+    void SetEnableShadows(bool b);
+    /// true when shadows may be drawn
+    bool GetEnableShadows() const;
+
+private:
+    static nShadowServer2* Singleton;
+
+    bool enableShadows;
 };
+
+//------------------------------------------------------------------------------
+inline nShadowServer2*
+nShadowServer2::Instance()
+{
+    n_assert(Singleton);
+    return Singleton;
+}
+
+inline void
+nShadowServer2::SetEnableShadows(bool b)
+{
+    this->enableShadows = b;
+}
+
+inline bool
+nShadowServer2::GetEnableShadows() const
+{
+    return this->enableShadows;
+}

@@ -6,10 +6,10 @@
 //  the server on the OpenGL device.
 //------------------------------------------------------------------------------
 #include "engine/gfx2/meshserverfixture.h"
-#include "gfx/gl/glsystem.h"
 #include "gfx/surface.h"
 #include "gfx2/nshader2.h"
 #include "mathlib/matrix44.h"
+#include "support/headlessglsystem.h"
 #include "support/nvx2fixtures.h"
 
 #include <string>
@@ -45,18 +45,6 @@ protected:
     {
         ASSERT_TRUE(this->gfx->BeginFrame());
         ASSERT_TRUE(this->gfx->BeginScene());
-    }
-};
-
-/// the OpenGL system rendering headless whatever window the server has
-class HeadlessGLSystem : public Gfx::GLSystem
-{
-public:
-    Gfx::Result CreateDevice(uint32_t adapter, uint32_t behaviourFlags, Gfx::PresentParameters* params, Gfx::Device** device) override
-    {
-        Gfx::PresentParameters headless = *params;
-        headless.deviceWindow = 0;
-        return Gfx::GLSystem::CreateDevice(adapter, behaviourFlags, &headless, device);
     }
 };
 

@@ -247,3 +247,20 @@ TEST_F(D3D9ShaderTest, UnloadClearsTheServersCurrentShader)
     EXPECT_EQ(this->gfx->GetShader(), nullptr);
     EXPECT_FALSE(s->IsLoaded());
 }
+
+TEST_F(D3D9ShaderTest, ReleasingTheServersLastCountUnloadsTheShaderOnceAndKeepsTheNewOne)
+{
+    this->Open();
+    nD3D9Shader* next = this->Load("shaders:debug.fx");
+    for (nD3D9Shader* replacement : { next, static_cast<nD3D9Shader*>(nullptr) })
+    {
+        nShader2* held = this->gfx->NewShader("held");
+        held->SetFilename("shaders:shape.fx");
+        ASSERT_TRUE(held->Load());
+        this->gfx->SetShader(held);
+        // the server's count is the last one: replacing the shader destroys it
+        held->Release();
+        this->gfx->SetShader(replacement);
+        EXPECT_EQ(this->gfx->GetShader(), replacement);
+    }
+}

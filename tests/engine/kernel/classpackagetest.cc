@@ -260,12 +260,18 @@ TEST_F(ClassPackageTest, ModulesCreateObjectsOfTheirProperNameAndSize)
         EXPECT_STREQ(cl->GetProperName(), row.properName);
         EXPECT_EQ(cl->GetInstanceSize(), row.instanceSize) << row.name;
 
+        // animators take their channel from the variable server
+        nRoot* variables = cl->IsA("nanimator") ? this->kernel->New("nvariableserver", "/sys/servers/variable") : nullptr;
         nRoot* obj = this->kernel->CreateObject(row.name);
         ASSERT_NE(obj, nullptr) << row.name;
         EXPECT_EQ(obj->GetClass(), cl);
         EXPECT_EQ(obj->GetInstanceSize(), row.instanceSize) << row.name;
         EXPECT_EQ(obj->GetRefCount(), 1);
         EXPECT_TRUE(obj->Release());
+        if (variables)
+        {
+            variables->Release();
+        }
     }
 }
 
@@ -287,6 +293,8 @@ TEST_F(ClassPackageTest, ObjectsAreOfEveryClassUpTheirChain)
         { "nd3d9server", { "ngfxserver2", "nroot" }, "nresource" },
         { "noggtheoraplayer", { "nvideoplayer", "nroot" }, "nvideoserver" },
     };
+    // the animators take their channel from the variable server
+    this->kernel->New("nvariableserver", "/sys/servers/variable");
     for (const ChainCase& c : cases)
     {
         std::string path = std::string("/chains/") + c.className;
@@ -319,6 +327,7 @@ TEST_F(ClassPackageTest, SceneTreeSavesAndLoadsWithItsClasses)
         { "/model/light", "nlightnode" },
     };
     this->kernel->New("nbinscriptserver", "/sys/servers/script");
+    this->kernel->New("nvariableserver", "/sys/servers/variable");
     for (const auto& [path, className] : tree)
     {
         this->kernel->New(className.c_str(), path.c_str());
@@ -340,6 +349,8 @@ TEST_F(ClassPackageTest, SceneTreeSavesAndLoadsWithItsClasses)
 
 TEST_F(ClassPackageTest, ShutdownDestroysEveryClassWithObjectsOfEachInTheTree)
 {
+    // the animators take their channel from the variable server
+    this->kernel->New("nvariableserver", "/sys/servers/variable");
     for (const ModuleRow& row : Modules)
     {
         // one graphics, audio and input server at a time: the device's servers stand for their bases
