@@ -9,12 +9,12 @@
 //  first.
 //------------------------------------------------------------------------------
 #include "gfx/device.h"
-#include "gfx/gl/glsystem.h"
 #include "gfx/surface.h"
 #include "gfx2/nd3d9server.h"
 #include "io/assignregistry.h"
 #include "kernel/nkernelserver.h"
 #include "resource/nresourceserver.h"
+#include "support/headlessglsystem.h"
 #include "window/nullbackend.h"
 
 #include <cstring>
@@ -40,28 +40,13 @@ public:
     std::vector<uint8_t> Read();
 
 private:
-    /// the GL system with devices on no window
-    class HeadlessSystem : public Gfx::GLSystem
-    {
-    public:
-        Gfx::Result CreateDevice(uint32_t adapter, uint32_t behaviourFlags, Gfx::PresentParameters* params, Gfx::Device** device) override;
-    };
-
-    HeadlessSystem system;
+    HeadlessGLSystem system;
     Window::NullBackend windows;
     nRoot* resources;
     nD3D9Server* gfx;
 };
 
 //------------------------------------------------------------------------------
-inline Gfx::Result
-GLGfx::HeadlessSystem::CreateDevice(uint32_t adapter, uint32_t behaviourFlags, Gfx::PresentParameters* params, Gfx::Device** device)
-{
-    Gfx::PresentParameters headless = *params;
-    headless.deviceWindow = 0;
-    return Gfx::GLSystem::CreateDevice(adapter, behaviourFlags, &headless, device);
-}
-
 inline
 GLGfx::GLGfx(nKernelServer* kernel) :
     resources(nullptr),
