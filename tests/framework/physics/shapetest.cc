@@ -2,6 +2,7 @@
 //  tests/framework/physics/shapetest.cc
 //------------------------------------------------------------------------------
 #include "physicsfixture.h"
+#include "debugdrawfixture.h"
 #include "gfx2/ngfxserver2.h"
 #include "kernel/nkernelserver.h"
 #include "managers/debugmanager.h"
@@ -12,10 +13,8 @@
 #include "physics/materialtable.h"
 #include "physics/server.h"
 #include "physics/sphereshape.h"
-#include "support/recordinggfx.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <gtest/gtest.h>
 
@@ -168,51 +167,7 @@ TEST(FilterSetTest, ACategoryOfNoBitsIsAlwaysExcluded)
     EXPECT_FALSE(filter.CheckEntityId(7));
 }
 
-/// a world with a graphics server on the recording device and a debug manager
-class ShapeDebugTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        this->kernel = new nKernelServer;
-        this->recording = std::make_unique<RecordingGfx>(this->kernel);
-        ASSERT_TRUE(this->recording->Open());
-        this->gfx = this->recording->Get();
-        ASSERT_TRUE(this->materials.Enter());
-        this->debugManager = Managers::DebugManager::Create();
-        this->server = Physics::Server::Create();
-        this->server->Open();
-        this->level = Physics::Level::Create();
-        this->server->SetLevel(this->level);
-    }
-    void TearDown() override
-    {
-        this->server->SetLevel(nullptr);
-        this->level = nullptr;
-        this->server->Close();
-        this->server = nullptr;
-        this->debugManager = nullptr;
-        this->materials.Leave();
-        this->recording.reset();
-        delete this->kernel;
-    }
-
-    /// the shape types and colours the server's debug drawing drew, as "<type> <r> <g> <b> <a>"
-    std::vector<std::string> Drawn()
-    {
-        this->recording->Log().Clear();
-        this->server->RenderDebug();
-        return this->recording->DrawnShapes();
-    }
-
-    nKernelServer* kernel = nullptr;
-    std::unique_ptr<RecordingGfx> recording;
-    nGfxServer2* gfx = nullptr;
-    MaterialsFile::Data materials;
-    Ptr<Managers::DebugManager> debugManager;
-    Ptr<Physics::Server> server;
-    Ptr<Physics::Level> level;
-};
+using ShapeDebugTest = PhysicsTest::DebugDrawFixture;
 
 TEST_F(ShapeDebugTest, ShapesDrawByFlagInTheColourOfTheirState)
 {
