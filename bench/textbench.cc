@@ -7,7 +7,9 @@
 //    through one sprite batch, against drawing the same glyph quads from
 //    one prepared vertex array with a single draw (both end in glFinish);
 //  - measuring a 20-character string with FormatCalcRect, against summing
-//    the string's advances straight from FreeType.
+//    the string's advances straight from FreeType;
+//  - the same two through the graphics server: 200 queued texts drawn by
+//    DrawTextBuffer, and GetTextExtent.
 //  "ratio" is ours over the baseline, measured in turns in one run.
 //------------------------------------------------------------------------------
 #include "gfx/device.h"
@@ -22,6 +24,7 @@
 #include "gfx/surface.h"
 #include "gfx/texture.h"
 #include "gfx/vertexdeclaration.h"
+#include "support/glgfx.h"
 
 #include <benchmark/benchmark.h>
 #include <ft2build.h>
@@ -132,14 +135,14 @@ struct PreparedQuads
     Gfx::Program* program = nullptr;
     Gfx::VertexDeclaration* declaration = nullptr;
 
-    bool Prepare(Scene& scene)
+    bool Prepare(Gfx::Device* device, const Gfx::FaceRegistry& registry, const Gfx::Font::Desc& desc)
     {
-        const Gfx::FaceRegistry::Face* f = scene.registry.Find(scene.desc.typeFace, true, false);
-        if (!this->face.Open(f->file, f->index, scene.desc.height, true))
+        const Gfx::FaceRegistry::Face* f = registry.Find(desc.typeFace, true, false);
+        if (!this->face.Open(f->file, f->index, desc.height, true))
         {
             return false;
         }
-        this->atlas = std::make_unique<Gfx::GlyphAtlas>(scene.device, &this->face, 256);
+        this->atlas = std::make_unique<Gfx::GlyphAtlas>(device, &this->face, 256);
         for (int i = 0; i < NumStrings; i++)
         {
             Gfx::Rect r = Place(i);
@@ -160,8 +163,8 @@ struct PreparedQuads
         const char* vs = "#version 330 core\nlayout(location = 0) in vec2 p;\nlayout(location = 2) in vec2 uv;\nlayout(location = 6) in vec4 c;\n"
                          "out vec2 t;\nout vec4 k;\nvoid main() { gl_Position = vec4(p, 0.0, 1.0); t = uv; k = c; }\n";
         const char* ps = "#version 330 core\nuniform sampler2D Texture;\nin vec2 t;\nin vec4 k;\nout vec4 o;\nvoid main() { o = texture(Texture, t) * k; }\n";
-        return (1 == this->atlas->GetNumPages()) && (Gfx::Ok == scene.device->CreateProgram(vs, ps, &this->program, nullptr)) &&
-               (Gfx::Ok == scene.device->CreateVertexDeclaration(elements, &this->declaration));
+        return (1 == this->atlas->GetNumPages()) && (Gfx::Ok == device->CreateProgram(vs, ps, &this->program, nullptr)) &&
+               (Gfx::Ok == device->CreateVertexDeclaration(elements, &this->declaration));
     }
 
     void AddQuad(const Gfx::GlyphAtlas::Glyph& g, int32_t x, int32_t y)
@@ -179,6 +182,10 @@ struct PreparedQuads
 
     void Draw(Gfx::Device* device)
     {
+        // the states the sprite draws with, so that neither culling nor depth drops quads
+        device->SetRenderState(Gfx::RsCullMode, Gfx::CullNone);
+        device->SetRenderState(Gfx::RsZFunc, Gfx::CmpAlways);
+        device->SetRenderState(Gfx::RsZWriteEnable, 0);
         device->SetRenderState(Gfx::RsAlphaBlendEnable, 1);
         device->SetRenderState(Gfx::RsSrcBlend, Gfx::BlendSrcAlpha);
         device->SetRenderState(Gfx::RsDestBlend, Gfx::BlendInvSrcAlpha);
@@ -209,7 +216,7 @@ BM_TextFrame(benchmark::State& state)
 {
     Scene scene;
     PreparedQuads quads;
-    if (!scene.Open() || !quads.Prepare(scene))
+    if (!scene.Open() || !quads.Prepare(scene.device, scene.registry, scene.desc))
     {
         state.SkipWithError(("no OpenGL context or font: " + scene.system.GetLastError()).c_str());
         return;
@@ -289,8 +296,126 @@ BM_TextExtent(benchmark::State& state)
     ReportRatio(state, ours, raw, (double)state.iterations() * Batch);
 }
 
+/// the graphics server with its default font (Arial, 16, bold) on an 800 × 600 display
+struct ServerScene
+{
+    nKernelServer kernel;
+    GLGfx gl{&this->kernel};
+    nD3D9Server* gfx = nullptr;
+    Gfx::Font::Desc desc{16, 700, false, true, "Arial"};
+
+    bool Open()
+    {
+        this->gfx = this->gl.Get();
+        return this->gl.Open(Width, Height) && (Gfx::Ok == this->gfx->GetD3D9Device()->BeginScene());
+    }
+
+    ~ServerScene()
+    {
+        if (this->gfx->GetD3D9Device())
+        {
+            this->gfx->GetD3D9Device()->EndScene();
+        }
+    }
+};
+
+/// the pixel rectangle of the i-th string relative to the display
+rectangle
+RelativePlace(int i)
+{
+    Gfx::Rect r = Place(i);
+    return rectangle(vector2((float)r.left / Width, (float)r.top / Height), vector2((float)r.right / Width, (float)r.bottom / Height));
+}
+
+void
+BM_ServerTextBuffer(benchmark::State& state)
+{
+    ServerScene scene;
+    PreparedQuads quads;
+    if (!scene.Open() || !quads.Prepare(scene.gfx->GetD3D9Device(), Gfx::FaceRegistry::Instance(), scene.desc))
+    {
+        state.SkipWithError(("no OpenGL context or font: " + scene.gl.LastError()).c_str());
+        return;
+    }
+    std::vector<nString> texts;
+    std::vector<rectangle> places;
+    for (int i = 0; i < NumStrings; i++)
+    {
+        texts.push_back(Text(i).c_str());
+        places.push_back(RelativePlace(i));
+    }
+    const vector4 white(1.0f, 1.0f, 1.0f, 1.0f);
+    double ours = 0, raw = 0;
+    for (auto _ : state)
+    {
+        ours += Seconds([&]() {
+            for (int i = 0; i < NumStrings; i++)
+            {
+                scene.gfx->DrawText(texts[i], white, places[i], 0, false);
+            }
+            scene.gfx->DrawTextBuffer();
+            glFinish();
+        });
+        raw += Seconds([&]() {
+            quads.Draw(scene.gfx->GetD3D9Device());
+            glFinish();
+        });
+    }
+    quads.Release();
+    ReportRatio(state, ours, raw, (double)state.iterations());
+}
+
+void
+BM_ServerTextExtent(benchmark::State& state)
+{
+    ServerScene scene;
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    const Gfx::FaceRegistry::Face* f = Gfx::FaceRegistry::Instance().Find(scene.desc.typeFace, true, false);
+    if (!scene.Open() || (0 != FT_Init_FreeType(&library)) || (0 != FT_New_Face(library, f->file.c_str(), f->index, &face)))
+    {
+        state.SkipWithError(("no OpenGL context or font: " + scene.gl.LastError()).c_str());
+        return;
+    }
+    FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_CELL, 0, (FT_Long)scene.desc.height << 6, 0, 0};
+    FT_Request_Size(face, &request);
+    const std::string text = Text(123);
+    const nString engineText = text.c_str();
+    constexpr int Batch = 1000;
+    double sum = 0;
+    double ours = 0, raw = 0;
+    for (auto _ : state)
+    {
+        ours += Seconds([&]() {
+            for (int i = 0; i < Batch; i++)
+            {
+                sum += scene.gfx->GetTextExtent(engineText).x;
+            }
+        });
+        raw += Seconds([&]() {
+            for (int i = 0; i < Batch; i++)
+            {
+                FT_Fixed width = 0;
+                for (char c : text)
+                {
+                    FT_Fixed advance = 0;
+                    FT_Get_Advance(face, FT_Get_Char_Index(face, (uint8_t)c), FT_LOAD_TARGET_NORMAL, &advance);
+                    width += (advance + 0x8000) >> 16;
+                }
+                sum += (double)width / Width;
+            }
+        });
+    }
+    benchmark::DoNotOptimize(sum);
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    ReportRatio(state, ours, raw, (double)state.iterations() * Batch);
+}
+
 BENCHMARK(BM_TextFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextExtent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerTextBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerTextExtent)->Unit(benchmark::kMillisecond);
 } // namespace TextBench
 
 BENCHMARK_MAIN();

@@ -79,7 +79,7 @@ LineDrawer::Begin(uint32_t targetWidth, uint32_t targetHeight)
     this->inBegin = true;
     this->targetWidth = targetWidth;
     this->targetHeight = targetHeight;
-    OverlayStates::Apply(this->device, true);
+    this->overlay.Apply(this->device, true);
     return Ok;
 }
 
@@ -115,7 +115,7 @@ LineDrawer::End()
         return InvalidCall;
     }
     this->inBegin = false;
-    OverlayStates::Restore(this->device);
+    this->overlay.Restore(this->device);
     return Ok;
 }
 } // namespace Gfx

@@ -5,8 +5,10 @@
 //  One-pixel line strips in target pixels: a point (x, y) lies on the
 //  centre of pixel (x, y), so a line through (8, 8) lights pixel column or
 //  row 8. Colours are 0xAARRGGBB, blended source-alpha over the target
-//  with the overlay states (see OverlayStates), which End restores.
+//  with the overlay states (see OverlayStates); End gives those render
+//  states back the values Begin found.
 //------------------------------------------------------------------------------
+#include "gfx/overlaystates.h"
 #include "gfx/types.h"
 
 #include <vector>
@@ -43,6 +45,7 @@ private:
     bool inBegin;
     uint32_t targetWidth;
     uint32_t targetHeight;
+    OverlayStates overlay;
     std::vector<float> clipPoints;
 };
 } // namespace Gfx

@@ -14,7 +14,7 @@ struct StateValue
     uint32_t value;
 };
 
-/// the states of 2D drawing; blending comes on top
+/// the states of 2D drawing; the last one, blending, is set by Apply's argument
 const StateValue Overlay[] = {
     {RsZFunc, CmpAlways},
     {RsZWriteEnable, 0},
@@ -27,6 +27,7 @@ const StateValue Overlay[] = {
     {RsSrcBlend, BlendSrcAlpha},
     {RsDestBlend, BlendInvSrcAlpha},
     {RsBlendOp, BlendOpAdd},
+    {RsAlphaBlendEnable, 1},
 };
 } // namespace
 
@@ -34,23 +35,24 @@ const StateValue Overlay[] = {
 void
 OverlayStates::Apply(Device* device, bool alphaBlend)
 {
+    static_assert(sizeof(Overlay) / sizeof(Overlay[0]) == NumStates);
+    for (int i = 0; i < NumStates; i++)
+    {
+        device->GetRenderState(Overlay[i].state, &this->saved[i]);
+    }
     for (const StateValue& s : Overlay)
     {
-        device->SetRenderState(s.state, s.value);
+        device->SetRenderState(s.state, (RsAlphaBlendEnable == s.state) ? (alphaBlend ? 1 : 0) : s.value);
     }
-    device->SetRenderState(RsAlphaBlendEnable, alphaBlend ? 1 : 0);
 }
 
 //------------------------------------------------------------------------------
 void
 OverlayStates::Restore(Device* device)
 {
-    uint32_t defaults[NumRenderStates];
-    SetDefaultRenderStates(defaults, false);
-    for (const StateValue& s : Overlay)
+    for (int i = 0; i < NumStates; i++)
     {
-        device->SetRenderState(s.state, defaults[s.state]);
+        device->SetRenderState(Overlay[i].state, this->saved[i]);
     }
-    device->SetRenderState(RsAlphaBlendEnable, defaults[RsAlphaBlendEnable]);
 }
 } // namespace Gfx

@@ -157,7 +157,7 @@ Sprite::Flush()
             return (a.texture != b.texture) ? std::less<Texture*>()(a.texture, b.texture) : (a.order < b.order);
         });
     }
-    OverlayStates::Apply(this->device, 0 != (this->flags & AlphaBlend));
+    this->overlay.Apply(this->device, 0 != (this->flags & AlphaBlend));
     this->device->SetProgram(this->program);
     this->device->SetVertexDeclaration(this->declaration);
     this->device->SetSamplerState(0, SampAddressU, AddressClamp);
@@ -179,7 +179,7 @@ Sprite::Flush()
     this->device->SetSamplerState(0, SampAddressU, samplerDefaults[SampAddressU]);
     this->device->SetSamplerState(0, SampAddressV, samplerDefaults[SampAddressV]);
     this->device->SetTexture(0, nullptr);
-    OverlayStates::Restore(this->device);
+    this->overlay.Restore(this->device);
     this->quads.clear();
     return result;
 }

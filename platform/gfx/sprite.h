@@ -8,10 +8,11 @@
 //  sorted by texture, keeping the order within each texture. Each texel
 //  is multiplied by the rectangle's colour (0xAARRGGBB); with AlphaBlend
 //  the result is blended source-alpha over the target. Drawing uses the
-//  overlay states (see OverlayStates) and restores them afterwards, and
-//  leaves stage 0's texture and sampler states at their defaults; the
-//  sprite's program and vertex declaration stay set.
+//  overlay states (see OverlayStates) and gives those render states back
+//  the values it found, and leaves stage 0's texture and sampler states at
+//  their defaults; the sprite's program and vertex declaration stay set.
 //------------------------------------------------------------------------------
+#include "gfx/overlaystates.h"
 #include "gfx/types.h"
 
 #include <cstddef>
@@ -88,6 +89,7 @@ private:
     uint32_t flags;
     uint32_t targetWidth;
     uint32_t targetHeight;
+    OverlayStates overlay;
     std::vector<Quad> quads;
     std::vector<Vertex> vertices;
     std::vector<uint16_t> indices;

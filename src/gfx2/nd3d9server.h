@@ -1,4 +1,3 @@
-// Minimal: NewOcclusionQuery is missing; text, shapes and lines draw nothing yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  nD3D9Server
@@ -6,20 +5,27 @@
 //  The graphics server of the platform's device: the game window, the
 //  device with its feature set, buffer formats and multisampling, the
 //  surfaces and shared shaders that live with the device, device loss and
-//  reset, dialog-box mode and the resource factories. Tests choose the
-//  device system and the window backend before construction.
+//  reset, dialog-box mode, the resource factories, the frame and its draws,
+//  text through a sprite with a default font, debug shapes and lines, and
+//  occlusion queries. Tests choose the device system and the window
+//  backend before construction.
 //------------------------------------------------------------------------------
 #include "gfx/types.h"
 #include "gfx2/nd3d9windowhandler.h"
+#include "gfx2/nfont2.h"
 #include "gfx2/ngfxserver2.h"
 
 namespace Gfx
 {
 class Device;
 class EffectPool;
+class LineDrawer;
 class Query;
+class ShapeMesh;
+class Sprite;
 class Surface;
 class System;
+class VertexDeclaration;
 }
 
 class nD3D9Server : public nGfxServer2
@@ -38,7 +44,7 @@ public:
     nMesh2* NewMesh(const nString& rsrcName) override;
     nTexture2* NewTexture(const nString& rsrcName) override;
     nShader2* NewShader(const nString& rsrcName) override;
-    nFont2* NewFont(const nString& rsrcName) override;
+    nFont2* NewFont(const nString& rsrcName, const nFontDesc& fontDesc) override;
 
     void SetDisplayMode(const nDisplayMode2& mode) override;
     const nDisplayMode2& GetDisplayMode() const override;
@@ -193,6 +199,64 @@ private:
     Gfx::Device* d3d9Device;
     Gfx::System* d3d9;
     uint32_t adapter;
+
+    // --- text, debug shapes, lines and occlusion queries ---
+public:
+    using nGfxServer2::DrawText;
+    void DrawText(const nString& text, const vector4& textColor, const vector4& shadowColor, const rectangle& rect, uint flags, bool immediate) override;
+    void DrawTextBuffer() override;
+    vector2 GetTextExtent(const nString& text) override;
+    void BeginShapes() override;
+    void DrawShape(ShapeType type, const matrix44& model, const vector4& color) override;
+    void DrawShapeNS(ShapeType type, const matrix44& model) override;
+    void DrawShapePrimitives(PrimitiveType type, int numPrimitives, const vector3* vertices, int vertexWidth, const matrix44& model, const vector4& color) override;
+    void DrawShapeIndexedPrimitives(PrimitiveType type, int numPrimitives, const vector3* vertices, int numVertices, int vertexWidth, void* indices, int indexType, const matrix44& model, const vector4& color) override;
+    void EndShapes() override;
+    void BeginLines() override;
+    void DrawLines(const vector2* vertices, int numVertices, const vector4& color) override;
+    void EndLines() override;
+    nOcclusionQuery* NewOcclusionQuery() override;
+
+    /// the shape mesh of a type, null while the display is closed
+    Gfx::ShapeMesh* GetShapeMesh(ShapeType type) const;
+    /// a colour as 0xAARRGGBB from the low 8 bits of each component times 255
+    static uint32_t PackColor(const vector4& color);
+
+private:
+    /// one queued text
+    struct TextElement
+    {
+        nRef<nFont2> refFont;
+        nString text;
+        vector4 color;
+        vector4 shadowColor;
+        rectangle rect;
+        uint flags;
+    };
+
+    /// create the default font once, make it current, create the sprite
+    void RestoreTextObjects();
+    /// empty the text queue and release the sprite
+    void ReleaseTextObjects();
+    /// create the line drawer and the five shape meshes
+    void CreateShapeObjects();
+    /// release them
+    void ReleaseShapeObjects();
+    /// draw one text inside a sprite batch
+    void DrawTextElement(nFont2* font, const nString& text, const vector4& color, const rectangle& rect, uint flags);
+    /// true when the shape shader loaded; warns once when it did not
+    bool CheckShapeShader();
+
+    Util::Array<TextElement> textElements{ 64, 64 };
+    Gfx::Sprite* d3dSprite = nullptr;
+    nRef<nFont2> refDefaultFont;
+    Gfx::LineDrawer* d3dxLine = nullptr;
+    Gfx::ShapeMesh* shapeMeshes[NumShapeTypes] = {};
+    /// positions of user primitives
+    Gfx::VertexDeclaration* primitiveDeclaration = nullptr;
+    /// the pixel points of the last line strip
+    Util::Array<vector2> linePoints{ 64, 64 };
+    bool shapeShaderWarned = false;
 };
 
 //------------------------------------------------------------------------------

@@ -225,6 +225,7 @@ nD3D9Server::DeviceOpen()
     n_assert(this->windowHandler.IsWindowOpen());
     n_assert(this->windowHandler.IsWindowMinimized());
     n_assert(!this->inBeginScene);
+    n_assert(0 == this->d3dxLine);
     n_assert(0 == this->depthStencilSurface);
     n_assert(0 == this->msaaDepthStencilSurface);
     n_assert(0 == this->backBufferSurface);
@@ -285,6 +286,7 @@ nD3D9Server::DeviceOpen()
     {
         Trace(hr, "nD3D9Server::DeviceOpen(): GetDisplayMode() failed!");
     }
+    this->CreateShapeObjects();
     this->CreateDeviceObjects(true);
     this->SetDefaultDeviceState();
     this->windowHandler.RestoreWindow();
@@ -301,6 +303,7 @@ nD3D9Server::DeviceClose()
     n_assert(this->windowHandler.GetHwnd());
     n_printf("nD3D9Server::DeviceClose()\n");
     this->ReleaseDeviceObjects(true);
+    this->ReleaseShapeObjects();
     SafeRelease(this->effectPool);
     delete this->d3d9Device;
     this->d3d9Device = nullptr;
@@ -360,6 +363,7 @@ nD3D9Server::CreateDeviceObjects(bool load)
     {
         nResourceServer::Instance()->OnRestored(DeviceResourceTypes);
     }
+    this->RestoreTextObjects();
     this->cursorDirty = true;
 
     n_assert(!this->refShapeShader.isvalid());
@@ -374,6 +378,7 @@ nD3D9Server::ReleaseDeviceObjects(bool unload)
 {
     this->ReleaseGpuSyncQueries();
     this->SetMesh(nullptr, nullptr);
+    this->ReleaseTextObjects();
     if (unload)
     {
         nResourceServer::Instance()->UnloadResources(DeviceResourceTypes);

@@ -52,6 +52,11 @@ nD3D9Server::~nD3D9Server()
     {
         this->CloseDisplay();
     }
+    if (this->refDefaultFont.isvalid())
+    {
+        this->refDefaultFont->Release();
+        this->refDefaultFont.invalidate();
+    }
     this->CloseDirect3D();
     this->windowHandler.CloseWindow();
     n_assert(0 != Singleton);

@@ -6,6 +6,7 @@
 //------------------------------------------------------------------------------
 #include "gfx2/nd3d9server.h"
 #include "core/debug.h"
+#include "gfx2/nd3d9occlusionquery.h"
 #include "gfx2/nfont2.h"
 #include "gfx2/nmesh2.h"
 #include "gfx2/nshader2.h"
@@ -31,9 +32,12 @@ nD3D9Server::NewShader(const nString& rsrcName)
 }
 
 nFont2*
-nD3D9Server::NewFont(const nString& rsrcName)
+nD3D9Server::NewFont(const nString& rsrcName, const nFontDesc& fontDesc)
 {
-    return static_cast<nFont2*>(nResourceServer::Instance()->NewResource("nd3d9font", rsrcName, nResource::Font));
+    nFont2* font = static_cast<nFont2*>(nResourceServer::Instance()->NewResource("nd3d9font", rsrcName, nResource::Font));
+    n_assert(font);
+    font->SetFontDesc(fontDesc);
+    return font;
 }
 
 nTexture2*
@@ -59,4 +63,10 @@ nD3D9Server::NewRenderTarget(const nString& rsrcName, int width, int height, int
         return nullptr;
     }
     return renderTarget;
+}
+
+nOcclusionQuery*
+nD3D9Server::NewOcclusionQuery()
+{
+    return new nD3D9OcclusionQuery();
 }

@@ -1,4 +1,3 @@
-// Minimal: debug shapes are still recorded in the server (GetDrawnShape) until they are drawn on the device.
 #pragma once
 //------------------------------------------------------------------------------
 //  nGfxServer2
@@ -23,6 +22,7 @@
 #include "util/array.h"
 
 class nFont2;
+class nFontDesc;
 class nMesh2;
 class nOcclusionQuery;
 class nShader2;
@@ -41,14 +41,6 @@ public:
         Teapot,
 
         NumShapeTypes,
-    };
-
-    /// one shape drawn in the current or last shape batch
-    struct DrawnShape
-    {
-        ShapeType type;
-        matrix44 model;
-        vector4 color;
     };
 
     /// transform types; Model, View, Projection, Light and ShadowProjection are writable
@@ -137,8 +129,8 @@ public:
     virtual nTexture2* NewTexture(const nString& rsrcName);
     /// a shared shader resource
     virtual nShader2* NewShader(const nString& rsrcName);
-    /// a shared font resource
-    virtual nFont2* NewFont(const nString& rsrcName);
+    /// a shared font resource with a description
+    virtual nFont2* NewFont(const nString& rsrcName, const nFontDesc& fontDesc);
     /// a render target texture
     virtual nTexture2* NewRenderTarget(const nString& rsrcName, int width, int height, int format, int usageFlags, bool multisampled);
     /// an occlusion query object
@@ -329,10 +321,6 @@ public:
 
     /// true between BeginShapes and EndShapes
     bool InBeginShapes() const;
-    /// number of shapes drawn since the last BeginShapes
-    int GetNumDrawnShapes() const;
-    /// a shape drawn since the last BeginShapes, in drawing order
-    const DrawnShape& GetDrawnShape(int index) const;
 
 private:
     static nGfxServer2* Singleton;
@@ -375,7 +363,6 @@ protected:
     Util::Array<vector4> clipPlanes;
     double time;
     CursorVisibility cursorVisibility;
-    Util::Array<DrawnShape> drawnShapes;
 };
 
 //------------------------------------------------------------------------------
@@ -533,14 +520,3 @@ nGfxServer2::InBeginShapes() const
     return this->inBeginShapes;
 }
 
-inline int
-nGfxServer2::GetNumDrawnShapes() const
-{
-    return this->drawnShapes.Size();
-}
-
-inline const nGfxServer2::DrawnShape&
-nGfxServer2::GetDrawnShape(int index) const
-{
-    return this->drawnShapes[index];
-}

@@ -101,7 +101,7 @@ nGfxServer2::NewShader(const nString& /*rsrcName*/)
 }
 
 nFont2*
-nGfxServer2::NewFont(const nString& /*rsrcName*/)
+nGfxServer2::NewFont(const nString& /*rsrcName*/, const nFontDesc& /*fontDesc*/)
 {
     return nullptr;
 }
@@ -459,8 +459,9 @@ nGfxServer2::DrawText(const nString& /*text*/, const vector4& /*textColor*/, con
 }
 
 void
-nGfxServer2::DrawText(const nString& /*text*/, const vector4& /*textColor*/, const rectangle& /*rect*/, uint /*flags*/, bool /*immediate*/)
+nGfxServer2::DrawText(const nString& text, const vector4& textColor, const rectangle& rect, uint flags, bool immediate)
 {
+    this->DrawText(text, textColor, vector4(1.0f, 1.0f, 1.0f, 0.0f), rect, flags, immediate);
 }
 
 void
@@ -535,14 +536,12 @@ nGfxServer2::BeginShapes()
 {
     n_assert(!this->inBeginShapes);
     this->inBeginShapes = true;
-    this->drawnShapes.Reset();
 }
 
 void
-nGfxServer2::DrawShape(ShapeType type, const matrix44& model, const vector4& color)
+nGfxServer2::DrawShape(ShapeType /*type*/, const matrix44& /*model*/, const vector4& /*color*/)
 {
     n_assert(this->inBeginShapes);
-    this->drawnShapes.Append({ type, model, color });
 }
 
 void

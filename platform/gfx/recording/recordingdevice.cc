@@ -545,7 +545,15 @@ RecordingDevice::SetUniformFloats(int location, const float* values, uint32_t ve
 Result
 RecordingDevice::SetUniformMatrices(int location, const float* values, uint32_t matrixCount)
 {
-    this->LogCall("SetUniformMatrices(%d, %g, %u)", location, values[0], matrixCount);
+    // the first matrix in full, row after row
+    std::string first;
+    for (int i = 0; i < 16; i++)
+    {
+        char number[32];
+        std::snprintf(number, sizeof(number), i ? " %g" : "%g", values[i]);
+        first += number;
+    }
+    this->LogCall("SetUniformMatrices(%d, %s, %u)", location, first.c_str(), matrixCount);
     return Ok;
 }
 

@@ -6,8 +6,10 @@
 //  Objects appear by the name they got when created: vbN, ibN, declN, texN,
 //  surfN, queryN, progN (N counts every object of the device from 1), the
 //  back buffer as "backbuffer", none as "null". Flags, colours and render
-//  and sampler state values are hex, other numbers decimal. The script decides TestCooperativeLevel, Reset,
-//  query readiness, occlusion pixel counts and query support.
+//  and sampler state values are hex, other numbers decimal; a matrix upload
+//  shows its first matrix's 16 values, row after row. The script decides
+//  TestCooperativeLevel, Reset, query readiness, occlusion pixel counts and
+//  query support.
 //------------------------------------------------------------------------------
 #include "gfx/device.h"
 

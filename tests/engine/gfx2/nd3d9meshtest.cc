@@ -55,6 +55,7 @@ TEST_P(D3D9MeshDeclTest, DeclarationFollowsTheComponentTable)
 {
     const DeclCase& c = GetParam();
     this->Open();
+    this->Log().Clear();
     nD3D9Mesh* mesh = this->EmptyMesh("decl", c.mask | 0x7000000, 4, 0);
     EXPECT_EQ(mesh->GetVertexComponents(), c.mask);
     EXPECT_EQ(mesh->GetVertexWidth(), c.width);

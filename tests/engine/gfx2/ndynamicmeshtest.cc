@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Masks, DynamicMeshNameTest, testing::Values(
 TEST_F(DynamicMeshTest, ParticlesMeshIsNamedSizedAndShared)
 {
     this->Open();
+    this->Log().Clear();
     nDynamicMesh first;
     EXPECT_FALSE(first.IsValid());
     ASSERT_TRUE(first.Initialize(0x82B, 45000, "particles_"));

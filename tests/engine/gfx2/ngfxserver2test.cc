@@ -3,7 +3,7 @@
 //
 //  The graphics server: singleton, transforms with their derived products
 //  and stacks, the frame and scene cycle, lights, feature sets, the mouse
-//  ray and the debug shape batches.
+//  ray and the pairing of shape and line batches.
 //------------------------------------------------------------------------------
 #include "gfx2/ngfxserver2.h"
 #include "kernel/nkernelserver.h"
@@ -273,30 +273,6 @@ TEST_F(GfxServerTest, MouseRayStartsBeyondTheNearPlaneAndRunsAwayFromTheEye)
     EXPECT_NEAR(right.direction.y, 0.0f, 1e-5f);
     // the lower screen half looks down
     EXPECT_LT(this->gfx->ComputeWorldMouseRay(vector2(0.5f, 1.0f), 1.0f).direction.y, 0.0f);
-}
-
-TEST_F(GfxServerTest, ShapeBatchRecordsItsShapesInOrder)
-{
-    this->gfx->BeginShapes();
-    EXPECT_TRUE(this->gfx->InBeginShapes());
-    this->gfx->DrawShape(nGfxServer2::Box, Placed(2.0f, 1.0f), vector4(1.0f, 0.0f, 0.0f, 0.2f));
-    this->gfx->DrawShape(nGfxServer2::Sphere, Placed(0.5f, -3.0f), vector4(1.0f, 1.0f, 0.0f, 0.2f));
-    this->gfx->EndShapes();
-    EXPECT_FALSE(this->gfx->InBeginShapes());
-
-    ASSERT_EQ(this->gfx->GetNumDrawnShapes(), 2);
-    const nGfxServer2::DrawnShape& box = this->gfx->GetDrawnShape(0);
-    EXPECT_EQ(box.type, nGfxServer2::Box);
-    EXPECT_EQ(box.model, Placed(2.0f, 1.0f));
-    EXPECT_EQ(box.color.x, 1.0f);
-    EXPECT_EQ(box.color.w, 0.2f);
-    EXPECT_EQ(this->gfx->GetDrawnShape(1).type, nGfxServer2::Sphere);
-    EXPECT_EQ(this->gfx->GetDrawnShape(1).model, Placed(0.5f, -3.0f));
-
-    // the next batch starts empty
-    this->gfx->BeginShapes();
-    EXPECT_EQ(this->gfx->GetNumDrawnShapes(), 0);
-    this->gfx->EndShapes();
 }
 
 TEST_F(GfxServerTest, PairedCallsOutsideTheirPairFail)

@@ -1,14 +1,17 @@
 //------------------------------------------------------------------------------
 //  tests/engine/util/nquadtreedebugtest.cc
 //
-//  The quad tree's debug rendering through the graphics server's shapes.
+//  The quad tree's debug rendering through the graphics server's shapes,
+//  read back from the recording device's log.
 //------------------------------------------------------------------------------
-#include "gfx2/ngfxserver2.h"
 #include "kernel/nkernelserver.h"
 #include "support/bbox.h"
+#include "support/recordinggfx.h"
 #include "util/nquadtree.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -42,11 +45,14 @@ class QuadTreeDebugTest : public testing::Test
 protected:
     void SetUp() override
     {
-        this->gfx = static_cast<nGfxServer2*>(this->kernel.New("nd3d9server", "/sys/servers/gfx"));
+        this->recording = std::make_unique<RecordingGfx>(&this->kernel);
+        ASSERT_TRUE(this->recording->Open());
+        this->gfx = this->recording->Get();
         this->tree.Initialize(3, Box(0, 0, 0, 8, 2, 8));
     }
 
     nKernelServer kernel;
+    std::unique_ptr<RecordingGfx> recording;
     nGfxServer2* gfx = nullptr;
     nQuadTree tree;
 };
@@ -60,25 +66,22 @@ TEST_F(QuadTreeDebugTest, DrawsVisibleLeavesRedInsideAndYellowClipped)
         { 1, 1, true }, { 3, 1, true }, { 1, 3, true }, { 3, 3, true },
         { 5, 1, false }, { 5, 3, false }, { 1, 5, false }, { 3, 5, false }, { 5, 5, false },
     };
+    // with view and projection the identity, the uploaded model-view-projection is the model
+    this->gfx->SetTransform(nGfxServer2::View, matrix44());
+    this->gfx->SetTransform(nGfxServer2::Projection, matrix44());
+    this->recording->Log().Clear();
     this->tree.RenderDebug(ViewProjection);
     EXPECT_FALSE(this->gfx->InBeginShapes());
 
-    ASSERT_EQ(this->gfx->GetNumDrawnShapes(), (int)expected.size());
-    for (int i = 0; i < (int)expected.size(); i++)
+    // boxes scaled to the 2 × 2 × 2 leaves around their centres
+    std::vector<std::string> drawn;
+    for (const LeafBox& leaf : expected)
     {
-        const nGfxServer2::DrawnShape& shape = this->gfx->GetDrawnShape(i);
-        const LeafBox& leaf = expected[i];
-        EXPECT_EQ(shape.type, nGfxServer2::Box);
-        const matrix44 model(2, 0, 0, 0,
-                             0, 2, 0, 0,
-                             0, 0, 2, 0,
-                             leaf.centerX, 1, leaf.centerZ, 1);
-        EXPECT_EQ(shape.model, model) << "shape " << i;
-        EXPECT_EQ(shape.color.x, 1.0f);
-        EXPECT_EQ(shape.color.y, leaf.inside ? 0.0f : 1.0f) << "shape " << i;
-        EXPECT_EQ(shape.color.z, 0.0f);
-        EXPECT_EQ(shape.color.w, 0.2f);
+        drawn.push_back(std::string(leaf.inside ? "0 1 0 0 0.2" : "0 1 1 0 0.2") + " at " + std::to_string((int)leaf.centerX) + " 1 " +
+                        std::to_string((int)leaf.centerZ));
     }
+    EXPECT_EQ(this->recording->DrawnShapes(true), drawn);
+    EXPECT_EQ(this->recording->Log().Count("SetUniformMatrices(*, 2 0 0 0 0 2 0 0 0 0 2 0 *"), (int)expected.size());
 }
 
 TEST_F(QuadTreeDebugTest, HandsElementsTheirClipStatusThroughTheDebugHook)
@@ -105,6 +108,6 @@ TEST_F(QuadTreeDebugTest, NeedsAGraphicsServerOutsideAShapeBatch)
     this->gfx->BeginShapes();
     EXPECT_DEATH(this->tree.RenderDebug(ViewProjection), "!this->inBeginShapes");
     this->gfx->EndShapes();
-    this->gfx->Release();
+    this->recording.reset();
     EXPECT_DEATH(this->tree.RenderDebug(ViewProjection), "Singleton");
 }

@@ -3,15 +3,17 @@
 //------------------------------------------------------------------------------
 #include "debugdrawfixture.h"
 
-#include <cstdio>
-
 namespace PhysicsTest
 {
 void
 DebugDrawFixture::SetUp()
 {
     this->kernel = new nKernelServer;
-    this->gfx = static_cast<nGfxServer2*>(this->kernel->New("nd3d9server", "/sys/servers/gfx"));
+    this->recording = std::make_unique<RecordingGfx>(this->kernel);
+    ASSERT_TRUE(this->recording->Open());
+    this->gfx = this->recording->Get();
+    this->gfx->SetTransform(nGfxServer2::View, matrix44());
+    this->gfx->SetTransform(nGfxServer2::Projection, matrix44());
     ASSERT_TRUE(this->materials.Enter());
     this->debugManager = Managers::DebugManager::Create();
     this->server = Physics::Server::Create();
@@ -29,23 +31,15 @@ DebugDrawFixture::TearDown()
     this->server = nullptr;
     this->debugManager = nullptr;
     this->materials.Leave();
-    this->gfx->Release();
+    this->recording.reset();
     delete this->kernel;
 }
 
 std::vector<std::string>
 DebugDrawFixture::Drawn()
 {
+    this->recording->Log().Clear();
     this->server->RenderDebug();
-    std::vector<std::string> drawn;
-    for (int i = 0; i < this->gfx->GetNumDrawnShapes(); i++)
-    {
-        const nGfxServer2::DrawnShape& shape = this->gfx->GetDrawnShape(i);
-        char text[64];
-        snprintf(text, sizeof(text), "%d %g %g %g %g", (int)shape.type, shape.color.x, shape.color.y,
-                 shape.color.z, shape.color.w);
-        drawn.push_back(text);
-    }
-    return drawn;
+    return this->recording->DrawnShapes();
 }
 } // namespace PhysicsTest

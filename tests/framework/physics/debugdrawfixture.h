@@ -1,7 +1,8 @@
 #pragma once
 //------------------------------------------------------------------------------
-//  A physics world with a graphics server that records debug shapes and a
-//  debug manager whose flags the tests set.
+//  A physics world with a graphics server on the recording device, whose
+//  view and projection are the identity, and a debug manager whose flags
+//  the tests set.
 //------------------------------------------------------------------------------
 #include "gfx2/ngfxserver2.h"
 #include "kernel/nkernelserver.h"
@@ -9,9 +10,11 @@
 #include "physics/level.h"
 #include "physics/server.h"
 #include "support/materialsfile.h"
+#include "support/recordinggfx.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@ protected:
     std::vector<std::string> Drawn();
 
     nKernelServer* kernel = nullptr;
+    std::unique_ptr<RecordingGfx> recording;
     nGfxServer2* gfx = nullptr;
     MaterialsFile::Data materials;
     Ptr<Managers::DebugManager> debugManager;

@@ -286,8 +286,9 @@ TEST_F(JointDebugTest, AnchorsDrawAsMagentaSpheresUnderThePhysicsFlag)
     ball->SetBodies(body, nullptr);
     Ptr<Physics::SliderJoint> slider = this->server->CreateSliderJoint();
     slider->SetBodies(body, nullptr);
+    this->recording->Log().Clear();
     ball->RenderDebug();
-    EXPECT_EQ(this->gfx->GetNumDrawnShapes(), 0) << "detached joints draw nothing";
+    EXPECT_TRUE(this->recording->DrawnShapes().empty()) << "detached joints draw nothing";
 
     Ptr<Physics::Composite> composite = this->server->CreateComposite();
     composite->BeginBodies(1);
@@ -304,9 +305,8 @@ TEST_F(JointDebugTest, AnchorsDrawAsMagentaSpheresUnderThePhysicsFlag)
     this->debugManager->SetDebugFlag(2, true);
     const std::vector<std::string> drawn = this->Drawn();
     ASSERT_EQ(drawn, std::vector<std::string>{ std::to_string((int)nGfxServer2::Sphere) + " 1 0 1 1" });
-    const matrix44& model = this->gfx->GetDrawnShape(0).model;
-    EXPECT_TRUE(model.GetPosition().IsEqual(vector3(1, 2, 3), 1e-5f));
-    EXPECT_FLOAT_EQ(model.m[0][0], 0.1f);
+    // a sphere of radius 0.1 at the anchor: view and projection are the identity
+    EXPECT_EQ(this->recording->Log().Count("SetUniformMatrices(*, 0.1 0 0 0 0 0.1 0 0 0 0 0.1 0 1 2 3 1, 1)"), 1) << this->recording->Log().ToString();
     this->level->RemoveEntity(entity);
 }
 } // namespace

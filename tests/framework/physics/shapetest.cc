@@ -14,7 +14,6 @@
 #include "physics/server.h"
 #include "physics/sphereshape.h"
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <gtest/gtest.h>
@@ -203,11 +202,13 @@ TEST_F(ShapeDebugTest, ShapesDrawByFlagInTheColourOfTheirState)
     // valid but in no space: a box is not drawn, a sphere is
     Ptr<Physics::Shape> sphere0 = this->server->CreateSphereShape(matrix44::identity, wood, 1.0f, 0);
     sphere0->Attach();
+    this->recording->Log().Clear();
     this->gfx->BeginShapes();
     box->RenderDebug(matrix44::identity);
     sphere0->RenderDebug(matrix44::identity);
     this->gfx->EndShapes();
-    ASSERT_EQ(this->gfx->GetNumDrawnShapes(), 1);
-    EXPECT_EQ(this->gfx->GetDrawnShape(0).type, nGfxServer2::Sphere);
+    const std::vector<std::string> drawn = this->recording->DrawnShapes();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].substr(0, 2), sphere + " ");
 }
 } // namespace

@@ -1,15 +1,54 @@
 //------------------------------------------------------------------------------
 //  tests/platform/gfx/linedrawertest.cc
 //
-//  One-pixel line strips on a 16 × 16 GL target.
+//  One-pixel line strips on a 16 × 16 GL target; the states they leave on
+//  the recording device.
 //------------------------------------------------------------------------------
 #include "platform/gfx/glfixture.h"
 #include "gfx/linedrawer.h"
+#include "gfx/recording/calllog.h"
+#include "gfx/recording/recordingdevice.h"
+#include "gfx/recording/recordingsystem.h"
 
 #include <memory>
 
 namespace
 {
+TEST(LineDrawerStateTest, EndGivesBackTheRenderStatesBeginFound)
+{
+    Gfx::RecordingSystem system;
+    Gfx::PresentParameters params{};
+    params.backBufferWidth = 16;
+    params.backBufferHeight = 16;
+    params.backBufferFormat = Gfx::FmtX8R8G8B8;
+    Gfx::Device* d = nullptr;
+    ASSERT_EQ(system.CreateDevice(0, Gfx::CreateHardwareVertexProcessing, &params, &d), Gfx::Ok);
+    std::unique_ptr<Gfx::RecordingDevice> device(static_cast<Gfx::RecordingDevice*>(d));
+    Gfx::LineDrawer* l = nullptr;
+    ASSERT_EQ(Gfx::LineDrawer::Create(device.get(), &l), Gfx::Ok);
+    std::unique_ptr<Gfx::LineDrawer> lines(l);
+    ASSERT_EQ(device->BeginScene(), Gfx::Ok);
+
+    const std::pair<Gfx::RenderState, uint32_t> found[] = {
+        {Gfx::RsZFunc, Gfx::CmpLessEqual}, {Gfx::RsZWriteEnable, 0}, {Gfx::RsCullMode, Gfx::CullCW},
+        {Gfx::RsClipPlaneEnable, 1}, {Gfx::RsAlphaBlendEnable, 0}, {Gfx::RsSrcBlend, Gfx::BlendOne},
+    };
+    for (const auto& f : found)
+    {
+        device->SetRenderState(f.first, f.second);
+    }
+    ASSERT_EQ(lines->Begin(16, 16), Gfx::Ok);
+    EXPECT_EQ(device->GetRenderState(Gfx::RsAlphaBlendEnable), 1u) << "lines blend";
+    const float across[] = {0, 8, 16, 8};
+    EXPECT_EQ(lines->Draw(across, 2, 0xFFFF0000), Gfx::Ok);
+    ASSERT_EQ(lines->End(), Gfx::Ok);
+    for (const auto& f : found)
+    {
+        EXPECT_EQ(device->GetRenderState(f.first), f.second) << "state " << f.first;
+    }
+    device->EndScene();
+}
+
 using LineDrawerTest = GLFixture;
 
 TEST_F(LineDrawerTest, LinesThroughTheCentreLightRowAndColumnEight)

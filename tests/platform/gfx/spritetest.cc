@@ -72,6 +72,47 @@ TEST(SpriteTest, SortTextureDrawsEachTextureOnceInQueueOrderWithin)
     }
 }
 
+TEST(SpriteTest, DrawingGivesBackTheRenderStatesItFound)
+{
+    Gfx::RecordingSystem system;
+    Gfx::PresentParameters params{};
+    params.backBufferWidth = 32;
+    params.backBufferHeight = 32;
+    params.backBufferFormat = Gfx::FmtX8R8G8B8;
+    Gfx::Device* d = nullptr;
+    ASSERT_EQ(system.CreateDevice(0, Gfx::CreateHardwareVertexProcessing, &params, &d), Gfx::Ok);
+    std::unique_ptr<Gfx::RecordingDevice> device(static_cast<Gfx::RecordingDevice*>(d));
+    Gfx::Texture* texture = nullptr;
+    ASSERT_EQ(device->CreateTexture(4, 4, 1, 0, Gfx::FmtA8R8G8B8, Gfx::PoolManaged, &texture), Gfx::Ok);
+    Gfx::Sprite* s = nullptr;
+    ASSERT_EQ(Gfx::Sprite::Create(device.get(), &s), Gfx::Ok);
+    std::unique_ptr<Gfx::Sprite> sprite(s);
+    ASSERT_EQ(device->BeginScene(), Gfx::Ok);
+
+    // a frame's states, none of them a fresh device's value
+    const std::pair<Gfx::RenderState, uint32_t> found[] = {
+        {Gfx::RsZFunc, Gfx::CmpLess}, {Gfx::RsZWriteEnable, 0}, {Gfx::RsCullMode, Gfx::CullCW}, {Gfx::RsScissorTestEnable, 1},
+        {Gfx::RsAlphaBlendEnable, 1}, {Gfx::RsSrcBlend, Gfx::BlendOne}, {Gfx::RsDestBlend, Gfx::BlendOne}, {Gfx::RsColorWriteEnable, 0x7},
+    };
+    for (const auto& f : found)
+    {
+        device->SetRenderState(f.first, f.second);
+    }
+    for (uint32_t flags : {0u, (uint32_t)Gfx::Sprite::AlphaBlend})
+    {
+        ASSERT_EQ(sprite->Begin(flags, 32, 32), Gfx::Ok);
+        sprite->Draw(texture, Gfx::Rect{0, 0, 4, 4}, 0, 0, 0xFFFFFFFF, nullptr);
+        ASSERT_EQ(sprite->End(), Gfx::Ok);
+        EXPECT_EQ(system.GetLog().Count("DrawIndexedPrimitiveUP(*"), flags ? 2 : 1);
+        for (const auto& f : found)
+        {
+            EXPECT_EQ(device->GetRenderState(f.first), f.second) << "state " << f.first << ", flags " << flags;
+        }
+    }
+    device->EndScene();
+    texture->Release();
+}
+
 using SpritePixelTest = GLFixture;
 
 TEST_F(SpritePixelTest, TexelsLandOnTheirPixelsTintedAndClipped)
