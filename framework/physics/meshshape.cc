@@ -4,11 +4,16 @@
 #include "physics/meshshape.h"
 #include "physics/collidecategory.h"
 #include "physics/meshcache.h"
+#include "gfx2/ngfxserver2.h"
+#include "managers/debugmanager.h"
 
 namespace
 {
 /// the contact record of RayCheck
 dContactGeom RayContact;
+/// the debug manager's flags that show physics shapes and the navigation border
+const int PhysicsDebugFlag = 2;
+const int NavigationDebugFlag = 4;
 } // namespace
 
 namespace Physics
@@ -109,8 +114,33 @@ MeshShape::UpdateBoundingBox()
 }
 
 void
-MeshShape::RenderDebug(const matrix44& /*parent*/)
+MeshShape::RenderDebug(const matrix44& parent)
 {
+    if (!this->IsAttached() || !Managers::DebugManager::HasInstance())
+    {
+        return;
+    }
+    Managers::DebugManager* debug = Managers::DebugManager::Instance();
+    const bool border = 0 != (this->GetCategoryBits() & NavMapBorder);
+    vector4 color;
+    if (debug->IsDebugFlagSet(PhysicsDebugFlag) && !border)
+    {
+        color = this->GetDebugVisualizationColor();
+    }
+    else if (debug->IsDebugFlagSet(NavigationDebugFlag) && border)
+    {
+        color = vector4(1.0f, 0.3f, 0.2f, 0.5f);
+    }
+    else
+    {
+        return;
+    }
+    const Mesh* mesh = this->sharedMesh;
+    nGfxServer2::Instance()->DrawShapeIndexedPrimitives(
+        nGfxServer2::TriangleList, mesh->GetGroupNumIndices(this->meshGroupIndex) / 3,
+        reinterpret_cast<const vector3*>(mesh->GetVertexPointer()), mesh->GetNumVertices(), mesh->GetVertexWidth(),
+        const_cast<uint32_t*>(mesh->GetGroupIndexPointer(this->meshGroupIndex)), 1,
+        this->GetTransform() * parent, color);
 }
 
 bool

@@ -1,4 +1,3 @@
-// Minimal: no debug drawing of the triangles yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Physics::MeshShape
@@ -27,7 +26,7 @@ public:
     bool Attach() override;
     /// the local box of the mesh group
     void UpdateBoundingBox() override;
-    /// debug drawing (not drawn yet)
+    /// draw the group's triangles: in the shape colour under the physics flag, border meshes under the navigation flag
     void RenderDebug(const matrix44& parent) override;
 
     /// set the mesh file name as the mesh cache takes it

@@ -11,9 +11,13 @@
 #include "physics/collidecategory.h"
 #include "physics/filterset.h"
 #include "physics/materialtable.h"
+#include "physics/meshcache.h"
+#include "physics/meshshape.h"
 #include "physics/server.h"
 #include "physics/sphereshape.h"
+#include "support/collidemeshfiles.h"
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <gtest/gtest.h>
@@ -212,3 +216,68 @@ TEST_F(ShapeDebugTest, ShapesDrawByFlagInTheColourOfTheirState)
     EXPECT_EQ(drawn[0].substr(0, 2), sphere + " ");
 }
 } // namespace
+
+/// the user-pointer primitive draws since the log was cleared, as "<colour>: <draw call>"
+std::vector<std::string>
+DrawnUserPrimitives(Gfx::CallLog& log)
+{
+    std::vector<std::string> drawn;
+    std::string color = "?";
+    for (const std::string& line : log.GetLines())
+    {
+        int location = 0;
+        float r = 0, g = 0, b = 0, a = 0;
+        if (5 == sscanf(line.c_str(), "SetUniformFloats(%d, %g, %g, %g, %g", &location, &r, &g, &b, &a))
+        {
+            char text[64];
+            snprintf(text, sizeof(text), "%g %g %g %g", r, g, b, a);
+            color = text;
+        }
+        else if (0 == line.rfind("DrawIndexedPrimitiveUP(", 0))
+        {
+            drawn.push_back(color + ": " + line);
+        }
+    }
+    return drawn;
+}
+
+TEST_F(ShapeDebugTest, MeshShapesDrawTheirGroupUnderTheFlagOfTheirCategory)
+{
+    CollideMeshFiles files;
+    Physics::MeshCache::Instance()->Open();
+    const int wood = Physics::MaterialTable::StringToMaterialType("Wood");
+    // group 1 of the floor file: 2 triangles over the file's 8 vertices of 5 floats, 32-bit indices
+    Ptr<Physics::MeshShape> step = this->server->CreateMeshShape(matrix44::identity, wood,
+                                                                 CollideMeshFiles::Name("floor").c_str(), 1, 4);
+    Ptr<Physics::MeshShape> border = this->server->CreateMeshShape(matrix44::identity, wood,
+                                                                   CollideMeshFiles::Name("floor").c_str(), 0, 4);
+    border->SetCategoryBits(Physics::NavMapBorder);
+    for (Physics::MeshShape* shape : { step.get(), border.get() })
+    {
+        ASSERT_TRUE(shape->Attach());
+        this->level->AttachShape(shape);
+    }
+    const auto drawn = [this]() {
+        this->recording->Log().Clear();
+        EXPECT_TRUE(this->gfx->BeginFrame());
+        EXPECT_TRUE(this->gfx->BeginScene());
+        this->server->RenderDebug();
+        this->gfx->EndScene();
+        this->gfx->EndFrame();
+        return DrawnUserPrimitives(this->recording->Log());
+    };
+    const std::string call = ": DrawIndexedPrimitiveUP(4, 0, 8, 2, 102, 20)";
+
+    EXPECT_TRUE(drawn().empty());
+    this->debugManager->SetDebugFlag(2, true);
+    EXPECT_EQ(drawn(), std::vector<std::string>{ "1 1 0 0.3" + call });
+    this->debugManager->SetDebugFlag(4, true);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{ "1 1 0 0.3" + call, "1 0.3 0.2 0.5" + call }));
+    this->debugManager->SetDebugFlag(2, false);
+    EXPECT_EQ(drawn(), std::vector<std::string>{ "1 0.3 0.2 0.5" + call });
+
+    for (Physics::MeshShape* shape : { step.get(), border.get() })
+    {
+        this->level->RemoveShape(shape);
+    }
+}
