@@ -18,8 +18,9 @@ void
 nSceneServer::RenderScene()
 {
     n_assert(nGfxServer2::Instance());
-    this->SplitNodes();
+    // loading first: a node resolves its shader bucket when it loads
     this->ValidateNodeResources();
+    this->SplitNodes();
     this->SortNodes();
     int sectionIndex = this->renderPath.FindSectionIndex(this->renderPathSection);
     n_assert(-1 != sectionIndex);
@@ -146,9 +147,9 @@ nSceneServer::RenderPhaseUnlit(nRpPhase& phase)
         {
             continue;
         }
-        nShader2* shader = sequence.GetShader();
         const bool shaderUpdates = sequence.GetShaderUpdatesEnabled();
         int numShaderPasses = sequence.Begin(nRpShader::Base);
+        nShader2* shader = sequence.GetShader();
         for (int shaderPass = 0; shaderPass < numShaderPasses; shaderPass++)
         {
             sequence.BeginPass(shaderPass);

@@ -24,7 +24,8 @@ n_setmesh(nRoot* self, nCmd* cmd)
 void
 n_getmesh(nRoot* self, nCmd* cmd)
 {
-    cmd->Out()->SetString(Self(self)->GetMesh());
+    const char* name = Self(self)->GetMesh();
+    cmd->Out()->SetString(name ? name : "");
 }
 
 void
@@ -48,7 +49,8 @@ n_setmeshresourceloader(nRoot* self, nCmd* cmd)
 void
 n_getmeshresourceloader(nRoot* self, nCmd* cmd)
 {
-    cmd->Out()->SetString(Self(self)->GetMeshResourceLoader());
+    const char* path = Self(self)->GetMeshResourceLoader();
+    cmd->Out()->SetString(path ? path : "");
 }
 
 void

@@ -235,7 +235,8 @@ nShapeNode::SaveCmds(nPersistServer* ps)
         return false;
     }
     nCmd* cmd = ps->GetCmd(this, 'SMSH');
-    cmd->In()->SetString(this->GetMesh());
+    // the binary format has no null text: an unnamed mesh is saved empty
+    cmd->In()->SetString(this->meshName.Get());
     ps->PutCmd(cmd);
     cmd = ps->GetCmd(this, 'SGRI');
     cmd->In()->SetInt(this->groupIndex);

@@ -117,6 +117,7 @@ TEST_F(SceneServerTest, ARunOfOneNodeSetsItUpOnceAndOnlyUpdatingSequencesRenderI
 {
     nShapeNode* a = this->Shape("a", "shape", vector3(0.0f, 0.0f, -10.0f));
     nShapeNode* b = this->Shape("b", "nosuchshader", vector3(0.0f, 0.0f, -10.0f));
+    b->SetNeedsVertexShader(true);
     this->New<nTestAnimator>("ntestanimator", "/scene/a/anim")->type = nAnimator::Shader;
     this->New<nTestAnimator>("ntestanimator", "/scene/b/anim")->type = nAnimator::Shader;
     a->AddAnimator("anim");
@@ -129,7 +130,7 @@ TEST_F(SceneServerTest, ARunOfOneNodeSetsItUpOnceAndOnlyUpdatingSequencesRenderI
 
     EXPECT_EQ(this->Log().Count("DrawIndexedPrimitive(*"), 4);
     // one mesh setup per node run: a twice in a row, then b twice in a row
-    EXPECT_EQ(this->Log().Count("SetIndices(*"), 2) << this->Log().ToString();
+    EXPECT_EQ(this->Log().Count("SetIndices(ib*"), 2) << this->Log().ToString();
     // the obsolete sequence has shader updates off: b's animator never runs
     EXPECT_EQ(nTestAnimator::log, "anim:a anim:a ");
 }
@@ -142,7 +143,7 @@ TEST_F(SceneServerTest, AShapesScissorIsRestoredAfterItIsDrawn)
     this->gfx->SetScissorRect(full);
     this->Log().Clear();
     this->Frame({ this->Context(this->root) });
-    EXPECT_TRUE(this->Log().Matches({ "SetScissorRect(4, 4, 12, 8)", "DrawIndexedPrimitive(*", "SetScissorRect(0, 0, 16, 16)" }))
+    EXPECT_TRUE(this->Log().Matches({ "SetScissorRect(1, 1, 3, 2)", "DrawIndexedPrimitive(*", "SetScissorRect(0, 0, 4, 4)" }))
         << this->Log().ToString();
     EXPECT_EQ(this->gfx->GetScissorRect().v1.x, 1.0f);
     EXPECT_EQ(this->gfx->GetScissorRect().v1.y, 1.0f);

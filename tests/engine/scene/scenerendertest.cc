@@ -13,20 +13,21 @@ const char* const RenderPathXml = R"(<?xml version="1.0" encoding="utf-8"?>
     <Shaders>
         <Shader name="obsolete" file="shaders:shape.fx"/>
         <Shader name="shape" file="shaders:shape.fx"/>
+        <Shader name="flat" file="shaders:flat.fx"/>
     </Shaders>
     <RenderTarget name="sceneTarget" format="A8R8G8B8" width="4" height="4"/>
     <Section name="default">
         <Pass name="off" enabled="false" renderTarget="sceneTarget" clearColor="1 1 1 1">
-            <Phase shader="shape" sort="None" lightMode="Off">
+            <Phase shader="flat" sort="None" lightMode="Off">
                 <Sequence shader="shape"/>
             </Phase>
         </Pass>
         <Pass name="scene" renderTarget="sceneTarget" clearColor="0 0 0 1" clearDepth="1">
-            <Phase name="opaque" shader="shape" sort="None" lightMode="Off">
+            <Phase name="opaque" shader="flat" sort="None" lightMode="Off">
                 <Sequence shader="shape"/>
                 <Sequence shader="obsolete" shaderUpdates="false"/>
             </Phase>
-            <Phase name="lit" shader="shape" sort="None" lightMode="Shader">
+            <Phase name="lit" shader="flat" sort="None" lightMode="Shader">
                 <Sequence shader="shape"/>
             </Phase>
         </Pass>
@@ -74,10 +75,10 @@ SceneRenderTest::TearDown()
     {
         this->root->Release();
     }
-    this->gfx->SetMesh(nullptr, nullptr);
-    this->gfx->SetShader(nullptr);
     if (this->sceneServer->IsOpen())
     {
+        this->gfx->SetMesh(nullptr, nullptr);
+        this->gfx->SetShader(nullptr);
         this->sceneServer->Close();
     }
     SceneTest::TearDown();
