@@ -10,6 +10,7 @@
 #include "physics/materialtable.h"
 #include "physics/server.h"
 #include "physics/sphereshape.h"
+#include "rawodeworld.h"
 #include "support/bodyentity.h"
 #include "support/materialsfile.h"
 
@@ -109,31 +110,14 @@ private:
 };
 
 //------------------------------------------------------------------------------
-/// the same world straight on ODE with a plain near callback
-class RawWorld
+/// the same world straight on ODE
+class RawWorld : public RawOdeWorld
 {
 public:
-    RawWorld()
+    RawWorld() :
+        RawOdeWorld(Physics::MaterialTable::GetFriction(Metal(), Metal()),
+                    Physics::MaterialTable::GetBounce(Metal(), Metal()))
     {
-        Physics::OdeCompat::Init();
-        const int metal = Physics::MaterialTable::StringToMaterialType("Metal");
-        this->friction = Physics::MaterialTable::GetFriction(metal, metal);
-        this->bounce = Physics::MaterialTable::GetBounce(metal, metal);
-        this->world = dWorldCreate();
-        dWorldSetQuickStepNumIterations(this->world, 20);
-        this->common = dSimpleSpaceCreate(0);
-        this->dynamicSpace = dHashSpaceCreate(this->common);
-        this->staticSpace = dHashSpaceCreate(this->common);
-        dWorldSetGravity(this->world, 0.0, -9.81, 0.0);
-        dWorldSetContactSurfaceLayer(this->world, 0.001);
-        dWorldSetContactMaxCorrectingVel(this->world, 100.0);
-        dWorldSetERP(this->world, 0.2);
-        dWorldSetCFM(this->world, 0.001);
-        dWorldSetAutoDisableFlag(this->world, 1);
-        dWorldSetAutoDisableSteps(this->world, 5);
-        dWorldSetAutoDisableLinearThreshold(this->world, 0.05);
-        dWorldSetAutoDisableAngularThreshold(this->world, 0.1);
-        this->contacts = dJointGroupCreate(0);
         dGeomID floor = dCreateBox(this->staticSpace, FloorSize.x, FloorSize.y, FloorSize.z);
         dGeomSetPosition(floor, 0.0, -0.5, 0.0);
         for (int i = 0; i < NumBoxes + NumSpheres; i++)
@@ -158,59 +142,11 @@ public:
         }
     }
 
-    ~RawWorld()
-    {
-        dJointGroupDestroy(this->contacts);
-        dSpaceDestroy(this->common);
-        dWorldDestroy(this->world);
-        Physics::OdeCompat::Close();
-    }
-
-    /// run steps
-    void Run(int steps)
-    {
-        for (int i = 0; i < steps; i++)
-        {
-            dSpaceCollide2((dGeomID)this->dynamicSpace, (dGeomID)this->staticSpace, this, NearCallback);
-            dSpaceCollide(this->dynamicSpace, this, NearCallback);
-            dWorldQuickStep(this->world, 0.02);
-            dJointGroupEmpty(this->contacts);
-        }
-    }
-
 private:
-    static void NearCallback(void* data, dGeomID o1, dGeomID o2)
+    static int Metal()
     {
-        if (dGeomIsSpace(o1) || dGeomIsSpace(o2))
-        {
-            dSpaceCollide2(o1, o2, data, NearCallback);
-            return;
-        }
-        RawWorld* self = (RawWorld*)data;
-        dContact contact[16] = {};
-        for (dContact& c : contact)
-        {
-            c.surface.mode = dContactBounce | dContactSoftCFM;
-            c.surface.mu = self->friction;
-            c.surface.bounce = self->bounce;
-            c.surface.bounce_vel = 1.0;
-            c.surface.soft_cfm = 0.0001;
-        }
-        int n = dCollide(o1, o2, 16, &contact[0].geom, sizeof(dContact));
-        for (int i = 0; i < n; i++)
-        {
-            dJointID joint = dJointCreateContact(self->world, self->contacts, &contact[i]);
-            dJointAttach(joint, dGeomGetBody(o1), dGeomGetBody(o2));
-        }
+        return Physics::MaterialTable::StringToMaterialType("Metal");
     }
-
-    dWorldID world;
-    dSpaceID common;
-    dSpaceID dynamicSpace;
-    dSpaceID staticSpace;
-    dJointGroupID contacts;
-    dReal friction;
-    dReal bounce;
 };
 
 //------------------------------------------------------------------------------

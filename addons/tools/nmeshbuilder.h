@@ -8,6 +8,7 @@
 //  stale when an operation reorders or removes elements.
 //------------------------------------------------------------------------------
 #include "gfx2/nmesh2.h"
+#include "gfx2/nmeshgroup.h"
 #include "mathlib/bbox3.h"
 #include "mathlib/matrix33.h"
 #include "mathlib/matrix44.h"
@@ -18,6 +19,8 @@
 #include "util/array.h"
 #include "util/fixedarray.h"
 #include "util/string.h"
+
+class nMeshLoader;
 
 class nMeshBuilder
 {
@@ -271,6 +274,10 @@ public:
 
     /// extend the vertex components and write an nvx2 file; false when it is not written
     bool Save(const char* filename);
+    /// append the vertices and triangles of an nvx2 file; false when it cannot be read
+    bool Load(const char* filename);
+    /// append the vertices and triangles a mesh loader reads; false when it cannot be read
+    bool LoadFile(nMeshLoader* meshLoader, const char* filename);
 
     void SetPackNormals(bool b);
     bool GetPackNormals() const;
@@ -287,6 +294,8 @@ public:
     static const int MaxTopologyElements = 65535;
 
 private:
+    /// append numIndices / 3 triangles per group from its first index on, the group's position as group id
+    void AddFileTriangles(const Util::Array<nMeshGroup>& groups, const ushort* indices);
     /// Cleanup without extending the vertex components first
     void WeldVertices(Util::FixedArray<Util::Array<int>>* collapseMap);
     /// false, with a message, when the 16-bit topology records cannot address the mesh

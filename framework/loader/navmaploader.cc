@@ -90,7 +90,7 @@ NavMapLoader::LoadBorderMeshes(const nString& navMapFile)
         Ptr<Physics::MeshShape> shape = physicsServer->CreateMeshShape(matrix44::identity, material, meshPath, 0, 5);
         shape->SetCategoryBits(Physics::NavMapBorder);
         shape->SetCollideBits(Physics::GetCollideMaskForCategory(Physics::NavMapBorder));
-        shape->Setup();
+        shape->Attach();
         physicsServer->GetLevel()->AttachShape(shape);
     }
 }

@@ -17,6 +17,7 @@
 #include "managers/globalattrsmanager.h"
 #include "navigation/navigationserver.h"
 #include "physics/level.h"
+#include "physics/meshcache.h"
 #include "physics/server.h"
 
 namespace Managers
@@ -39,7 +40,7 @@ void
 SetupManager::SetupEmptyWorld()
 {
     n_assert(!EntityManager::Instance()->HasActiveEntities());
-
+    Physics::MeshCache::Instance()->Open();
     Ptr<Physics::Level> physicsLevel = Physics::Level::Create();
     Physics::Server::Instance()->SetLevel(physicsLevel);
 
@@ -58,6 +59,7 @@ void
 SetupManager::SetupWorld()
 {
     n_assert(!EntityManager::Instance()->HasActiveEntities());
+    Physics::MeshCache::Instance()->Open();
     Navigation::NavigationServer::Instance()->Open();
     const nString levelName = this->GetCurrentLevelName();
     this->SetupLevelResources(levelName);
@@ -83,6 +85,7 @@ SetupManager::CleanupWorld()
     EntityManager::Instance()->RemoveAllEntities();
     Physics::Server::Instance()->SetLevel(nullptr);
     Graphics::Server::Instance()->SetLevel(nullptr);
+    Physics::MeshCache::Instance()->Close();
     Navigation::NavigationServer::Instance()->Close();
 }
 

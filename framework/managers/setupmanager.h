@@ -1,4 +1,4 @@
-// Minimal: no physics mesh cache, and the graphics resource manager has no level handling yet: SetupLevelResources journals the level name, with " fat" for a fat level.
+// Minimal: the graphics resource manager has no level handling yet: SetupLevelResources journals the level name, with " fat" for a fat level.
 #pragma once
 //------------------------------------------------------------------------------
 //  Managers::SetupManager

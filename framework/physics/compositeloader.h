@@ -1,10 +1,12 @@
-// Minimal: composites of rigid bodies with box, sphere and capsule shapes only; joints, mesh shapes and ragdolls are refused.
 #pragma once
 //------------------------------------------------------------------------------
 //  Physics::CompositeLoader
 //
 //  Reads a physics composite file ("physics:<name>.xml") into complete,
-//  detached composites in document order.
+//  detached composites in document order: rigid bodies with their shapes,
+//  joints grouped by kind, static mesh shapes. The file is outside input:
+//  whatever breaks the format is one fatal error naming the file, the
+//  element and the attribute.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "physics/composite.h"
@@ -26,11 +28,13 @@ private:
     static Ptr<Composite> LoadComposite(nStream& stream, const nString& path);
     /// one rigid body element
     static Ptr<RigidBody> LoadRigidBody(nStream& stream, const nString& path);
-    /// the shapes of one element name under the current rigid body element
-    static void LoadShapes(nStream& stream, const nString& path, const char* element, RigidBody* body);
-    /// one shape element
-    static Shape* LoadShape(nStream& stream, const nString& path, const char* element);
-    /// a count attribute, which must not be negative
-    static int GetCount(nStream& stream, const nString& path, const char* element, const char* attr);
+    /// one shape element of a rigid body
+    static Shape* LoadShape(nStream& stream, const nString& path, const nString& kind);
+    /// one joint element of a kind, with its bodies from the composite
+    static Joint* LoadJoint(nStream& stream, const nString& path, const nString& kind, Composite* composite);
+    /// one mesh shape element, its collide mesh loaded
+    static Shape* LoadMeshShape(nStream& stream, const nString& path);
+    /// the number of child elements of a name under the current element
+    static int CountChildren(nStream& stream, const char* name);
 };
 } // namespace Physics

@@ -101,6 +101,12 @@ Entity::OnDeactivate()
 }
 
 void
+Entity::SetActive(bool b)
+{
+    this->active = b;
+}
+
+void
 Entity::OnAttachedToLevel(Level* levl)
 {
     n_assert(levl);

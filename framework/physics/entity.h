@@ -106,6 +106,8 @@ public:
 protected:
     /// destructor
     virtual ~Entity();
+    /// set the active flag of a kind that activates on its own
+    void SetActive(bool b);
 
 private:
     /// the first composite of the resource file

@@ -2,6 +2,8 @@
 //  physics/joint.cc
 //------------------------------------------------------------------------------
 #include "physics/joint.h"
+#include "gfx2/ngfxserver2.h"
+#include "managers/debugmanager.h"
 
 namespace
 {
@@ -91,5 +93,62 @@ void
 Joint::SetJointId(dJointID id)
 {
     this->odeJointId = id;
+}
+
+void
+Joint::SetAxisParams(ParamSetter setter, const JointAxis& axis, int axisIndex) const
+{
+    const int group = axisIndex * dParamGroup;
+    if (axis.loStopEnabled)
+    {
+        setter(this->odeJointId, group + dParamLoStop, axis.loStop);
+    }
+    if (axis.hiStopEnabled)
+    {
+        setter(this->odeJointId, group + dParamHiStop, axis.hiStop);
+    }
+    setter(this->odeJointId, group + dParamVel, axis.velocity);
+    setter(this->odeJointId, group + dParamFMax, axis.fMax);
+    setter(this->odeJointId, group + dParamFudgeFactor, axis.fudgeFactor);
+    setter(this->odeJointId, group + dParamBounce, axis.bounce);
+    setter(this->odeJointId, group + dParamCFM, axis.cfm);
+    setter(this->odeJointId, group + dParamStopERP, axis.stopErp);
+    setter(this->odeJointId, group + dParamStopCFM, axis.stopCfm);
+}
+
+void
+Joint::TransformPoint(const matrix44& m, const vector3& p, dVector3 result)
+{
+    const vector3 world = m.TransformPoint(p);
+    result[0] = world.x;
+    result[1] = world.y;
+    result[2] = world.z;
+    result[3] = 0.0;
+}
+
+void
+Joint::TransformAxis(const matrix44& m, const vector3& axis, dVector3 result)
+{
+    for (int col = 0; col < 3; col++)
+    {
+        result[col] = axis.x * m.m[0][col] + axis.y * m.m[1][col] + axis.z * m.m[2][col];
+    }
+    result[3] = 0.0;
+}
+
+void
+Joint::RenderDebugAnchor(AnchorGetter getter) const
+{
+    if (!this->IsAttached() || !Managers::DebugManager::HasInstance() ||
+        !Managers::DebugManager::Instance()->IsDebugFlagSet(2))
+    {
+        return;
+    }
+    dVector3 anchor;
+    getter(this->odeJointId, anchor);
+    matrix44 m;
+    m.Scale(vector3(0.1f, 0.1f, 0.1f));
+    m.SetPosition(OdeCompat::ToVector3(anchor));
+    nGfxServer2::Instance()->DrawShape(nGfxServer2::Sphere, m, vector4(1.0f, 0.0f, 1.0f, 1.0f));
 }
 } // namespace Physics

@@ -1,4 +1,3 @@
-// Minimal: the base of the joint kinds with its bodies, link name and attachment; no joint kinds, parameters or debug drawing yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Physics::Joint
@@ -10,6 +9,7 @@
 #include "core/ptr.h"
 #include "foundation/refcounted.h"
 #include "mathlib/matrix44.h"
+#include "physics/jointaxis.h"
 #include "physics/odecompat.h"
 #include "physics/rigidbody.h"
 #include "util/nstring.h"
@@ -57,6 +57,19 @@ protected:
     virtual ~Joint();
     /// keep the ODE joint a kind created in its Attach
     void SetJointId(dJointID id);
+
+    /// a kind's parameter setter of the library
+    typedef void (*ParamSetter)(dJointID, int, dReal);
+    /// a kind's anchor getter of the library
+    typedef void (*AnchorGetter)(dJointID, dVector3);
+    /// hand an axis record's parameters to the ODE joint as the parameters of an axis number
+    void SetAxisParams(ParamSetter setter, const JointAxis& axis, int axisIndex) const;
+    /// a point of the composite's space in the world
+    static void TransformPoint(const matrix44& m, const vector3& p, dVector3 result);
+    /// a direction of the composite's space in the world
+    static void TransformAxis(const matrix44& m, const vector3& axis, dVector3 result);
+    /// draw the world anchor read back from the ODE joint while physics shapes are asked for
+    void RenderDebugAnchor(AnchorGetter getter) const;
 
 private:
     int type;

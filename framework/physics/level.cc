@@ -90,7 +90,6 @@ Level::OnDeactivate()
         shape->Detach();
     }
     this->staticShapeArray.Clear();
-    this->meshShapeArray.Clear();
     // entities let go of their bodies before the world that holds them goes
     for (const Ptr<Entity>& entity : this->entityArray)
     {
@@ -308,20 +307,6 @@ Shape*
 Level::GetShapeAt(int index) const
 {
     return this->staticShapeArray[index];
-}
-
-void
-Level::AttachShape(MeshShape* shape)
-{
-    n_assert(shape && shape->IsValid() && !shape->IsAttached());
-    shape->OnAttach();
-    this->meshShapeArray.Append(shape);
-}
-
-const Util::Array<Ptr<MeshShape>>&
-Level::GetShapes() const
-{
-    return this->meshShapeArray;
 }
 
 void

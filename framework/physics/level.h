@@ -6,14 +6,13 @@
 //  a static hash space, and the joint group of the contacts of one step. It
 //  holds the physics entities and static shapes living in it and advances
 //  in fixed steps, sending a collide message to both game entities of every
-//  touching pair. Static mesh shapes are kept in a list of their own.
+//  touching pair.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "foundation/refcounted.h"
 #include "mathlib/bbox3.h"
 #include "mathlib/vector3.h"
 #include "physics/entity.h"
-#include "physics/meshshape.h"
 #include "physics/odecompat.h"
 #include "physics/shape.h"
 #include "util/array.h"
@@ -62,10 +61,6 @@ public:
     int GetNumShapes() const;
     /// a static shape (sorted by address)
     Shape* GetShapeAt(int index) const;
-    /// add a set-up, unattached mesh shape as a static shape
-    void AttachShape(MeshShape* shape);
-    /// the static mesh shapes in attach order
-    const Util::Array<Ptr<MeshShape>>& GetShapes() const;
 
     /// activate an entity and attach it
     void AttachEntity(Entity* entity);
@@ -104,7 +99,6 @@ private:
     double stepSize;
     Util::Array<Ptr<Entity>> entityArray;
     Util::Array<Ptr<Shape>> staticShapeArray;
-    Util::Array<Ptr<MeshShape>> meshShapeArray;
     vector3 gravity;
     dWorldID odeWorldId;
     dSpaceID odeCommonSpaceId;

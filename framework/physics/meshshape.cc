@@ -2,54 +2,55 @@
 //  physics/meshshape.cc
 //------------------------------------------------------------------------------
 #include "physics/meshshape.h"
-#include "foundation/calllog.h"
+#include "physics/collidecategory.h"
+#include "physics/meshcache.h"
+
+namespace
+{
+/// the contact record of RayCheck
+dContactGeom RayContact;
+} // namespace
 
 namespace Physics
 {
-FrameworkImplementClass(Physics::MeshShape, Foundation::RefCounted);
+FrameworkImplementClass(Physics::MeshShape, Physics::Shape);
+
+dGeomID MeshShape::odeRayGeomId = 0;
 
 MeshShape::MeshShape() :
-    materialType(-1),
-    meshGroupIndex(0),
-    categoryBits(0),
-    collideBits(0),
-    isValid(false),
-    isAttached(false)
+    Shape(MeshShapeType),
+    meshGroupIndex(0)
 {
+    if (0 == odeRayGeomId)
+    {
+        // the ray outlives every server and level: it keeps the library open until it goes
+        OdeCompat::Init();
+        odeRayGeomId = dCreateRay(0, 1.0);
+        dGeomRaySetFirstContact(odeRayGeomId, 1);
+        dGeomRaySetBackfaceCull(odeRayGeomId, 1);
+        dGeomRaySetClosestHit(odeRayGeomId, 1);
+    }
+    this->SetCategoryBits(Environment);
+    this->SetCollideBits(GetCollideMaskForCategory(Environment));
 }
 
 MeshShape::~MeshShape()
 {
+    if (this->IsValid())
+    {
+        this->Detach();
+    }
 }
 
 void
 MeshShape::DestroyOdeRayGeom()
 {
-    Foundation::CallLog::Record("Physics::MeshShape::DestroyOdeRayGeom");
-}
-
-void
-MeshShape::SetTransform(const matrix44& m)
-{
-    this->transform = m;
-}
-
-const matrix44&
-MeshShape::GetTransform() const
-{
-    return this->transform;
-}
-
-void
-MeshShape::SetMaterialType(int t)
-{
-    this->materialType = t;
-}
-
-int
-MeshShape::GetMaterialType() const
-{
-    return this->materialType;
+    if (0 != odeRayGeomId)
+    {
+        dGeomDestroy(odeRayGeomId);
+        odeRayGeomId = 0;
+        OdeCompat::Close();
+    }
 }
 
 void
@@ -58,72 +59,75 @@ MeshShape::SetFileName(const nString& name)
     this->fileName = name;
 }
 
-const nString&
-MeshShape::GetFileName() const
-{
-    return this->fileName;
-}
-
 void
 MeshShape::SetMeshGroupIndex(int i)
 {
     this->meshGroupIndex = i;
 }
 
-int
-MeshShape::GetMeshGroupIndex() const
+void
+MeshShape::SetMesh(const Ptr<Mesh>& mesh)
 {
-    return this->meshGroupIndex;
+    n_assert(0 != mesh);
+    this->sharedMesh = mesh;
+    this->boundingBoxDirty = true;
 }
 
 void
-MeshShape::SetCategoryBits(uint32_t bits)
+MeshShape::LoadMesh()
 {
-    this->categoryBits = bits;
-}
-
-uint32_t
-MeshShape::GetCategoryBits() const
-{
-    return this->categoryBits;
-}
-
-void
-MeshShape::SetCollideBits(uint32_t bits)
-{
-    this->collideBits = bits;
-}
-
-uint32_t
-MeshShape::GetCollideBits() const
-{
-    return this->collideBits;
+    if (this->fileName.IsValid())
+    {
+        this->sharedMesh = MeshCache::Instance()->NewMesh(this->fileName);
+    }
+    this->boundingBoxDirty = true;
 }
 
 bool
-MeshShape::Setup()
+MeshShape::Attach()
 {
-    n_assert(!this->isValid);
-    this->isValid = true;
+    if (!Shape::Attach())
+    {
+        return false;
+    }
+    if (this->fileName.IsValid())
+    {
+        this->sharedMesh = MeshCache::Instance()->NewMesh(this->fileName);
+    }
+    n_assert(0 != this->sharedMesh);
+    n_assert((this->meshGroupIndex >= 0) && (this->meshGroupIndex < this->sharedMesh->GetNumGroups()));
+    this->boundingBoxDirty = true;
+    this->AttachGeom(dCreateTriMesh(0, this->sharedMesh->GetGroupTriMeshDataId(this->meshGroupIndex), 0, 0, 0));
     return true;
 }
 
-bool
-MeshShape::IsValid() const
+void
+MeshShape::UpdateBoundingBox()
 {
-    return this->isValid;
+    n_assert(0 != this->sharedMesh);
+    this->boundingBox = this->sharedMesh->GetGroupBoundingBox(this->meshGroupIndex);
 }
 
 void
-MeshShape::OnAttach()
+MeshShape::RenderDebug(const matrix44& /*parent*/)
 {
-    n_assert(!this->isAttached);
-    this->isAttached = true;
 }
 
 bool
-MeshShape::IsAttached() const
+MeshShape::RayCheck(const vector3& start, const vector3& vec, vector3& contact)
 {
-    return this->isAttached;
+    const float length = vec.Length();
+    n_assert(0 < length);
+    n_assert(0 != MeshShape::odeRayGeomId);
+    vector3 dir = vec;
+    dir.Normalize();
+    dGeomRaySetLength(odeRayGeomId, length);
+    dGeomRaySet(odeRayGeomId, start.x, start.y, start.z, dir.x, dir.y, dir.z);
+    if (0 == dCollide(this->GetGeomId(), odeRayGeomId, 1, &RayContact, OdeCompat::ContactGeomStride))
+    {
+        return false;
+    }
+    contact = OdeCompat::ToVector3(RayContact.pos);
+    return true;
 }
 } // namespace Physics

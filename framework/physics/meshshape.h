@@ -1,76 +1,83 @@
-// Minimal: the description of a mesh shape (file, material, group, collide bits) and its attachment flags; no geometry yet. The shared ray geometry's release is journaled.
+// Minimal: no debug drawing of the triangles yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Physics::MeshShape
 //
-//  A collide shape made of a triangle mesh. Ray tests against mesh shapes
-//  share one ray geometry, released once at exit.
+//  A static collide shape made of one group of a shared collide mesh, as an
+//  ODE triangle mesh without mass. Ray tests against mesh shapes share one
+//  ray geometry, which holds its own reference on the library until the
+//  application destroys it at exit.
 //------------------------------------------------------------------------------
-#include "foundation/refcounted.h"
-#include "mathlib/matrix44.h"
+#include "core/ptr.h"
+#include "physics/mesh.h"
+#include "physics/shape.h"
 #include "util/nstring.h"
-
-#include <cstdint>
 
 namespace Physics
 {
-class MeshShape : public Foundation::RefCounted
+class MeshShape : public Shape
 {
     FrameworkDeclareClass(MeshShape);
 
 public:
-    /// constructor
+    /// constructor: environment category; creates the shared ray geometry once
     MeshShape();
 
-    /// destroy the shared ray geometry when it exists
-    static void DestroyOdeRayGeom();
+    /// build the triangle mesh geometry of the mesh group
+    bool Attach() override;
+    /// the local box of the mesh group
+    void UpdateBoundingBox() override;
+    /// debug drawing (not drawn yet)
+    void RenderDebug(const matrix44& parent) override;
 
-    /// set the transform
-    void SetTransform(const matrix44& m);
-    /// the transform
-    const matrix44& GetTransform() const;
-    /// set the material type
-    void SetMaterialType(int t);
-    /// the material type
-    int GetMaterialType() const;
-    /// set the mesh file name
+    /// set the mesh file name as the mesh cache takes it
     void SetFileName(const nString& name);
     /// the mesh file name
     const nString& GetFileName() const;
-    /// set the mesh group index
+    /// set the mesh group that forms the shape
     void SetMeshGroupIndex(int i);
-    /// the mesh group index
+    /// the mesh group that forms the shape
     int GetMeshGroupIndex() const;
-    /// set the category bits
-    void SetCategoryBits(uint32_t bits);
-    /// the category bits
-    uint32_t GetCategoryBits() const;
-    /// set the collide bits
-    void SetCollideBits(uint32_t bits);
-    /// the collide bits
-    uint32_t GetCollideBits() const;
+    /// use a mesh built in memory
+    void SetMesh(const Ptr<Mesh>& mesh);
+    /// the shared mesh, null before it is loaded or set
+    Mesh* GetMesh() const;
+    /// take the shared mesh of the file name from the mesh cache
+    void LoadMesh();
 
-    /// create the shape's geometry
-    virtual bool Setup();
-    /// true after Setup
-    bool IsValid() const;
-    /// called by the level that takes the shape
-    void OnAttach();
-    /// true while a level holds the shape
-    bool IsAttached() const;
+    /// intersect a line (start, vector) with the mesh; true and the contact position on a hit
+    bool RayCheck(const vector3& start, const vector3& vec, vector3& contact);
+    /// destroy the shared ray geometry when it exists
+    static void DestroyOdeRayGeom();
 
 protected:
     /// destructor
     virtual ~MeshShape();
 
 private:
-    matrix44 transform;
-    int materialType;
     nString fileName;
     int meshGroupIndex;
-    uint32_t categoryBits;
-    uint32_t collideBits;
-    bool isValid;
-    bool isAttached;
+    Ptr<Mesh> sharedMesh;
+
+    static dGeomID odeRayGeomId;
 };
+
+//------------------------------------------------------------------------------
+inline const nString&
+MeshShape::GetFileName() const
+{
+    return this->fileName;
+}
+
+inline int
+MeshShape::GetMeshGroupIndex() const
+{
+    return this->meshGroupIndex;
+}
+
+inline Mesh*
+MeshShape::GetMesh() const
+{
+    return this->sharedMesh.GetRaw();
+}
 } // namespace Physics

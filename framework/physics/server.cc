@@ -4,19 +4,27 @@
 #include "physics/server.h"
 #include "foundation/calllog.h"
 #include "gfx2/ngfxserver2.h"
-#include "mathlib/line3.h"
 #include "managers/debugmanager.h"
+#include "mathlib/line3.h"
+#include "physics/amotor.h"
+#include "physics/balljoint.h"
 #include "physics/boxshape.h"
 #include "physics/capsuleshape.h"
 #include "physics/composite.h"
 #include "physics/entity.h"
+#include "physics/hinge2joint.h"
+#include "physics/hingejoint.h"
 #include "physics/impulse.h"
 #include "physics/level.h"
 #include "physics/materialtable.h"
+#include "physics/meshcache.h"
 #include "physics/meshshape.h"
+#include "physics/ragdoll.h"
 #include "physics/ray.h"
 #include "physics/rigidbody.h"
+#include "physics/sliderjoint.h"
 #include "physics/sphereshape.h"
+#include "physics/universaljoint.h"
 
 namespace
 {
@@ -59,6 +67,7 @@ Server::Open()
             n_error("Physics::Server::Open(): the material table names no material '%s'!", name);
         }
     }
+    this->meshCache = MeshCache::Create();
     this->ray = Ray::Create();
     this->probeSphereShape = this->CreateSphereShape(matrix44::identity, woodType, 1.0f, 2);
     this->SetupProbe(this->probeSphereShape.GetRaw());
@@ -86,6 +95,7 @@ Server::Close()
     this->probeSphereShape = nullptr;
     this->probeBoxShape = nullptr;
     this->ray = nullptr;
+    this->meshCache = nullptr;
     OdeCompat::Close();
     this->isOpen = false;
 }
@@ -114,10 +124,52 @@ Server::CreateComposite()
     return Composite::Create();
 }
 
+Ragdoll*
+Server::CreateRagdoll()
+{
+    return Ragdoll::Create();
+}
+
 RigidBody*
 Server::CreateRigidBody()
 {
     return RigidBody::Create();
+}
+
+HingeJoint*
+Server::CreateHingeJoint()
+{
+    return HingeJoint::Create();
+}
+
+Hinge2Joint*
+Server::CreateHinge2Joint()
+{
+    return Hinge2Joint::Create();
+}
+
+UniversalJoint*
+Server::CreateUniversalJoint()
+{
+    return UniversalJoint::Create();
+}
+
+SliderJoint*
+Server::CreateSliderJoint()
+{
+    return SliderJoint::Create();
+}
+
+BallJoint*
+Server::CreateBallJoint()
+{
+    return BallJoint::Create();
+}
+
+AMotor*
+Server::CreateAMotor()
+{
+    return AMotor::Create();
 }
 
 BoxShape*
@@ -159,13 +211,15 @@ Server::CreateCapsuleShape(const matrix44& m, int matType, float radius, float l
 
 MeshShape*
 Server::CreateMeshShape(const matrix44& m, int matType, const nString& meshFilename, int meshGroupIndex,
-                        int /*shapeTag*/)
+                        int shapeTag)
 {
     MeshShape* shape = MeshShape::Create();
     shape->SetTransform(m);
+    n_assert(!shape->IsAttached());
     shape->SetMaterialType(matType);
     shape->SetFileName(meshFilename);
     shape->SetMeshGroupIndex(meshGroupIndex);
+    shape->SetShapeTag(shapeTag);
     return shape;
 }
 

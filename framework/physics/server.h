@@ -1,4 +1,3 @@
-// Minimal: no mesh cache, ragdolls or joint factory slots yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Physics::Server
@@ -22,16 +21,24 @@
 
 namespace Physics
 {
+class AMotor;
+class BallJoint;
 class BoxShape;
 class CapsuleShape;
 class Composite;
 class Entity;
+class Hinge2Joint;
+class HingeJoint;
 class Impulse;
 class Level;
+class MeshCache;
 class MeshShape;
+class Ragdoll;
 class Ray;
 class RigidBody;
+class SliderJoint;
 class SphereShape;
+class UniversalJoint;
 
 class Server : public Foundation::RefCounted
 {
@@ -52,8 +59,22 @@ public:
     virtual void Trigger();
     /// a new, empty composite
     virtual Composite* CreateComposite();
+    /// a new, empty ragdoll
+    virtual Ragdoll* CreateRagdoll();
     /// a new rigid body
     virtual RigidBody* CreateRigidBody();
+    /// a new hinge joint
+    virtual HingeJoint* CreateHingeJoint();
+    /// a new hinge-2 joint
+    virtual Hinge2Joint* CreateHinge2Joint();
+    /// a new universal joint
+    virtual UniversalJoint* CreateUniversalJoint();
+    /// a new slider joint
+    virtual SliderJoint* CreateSliderJoint();
+    /// a new ball-and-socket joint
+    virtual BallJoint* CreateBallJoint();
+    /// a new angular motor
+    virtual AMotor* CreateAMotor();
     /// a new box shape without geometry
     virtual BoxShape* CreateBoxShape(const matrix44& m, int matType, const vector3& size, int shapeTag);
     /// a new sphere shape without geometry
@@ -122,6 +143,7 @@ private:
 
     Util::Array<ContactPoint> contactPoints;
     Ptr<Level> curLevel;
+    Ptr<MeshCache> meshCache;
     Ptr<Ray> ray;
     double time;
     bool isOpen;

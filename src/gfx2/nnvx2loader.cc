@@ -105,7 +105,10 @@ bool
 nNvx2Loader::ReadGroups()
 {
     IO::BinaryReader* reader = this->streamReader.get();
-    this->groupArray.Reserve(this->numGroups);
+    if (this->numGroups > 0)
+    {
+        this->groupArray.Reserve(this->numGroups);
+    }
     for (int i = 0; i < this->numGroups; i++)
     {
         nMeshGroup group;

@@ -54,6 +54,8 @@ public:
 protected:
     /// read the channel time of a render context; false when it has no such variable
     bool GetChannelTime(nSceneNode* sceneNode, nRenderContext* renderContext, float& time) const;
+    /// the channel time of a render context; without the variable a warning and time 0
+    float GetChannelTimeOrZero(nSceneNode* sceneNode, nRenderContext* renderContext) const;
 
     LoopType loopType;
     nVariable::Handle channelVarHandle;

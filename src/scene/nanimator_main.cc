@@ -73,6 +73,18 @@ nAnimator::GetChannelTime(nSceneNode* sceneNode, nRenderContext* renderContext, 
     return true;
 }
 
+float
+nAnimator::GetChannelTimeOrZero(nSceneNode* sceneNode, nRenderContext* renderContext) const
+{
+    float time = 0.0f;
+    if (!this->GetChannelTime(sceneNode, renderContext, time))
+    {
+        n_printf("Warning: %s::Animate() ChannelVariable '%s' not found!\n", this->GetClass()->GetProperName(),
+                 this->GetChannel());
+    }
+    return time;
+}
+
 bool
 nAnimator::SaveCmds(nPersistServer* ps)
 {

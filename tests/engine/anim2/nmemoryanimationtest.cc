@@ -48,6 +48,8 @@ protected:
         ASSERT_TRUE(this->folder.Enter("nax2test"));
         this->kernel = new nKernelServer;
         this->kernel->New("nresourceserver", "/sys/servers/resource");
+        // animators take their channel handle from the variable server
+        this->kernel->New("nvariableserver", "/sys/servers/variable");
         this->animServer = static_cast<nAnimationServer*>(this->kernel->New("nanimationserver", "/sys/servers/anim"));
     }
 

@@ -83,6 +83,8 @@ protected:
     void SetUp() override
     {
         RegisterTestAnimation();
+        // animators take their channel handle from the variable server
+        this->kernel.New("nvariableserver", "/sys/servers/variable");
         this->skinAnimator = static_cast<nSkinAnimator*>(this->kernel.New("nskinanimator", "/skin"));
         this->skinAnimator->BeginJoints(1);
         this->skinAnimator->SetJoint(0, -1, vector3(0, 0, 0), quaternion(0, 0, 0, 1), vector3(1, 1, 1), "root");

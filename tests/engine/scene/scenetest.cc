@@ -159,3 +159,13 @@ SceneTest::SaveAndDecode(nRoot* obj, const char* fileName)
     EXPECT_TRUE(obj->SaveAs(file.c_str()));
     return TestSupport::RunPython(Decoder, file);
 }
+
+std::string
+SceneTest::SaveAndDecodeWith(nRoot* obj, const char* fileName, const std::string& formats)
+{
+    std::string file = this->TempPath(fileName);
+    EXPECT_TRUE(obj->SaveAs(file.c_str()));
+    std::string script = Decoder;
+    script.insert(script.find("data = open"), "formats.update({" + formats + "})\n");
+    return TestSupport::RunPython(script, file);
+}

@@ -61,6 +61,8 @@ protected:
     std::string Run(nRoot* obj, const char* name, const std::vector<TestArg>& in = {});
     /// save an object to a file and decode the file independently, one line per record
     std::string SaveAndDecode(nRoot* obj, const char* fileName);
+    /// as SaveAndDecode, with more (or other) argument letters per command as Python dict entries
+    std::string SaveAndDecodeWith(nRoot* obj, const char* fileName, const std::string& formats);
 
     nSceneServer* sceneServer = nullptr;
 };

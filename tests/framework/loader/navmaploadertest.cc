@@ -9,12 +9,18 @@
 #include "navigation/navigationserver.h"
 #include "physics/collidecategory.h"
 #include "physics/level.h"
+#include "physics/meshcache.h"
+#include "physics/meshshape.h"
 #include "physics/server.h"
+#include "support/collidemeshfiles.h"
 #include "support/materialsfile.h"
 #include "support/printcapture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 namespace
@@ -51,27 +57,53 @@ protected:
         this->physicsServer = Physics::Server::Create();
         this->physicsServer->Open();
         this->physicsServer->SetLevel(Physics::Level::Create());
+        Physics::MeshCache::Instance()->Open();
+        this->meshFiles = std::make_unique<CollideMeshFiles>();
     }
 
     void TearDown() override
     {
+        this->meshFiles.reset();
         this->physicsServer->Close();
         this->physicsServer = nullptr;
         this->navServer = nullptr;
         LoaderTestFixture::TearDown();
     }
 
-    /// the file names of the border shapes of the physics level
+    /// write a real collide mesh of two triangles
+    void WriteMesh(const std::string& name) const
+    {
+        const std::filesystem::path file = this->Native(name);
+        std::filesystem::create_directories(file.parent_path());
+        std::filesystem::copy_file(this->meshFiles->Path() / "quad.nvx2", file);
+    }
+
+    /// the border shapes of the physics level (the level keeps its static shapes sorted by address)
+    std::vector<Physics::MeshShape*> Shapes() const
+    {
+        std::vector<Physics::MeshShape*> shapes;
+        Physics::Level* level = this->physicsServer->GetLevel();
+        for (int i = 0; i < level->GetNumShapes(); i++)
+        {
+            EXPECT_EQ(level->GetShapeAt(i)->GetType(), Physics::Shape::MeshShapeType);
+            shapes.push_back(static_cast<Physics::MeshShape*>(level->GetShapeAt(i)));
+        }
+        return shapes;
+    }
+
+    /// the file names of the border shapes of the physics level, sorted
     std::vector<std::string> BorderShapes() const
     {
         std::vector<std::string> names;
-        const Util::Array<Ptr<Physics::MeshShape>>& shapes = this->physicsServer->GetLevel()->GetShapes();
-        for (int i = 0; i < shapes.Size(); i++)
+        for (Physics::MeshShape* shape : this->Shapes())
         {
-            names.push_back(shapes[i]->GetFileName().Get());
+            names.push_back(shape->GetFileName().Get());
         }
+        std::sort(names.begin(), names.end());
         return names;
     }
+
+    std::unique_ptr<CollideMeshFiles> meshFiles;
 
     Ptr<Navigation::NavigationServer> navServer;
     Ptr<Physics::Server> physicsServer;
@@ -83,7 +115,7 @@ TEST_F(NavMapLoaderTest, TheLevelsMapIsLoadedWithItsBorderMeshesUpToTheFirstGap)
     this->WriteFile("export/navigation/L.map", TwoNodeMap());
     for (int n : { 0, 1, 3 })
     {
-        this->WriteFile("export/navigation/L_" + std::to_string(n) + ".nvx2");
+        this->WriteMesh("export/navigation/L_" + std::to_string(n) + ".nvx2");
     }
     PrintCapture capture;
     EXPECT_TRUE(Loader::NavMapLoader::Load("L", ""));
@@ -92,18 +124,22 @@ TEST_F(NavMapLoaderTest, TheLevelsMapIsLoadedWithItsBorderMeshesUpToTheFirstGap)
     EXPECT_EQ(std::string(this->navServer->GetMap()->GetFilename().Get()), "export:navigation/L.map");
     EXPECT_EQ(this->BorderShapes(), (std::vector<std::string>{ "export:navigation/L_0.nvx2",
                                                                "export:navigation/L_1.nvx2" }));
-    const Ptr<Physics::MeshShape>& shape = this->physicsServer->GetLevel()->GetShapes()[0];
-    EXPECT_EQ(shape->GetCategoryBits(), 0x20000u);
-    EXPECT_EQ(shape->GetCollideBits(), 4u);
-    EXPECT_EQ(shape->GetMeshGroupIndex(), 0);
-    EXPECT_TRUE(shape->IsValid());
-    EXPECT_TRUE(shape->GetTransform() == matrix44::identity);
+    for (Physics::MeshShape* shape : this->Shapes())
+    {
+        EXPECT_EQ(shape->GetCategoryBits(), 0x20000u);
+        EXPECT_EQ(shape->GetCollideBits(), 4u);
+        EXPECT_EQ(shape->GetMeshGroupIndex(), 0);
+        EXPECT_EQ(shape->GetShapeTag(), 5);
+        EXPECT_TRUE(shape->IsAttached());
+        EXPECT_EQ(shape->GetMesh()->GetNumIndices(), 6) << "the border's triangles";
+        EXPECT_TRUE(shape->GetTransform() == matrix44::identity);
+    }
 }
 
 TEST_F(NavMapLoaderTest, ANavMeshNamingAMapFileIsUsedUnchanged)
 {
     this->WriteFile("maps/special.map", TwoNodeMap());
-    this->WriteFile("maps/special_0.nvx2");
+    this->WriteMesh("maps/special_0.nvx2");
     this->WriteFile("export/navigation/L.map");
     EXPECT_TRUE(Loader::NavMapLoader::Load("L", "maps:special.map"));
     EXPECT_EQ(std::string(this->navServer->GetMap()->GetFilename().Get()), "maps:special.map");
@@ -127,7 +163,7 @@ TEST_F(NavMapLoaderTest, MissingOrUnreadableMapsOnlyPrint)
     capture.Clear();
     // an unreadable map: no map, but the border meshes are still loaded
     this->WriteFile("export/navigation/E.map", "");
-    this->WriteFile("export/navigation/E_0.nvx2");
+    this->WriteMesh("export/navigation/E_0.nvx2");
     EXPECT_TRUE(Loader::NavMapLoader::Load("E", ""));
     EXPECT_EQ(capture.Text(), "Navigation::Map::Load(): file could not be read\nNo navmap loaded for level 'E'\n");
     EXPECT_EQ(this->navServer->GetMap(), nullptr);
@@ -136,12 +172,12 @@ TEST_F(NavMapLoaderTest, MissingOrUnreadableMapsOnlyPrint)
 
 TEST_F(NavMapLoaderTest, BorderMeshesNeedAPhysicsServer)
 {
-    this->WriteFile("export/navigation/L_0.nvx2");
+    this->WriteMesh("export/navigation/L_0.nvx2");
     Ptr<Physics::Level> level = this->physicsServer->GetLevel();
     this->physicsServer->Close();
     this->physicsServer = nullptr;
     Loader::NavMapLoader::LoadBorderMeshes("export:navigation/L.map");
-    EXPECT_EQ(level->GetShapes().Size(), 0);
+    EXPECT_EQ(level->GetNumShapes(), 0);
     this->physicsServer = Physics::Server::Create();
     this->physicsServer->Open();
     this->physicsServer->SetLevel(level);

@@ -13,6 +13,7 @@
 #include "managers/savegamemanager.h"
 #include "managers/setupmanager.h"
 #include "physics/level.h"
+#include "physics/meshcache.h"
 #include "setupworldfixture.h"
 #include "support/bbox.h"
 
@@ -64,6 +65,7 @@ TEST_F(SetupManagerTest, EmptyWorldSpansTheWorldBox)
     EXPECT_EQ(Journal({ "Managers::SetupManager" }),
               (std::vector<std::string>{ "Managers::SetupManager::SetupLevelResources empty fat" }));
     EXPECT_NE(nullptr, Physics::Server::Instance()->GetLevel());
+    EXPECT_TRUE(Physics::MeshCache::Instance()->IsOpen());
 
     Graphics::Level* level = Graphics::Server::Instance()->GetLevel();
     ASSERT_NE(nullptr, level);
@@ -84,6 +86,7 @@ TEST_F(SetupManagerTest, EmptyWorldSpansTheWorldBox)
 
     this->LeaveGame();
     EXPECT_EQ(nullptr, Physics::Server::Instance()->GetLevel());
+    EXPECT_FALSE(Physics::MeshCache::Instance()->IsOpen());
     EXPECT_EQ(nullptr, Graphics::Server::Instance()->GetLevel());
     EXPECT_FALSE(Navigation::NavigationServer::Instance()->IsOpen());
 }
@@ -98,6 +101,7 @@ TEST_F(SetupManagerTest, WorldOfTheCurrentLevelIsLoadedAndSavedOnCleanup)
               (std::vector<std::string>{ "Managers::SetupManager::SetupLevelResources L1" }));
     // the rows of L1 without layers
     EXPECT_EQ(Managers::EntityManager::Instance()->GetEntities().Size(), 2);
+    EXPECT_TRUE(Physics::MeshCache::Instance()->IsOpen());
 
     Foundation::CallLog::Clear();
     this->LeaveGame();

@@ -2,6 +2,7 @@
 //  tests/framework/physics/shapetest.cc
 //------------------------------------------------------------------------------
 #include "physicsfixture.h"
+#include "debugdrawfixture.h"
 #include "gfx2/ngfxserver2.h"
 #include "kernel/nkernelserver.h"
 #include "managers/debugmanager.h"
@@ -167,56 +168,7 @@ TEST(FilterSetTest, ACategoryOfNoBitsIsAlwaysExcluded)
     EXPECT_FALSE(filter.CheckEntityId(7));
 }
 
-/// a world with a graphics server that records debug shapes and a debug manager
-class ShapeDebugTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        this->kernel = new nKernelServer;
-        this->gfx = static_cast<nGfxServer2*>(this->kernel->New("nd3d9server", "/sys/servers/gfx"));
-        ASSERT_TRUE(this->materials.Enter());
-        this->debugManager = Managers::DebugManager::Create();
-        this->server = Physics::Server::Create();
-        this->server->Open();
-        this->level = Physics::Level::Create();
-        this->server->SetLevel(this->level);
-    }
-    void TearDown() override
-    {
-        this->server->SetLevel(nullptr);
-        this->level = nullptr;
-        this->server->Close();
-        this->server = nullptr;
-        this->debugManager = nullptr;
-        this->materials.Leave();
-        this->gfx->Release();
-        delete this->kernel;
-    }
-
-    /// the shape types and colours the server's debug drawing drew, as "<type> <r> <g> <b> <a>"
-    std::vector<std::string> Drawn()
-    {
-        this->server->RenderDebug();
-        std::vector<std::string> drawn;
-        for (int i = 0; i < this->gfx->GetNumDrawnShapes(); i++)
-        {
-            const nGfxServer2::DrawnShape& shape = this->gfx->GetDrawnShape(i);
-            char text[64];
-            snprintf(text, sizeof(text), "%d %g %g %g %g", (int)shape.type, shape.color.x, shape.color.y,
-                     shape.color.z, shape.color.w);
-            drawn.push_back(text);
-        }
-        return drawn;
-    }
-
-    nKernelServer* kernel = nullptr;
-    nGfxServer2* gfx = nullptr;
-    MaterialsFile::Data materials;
-    Ptr<Managers::DebugManager> debugManager;
-    Ptr<Physics::Server> server;
-    Ptr<Physics::Level> level;
-};
+using ShapeDebugTest = PhysicsTest::DebugDrawFixture;
 
 TEST_F(ShapeDebugTest, ShapesDrawByFlagInTheColourOfTheirState)
 {
