@@ -1,4 +1,4 @@
-// Minimal: no fog (ApplyFog, ApplyFogCenter), occlusion query object, text buffer flush, light records, lit phases, shadow or occlusion passes; particle nodes sort by their group's translation, not their emitter.
+// Minimal: no fog (ApplyFog, ApplyFogCenter), occlusion query object, light records or shadow groups in the split, lit phases, shadow or occlusion passes; particle nodes sort by their group's translation, not their emitter.
 #pragma once
 //------------------------------------------------------------------------------
 //  nSceneServer
