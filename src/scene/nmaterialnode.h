@@ -1,4 +1,3 @@
-// Minimal: LoadResources does not yet resolve the shader name against the scene server's render path (shaderIndex stays -1).
 #pragma once
 //------------------------------------------------------------------------------
 //  nMaterialNode

@@ -7,8 +7,10 @@
 #include "kernel/nclassmodule.h"
 #include "kernel/ncmd.h"
 #include "kernel/npersistserver.h"
+#include "renderpath/nrpshader.h"
 #include "scene/nanimator.h"
 #include "scene/nrendercontext.h"
+#include "scene/nsceneserver.h"
 
 nImplementEngineClassWithCmds(nMaterialNode, "nabstractshadernode");
 
@@ -21,6 +23,20 @@ nMaterialNode::nMaterialNode() :
 bool
 nMaterialNode::LoadResources()
 {
+    // a node without a shader name takes the fallback like an unknown name
+    nRenderPath2& renderPath = nSceneServer::Instance()->GetRenderPath();
+    int index = this->shaderName.IsEmpty() ? -1 : renderPath.FindShaderIndex(this->shaderName);
+    if (-1 == index)
+    {
+        n_printf("WARNING: Shader '%s' not found in '%s', falling back to shader 'obsolete'!\n",
+                 this->shaderName.IsEmpty() ? "" : this->shaderName.Get(), renderPath.GetFilename().Get());
+        index = renderPath.FindShaderIndex("obsolete");
+        if (-1 == index)
+        {
+            n_error("Failed falling back to shader 'obsolete' in '%s'!", renderPath.GetFilename().Get());
+        }
+    }
+    this->shaderIndex = renderPath.GetShader(index).GetBucketIndex();
     return nAbstractShaderNode::LoadResources();
 }
 

@@ -1,18 +1,23 @@
-// Minimal: the group stack only; opening, the frame, buckets, sorting and rendering come with the scene server.
+// Minimal: no fog (ApplyFog, ApplyFogCenter), occlusion query object, light records or shadow groups in the split, lit phases, shadow or occlusion passes; particle nodes sort by their group's translation, not their emitter.
 #pragma once
 //------------------------------------------------------------------------------
 //  nSceneServer
 //
 //  Collects the scene graph's visible nodes each frame and renders them.
 //  Transform nodes open groups on its hierarchy stack while they attach;
-//  each group records its node, render context and world matrix.
+//  each group records its node, render context and world matrix. Rendering
+//  splits the shape groups into one bucket per render path shader, sorts
+//  each bucket and walks the render path's section.
 //------------------------------------------------------------------------------
 #include "kernel/nroot.h"
 #include "mathlib/matrix44.h"
+#include "renderpath/nrenderpath2.h"
 #include "util/array.h"
 #include "util/fixedarray.h"
 
 class nRenderContext;
+class nRpPhase;
+class nRpSection;
 class nSceneNode;
 
 class nSceneServer : public nRoot
@@ -20,6 +25,8 @@ class nSceneServer : public nRoot
 public:
     /// deepest nesting of groups
     static const int MaxHierarchyDepth = 64;
+    /// number of shape buckets
+    static const int NumBuckets = 96;
 
     /// one attached node
     struct Group
@@ -34,27 +41,142 @@ public:
         matrix44 modelTransform;
     };
 
-    /// an empty group stack
+    /// an empty group stack; becomes the singleton
     nSceneServer();
+    /// gives up the singleton
+    virtual ~nSceneServer();
+    /// the singleton
+    static nSceneServer* Instance();
     /// write the state as script commands
     virtual bool SaveCmds(nPersistServer* ps) override;
 
+    /// parse and open the render path, open the display and the shadow server
+    virtual bool Open();
+    /// close what Open opened
+    virtual void Close();
+    /// begin a frame seen through a camera's world matrix; false: skip the frame
+    virtual bool BeginScene(const matrix44& viewer);
+    /// attach one render context's scene graph
+    virtual bool Attach(nRenderContext* renderContext);
+    /// end attaching
+    virtual void EndScene();
+    /// split, load, sort and draw the attached groups
+    virtual void RenderScene();
+    /// flush the frame to the display
+    virtual void PresentScene();
     /// open a group for a node and let it compute its world matrix
     virtual bool BeginGroup(nSceneNode* sceneNode, nRenderContext* renderContext);
     /// close the innermost group
     virtual void EndGroup();
+
+    /// true between Open and Close
+    bool IsOpen() const;
+    /// the render path
+    nRenderPath2& GetRenderPath();
+    /// set the render path section RenderScene draws
+    void SetRenderPathSection(const nString& name);
+    /// the render path section RenderScene draws
+    const nString& GetRenderPathSection() const;
+    /// let lights light only the shapes that link them
+    void SetObeyLightLinks(bool b);
+    /// true when lights light only the shapes that link them
+    bool GetObeyLightLinks() const;
+
     /// the group begun last
     Group& GetCurrentGroup() const;
     /// number of groups
     int GetNumGroups() const;
     /// the group at an index
     Group& GetGroupAt(int index) const;
+    /// number of attached render contexts that opened a group
+    int GetNumRoots() const;
+    /// the first group of an attached render context
+    int GetRootAt(int index) const;
+    /// the group indices of a bucket, sorted after RenderScene
+    const Util::Array<int>& GetBucket(int bucketIndex) const;
 
 private:
+    /// a bucket entry with its precomputed sort key
+    struct SortEntry
+    {
+        int priority;
+        /// squared distance from the viewer, -1 for NaN
+        float distance;
+        int groupIndex;
+    };
+
+    /// fill the buckets with the shape groups
+    void SplitNodes();
+    /// load the resources of the nodes that lack them
+    void ValidateNodeResources();
+    /// sort the shapes of every bucket back to front
+    void SortNodes();
+    /// sort one bucket
+    void SortBucket(Util::Array<int>& bucket, const vector3& viewerPos);
+    /// walk a section's passes
+    void RenderSection(nRpSection& section);
+    /// draw the buckets of an unlit phase
+    void RenderPhaseUnlit(nRpPhase& phase);
+    /// draw one shape with its own scissor
+    void RenderShape(const Group& group);
+
+    static nSceneServer* Singleton;
+
+    bool isOpen;
+    bool inBeginScene;
+    bool obeyLightLinks;
     int stackDepth;
+    nRenderPath2 renderPath;
+    nString renderPathSection;
     Util::FixedArray<int> groupStack;
     Util::Array<Group> groupArray;
+    Util::Array<int> rootArray;
+    Util::FixedArray<Util::Array<int>> shapeBucket;
+    Util::Array<SortEntry> sortScratch;
 };
+
+inline nSceneServer*
+nSceneServer::Instance()
+{
+    n_assert(Singleton);
+    return Singleton;
+}
+
+inline bool
+nSceneServer::IsOpen() const
+{
+    return this->isOpen;
+}
+
+inline nRenderPath2&
+nSceneServer::GetRenderPath()
+{
+    return this->renderPath;
+}
+
+inline void
+nSceneServer::SetRenderPathSection(const nString& name)
+{
+    this->renderPathSection = name;
+}
+
+inline const nString&
+nSceneServer::GetRenderPathSection() const
+{
+    return this->renderPathSection;
+}
+
+inline void
+nSceneServer::SetObeyLightLinks(bool b)
+{
+    this->obeyLightLinks = b;
+}
+
+inline bool
+nSceneServer::GetObeyLightLinks() const
+{
+    return this->obeyLightLinks;
+}
 
 inline nSceneServer::Group&
 nSceneServer::GetCurrentGroup() const
@@ -72,4 +194,23 @@ inline nSceneServer::Group&
 nSceneServer::GetGroupAt(int index) const
 {
     return this->groupArray[index];
+}
+
+inline int
+nSceneServer::GetNumRoots() const
+{
+    return this->rootArray.Size();
+}
+
+inline int
+nSceneServer::GetRootAt(int index) const
+{
+    return this->rootArray[index];
+}
+
+inline const Util::Array<int>&
+nSceneServer::GetBucket(int bucketIndex) const
+{
+    n_assert((bucketIndex >= 0) && (bucketIndex < NumBuckets));
+    return this->shapeBucket[bucketIndex];
 }

@@ -9,7 +9,8 @@ nImplementEngineClass(nShadowServer2, "nroot");
 nShadowServer2* nShadowServer2::Singleton = nullptr;
 
 nShadowServer2::nShadowServer2() :
-    enableShadows(true)
+    enableShadows(true),
+    isOpen(false)
 {
     n_assert(0 == Singleton);
     Singleton = this;
@@ -25,4 +26,18 @@ bool
 nShadowServer2::SaveCmds(nPersistServer* ps)
 {
     return nRoot::SaveCmds(ps);
+}
+
+void
+nShadowServer2::Open()
+{
+    n_assert(!this->isOpen);
+    this->isOpen = true;
+}
+
+void
+nShadowServer2::Close()
+{
+    n_assert(this->isOpen);
+    this->isOpen = false;
 }

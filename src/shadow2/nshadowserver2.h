@@ -1,4 +1,4 @@
-// Minimal: the singleton and the shadow switch only; shadow rendering comes with the shadows.
+// Minimal: the singleton, the shadow switch and the open state only; shadow rendering comes with the shadows.
 #pragma once
 //------------------------------------------------------------------------------
 //  nShadowServer2
@@ -20,6 +20,13 @@ public:
     /// write the state as script commands
     virtual bool SaveCmds(nPersistServer* ps) override;
 
+    /// open the server
+    void Open();
+    /// close the server
+    void Close();
+    /// true between Open and Close
+    bool IsOpen() const;
+
     /// switch shadows on or off
     void SetEnableShadows(bool b);
     /// true when shadows may be drawn
@@ -29,6 +36,7 @@ private:
     static nShadowServer2* Singleton;
 
     bool enableShadows;
+    bool isOpen;
 };
 
 //------------------------------------------------------------------------------
@@ -37,6 +45,12 @@ nShadowServer2::Instance()
 {
     n_assert(Singleton);
     return Singleton;
+}
+
+inline bool
+nShadowServer2::IsOpen() const
+{
+    return this->isOpen;
 }
 
 inline void

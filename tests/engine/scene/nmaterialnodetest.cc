@@ -243,8 +243,8 @@ TEST_F(ShaderNodeTextureTest, LoadingBindsSharedTexturesAndAFailureLeavesTheNode
     first->SetTexture(nShaderState::BumpMap0, "textures:b.png");
     second->SetTexture(nShaderState::DiffMap0, "textures:a.dds");
     PrintCapture capture;
-    EXPECT_TRUE(first->LoadResources());
-    EXPECT_TRUE(second->LoadResources());
+    EXPECT_TRUE(first->nAbstractShaderNode::LoadResources());
+    EXPECT_TRUE(second->nAbstractShaderNode::LoadResources());
     EXPECT_TRUE(capture.Contains("nAbstractShaderNode: Error loading texture 'textures:b.png'\n"));
     EXPECT_TRUE(first->AreResourcesValid());
 
@@ -268,12 +268,12 @@ TEST_F(ShaderNodeTextureTest, SettingABoundTextureAgainReleasesTheOldOneAtOnce)
 {
     nMaterialNode* node = this->New<nMaterialNode>("nmaterialnode", "/mat");
     node->SetTexture(nShaderState::DiffMap0, "textures:a.dds");
-    node->LoadResources();
+    node->nAbstractShaderNode::LoadResources();
     ASSERT_NE(this->Texture("textures:a.dds"), nullptr);
     node->SetTexture(nShaderState::DiffMap0, "textures:c.dds");
     EXPECT_EQ(this->Texture("textures:a.dds"), nullptr);
     EXPECT_FALSE(node->AreResourcesValid());
-    node->LoadResources();
+    node->nAbstractShaderNode::LoadResources();
     nTexture2* tex = this->Texture("textures:c.dds");
     ASSERT_NE(tex, nullptr);
     EXPECT_EQ(node->GetShaderParams().GetArg(nShaderState::DiffMap0).GetTexture(), tex);

@@ -1,0 +1,168 @@
+//------------------------------------------------------------------------------
+//  scene/nsceneserver_main.cc
+//------------------------------------------------------------------------------
+#include "scene/nsceneserver.h"
+#include "gfx2/ngfxserver2.h"
+#include "io/assignregistry.h"
+#include "kernel/nclassmodule.h"
+#include "kernel/nfileserver2.h"
+#include "particle/nparticleserver2.h"
+#include "scene/nrendercontext.h"
+#include "scene/nscenenode.h"
+#include "shadow2/nshadowserver2.h"
+
+nImplementEngineClass(nSceneServer, "nroot");
+
+nSceneServer* nSceneServer::Singleton = nullptr;
+
+nSceneServer::nSceneServer() :
+    isOpen(false),
+    inBeginScene(false),
+    obeyLightLinks(false),
+    stackDepth(0),
+    renderPathSection("default"),
+    groupStack(MaxHierarchyDepth),
+    groupArray(0, 8),
+    rootArray(0, 8),
+    shapeBucket(NumBuckets),
+    sortScratch(0, 1024)
+{
+    n_assert(0 == Singleton);
+    Singleton = this;
+    this->renderPath.SetFilename("renderpath:dx9hdr_renderpath.xml");
+    this->groupStack.Fill(0);
+    for (int i = 0; i < NumBuckets; i++)
+    {
+        this->shapeBucket[i] = Util::Array<int>(0, 1024);
+    }
+}
+
+nSceneServer::~nSceneServer()
+{
+    n_assert(!this->inBeginScene);
+    n_assert(Singleton);
+    Singleton = nullptr;
+}
+
+bool
+nSceneServer::SaveCmds(nPersistServer* ps)
+{
+    return nRoot::SaveCmds(ps);
+}
+
+bool
+nSceneServer::Open()
+{
+    n_assert(!this->isOpen);
+    if (!this->renderPath.OpenXml())
+    {
+        n_error("nSceneServer could not open render path file '%s'!", this->renderPath.GetFilename().Get());
+    }
+    const nString& shaderPath = this->renderPath.GetShaderPath();
+    nFileServer2::Instance()->SetAssign("shaders", shaderPath);
+    IO::AssignRegistry::Instance()->SetAssign(IO::Assign("shaders", shaderPath.Get()));
+    if (!nGfxServer2::Instance()->OpenDisplay())
+    {
+        return false;
+    }
+    nShadowServer2::Instance()->Open();
+    bool renderPathOpened = this->renderPath.Open();
+    n_assert(renderPathOpened);
+    this->renderPath.CloseXml();
+    this->isOpen = true;
+    return true;
+}
+
+void
+nSceneServer::Close()
+{
+    n_assert(this->isOpen);
+    this->renderPath.Close();
+    nShadowServer2::Instance()->Close();
+    nGfxServer2::Instance()->CloseDisplay();
+    this->isOpen = false;
+}
+
+bool
+nSceneServer::BeginScene(const matrix44& viewer)
+{
+    n_assert(this->isOpen);
+    n_assert(!this->inBeginScene);
+    this->stackDepth = 0;
+    this->groupStack.Fill(0);
+    this->groupArray.Reset();
+    this->rootArray.Reset();
+    matrix44 view = viewer;
+    view.InvertSimple();
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    gfx->SetTransform(nGfxServer2::View, view);
+    this->inBeginScene = gfx->BeginFrame();
+    if (!this->inBeginScene)
+    {
+        return false;
+    }
+    gfx->BeginScene();
+    nParticleServer2::Instance()->BeginParticles();
+    return true;
+}
+
+bool
+nSceneServer::Attach(nRenderContext* renderContext)
+{
+    n_assert(renderContext);
+    nSceneNode* rootNode = renderContext->GetRootNode();
+    n_assert(rootNode);
+    const int firstGroup = this->groupArray.Size();
+    renderContext->SetFlag(nRenderContext::Occluded, false);
+    bool result = rootNode->Attach(this, renderContext);
+    // a root that opened no group has no entry: it would name another context's group
+    if (this->groupArray.Size() > firstGroup)
+    {
+        this->rootArray.Append(firstGroup);
+    }
+    return result;
+}
+
+void
+nSceneServer::EndScene()
+{
+    n_assert(0 == this->stackDepth);
+    this->inBeginScene = false;
+    nParticleServer2::Instance()->EndParticles();
+}
+
+void
+nSceneServer::PresentScene()
+{
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    gfx->DrawTextBuffer();
+    gfx->EndScene();
+    gfx->PresentScene();
+    gfx->EndFrame();
+}
+
+bool
+nSceneServer::BeginGroup(nSceneNode* sceneNode, nRenderContext* renderContext)
+{
+    n_assert(sceneNode);
+    n_assert(renderContext);
+    n_assert(this->stackDepth < MaxHierarchyDepth);
+    Group group;
+    group.parentIndex = (this->stackDepth > 0) ? this->groupStack[this->stackDepth - 1] : -1;
+    group.renderContext = renderContext;
+    group.sceneNode = sceneNode;
+    this->groupArray.Append(group);
+    this->groupStack[this->stackDepth] = this->groupArray.Size() - 1;
+    this->stackDepth++;
+    // the parent's matrix is copied: the append above may move the records
+    const matrix44 parentMatrix = (group.parentIndex >= 0) ? this->groupArray[group.parentIndex].modelTransform
+                                                           : renderContext->GetTransform();
+    return sceneNode->RenderTransform(this, renderContext, parentMatrix);
+}
+
+void
+nSceneServer::EndGroup()
+{
+    n_assert(this->stackDepth > 0);
+    this->stackDepth--;
+}

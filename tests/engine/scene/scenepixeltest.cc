@@ -1,0 +1,82 @@
+//------------------------------------------------------------------------------
+//  tests/engine/scene/scenepixeltest.cc
+//
+//  A first scene on the OpenGL device (EGL surfaceless, Mesa): a transform
+//  with a shape node drawing the two-group fixture's first triangle in a flat
+//  material colour through the test render path into its 4 × 4 target.
+//------------------------------------------------------------------------------
+#include "gfx/device.h"
+#include "gfx/surface.h"
+#include "gfx2/nd3d9texture.h"
+#include "renderpath/nrprendertarget.h"
+#include "scenerendertest.h"
+#include "support/headlessglsystem.h"
+
+#include <cstdint>
+
+namespace
+{
+class ScenePixelTest : public SceneRenderTest
+{
+protected:
+    void SetUp() override
+    {
+        this->deviceSystem = &this->glSystem;
+        SceneRenderTest::SetUp();
+    }
+
+    /// the B, G, R, A bytes of the target's pixel at a column and row
+    std::vector<uint8_t> Pixels(nTexture2* target)
+    {
+        Gfx::Device* device = this->gfx->GetD3D9Device();
+        Gfx::Surface* plain = nullptr;
+        std::vector<uint8_t> pixels;
+        EXPECT_EQ(device->CreateOffscreenPlainSurface(4, 4, Gfx::FmtA8R8G8B8, Gfx::PoolSystemMem, &plain), Gfx::Ok);
+        EXPECT_EQ(device->GetRenderTargetData(static_cast<nD3D9Texture*>(target)->GetRenderTargetSurface(), plain), Gfx::Ok);
+        Gfx::LockedRect locked;
+        if (Gfx::Succeeded(plain->LockRect(&locked, Gfx::LockReadOnly)))
+        {
+            for (int row = 0; row < 4; row++)
+            {
+                const uint8_t* line = (const uint8_t*)locked.bits + row * locked.pitch;
+                pixels.insert(pixels.end(), line, line + 16);
+            }
+            plain->UnlockRect();
+        }
+        plain->Release();
+        return pixels;
+    }
+
+    HeadlessGLSystem glSystem;
+};
+} // namespace
+
+TEST_F(ScenePixelTest, AShapeIsDrawnInItsMaterialColour)
+{
+    nShapeNode* shape = this->Shape("a", "shape", vector3(0.0f, 0.0f, 0.0f));
+    shape->SetVector(nShaderState::MatDiffuse, vector4(0.0f, 1.0f, 0.0f, 1.0f));
+    // identity view and projection: the triangle's corners are clip coordinates
+    this->gfx->SetTransform(nGfxServer2::Projection, matrix44());
+    this->Frame({ this->Context(this->root) });
+
+    std::vector<uint8_t> pixels = this->Pixels(this->sceneServer->GetRenderPath().GetRenderTarget(0).GetTexture());
+    ASSERT_EQ(pixels.size(), 64u);
+    // pixel centres at ±0.25 and ±0.75; the triangle (0,0) (1,0) (1,2) covers y <= 2x
+    const struct
+    {
+        int column, row;
+        bool lit;
+    } cases[] = {
+        { 3, 0, true }, { 2, 1, true }, { 3, 1, true }, { 0, 0, false }, { 1, 1, false },
+        { 2, 2, false }, { 3, 3, false }, { 0, 3, false },
+    };
+    for (const auto& c : cases)
+    {
+        const uint8_t* p = &pixels[(size_t)(4 * (4 * c.row + c.column))];
+        const uint8_t green = c.lit ? 255 : 0;
+        EXPECT_EQ(p[0], 0) << c.column << "," << c.row;
+        EXPECT_EQ(p[1], green) << c.column << "," << c.row;
+        EXPECT_EQ(p[2], 0) << c.column << "," << c.row;
+        EXPECT_EQ(p[3], 255) << c.column << "," << c.row;
+    }
+}
