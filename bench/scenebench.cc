@@ -50,6 +50,7 @@ struct Scene
         this->kernel.New("nresourceserver", "/sys/servers/resource");
         this->kernel.New("nvariableserver", "/sys/servers/variable");
         this->kernel.New("nshadowserver2", "/sys/servers/shadow");
+        this->kernel.New("nfogserver", "/sys/servers/fog");
         this->kernel.New("nparticleserver2", "/sys/servers/particle2");
         this->gfx = static_cast<nD3D9Server*>(this->kernel.New("nd3d9server", "/sys/servers/gfx"));
         this->scene = static_cast<nSceneServer*>(this->kernel.New("nsceneserver", "/sys/servers/scene"));

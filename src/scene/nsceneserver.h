@@ -1,4 +1,4 @@
-// Minimal: no fog (ApplyFog, ApplyFogCenter), occlusion query object, light records or shadow groups in the split, lit phases, shadow or occlusion passes; particle nodes sort by their group's translation, not their emitter.
+// Minimal: no light records or shadow groups in the split, lit phases, shadow or occlusion passes; particle nodes sort by their group's translation, not their emitter.
 #pragma once
 //------------------------------------------------------------------------------
 //  nSceneServer
@@ -15,6 +15,7 @@
 #include "util/array.h"
 #include "util/fixedarray.h"
 
+class nOcclusionQuery;
 class nRenderContext;
 class nRpPhase;
 class nRpSection;
@@ -123,6 +124,7 @@ private:
     static nSceneServer* Singleton;
 
     bool isOpen;
+    nOcclusionQuery* occlusionQuery;
     bool inBeginScene;
     bool obeyLightLinks;
     int stackDepth;

@@ -2,6 +2,7 @@
 //  scene/nsceneserver_main.cc
 //------------------------------------------------------------------------------
 #include "scene/nsceneserver.h"
+#include "gfx2/nocclusionquery.h"
 #include "gfx2/ngfxserver2.h"
 #include "io/assignregistry.h"
 #include "kernel/nclassmodule.h"
@@ -17,6 +18,7 @@ nSceneServer* nSceneServer::Singleton = nullptr;
 
 nSceneServer::nSceneServer() :
     isOpen(false),
+    occlusionQuery(nullptr),
     inBeginScene(false),
     obeyLightLinks(false),
     stackDepth(0),
@@ -69,6 +71,7 @@ nSceneServer::Open()
     bool renderPathOpened = this->renderPath.Open();
     n_assert(renderPathOpened);
     this->renderPath.CloseXml();
+    this->occlusionQuery = nGfxServer2::Instance()->NewOcclusionQuery();
     this->isOpen = true;
     return true;
 }
@@ -77,6 +80,9 @@ void
 nSceneServer::Close()
 {
     n_assert(this->isOpen);
+    n_assert(this->occlusionQuery);
+    this->occlusionQuery->Release();
+    this->occlusionQuery = nullptr;
     this->renderPath.Close();
     nShadowServer2::Instance()->Close();
     nGfxServer2::Instance()->CloseDisplay();

@@ -2,6 +2,7 @@
 //  scene/nsceneserver_render.cc
 //------------------------------------------------------------------------------
 #include "scene/nsceneserver.h"
+#include "gfx2/nfogserver.h"
 #include "gfx2/ngfxserver2.h"
 #include "renderpath/nrppass.h"
 #include "renderpath/nrpphase.h"
@@ -109,6 +110,7 @@ nSceneServer::SortBucket(Util::Array<int>& bucket, const vector3& viewerPos)
 void
 nSceneServer::RenderSection(nRpSection& section)
 {
+    nFogServer::Instance()->ApplyFog();
     int numPasses = section.Begin();
     for (int passIndex = 0; passIndex < numPasses; passIndex++)
     {
@@ -135,6 +137,7 @@ void
 nSceneServer::RenderPhaseUnlit(nRpPhase& phase)
 {
     nGfxServer2* gfx = nGfxServer2::Instance();
+    nFogServer* fog = nFogServer::Instance();
     gfx->SetLightingType(0);
     int numSequences = phase.Begin();
     for (int seqIndex = 0; seqIndex < numSequences; seqIndex++)
@@ -168,6 +171,7 @@ nSceneServer::RenderPhaseUnlit(nRpPhase& phase)
                     group.sceneNode->ApplyGeometry(this);
                 }
                 gfx->SetTransform(nGfxServer2::Model, group.modelTransform);
+                fog->ApplyFogCenter();
                 if (shaderUpdates)
                 {
                     group.sceneNode->RenderShader(this, shader, group.renderContext);

@@ -44,6 +44,7 @@ SceneRenderTest::CreateGfxServer()
     nWin32WindowHandler::SetBackend(&this->windows);
     this->kernel->New("nresourceserver", "/sys/servers/resource");
     this->kernel->New("nshadowserver2", "/sys/servers/shadow");
+    this->kernel->New("nfogserver", "/sys/servers/fog");
     this->kernel->New("nparticleserver2", "/sys/servers/particle2");
     this->gfx = this->New<nD3D9Server>("nd3d9server", "/sys/servers/gfx");
     nDisplayMode2 mode;
