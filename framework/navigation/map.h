@@ -1,4 +1,4 @@
-// Minimal: no debug drawing yet (it needs the graphics server's drawing).
+// Minimal: no debug drawing yet (it needs the framework graphics server's camera).
 #pragma once
 //------------------------------------------------------------------------------
 //  Navigation::Map
