@@ -1,4 +1,4 @@
-// Minimal: no light records or shadow groups in the split, lit phases, shadow or occlusion passes; particle nodes sort by their group's translation, not their emitter.
+// Minimal: no light records or shadow groups in the split, lit phases, shadow or occlusion passes.
 #pragma once
 //------------------------------------------------------------------------------
 //  nSceneServer
@@ -15,6 +15,7 @@
 #include "util/array.h"
 #include "util/fixedarray.h"
 
+class nClass;
 class nOcclusionQuery;
 class nRenderContext;
 class nRpPhase;
@@ -101,8 +102,10 @@ private:
     struct SortEntry
     {
         int priority;
-        /// squared distance from the viewer, -1 for NaN
+        /// squared distance of the group's translation from the viewer, -1 for NaN
         float distance;
+        /// the same of a particle node's emitter, which orders particle groups among themselves
+        float emitterDistance;
         int groupIndex;
     };
 
@@ -125,6 +128,8 @@ private:
 
     bool isOpen;
     nOcclusionQuery* occlusionQuery;
+    /// the class whose groups sort by their emitter
+    nClass* particleShapeClass;
     bool inBeginScene;
     bool obeyLightLinks;
     int stackDepth;

@@ -7,6 +7,7 @@
 #include "io/assignregistry.h"
 #include "kernel/nclassmodule.h"
 #include "kernel/nfileserver2.h"
+#include "kernel/nkernelserver.h"
 #include "particle/nparticleserver2.h"
 #include "scene/nrendercontext.h"
 #include "scene/nscenenode.h"
@@ -19,6 +20,7 @@ nSceneServer* nSceneServer::Singleton = nullptr;
 nSceneServer::nSceneServer() :
     isOpen(false),
     occlusionQuery(nullptr),
+    particleShapeClass(nKernelServer::Instance()->FindClass("nparticleshapenode2")),
     inBeginScene(false),
     obeyLightLinks(false),
     stackDepth(0),

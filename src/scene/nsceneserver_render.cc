@@ -4,6 +4,7 @@
 #include "scene/nsceneserver.h"
 #include "gfx2/nfogserver.h"
 #include "gfx2/ngfxserver2.h"
+#include "particle/nparticleshapenode2.h"
 #include "renderpath/nrppass.h"
 #include "renderpath/nrpphase.h"
 #include "renderpath/nrpsection.h"
@@ -78,6 +79,17 @@ nSceneServer::SortNodes()
     }
 }
 
+namespace
+{
+/// the squared distance of a point from the viewer, -1 for NaN so that NaN sorts last
+float
+SquaredDistance(const vector3& position, const vector3& viewerPos)
+{
+    const float distance = (position - viewerPos).LengthSquared();
+    return std::isnan(distance) ? -1.0f : distance;
+}
+} // namespace
+
 void
 nSceneServer::SortBucket(Util::Array<int>& bucket, const vector3& viewerPos)
 {
@@ -86,11 +98,13 @@ nSceneServer::SortBucket(Util::Array<int>& bucket, const vector3& viewerPos)
     for (int i = 0; i < bucket.Size(); i++)
     {
         const Group& group = this->groupArray[bucket[i]];
-        vector3 d = group.modelTransform.GetPosition() - viewerPos;
-        float distance = d.LengthSquared();
         SortEntry entry;
         entry.priority = group.sceneNode->GetRenderPri();
-        entry.distance = std::isnan(distance) ? -1.0f : distance;
+        entry.distance = SquaredDistance(group.modelTransform.GetPosition(), viewerPos);
+        // particles draw untransformed: their emitter orders them among themselves
+        entry.emitterDistance = group.sceneNode->IsA(this->particleShapeClass)
+                                    ? SquaredDistance(static_cast<nParticleShapeNode2*>(group.sceneNode)->GetEmitterPosition(), viewerPos)
+                                    : entry.distance;
         entry.groupIndex = bucket[i];
         this->sortScratch.Append(entry);
     }
@@ -99,7 +113,11 @@ nSceneServer::SortBucket(Util::Array<int>& bucket, const vector3& viewerPos)
         {
             return a.priority < b.priority;
         }
-        return a.distance > b.distance;
+        if (a.distance != b.distance)
+        {
+            return a.distance > b.distance;
+        }
+        return a.emitterDistance > b.emitterDistance;
     });
     for (int i = 0; i < bucket.Size(); i++)
     {
