@@ -14,8 +14,8 @@
 #include "physics/meshshape.h"
 #include "physics/server.h"
 #include "physics/sphereshape.h"
+#include "benchlevelworld.h"
 #include "rawodeworld.h"
-#include "support/bodyentity.h"
 #include "support/materialsfile.h"
 #include "support/python.h"
 #include "support/tempfolder.h"
@@ -151,57 +151,20 @@ BM_RawReadAndBuild(benchmark::State& state)
 
 //------------------------------------------------------------------------------
 /// spheres falling onto the grid through the physics level
-class LevelWorld
+class LevelWorld : public BenchLevelWorld
 {
 public:
-    LevelWorld()
+    LevelWorld() :
+        BenchLevelWorld(Physics::Server::Instance()->CreateMeshShape(
+            matrix44::identity, Physics::MaterialTable::StringToMaterialType("Metal"), "meshes:grid.nvx2", 0, 4))
     {
-        this->level = Physics::Level::Create();
-        Physics::Server* server = Physics::Server::Instance();
-        server->SetLevel(this->level);
         const int metal = Physics::MaterialTable::StringToMaterialType("Metal");
-        this->floor = server->CreateMeshShape(matrix44::identity, metal, "meshes:grid.nvx2", 0, 4);
-        this->floor->Attach();
-        this->level->AttachShape(this->floor);
         for (int i = 0; i < NumSpheres; i++)
         {
-            Ptr<Physics::RigidBody> body = server->CreateRigidBody();
-            body->BeginShapes(1);
-            body->AddShape(server->CreateSphereShape(matrix44::identity, metal, SphereRadius, 3));
-            body->EndShapes();
-            matrix44 at;
-            at.SetPosition(StartPosition(i));
-            body->SetTransform(at);
-            Ptr<Physics::Entity> entity = PhysicsTest::MakeBodyEntity({ body });
-            this->level->AttachEntity(entity);
-            entity->SetEnabled(true);
-            this->entities.push_back(entity);
+            this->AddBody(Physics::Server::Instance()->CreateSphereShape(matrix44::identity, metal, SphereRadius, 3),
+                          StartPosition(i));
         }
     }
-    ~LevelWorld()
-    {
-        for (const Ptr<Physics::Entity>& entity : this->entities)
-        {
-            this->level->RemoveEntity(entity);
-        }
-        this->level->RemoveShape(this->floor);
-        Physics::Server::Instance()->SetLevel(nullptr);
-    }
-    void Run(int steps)
-    {
-        for (int i = 0; i < steps; i++)
-        {
-            this->time += 0.02;
-            this->level->SetTime(this->time);
-            this->level->Trigger();
-        }
-    }
-
-private:
-    Ptr<Physics::Level> level;
-    Ptr<Physics::Shape> floor;
-    std::vector<Ptr<Physics::Entity>> entities;
-    double time = 0.0;
 };
 
 //------------------------------------------------------------------------------

@@ -10,13 +10,12 @@
 #include "physics/materialtable.h"
 #include "physics/server.h"
 #include "physics/sphereshape.h"
+#include "benchlevelworld.h"
 #include "rawodeworld.h"
-#include "support/bodyentity.h"
 #include "support/materialsfile.h"
 
 #include <benchmark/benchmark.h>
 
-#include <vector>
 
 namespace
 {
@@ -41,20 +40,13 @@ StartPosition(int i)
 
 //------------------------------------------------------------------------------
 /// the world on the physics server, one entity per body
-class LevelWorld
+class LevelWorld : public BenchLevelWorld
 {
 public:
-    LevelWorld()
+    LevelWorld() : BenchLevelWorld(Floor())
     {
-        this->level = Physics::Level::Create();
         Physics::Server* server = Physics::Server::Instance();
-        server->SetLevel(this->level);
         const int metal = Physics::MaterialTable::StringToMaterialType("Metal");
-        matrix44 floorAt;
-        floorAt.SetPosition(vector3(0.0f, -0.5f, 0.0f));
-        this->floor = server->CreateBoxShape(floorAt, metal, FloorSize, 0);
-        this->floor->Attach();
-        this->level->AttachShape(this->floor);
         for (int i = 0; i < NumBoxes + NumSpheres; i++)
         {
             Ptr<Physics::Shape> shape;
@@ -66,47 +58,19 @@ public:
             {
                 shape = server->CreateSphereShape(matrix44::identity, metal, SphereRadius, 3);
             }
-            Ptr<Physics::RigidBody> body = server->CreateRigidBody();
-            body->BeginShapes(1);
-            body->AddShape(shape);
-            body->EndShapes();
-            matrix44 at;
-            at.SetPosition(StartPosition(i));
-            body->SetTransform(at);
-            Ptr<Physics::Entity> entity = PhysicsTest::MakeBodyEntity({ body });
-            this->level->AttachEntity(entity);
-            entity->SetEnabled(true);
-            this->entities.push_back(entity);
-        }
-    }
-
-    ~LevelWorld()
-    {
-        for (const Ptr<Physics::Entity>& entity : this->entities)
-        {
-            this->level->RemoveEntity(entity);
-        }
-        this->level->RemoveShape(this->floor);
-        this->floor->Detach();
-        Physics::Server::Instance()->SetLevel(nullptr);
-    }
-
-    /// run steps, one frame each
-    void Run(int steps)
-    {
-        for (int i = 0; i < steps; i++)
-        {
-            this->time += 0.02;
-            this->level->SetTime(this->time);
-            this->level->Trigger();
+            this->AddBody(shape, StartPosition(i));
         }
     }
 
 private:
-    Ptr<Physics::Level> level;
-    Ptr<Physics::Shape> floor;
-    std::vector<Ptr<Physics::Entity>> entities;
-    double time = 0.0;
+    /// a box floor whose top is at y = 0
+    static Ptr<Physics::Shape> Floor()
+    {
+        matrix44 floorAt;
+        floorAt.SetPosition(vector3(0.0f, -0.5f, 0.0f));
+        return Physics::Server::Instance()->CreateBoxShape(
+            floorAt, Physics::MaterialTable::StringToMaterialType("Metal"), FloorSize, 0);
+    }
 };
 
 //------------------------------------------------------------------------------
