@@ -10,7 +10,8 @@ nShadowServer2* nShadowServer2::Singleton = nullptr;
 
 nShadowServer2::nShadowServer2() :
     enableShadows(true),
-    isOpen(false)
+    isOpen(false),
+    maxShadowDistance(30.0f)
 {
     n_assert(0 == Singleton);
     Singleton = this;

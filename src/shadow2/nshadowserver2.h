@@ -1,4 +1,4 @@
-// Minimal: the singleton, the shadow switch and the open state only; shadow rendering comes with the shadows.
+// Minimal: the singleton, the shadow switch, the shadow distance and the open state only; shadow rendering comes with the shadows.
 #pragma once
 //------------------------------------------------------------------------------
 //  nShadowServer2
@@ -31,12 +31,17 @@ public:
     void SetEnableShadows(bool b);
     /// true when shadows may be drawn
     bool GetEnableShadows() const;
+    /// set the distance beyond which shadow nodes draw no caster
+    void SetMaxShadowDistance(float d);
+    /// the distance beyond which shadow nodes draw no caster
+    float GetMaxShadowDistance() const;
 
 private:
     static nShadowServer2* Singleton;
 
     bool enableShadows;
     bool isOpen;
+    float maxShadowDistance;
 };
 
 //------------------------------------------------------------------------------
@@ -63,4 +68,16 @@ inline bool
 nShadowServer2::GetEnableShadows() const
 {
     return this->enableShadows;
+}
+
+inline void
+nShadowServer2::SetMaxShadowDistance(float d)
+{
+    this->maxShadowDistance = d;
+}
+
+inline float
+nShadowServer2::GetMaxShadowDistance() const
+{
+    return this->maxShadowDistance;
 }
