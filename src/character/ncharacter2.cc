@@ -27,13 +27,34 @@ void
 nCharacter2::Setup(nSkinAnimator* skinAnim, nAnimation* anim)
 {
     n_assert(0 != skinAnim);
-    n_assert(0 != anim);
     this->skinAnimator = skinAnim;
-    this->animation = anim;
     this->charSkeleton.Setup(&skinAnim->GetSkeletonTemplate());
     // the joints read three keys each from the shared key buffer
     n_assert(this->charSkeleton.GetNumJoints() * 3 <= nCharacter2::MaxCurves);
-    this->SetupClipScheduler();
+    if (anim)
+    {
+        this->animation = anim;
+        this->SetupClipScheduler();
+    }
+    else
+    {
+        this->animation.invalidate();
+        this->clipScheduler.SetNumClips(0);
+        this->SetRestPose();
+    }
+}
+
+void
+nCharacter2::SetRestPose()
+{
+    for (int i = 0; i < this->charSkeleton.GetNumJoints(); i++)
+    {
+        nCharJoint& joint = this->charSkeleton.GetJointAt(i);
+        const nCharJointTemplate* pose = joint.GetTemplate();
+        joint.SetTranslate(pose->GetPoseTranslate());
+        joint.SetRotate(pose->GetPoseRotate());
+        joint.SetScale(pose->GetPoseScale());
+    }
 }
 
 void
@@ -62,8 +83,22 @@ nCharacter2::EvaluateSkeleton(float time, int frameId, bool force)
     {
         return;
     }
-    n_assert_text(this->animation.isvalid(), "this->animation");
     this->clipScheduler.Update(time);
+    if (this->animation.isvalid())
+    {
+        this->PoseFromClips(time);
+    }
+    this->charSkeleton.Evaluate();
+    this->firstEvaluation = false;
+    if (!force)
+    {
+        this->lastEvaluationFrameId = frameId;
+    }
+}
+
+void
+nCharacter2::PoseFromClips(float time)
+{
     if (this->clipScheduler.GetNumActiveClips() > 0)
     {
         if (this->SampleClips(time))
@@ -86,12 +121,6 @@ nCharacter2::EvaluateSkeleton(float time, int frameId, bool force)
             this->clipScheduler.GetClipAt(0).weight = 0.0f;
             this->clipScheduler.SetDirty(true);
         }
-    }
-    this->charSkeleton.Evaluate();
-    this->firstEvaluation = false;
-    if (!force)
-    {
-        this->lastEvaluationFrameId = frameId;
     }
 }
 

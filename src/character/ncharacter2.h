@@ -27,7 +27,8 @@ public:
     /// no skin animator, no animation, animation enabled, not yet evaluated
     nCharacter2();
 
-    /// set up the skeleton from the skin animator and one clip per animation group
+    /// set up the skeleton from the skin animator and one clip per animation group; without an animation
+    /// the skeleton keeps its rest pose
     void Setup(nSkinAnimator* skinAnim, nAnimation* anim);
     /// sample and blend the active clips at a time into the skeleton, at most once per frame id unless forced
     void EvaluateSkeleton(float time, int frameId, bool force);
@@ -40,7 +41,7 @@ public:
     nAnimClipScheduler& GetClipScheduler();
     /// the skin animator
     nSkinAnimator* GetSkinAnimator();
-    /// the animation
+    /// the animation, null when set up without one
     nAnimation* GetAnimation();
     /// enable or disable evaluation
     void SetAnimEnabled(bool b);
@@ -52,6 +53,10 @@ public:
 private:
     /// give the scheduler one clip per animation group
     void SetupClipScheduler();
+    /// give every joint its rest pose values
+    void SetRestPose();
+    /// sample and blend the active clips into the joints; a first evaluation without weights poses clip 0
+    void PoseFromClips(float time);
     /// sample the active clips into the key buffer; true when one has weight
     bool SampleClips(float time);
     /// the clip's local time at a time, offset included
@@ -92,7 +97,7 @@ nCharacter2::GetSkinAnimator()
 inline nAnimation*
 nCharacter2::GetAnimation()
 {
-    return this->animation.get();
+    return this->animation.isvalid() ? this->animation.get() : nullptr;
 }
 
 inline void

@@ -118,6 +118,8 @@ public:
     /// true after LoadResources, false after UnloadResources
     bool AreResourcesValid() const;
 
+    /// true when the node has an attribute of the name
+    bool HasAttr(const nString& name) const;
     /// set or add an int attribute
     void SetIntAttr(const nString& name, int val);
     /// the value of an int attribute

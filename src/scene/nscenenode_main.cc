@@ -251,6 +251,12 @@ nSceneNode::SetAttr(const nString& name, const nVariant& val)
     }
 }
 
+bool
+nSceneNode::HasAttr(const nString& name) const
+{
+    return this->attributes.Contains(name);
+}
+
 void
 nSceneNode::SetIntAttr(const nString& name, int val)
 {

@@ -11,7 +11,8 @@ other curve c has key k at index c + 6k of the key block:
   translation curves (Linear): (10c + k, k, -k, 1)
   rotation curves (Quat):      about z by k radians
   scale curve 2 (Step):        (1 + k, 1 + k, 1 + k, 0)
-The other fixtures change one thing of the base file (see FIXTURES).
+The other fixtures change one thing of the base file (see FIXTURES); "three-groups"
+has three groups of the base file's curves (see three_groups).
 """
 import math
 import os
@@ -82,6 +83,25 @@ def constants_only(f):
         c.update(first=-1, animated=0, const=(float(i), 2.0 * i, 3.0 * i, 4.0 * i))
 
 
+def three_groups(f):
+    # groups 0, 1, 2 of 2 keys over the same 6 curves; group g keeps its keys at 12g + c + 6k and
+    # scales joint j by (1 + g + j, 2 + g + j, 3 + g + j) at key 0 (each key k adds k)
+    f["numGroups"] = 3
+    f["groups"] = [dict(f["groups"][0], numKeys=2, meta=b"\0") for _ in range(3)]
+    f["curves"] = []
+    f["keys"] = []
+    for g in range(3):
+        for c in range(6):
+            f["curves"].append({"ipol": [LINEAR, QUAT, STEP][c % 3], "first": 12 * g + c, "animated": 1,
+                                "const": (0.0, 0.0, 0.0, 0.0)})
+        for k in range(2):
+            for c in range(6):
+                j = c // 3
+                f["keys"].append([(float(g), float(k), 0.0, 0.0), (0.0, 0.0, 0.0, 1.0),
+                                  (1.0 + g + j + k, 2.0 + g + j + k, 3.0 + g + j + k, 0.0)][c % 3])
+    f["numKeys"] = len(f["keys"])
+
+
 def set_curve(index, **fields):
     return lambda f: f["curves"][index].update(fields)
 
@@ -93,6 +113,7 @@ def set_group(**fields):
 FIXTURES = {
     "base": base,
     "constants": with_change(constants_only),
+    "three-groups": with_change(three_groups),
     "bad-magic": with_change(lambda f: f.update(magic=b"NAX2")),
     "zero-groups": with_change(lambda f: f.update(numGroups=0)),
     "negative-groups": with_change(lambda f: f.update(numGroups=-1)),
