@@ -16,7 +16,9 @@
 #include "character/ncharskinrenderer.h"
 #include "gfx2/nmeshgroup.h"
 #include "gfx2/nshader2.h"
+#include "gfx2/ntexture2.h"
 #include "kernel/nclassmodule.h"
+#include "scene/nrendercontext.h"
 #include "variable/nvariableserver.h"
 
 #include <vector>
@@ -37,8 +39,15 @@ public:
         this->palettes.emplace_back(array, array + count);
     }
 
+    virtual void SetTexture(nShaderState::ParamId p, nTexture2* tex) override
+    {
+        this->textures += std::string(nShaderState::ParamToString(p)) + "=" + (tex ? tex->GetName() : "null") + " ";
+    }
+
     bool hasPalette = true;
     std::vector<std::vector<matrix44>> palettes;
+    /// "<parameter>=<texture name> " per SetTexture
+    std::string textures;
 };
 } // namespace
 
@@ -263,5 +272,30 @@ TEST_F(SkinShapeNodeTest, SavedFragmentsPadTheLastJointGroupAndLoadBack)
     nSkinShapeNode* bare = this->New<nSkinShapeNode>("ncharacter3skinshapenode", "/bare");
     const std::string bareDecoded = this->SaveAndDecodeWith(bare, "bare.n2", SkinNodeFormats);
     EXPECT_EQ(bareDecoded.substr(bareDecoded.rfind("SSKA")), "SSKA \n") << bareDecoded;
+}
+TEST_F(SkinShapeNodeTest, SkinCategoryTexturesOfTheCharacterSetReplaceTheNodesOwn)
+{
+    RegisterPaletteShader();
+    auto* node = static_cast<nCharacter3SkinShapeNode*>(this->NewNode("ncharacter3skinshapenode", "/skin"));
+    auto* shader = this->New<nPaletteShader>("npaletteshader", "/shader");
+    auto* tex = this->New<nTexture2>("ntexture2", "/green");
+    nCharacter3Set* set = new nCharacter3Set;
+    set->AddSkinCategoryTexture("cloth", nShaderState::DiffMap0, tex);
+    nRenderContext context;
+    EXPECT_DEATH(node->RenderShader(this->sceneServer, shader, &context), "0 != var");
+    const nVariable::Handle h = nVariableServer::Instance()->GetVariableHandleByName("charSetPointer");
+    context.AddVariable(nVariable(h, (void*)set));
+
+    // no category, and a category without overrides, leave the shader's textures alone
+    EXPECT_TRUE(node->RenderShader(this->sceneServer, shader, &context));
+    node->SetSkinCategory("hair");
+    EXPECT_TRUE(node->RenderShader(this->sceneServer, shader, &context));
+    EXPECT_EQ(shader->textures, "");
+    node->SetSkinCategory("cloth");
+    EXPECT_TRUE(node->RenderShader(this->sceneServer, shader, &context));
+    EXPECT_EQ(shader->textures, "DiffMap0=green ");
+    set->Release();
+    tex->Release();
+    shader->Release();
 }
 } // namespace

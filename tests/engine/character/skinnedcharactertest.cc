@@ -163,3 +163,21 @@ TEST_F(SkinnedCharacterTest, ClipsOfTheLoadedAnimationBlendIntoTheSkeleton)
     EXPECT_NEAR(rootJoint.GetSkinMatrix().m[3][0], 0.5f, 1e-5f);
 }
 } // namespace
+
+TEST_F(SkinnedCharacterTest, DebugDrawingAnimatesAndDrawsOneLinePerChildJoint)
+{
+    this->Frame({ this->context });
+    ASSERT_TRUE(this->gfx->BeginFrame());
+    ASSERT_TRUE(this->gfx->BeginScene());
+    this->gfx->BeginShapes();
+    this->Log().Clear();
+    this->Shape("head")->RenderDebug(this->sceneServer, this->context, matrix44());
+    this->gfx->EndShapes();
+    this->gfx->EndScene();
+    this->gfx->EndFrame();
+    // the child joint's line from the root at (0, 0, 0) to (0, 1, 0), in the last joint's colour (0, 1, 1)
+    EXPECT_EQ(this->Log().Count("DrawPrimitiveUP(2, 1, 12)"), 1) << this->Log().ToString();
+    EXPECT_EQ(this->Log().Count("DrawPrimitiveUP(*"), 1);
+    EXPECT_TRUE(this->Log().Matches({ "SetUniformFloats(*, 0, 1, 1, 1, 1)", "DrawPrimitiveUP(2, 1, 12)" }))
+        << this->Log().ToString();
+}
