@@ -12,7 +12,7 @@ other curve c has key k at index c + 6k of the key block:
   rotation curves (Quat):      about z by k radians
   scale curve 2 (Step):        (1 + k, 1 + k, 1 + k, 0)
 The other fixtures change one thing of the base file (see FIXTURES); "three-groups"
-has three groups of the base file's curves (see three_groups).
+has three groups of the base file's curves (see three_groups), "bend" bends a bar (see bend).
 """
 import math
 import os
@@ -102,6 +102,20 @@ def three_groups(f):
     f["numKeys"] = len(f["keys"])
 
 
+def bend(f):
+    # a two-joint bar standing up; over keys 0, 1, 2 (1 s apart, Clamp) joint 1 turns by 0, 90 and 90 degrees
+    # about z; every other curve is constant: joint 0 at (0, -0.5, 0), joint 1 at (0, 0.5, 0), no scale
+    half = math.sqrt(0.5)
+    f["groups"][0].update(numKeys=3, stride=1, keyTime=1.0, loop=0, meta=b"\0")
+    f["keys"] = [(0.0, 0.0, 0.0, 1.0), (0.0, 0.0, half, half), (0.0, 0.0, half, half)]
+    f["numKeys"] = 3
+    consts = [(0.0, -0.5, 0.0, 0.0), (0.0, 0.0, 0.0, 1.0), (1.0, 1.0, 1.0, 0.0),
+              (0.0, 0.5, 0.0, 0.0), (0.0, 0.0, 0.0, 1.0), (1.0, 1.0, 1.0, 0.0)]
+    for c, curve in enumerate(f["curves"]):
+        curve.update(ipol=[LINEAR, QUAT, LINEAR][c % 3], first=-1, animated=0, const=consts[c])
+    f["curves"][4].update(first=0, animated=1)
+
+
 def set_curve(index, **fields):
     return lambda f: f["curves"][index].update(fields)
 
@@ -114,6 +128,7 @@ FIXTURES = {
     "base": base,
     "constants": with_change(constants_only),
     "three-groups": with_change(three_groups),
+    "bend": with_change(bend),
     "bad-magic": with_change(lambda f: f.update(magic=b"NAX2")),
     "zero-groups": with_change(lambda f: f.update(numGroups=0)),
     "negative-groups": with_change(lambda f: f.update(numGroups=-1)),
