@@ -25,7 +25,7 @@ namespace
 class SkinPixelTest : public testing::Test
 {
 protected:
-    enum { Size = 16 };
+    static constexpr int Size = 16;
 
     void SetUp() override
     {
