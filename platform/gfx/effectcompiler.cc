@@ -91,6 +91,13 @@ EffectCompiler::Prologue(const EffectDesc& desc)
             s += "#define " + p.name + " (" + UniformName(p) + swizzles[(int)p.type] + ")\n";
             continue;
         }
+        if ((EffectType::Float4x4 == p.type) && p.count)
+        {
+            // matrix arrays (joint palettes) outgrow the plain uniform space GLSL 3.30 guarantees
+            s += "layout(std140, row_major) uniform " + std::string(BlockPrefix) + p.name + "\n{\n    mat4 " + p.name + "[" +
+                 std::to_string(p.count) + "];\n};\n";
+            continue;
+        }
         s += std::string("uniform ") + glslTypes[(int)p.type] + " " + p.name;
         s += p.count ? "[" + std::to_string(p.count) + "];\n" : ";\n";
     }

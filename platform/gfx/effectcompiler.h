@@ -18,6 +18,9 @@ namespace Gfx
 class EffectCompiler
 {
 public:
+    /// the uniform block of a matrix array is named by this prefix and the parameter's name
+    static constexpr const char* BlockPrefix = "fxBlock_";
+
     /// the vertex and pixel sources of a pass
     static void Compile(const EffectDesc& desc, const EffectPassDesc& pass, std::string* vertex, std::string* pixel);
     /// the uniform name of a parameter: PackedName for float, float2 and float3, else its own name

@@ -777,6 +777,10 @@ GLDevice::SetProgram(Program* program)
     {
         this->program = p;
         glUseProgram(p ? p->GetName() : 0);
+        if (p)
+        {
+            p->BindBlocks();
+        }
         this->clipPlanesDirty = true;
     }
     return Ok;
@@ -801,6 +805,11 @@ GLDevice::SetUniformMatrices(int location, const float* values, uint32_t matrixC
     if (!this->program)
     {
         return InvalidCall;
+    }
+    if (location >= GLProgram::BlockLocation)
+    {
+        this->program->SetBlockMatrices(location, values, matrixCount);
+        return Ok;
     }
     glUniformMatrix4fv(location, (GLsizei)matrixCount, GL_TRUE, values);
     return Ok;

@@ -4,7 +4,9 @@
 //  A bar of two joints skinned on the OpenGL device: the Python writer's
 //  "bend" clip turns the upper joint by 90 degrees, and the vertex shader
 //  moves the upper half of the bar with the joint palette the skin
-//  renderer hands it. The bar is drawn in clip space on a 16 x 16 target.
+//  renderer hands it through a uniform block of 72 matrices (more than the
+//  plain uniform space GLSL 3.30 guarantees). The bar is drawn in clip
+//  space on a 16 x 16 target.
 //------------------------------------------------------------------------------
 #include "anim2/nanimation.h"
 #include "character/ncharacter2.h"

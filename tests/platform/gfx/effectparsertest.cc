@@ -96,6 +96,21 @@ TEST(EffectParserTest, CompilesInputsUniformsClipDistancesAndAlphaTest)
     EXPECT_NE(pixel.find("void fxMain()"), std::string::npos);
 }
 
+TEST(EffectParserTest, MatrixArraysLiveInUniformBlocks)
+{
+    const char* const text = "float4x4 JointPalette[72];\nfloat4x4 Model;\n"
+                             "vertexshader v { in vec4 p : POSITION; void main() { gl_Position = p * JointPalette[1] * Model; } }\n"
+                             "pixelshader q { out vec4 c; void main() { c = vec4(1.0); } }\n"
+                             "technique t { pass p { VertexShader = v; PixelShader = q; } }\n";
+    Gfx::EffectDesc desc;
+    ASSERT_EQ(Parse(text, &desc), "");
+    std::string vertex, pixel;
+    Gfx::EffectCompiler::Compile(desc, desc.techniques[0].passes[0], &vertex, &pixel);
+    EXPECT_NE(vertex.find("layout(std140, row_major) uniform fxBlock_JointPalette\n{\n    mat4 JointPalette[72];\n};\n"),
+              std::string::npos) << vertex;
+    EXPECT_NE(vertex.find("uniform mat4 Model;"), std::string::npos) << vertex;
+}
+
 TEST_P(EffectParserMalformedTest, StopsWithLineAndColumn)
 {
     const MalformedCase& c = GetParam();
