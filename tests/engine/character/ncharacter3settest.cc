@@ -11,9 +11,12 @@
 #include "character/ncharacter3node.h"
 #include "character/ncharacter3set.h"
 #include "character/ncharacter3skinanimator.h"
+#include "character/nskinshapenode.h"
 #include "gfx2/ntexture2.h"
+#include "scene/nrendercontext.h"
 #include "support/printcapture.h"
 #include "support/python.h"
+#include "variable/nvariableserver.h"
 
 namespace
 {
@@ -328,5 +331,37 @@ TEST_F(Character3Test, AssignmentCopiesAllButTheCharacterAndMarksTheVariation)
     set.Clear();
     EXPECT_EQ(tex->GetRefCount(), refs - 1);
     tex->Release();
+}
+TEST_F(Character3Test, AnimatorAppliesAChosenVariationOnceAndIgnoresTheEnabledFlag)
+{
+    auto* shape = this->New<nSkinShapeNode>("nskinshapenode", "/scene/char/body/mesh");
+    nRenderContext context;
+    context.SetRootNode(this->scene);
+    this->scene->RenderContextCreated(&context);
+    const nVariable::Handle charSet = nVariableServer::Instance()->GetVariableHandleByName("charSetPointer");
+    const nVariable::Handle charPointer = nVariableServer::Instance()->GetVariableHandleByName("charPointer");
+    auto* set = static_cast<nCharacter3Set*>(context.GetVariable(charSet)->GetObj());
+    auto* character = static_cast<nCharacter2*>(context.GetVariable(charPointer)->GetObj());
+    ASSERT_NE(set, nullptr);
+    this->node->LoadResources();
+    set->Init(this->node, character);
+    set->SetVariation("heavy");
+    this->animator->SetAnimEnabled(false);
+
+    context.SetFrameId(1);
+    this->animator->Animate(shape, &context);
+    EXPECT_FALSE(set->IsVariationDirty());
+    nCharJoint& child = character->GetSkeleton().GetJointAt(1);
+    ExpectVectorNear(child.GetVariationScale(), vector3(3, 4, 5), "applied");
+    EXPECT_EQ(character->GetLastEvaluationFrameId(), 1) << "evaluated although animation is disabled on the animator";
+
+    // applied once: a scale written since stays until another variation is chosen
+    child.SetVariationScale(vector3(7, 7, 7));
+    context.SetFrameId(2);
+    this->animator->Animate(shape, &context);
+    ExpectVectorNear(child.GetVariationScale(), vector3(7, 7, 7), "not applied again");
+    EXPECT_EQ(shape->GetCharSkeleton(), &character->GetSkeleton());
+    this->scene->RenderContextDestroyed(&context);
+    EXPECT_EQ(context.GetVariable(charSet)->GetObj(), nullptr);
 }
 } // namespace
