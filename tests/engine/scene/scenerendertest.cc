@@ -44,6 +44,9 @@ const char* const RenderPathXml = R"(<?xml version="1.0" encoding="utf-8"?>
             </Phase>
         </Pass>
     </Section>
+    <Section name="simple">
+        <Pass name="shadow" drawShadows="Simple"/>
+    </Section>
 </RenderPath>
 )";
 } // namespace

@@ -8,7 +8,7 @@
 //  render path: one unlit phase with a "shape" sequence and an "obsolete"
 //  sequence without shader updates, drawn into a 4 × 4 target. Its "lights"
 //  section runs an occlusion pass, a multi-light shadow pass and a lit phase
-//  with a "lit" sequence.
+//  with a "lit" sequence; its "simple" section one simple shadow pass.
 //------------------------------------------------------------------------------
 #include "gfx/recording/calllog.h"
 #include "gfx/recording/recordingsystem.h"
