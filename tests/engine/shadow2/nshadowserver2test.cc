@@ -49,6 +49,17 @@ protected:
         shader->SetTechnique(technique);
         shader->Release();
     }
+    /// a shadow pass drawing both casters for one light, logged from the light on
+    void DrawBothCasters()
+    {
+        ASSERT_TRUE(this->shadow->BeginScene());
+        this->Log().Clear();
+        this->shadow->BeginLight(PointLight(vector3(0.0f, 5.0f, 0.0f)));
+        this->shadow->RenderShadowCaster(this->first, matrix44());
+        this->shadow->RenderShadowCaster(this->second, matrix44());
+        this->shadow->EndLight();
+        this->shadow->EndScene();
+    }
     /// a point light at a position
     static nLight PointLight(const vector3& pos)
     {
@@ -97,13 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Methods, ShadowStencilOpsTest, testing::Values(
 
 TEST_F(ShadowServerTest, ASinglePassShaderBeginsItsPassOncePerLight)
 {
-    ASSERT_TRUE(this->shadow->BeginScene());
-    this->Log().Clear();
-    this->shadow->BeginLight(PointLight(vector3(0.0f, 5.0f, 0.0f)));
-    this->shadow->RenderShadowCaster(this->first, matrix44());
-    this->shadow->RenderShadowCaster(this->second, matrix44());
-    this->shadow->EndLight();
-    this->shadow->EndScene();
+    this->DrawBothCasters();
     EXPECT_EQ(this->first->log, "prepare draw ");
     EXPECT_EQ(this->second->log, "prepare draw ");
     EXPECT_EQ(this->Log().Count("EffectBeginPass(*"), 1);
@@ -113,13 +118,7 @@ TEST_F(ShadowServerTest, ASinglePassShaderBeginsItsPassOncePerLight)
 TEST_F(ShadowServerTest, AMultiPassShaderDrawsEachCasterOncePerPass)
 {
     this->SetShadowTechnique("tTwoPass");
-    ASSERT_TRUE(this->shadow->BeginScene());
-    this->Log().Clear();
-    this->shadow->BeginLight(PointLight(vector3(0.0f, 5.0f, 0.0f)));
-    this->shadow->RenderShadowCaster(this->first, matrix44());
-    this->shadow->RenderShadowCaster(this->second, matrix44());
-    this->shadow->EndLight();
-    this->shadow->EndScene();
+    this->DrawBothCasters();
     EXPECT_EQ(this->first->log, "prepare draw draw ");
     EXPECT_EQ(this->second->log, "prepare draw draw ");
     EXPECT_TRUE(this->Log().Matches({ "EffectBegin(0)", "EffectBeginPass(0)", "DrawIndexedPrimitive(*", "EffectEndPass()", "EffectBeginPass(1)",
