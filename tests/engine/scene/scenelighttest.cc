@@ -155,6 +155,8 @@ struct ExcludedCase
 {
     const char* name;
     void (*exclude)(nLightNode* node, nRenderContext* context);
+    /// the receiver's lit draws: 2 while the excluded light still lights it
+    int litDraws;
 };
 
 class SceneShadowLightExclusionTest : public SceneLightTest, public testing::WithParamInterface<ExcludedCase>
@@ -171,14 +173,15 @@ TEST_P(SceneShadowLightExclusionTest, TheExcludedLightIsNotChosen)
     this->Frame({ receiver, kept, excluded });
     EXPECT_EQ(this->ShadowLightNames(), std::vector<std::string>{ "kept" });
     EXPECT_TRUE(Near(this->MaskOf("excluded"), vector4()));
+    EXPECT_EQ(this->LitDraws("receiver"), GetParam().litDraws);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SceneShadowLightExclusionTest, testing::Values(
-    ExcludedCase{ "noIntensity", [](nLightNode* node, nRenderContext*) { node->SetFloat(nShaderState::LightShadowIntensity, 0.0f); } },
-    ExcludedCase{ "nodeCastsNoShadow", [](nLightNode* node, nRenderContext*) { node->SetCastShadows(false); } },
-    ExcludedCase{ "contextCastsNoShadow", [](nLightNode*, nRenderContext* context) { context->SetFlag(nRenderContext::CastShadows, false); } },
-    ExcludedCase{ "occluded", [](nLightNode*, nRenderContext* context) { context->SetGlobalBox(FarBox()); } },
-    ExcludedCase{ "noRange", [](nLightNode* node, nRenderContext*) { node->SetFloat(nShaderState::LightRange, 0.0f); } }),
+    ExcludedCase{ "noIntensity", [](nLightNode* node, nRenderContext*) { node->SetFloat(nShaderState::LightShadowIntensity, 0.0f); }, 2 },
+    ExcludedCase{ "nodeCastsNoShadow", [](nLightNode* node, nRenderContext*) { node->SetCastShadows(false); }, 2 },
+    ExcludedCase{ "contextCastsNoShadow", [](nLightNode*, nRenderContext* context) { context->SetFlag(nRenderContext::CastShadows, false); }, 2 },
+    ExcludedCase{ "occluded", [](nLightNode*, nRenderContext* context) { context->SetGlobalBox(FarBox()); }, 1 },
+    ExcludedCase{ "noRange", [](nLightNode* node, nRenderContext*) { node->SetFloat(nShaderState::LightRange, 0.0f); }, 1 }),
     [](const testing::TestParamInfo<ExcludedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SceneLightTest, ALightWithoutRangeLightsNothingAndWarnsOnce)
@@ -337,7 +340,7 @@ namespace
 struct RefusalCase
 {
     const char* name;
-    /// depth formats the device refuses, so that it ends up without stencil
+    /// the device refuses every depth format with stencil bits and ends up with D16
     bool noStencil;
     /// the adapter is a chip too weak for shadows
     bool weakChip;
@@ -372,6 +375,7 @@ protected:
 TEST_P(SceneShadowRefusalTest, ARefusedShadowPassDrawsNoVolumeButRestoresTargetProjectionAndHint)
 {
     const RefusalCase& c = GetParam();
+    EXPECT_EQ(this->gfx->GetPresentParams().autoDepthStencilFormat == Gfx::FmtD16, c.noStencil);
     EXPECT_EQ(this->gfx->GetNumStencilBits() == 0, c.noStencil);
     EXPECT_EQ(this->gfx->GetDeviceIdentifier() == 1, c.weakChip);
     nRenderContext* receiver = this->Receiver("receiver");
