@@ -15,12 +15,25 @@ nImplementEngineClass(nOggTheoraPlayer, "nvideoplayer");
 
 namespace
 {
-/// a channel value clamped to a byte
-inline uint8_t
-ClampByte(int v)
+/// channel values shifted down by 8 bits clamped to a byte, looked up from ClampBias below 0
+struct ClampTable
 {
-    return (uint8_t)(v < 0 ? 0 : (v > 255 ? 255 : v));
-}
+    static constexpr int ClampBias = 320;
+    uint8_t bytes[ClampBias + 256 + 320];
+
+    constexpr ClampTable() :
+        bytes()
+    {
+        for (int i = 0; i < (int)sizeof(bytes); i++)
+        {
+            const int v = i - ClampBias;
+            this->bytes[i] = (uint8_t)(v < 0 ? 0 : (v > 255 ? 255 : v));
+        }
+    }
+};
+
+/// every channel of the conversion lies in -277..534 after the shift
+constexpr ClampTable Clamp;
 } // namespace
 
 //------------------------------------------------------------------------------
@@ -300,6 +313,7 @@ nOggTheoraPlayer::ConvertPicture()
     }
     const int xShift = (yuv.uv_width < yuv.y_width) ? 1 : 0;
     const int yShift = (yuv.uv_height < yuv.y_height) ? 1 : 0;
+    const uint8_t* clamp = Clamp.bytes + ClampTable::ClampBias;
     uint8_t* dst = this->rgbBuffer.data();
     for (int i = 0; i < this->height; i++)
     {
@@ -308,17 +322,25 @@ nOggTheoraPlayer::ConvertPicture()
         const uint8_t* yRow = yuv.y + (ptrdiff_t)lumaRow * yuv.y_stride;
         const uint8_t* uRow = yuv.u + (ptrdiff_t)chromaRow * yuv.uv_stride;
         const uint8_t* vRow = yuv.v + (ptrdiff_t)chromaRow * yuv.uv_stride;
-        for (int j = 0; j < this->width; j++)
+        // one chroma sample serves the run of luma columns it covers
+        const int end = picX + this->width;
+        for (int lumaColumn = picX; lumaColumn < end;)
         {
-            const int lumaColumn = picX + j;
             const int chromaColumn = lumaColumn >> xShift;
-            const int c = 298 * (yRow[lumaColumn] - 16);
             const int d = uRow[chromaColumn] - 128;
             const int e = vRow[chromaColumn] - 128;
-            dst[0] = ClampByte((c + 516 * d + 128) >> 8);
-            dst[1] = ClampByte((c - 100 * d - 208 * e + 128) >> 8);
-            dst[2] = ClampByte((c + 409 * e + 128) >> 8);
-            dst += 4;
+            const int blue = 516 * d + 128;
+            const int green = -100 * d - 208 * e + 128;
+            const int red = 409 * e + 128;
+            const int runEnd = std::min(end, (chromaColumn + 1) << xShift);
+            for (; lumaColumn < runEnd; lumaColumn++)
+            {
+                const int c = 298 * (yRow[lumaColumn] - 16);
+                dst[0] = clamp[(c + blue) >> 8];
+                dst[1] = clamp[(c + green) >> 8];
+                dst[2] = clamp[(c + red) >> 8];
+                dst += 4;
+            }
         }
     }
 }
