@@ -5,10 +5,10 @@
 //  one frame per trigger, looping, texture sizes and the failures.
 //------------------------------------------------------------------------------
 #include "engine/video/videofixture.h"
+#include "gfx/texture.h"
+#include "gfx2/nd3d9texture.h"
+#include "support/glgfx.h"
 #include "support/printcapture.h"
-
-#include <cstdlib>
-#include <functional>
 
 namespace
 {
@@ -18,18 +18,6 @@ Texel(const std::vector<uint8_t>& texels, int width, int x, int y)
 {
     const uint8_t* p = &texels[((size_t)y * width + x) * 4];
     return { p[0], p[1], p[2], p[3] };
-}
-
-/// the largest difference of B, G and R between two pictures; alpha must be 255 in both
-int
-LargestColourDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
-{
-    int largest = 0;
-    for (size_t i = 0; i < a.size(); i++)
-    {
-        largest = std::max(largest, (3 == i % 4) ? (a[i] == b[i] ? 0 : 255) : std::abs((int)a[i] - (int)b[i]));
-    }
-    return largest;
 }
 
 struct GreyCase
@@ -272,4 +260,41 @@ TEST_F(TheoraPlayerTest, BrokenHeadersAndAMissingTextureAreFatal)
     ASSERT_TRUE(untextured->Open());
     EXPECT_DEATH(untextured->Trigger(0.0), "this->texturePtr != 0");
     untextured->Close();
+}
+
+TEST(TheoraGLTest, PicturesReachTheGLTextureInTheirByteOrder)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.Enter("videogl"));
+    nKernelServer kernel;
+    GLGfx gfx(&kernel);
+    ASSERT_TRUE(gfx.Open(32, 32)) << "no GL context: " << gfx.LastError();
+    const std::string clip = (folder.Path() / "ramps.ogg").string();
+    ASSERT_TRUE(WriteVideoClip(clip, { YuvPicture::Ramps(32, 32) }));
+    nTexture2* tex = NewFilledTexture(gfx.Get(), "video", 32, 32, 0);
+    nVideoServer* server = static_cast<nVideoServer*>(kernel.New("nvideoserver", "/sys/servers/video"));
+    server->Open();
+    nVideoPlayer* player = server->NewVideoPlayer("");
+    player->SetFilename(clip.c_str());
+    player->SetTexture(tex);
+    player->SetRenderToTexture(true);
+    ASSERT_TRUE(player->Open());
+    server->Trigger();
+
+    // copy the texture onto the back buffer and read that back
+    Gfx::Device* device = gfx.Device();
+    Gfx::Surface* level = nullptr;
+    Gfx::Surface* backBuffer = nullptr;
+    ASSERT_EQ(static_cast<nD3D9Texture*>(tex)->GetTexture2D()->GetSurfaceLevel(0, 0, &level), Gfx::Ok);
+    ASSERT_EQ(device->GetBackBuffer(&backBuffer), Gfx::Ok);
+    ASSERT_EQ(device->StretchRect(level, backBuffer), Gfx::Ok);
+    level->Release();
+    backBuffer->Release();
+    EXPECT_LE(LargestColourDifference(gfx.Read(), FfmpegFrames(clip)), 2);
+
+    player->Close();
+    player->Release();
+    server->Close();
+    server->Release();
+    tex->Release();
 }

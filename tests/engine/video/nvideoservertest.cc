@@ -173,13 +173,7 @@ TEST_F(VideoServerTest, MenuReleasingItsPlayerAndPageFreeingItsTextureLeaveNothi
 {
     const std::string clip = this->WriteClip("menu.ogg", { YuvPicture::Halves(32, 32, 200, 50), YuvPicture::Halves(32, 32, 50, 200) });
     // the page's texture, released by the page while the player still plays into it
-    nTexture2* pageTexture = this->gfx.Get()->NewTexture("page");
-    pageTexture->SetUsage(nTexture2::CreateEmpty);
-    pageTexture->SetType(nTexture2::TEXTURE_2D);
-    pageTexture->SetFormat(nTexture2::A8R8G8B8);
-    pageTexture->SetWidth(32);
-    pageTexture->SetHeight(32);
-    ASSERT_TRUE(pageTexture->Load());
+    nTexture2* pageTexture = NewFilledTexture(this->gfx.Get(), "page", 32, 32, 0);
     nRef<nTexture2> watchTexture(pageTexture);
 
     nVideoPlayer* menuPlayer = this->server->NewVideoPlayer("");

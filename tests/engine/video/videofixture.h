@@ -5,7 +5,8 @@
 //  A kernel with an open video server and a recording graphics server for
 //  the textures, in a temporary folder where the tests write their clips
 //  with the clip writer. Pictures are planar 4:2:0; textures are
-//  A8R8G8B8 and read back as B, G, R, A rows.
+//  A8R8G8B8 and read back as B, G, R, A rows. The helpers before the
+//  fixture serve any graphics server.
 //------------------------------------------------------------------------------
 #include "clipwriter/theoraclipwriter.h"
 #include "gfx2/ntexture2.h"
@@ -19,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -75,6 +78,70 @@ struct YuvPicture
     }
 };
 
+/// write a clip of pictures of one size; false when the writer failed
+inline bool
+WriteVideoClip(const std::string& path, const std::vector<YuvPicture>& pictures, int picX = 0, int picY = 0)
+{
+    Tools::TheoraClipWriter writer;
+    Tools::TheoraClipWriter::Format format;
+    format.width = pictures.empty() ? 16 : pictures[0].width;
+    format.height = pictures.empty() ? 16 : pictures[0].height;
+    format.picX = picX;
+    format.picY = picY;
+    bool ok = writer.Open(path, format);
+    for (const YuvPicture& p : pictures)
+    {
+        ok = ok && writer.AddFrame(p.y.data(), p.u.data(), p.v.data());
+    }
+    return writer.Close() && ok;
+}
+
+/// an empty A8R8G8B8 texture of the graphics server, every byte set to a value
+inline nTexture2*
+NewFilledTexture(nGfxServer2* gfxServer, const char* name, int w, int h, uint8_t fill)
+{
+    nTexture2* tex = gfxServer->NewTexture(name);
+    tex->SetUsage(nTexture2::CreateEmpty);
+    tex->SetType(nTexture2::TEXTURE_2D);
+    tex->SetFormat(nTexture2::A8R8G8B8);
+    tex->SetWidth((ushort)w);
+    tex->SetHeight((ushort)h);
+    EXPECT_TRUE(tex->Load());
+    nTexture2::LockInfo info;
+    EXPECT_TRUE(tex->Lock(nTexture2::WriteOnly, 0, info));
+    for (int row = 0; row < h; row++)
+    {
+        std::memset(static_cast<uint8_t*>(info.data) + (ptrdiff_t)row * info.pitch, fill, (size_t)w * 4);
+    }
+    tex->Unlock(0);
+    return tex;
+}
+
+/// every frame of a clip as ffmpeg decodes and converts it to B, G, R, A: cropped exactly to the
+/// picture ("unaligned"), with the nearest chroma sample and exact rounding
+inline std::vector<uint8_t>
+FfmpegFrames(const std::string& path)
+{
+    int status = -1;
+    std::string out = TestSupport::RunCommand("ffmpeg -v error -flags unaligned -i '" + path +
+                                              "' -an -sws_flags neighbor+accurate_rnd+full_chroma_int -f rawvideo -pix_fmt bgra - 2>/dev/null",
+                                              &status);
+    EXPECT_EQ(status, 0) << "ffmpeg failed on " << path;
+    return std::vector<uint8_t>(out.begin(), out.end());
+}
+
+/// the largest difference of B, G and R between two pictures; alpha must be 255 in both
+inline int
+LargestColourDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    int largest = (a.size() == b.size()) ? 0 : 255;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); i++)
+    {
+        largest = std::max(largest, (3 == i % 4) ? (a[i] == b[i] ? 0 : 255) : std::abs((int)a[i] - (int)b[i]));
+    }
+    return largest;
+}
+
 class VideoTest : public testing::Test
 {
 protected:
@@ -111,41 +178,16 @@ protected:
         return (this->folder.Path() / name).string();
     }
 
-    /// write a clip of pictures of one size; the path, empty when the writer failed
+    /// write a clip of pictures of one size into the folder; the path, empty when the writer failed
     std::string WriteClip(const std::string& name, const std::vector<YuvPicture>& pictures, int picX = 0, int picY = 0)
     {
-        Tools::TheoraClipWriter writer;
-        Tools::TheoraClipWriter::Format format;
-        format.width = pictures.empty() ? 16 : pictures[0].width;
-        format.height = pictures.empty() ? 16 : pictures[0].height;
-        format.picX = picX;
-        format.picY = picY;
-        bool ok = writer.Open(this->PathOf(name), format);
-        for (const YuvPicture& p : pictures)
-        {
-            ok = ok && writer.AddFrame(p.y.data(), p.u.data(), p.v.data());
-        }
-        ok = writer.Close() && ok;
-        return ok ? this->PathOf(name) : std::string();
+        return WriteVideoClip(this->PathOf(name), pictures, picX, picY) ? this->PathOf(name) : std::string();
     }
 
     /// an empty A8R8G8B8 texture of a size, every byte set to a value; released after the server
     nTexture2* NewTexture(const char* name, int w, int h, uint8_t fill)
     {
-        nTexture2* tex = this->gfx.Get()->NewTexture(name);
-        tex->SetUsage(nTexture2::CreateEmpty);
-        tex->SetType(nTexture2::TEXTURE_2D);
-        tex->SetFormat(nTexture2::A8R8G8B8);
-        tex->SetWidth((ushort)w);
-        tex->SetHeight((ushort)h);
-        EXPECT_TRUE(tex->Load());
-        nTexture2::LockInfo info;
-        EXPECT_TRUE(tex->Lock(nTexture2::WriteOnly, 0, info));
-        for (int row = 0; row < h; row++)
-        {
-            std::memset(static_cast<uint8_t*>(info.data) + (ptrdiff_t)row * info.pitch, fill, (size_t)w * 4);
-        }
-        tex->Unlock(0);
+        nTexture2* tex = NewFilledTexture(this->gfx.Get(), name, w, h, fill);
         this->textures.push_back(tex);
         return tex;
     }
@@ -175,18 +217,6 @@ protected:
         player->SetLoopType(loopType);
         player->Release();
         return static_cast<nOggTheoraPlayer*>(player);
-    }
-
-    /// every frame of a clip as ffmpeg decodes and converts it to B, G, R, A: cropped exactly to the
-    /// picture ("unaligned"), with the nearest chroma sample and exact rounding
-    static std::vector<uint8_t> FfmpegFrames(const std::string& path)
-    {
-        int status = -1;
-        std::string out = TestSupport::RunCommand("ffmpeg -v error -flags unaligned -i '" + path +
-                                                  "' -an -sws_flags neighbor+accurate_rnd+full_chroma_int -f rawvideo -pix_fmt bgra - 2>/dev/null",
-                                                  &status);
-        EXPECT_EQ(status, 0) << "ffmpeg failed on " << path;
-        return std::vector<uint8_t>(out.begin(), out.end());
     }
 
     TempFolder folder;
