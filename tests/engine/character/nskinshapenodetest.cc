@@ -235,6 +235,14 @@ TEST_F(SkinShapeNodeTest, JointIndicesPastThePaletteAreDropped)
     EXPECT_DEATH(node->BeginFragments(0), "num > 0");
 }
 
+TEST_F(SkinShapeNodeTest, DebugDrawingWithoutAnimatorOrSkeletonDrawsNothing)
+{
+    nSkinShapeNode* node = this->NewNode("nskinshapenode", "/skin");
+    nRenderContext context;
+    node->RenderDebug(this->sceneServer, &context, matrix44());
+    EXPECT_EQ(node->GetCharSkeleton(), nullptr) << "the path names no object: nothing animated";
+}
+
 TEST_F(SkinShapeNodeTest, SavedFragmentsPadTheLastJointGroupAndLoadBack)
 {
     nSkinShapeNode* node = this->NewNode("ncharacter3skinshapenode", "/skin");
