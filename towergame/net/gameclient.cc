@@ -81,7 +81,7 @@ SetPhysicsLocked(Game::Entity* entity, bool locked)
 {
     Ptr<Message::GetPhysicsEntity> msg = Message::GetPhysicsEntity::Create();
     SendTo(entity, msg);
-    Physics::Entity* physicsEntity = msg->GetEntity();
+    Physics::Entity* physicsEntity = msg->GetEntity().GetRaw();
     if ((0 != physicsEntity) && (physicsEntity->IsLocked() != locked))
     {
         if (locked)

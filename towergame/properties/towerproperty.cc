@@ -54,9 +54,12 @@ TowerProperty::HandleMessage(Message::Msg* msg)
     else if (msg->CheckId(Message::AmmoLevels::Id))
     {
         Message::AmmoLevels* levels = static_cast<Message::AmmoLevels*>(msg);
-        nString arg;
-        arg.Format("%d %d %d", levels->GetLevel(0), levels->GetLevel(1), levels->GetLevel(2));
-        Foundation::CallLog::Record("Properties::TowerProperty::AmmoLevels", arg);
+        if (Foundation::CallLog::IsEnabled())
+        {
+            nString arg;
+            arg.Format("%d %d %d", levels->GetLevel(0), levels->GetLevel(1), levels->GetLevel(2));
+            Foundation::CallLog::Record("Properties::TowerProperty::AmmoLevels", arg);
+        }
     }
     else if (msg->CheckId(Message::TornloberMoveTo::Id))
     {
@@ -72,10 +75,13 @@ Ptr<Game::Entity>
 TowerProperty::SpawnShot(int clientId, int sequence, int kind, int towerIndex, int ownerTeamIndex,
                          const vector3& velocity, const vector3& position, float distance)
 {
-    nString arg;
-    arg.Format("%d %d %d %d %d %g %g %g %g %g %g %g", clientId, sequence, kind, towerIndex, ownerTeamIndex, velocity.x,
-               velocity.y, velocity.z, position.x, position.y, position.z, distance);
-    Foundation::CallLog::Record("Properties::TowerProperty::SpawnShot", arg);
+    if (Foundation::CallLog::IsEnabled())
+    {
+        nString arg;
+        arg.Format("%d %d %d %d %d %g %g %g %g %g %g %g", clientId, sequence, kind, towerIndex, ownerTeamIndex,
+                   velocity.x, velocity.y, velocity.z, position.x, position.y, position.z, distance);
+        Foundation::CallLog::Record("Properties::TowerProperty::SpawnShot", arg);
+    }
     if ((kind < 0) || (kind > 2))
     {
         return Ptr<Game::Entity>();
