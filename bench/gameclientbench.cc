@@ -125,7 +125,8 @@ public:
         MaterialsFile::WriteStandard(this->dir / "data");
         this->kernel = new nKernelServer;
         nFileServer2::Instance()->SetAssign("data", (this->dir.string() + "/data/").c_str());
-        IO::AssignRegistry::Instance()->SetAssign(IO::Assign("data", ("file:///" + this->dir.string() + "/data").c_str()));
+        const std::string dataUri = "file:///" + this->dir.string() + "/data";
+        IO::AssignRegistry::Instance()->SetAssign(IO::Assign("data", dataUri.c_str()));
         this->dbServer = Db2::DbServer::Create();
         this->dbServer->OpenStaticDatabase((this->dir / "static.db4").c_str());
         this->dbServer->OpenGameDatabase((this->dir / "game.db4").c_str());

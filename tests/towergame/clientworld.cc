@@ -184,6 +184,10 @@ ClientWorld::SetUp()
         this->app->AddStateHandler(state.handler);
     }
 
+    TowerHud* hud = TowerHud::Instance();
+    hud->ClosePunkOutput();
+    hud->SetTeleportProgress(0.0f);
+    hud->SetTeleportGlowVisible(false);
     Now = 0.0;
     this->client = GameClient::Instance();
     this->client->Reset();

@@ -10,7 +10,8 @@
 //  servers, and an application whose states are the lobby
 //  "GameState_Menu", "GameState_SwitchTower" and plain "GameState_Deploy"
 //  and "GameState_Battle". The call log is on; the client is reset and
-//  reads the time from Now.
+//  reads the time from Now; the HUD's punk notices and teleport bar start
+//  empty.
 //------------------------------------------------------------------------------
 #include "application/app.h"
 #include "core/ptr.h"

@@ -209,9 +209,18 @@ GameClient::Reset()
 }
 
 //------------------------------------------------------------------------------
+/**
+    A connection of an earlier match may have queued its connection-lost
+    sentinel; it must not end the new connection, so the queue starts empty.
+*/
 bool
 GameClient::Connect(const char* address, int port)
 {
+    this->connection.reset();
+    {
+        std::lock_guard<std::mutex> guard(this->incomingLock);
+        this->incoming.clear();
+    }
     this->connection.reset(new NetConnection(this));
     if (!this->connection->Connect(address, port))
     {
@@ -431,6 +440,10 @@ void
 GameClient::OnLobbySettings(const uint8_t* record)
 {
     LobbySettings settings = Read<LobbySettings>(record);
+    if ((settings.towersPerTeam < 0) || (settings.towersPerTeam > NetRecordCheck::MaxTowersPerTeam))
+    {
+        return;
+    }
     this->levelIndex = settings.levelIndex;
     this->towersPerTeam = settings.towersPerTeam;
     this->towerPositions.Clear();
@@ -772,10 +785,10 @@ GameClient::OnTornloberVisibility(const uint8_t* record)
 void
 GameClient::OnConnectionLost()
 {
-    Application::StateHandler* handler = Application::App::Instance()->GetCurrentStateHandler();
-    if (handler->IsA(Tarnhold::GameState_Menu::RTTI))
+    Application::App* app = Application::App::Instance();
+    if (app->GetCurrentState().IsValid() && app->GetCurrentStateHandler()->IsA(Tarnhold::GameState_Menu::RTTI))
     {
-        static_cast<Tarnhold::GameState_Menu*>(handler)->ShowNewGamePage();
+        static_cast<Tarnhold::GameState_Menu*>(app->GetCurrentStateHandler())->ShowNewGamePage();
     }
     this->connectionLost = true;
     this->connection->Disconnect();

@@ -1,3 +1,4 @@
+// Minimal: the constructor does not create the name effects' font "bunny" (export:fonts/arial.ttf, height 30) yet; the text effects only name it.
 #pragma once
 //------------------------------------------------------------------------------
 //  GameClient

@@ -109,7 +109,8 @@ TEST_F(HostileHostTest, TextsAreReadOnlyWithinTheirFields)
     EXPECT_EQ(Calls("Tarnhold::GameState_Menu::UpdatePlayerFrame"),
               (Strings{ "Tarnhold::GameState_Menu::UpdatePlayerFrame 3 " + std::string(20, 'a') }));
     EXPECT_EQ(Calls("Tarnhold::GameState_Menu::AddChatLine"),
-              (Strings{ "Tarnhold::GameState_Menu::AddChatLine " + std::string(20, 'b') + ": " + std::string(103, 'c') }));
+              (Strings{ "Tarnhold::GameState_Menu::AddChatLine " + std::string(20, 'b') + ": " +
+                        std::string(103, 'c') }));
     // colours outside the table paint in colour 0
     EXPECT_EQ(Calls("TowerHud::ShowPunkNotice"),
               (Strings{ "TowerHud::ShowPunkNotice 0 " + std::string(20, 'k') + " 0.607 0.607 0.607 punked " +
@@ -142,9 +143,15 @@ TEST_F(HostileHostTest, OutOfRangeColoursIdsSharesAndKindsChangeNothingTheyShoul
     TornloberSpawned spawned = From<TornloberSpawned>(5);
     spawned.kind = 7;
     this->peer->Send(spawned);
+    // a tower count no 8-bit tower index can reach would only grow the position table
+    LobbySettings settings;
+    settings.towersPerTeam = 0x7fffffff;
+    this->peer->Send(settings);
     this->Sync();
 
     EXPECT_EQ(this->client->GetOwnColorIndex(), 0);
+    EXPECT_EQ(this->client->GetTowersPerTeam(), 4);
+    EXPECT_EQ(this->client->GetTowerPositions().Size(), 4);
     EXPECT_EQ(this->client->GetFirstOwnTowerIndex(), 0);
     EXPECT_EQ(this->client->GetOwnTowerCount(), 0);
     EXPECT_EQ(Entity("Tornlober5"), nullptr);

@@ -342,3 +342,16 @@ TEST_F(GameClientOperationsTest, ALostConnectionIsHandledOnce)
     EXPECT_EQ(Calls("Tarnhold::GameState_Menu::ShowNewGamePage"),
               (Strings{ "Tarnhold::GameState_Menu::ShowNewGamePage" }));
 }
+
+TEST_F(GameClientOperationsTest, TheSentinelOfALeftMatchDoesNotEndTheNextConnection)
+{
+    this->ConnectToScriptedHost();
+    // leaving stops the receive thread, which queues its sentinel; no frame drains it
+    this->client->LeaveMatch();
+    MatchPeer& host = this->ConnectToScriptedHost();
+    this->client->ProcessMessages();
+    EXPECT_FALSE(this->client->IsConnectionLost());
+    PlayerReady ready = From<PlayerReady>(1);
+    this->client->Send(&ready);
+    EXPECT_EQ(host.Expect<PlayerReady>(NetMessageType::PlayerReady).header.clientId, 1);
+}

@@ -169,9 +169,10 @@ TEST_F(GameClientTest, PlacedTowersAreNamedColouredLockedAndOnlyOwnOnesArePositi
     const Util::Array<vector3>& positions = this->client->GetTowerPositions();
     EXPECT_FLOAT_EQ(positions[2].x, 5.0f);
     EXPECT_FLOAT_EQ(positions[1].x, 1000.0f);
-    EXPECT_EQ(Calls("Probe."), (Strings{ "Probe.TowerSetTransform 1:2 unlocked", "Probe.GetPhysicsEntity 1:2 unlocked",
-                                         "Probe.TowerSetTransform 0:1 unlocked", "Probe.GetPhysicsEntity 0:1 unlocked",
-                                         "Probe.TowerSetTransform 1:9 unlocked", "Probe.GetPhysicsEntity 1:9 unlocked" }));
+    EXPECT_EQ(Calls("Probe."),
+              (Strings{ "Probe.TowerSetTransform 1:2 unlocked", "Probe.GetPhysicsEntity 1:2 unlocked",
+                        "Probe.TowerSetTransform 0:1 unlocked", "Probe.GetPhysicsEntity 0:1 unlocked",
+                        "Probe.TowerSetTransform 1:9 unlocked", "Probe.GetPhysicsEntity 1:9 unlocked" }));
     ClearCalls();
     this->client->ProcessMessages();
     Ptr<Message::GetPhysicsEntity> ask = Message::GetPhysicsEntity::Create();
@@ -288,7 +289,8 @@ TEST_F(GameClientTest, HitsAimAndStatesReachTheirTowers)
     Deliver(&state);
     this->client->ProcessMessages();
     EXPECT_EQ(Calls("Properties::TowerProperty::"),
-              (Strings{ "Properties::TowerProperty::TakeDamage 0:2 -16 2", "Properties::TowerProperty::AmmoLevels 7 0 9" }));
+              (Strings{ "Properties::TowerProperty::TakeDamage 0:2 -16 2",
+                        "Properties::TowerProperty::AmmoLevels 7 0 9" }));
     EXPECT_FLOAT_EQ(Tower("0:2")->GetTargetYaw(), 0.25f);
     EXPECT_FLOAT_EQ(Tower("0:2")->GetTargetPitch(), -0.5f);
     EXPECT_FLOAT_EQ(Entity("1:0")->GetVector3(Attr::TowerCameraOffset).y, 4.0f);
@@ -334,7 +336,8 @@ TEST_F(GameClientTest, TeamMatesTornloberAppearsOnceHiddenOnItsTowerWithItsNameI
     EXPECT_TRUE(tornlober->GetBool(Attr::OccupyingTower));
     EXPECT_TRUE(Tower("1:1")->IsOccupied());
     EXPECT_EQ(Calls("Probe.GfxSetVisible"),
-              (Strings{ "Probe.GfxSetVisible Tornlober4 unlocked true", "Probe.GfxSetVisible Tornlober4 unlocked false" }));
+              (Strings{ "Probe.GfxSetVisible Tornlober4 unlocked true",
+                        "Probe.GfxSetVisible Tornlober4 unlocked false" }));
 
     this->client->RemoveAllEffects();
     EXPECT_EQ(Calls("VFX::VfxServer::RemoveEffect").size(), 1u);
