@@ -106,6 +106,7 @@ TEST_F(GameClientMatchTest, HostClientPlaysAMatchAgainstAPlayerFromLobbyToWinner
     this->client->Send(&settings);
     EXPECT_EQ(this->peer.Expect<LobbySettings>(NetMessageType::LobbySettings).towersPerTeam, 2);
     this->SendFromClient(From<PlayerReady>(0));
+    ASSERT_TRUE(DrainUntil([]() { return !Calls("Tarnhold::GameState_Menu::SetPlayerReady 0").empty(); }));
     this->peer.Send(From<PlayerReady>(1));
     ASSERT_TRUE(DrainUntil([this]() { return this->client->IsPhaseDone(); }));
     EXPECT_EQ(Calls("Tarnhold::GameState_Menu::SetPlayerReady"),
