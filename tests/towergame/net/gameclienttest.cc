@@ -339,6 +339,14 @@ TEST_F(GameClientTest, TeamMatesTornloberAppearsOnceHiddenOnItsTowerWithItsNameI
               (Strings{ "Probe.GfxSetVisible Tornlober4 unlocked true",
                         "Probe.GfxSetVisible Tornlober4 unlocked false" }));
 
+    // the visibility record shows or hides the sender's Tornlober
+    ClearCalls();
+    TornloberVisibility visibility = From<TornloberVisibility>(4);
+    visibility.visible = 1;
+    Deliver(&visibility);
+    this->client->ProcessMessages();
+    EXPECT_EQ(Calls("Probe.GfxSetVisible"), (Strings{ "Probe.GfxSetVisible Tornlober4 unlocked true" }));
+
     this->client->RemoveAllEffects();
     EXPECT_EQ(Calls("VFX::VfxServer::RemoveEffect").size(), 1u);
 }
