@@ -1,4 +1,4 @@
-// Minimal: open, close, time, the effect bank's file name and the journaled frame; no effects play yet.
+// Minimal: open, close, time, the effect bank's file name, the journaled frame and journaled effect starts by name (effect, sound, text) kept as ids; no effect objects, bank templates or playing yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  VFX::VfxServer
@@ -8,7 +8,16 @@
 //------------------------------------------------------------------------------
 #include "core/singleton.h"
 #include "foundation/refcounted.h"
+#include "mathlib/matrix44.h"
+#include "mathlib/vector4.h"
 #include "util/nstring.h"
+
+#include <set>
+
+namespace Game
+{
+class Entity;
+}
 
 namespace VFX
 {
@@ -34,6 +43,17 @@ public:
     /// update the running effects
     virtual void OnFrame();
 
+    /// start the effect of a name at a transform
+    void StartEffect(const nString& name, const matrix44& transform);
+    /// start a sound effect playing a named sound at an entity
+    void StartSoundEffect(const nString& soundName, Game::Entity* entity);
+    /// start a text effect over an entity; returns its id
+    int StartTextEffect(Game::Entity* entity, const nString& text, const nString& fontName, const vector4& color);
+    /// true while the effect of an id is active
+    bool HasEffect(int id) const;
+    /// stop and remove the effect of an id
+    void RemoveEffect(int id);
+
     /// set the time
     void SetTime(double t);
     /// the time
@@ -47,5 +67,7 @@ private:
     bool isOpen;
     nString effectBankName;
     double time;
+    std::set<int> activeEffects;
+    int nextEffectId;
 };
 } // namespace VFX

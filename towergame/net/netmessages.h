@@ -9,6 +9,7 @@
 //  5 and 11 are unused and have no layout beyond the header.
 //------------------------------------------------------------------------------
 #include "net/netmessageheader.h"
+#include "util/nstring.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -357,6 +358,15 @@ template<class RECORD> void
 Write(uint8_t* bytes, const RECORD& record)
 {
     std::memcpy(bytes, &record, sizeof(RECORD));
+}
+
+/// the text of a fixed-size field: up to its terminator, or the whole field when it has none
+template<size_t SIZE> nString
+FieldText(const char (&field)[SIZE])
+{
+    nString text;
+    text.Set(field, (int)strnlen(field, SIZE));
+    return text;
 }
 
 static_assert(offsetof(Shot, sequenceNumber) == 40 && offsetof(Shot, ammoKind) == 44 && offsetof(Shot, teamIndex) == 46);

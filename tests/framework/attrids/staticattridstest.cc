@@ -189,6 +189,22 @@ const StaticId StaticIds[] = {
     { "seq", "int", "ro", "0" },
     { "unique", "bool", "ro", "false" },
     { "seqno", "int", "ro", "0" },
+    { "ReloadTime", "float", "ro", "0" },
+    { "MaxAmmunition", "int", "ro", "0" },
+    { "CurrentAmmo", "int", "ro", "0" },
+    { "Destructable", "bool", "ro", "false" },
+    { "AffectedByPhysics", "bool", "ro", "false" },
+    { "ObstacleHealth", "int", "ro", "0" },
+    { "DestroyedGraphics", "string", "ro", "" },
+    { "UniqueObstacleID", "int", "ro", "0" },
+    { "IdOfEntityToFocusWhenDone", "int", "ro", "0" },
+    { "HasArrived", "bool", "ro", "true" },
+    { "OccupyingTower", "bool", "ro", "false" },
+    { "TowerCameraLookatDirection", "vector3", "ro", "0,0,0" },
+    { "TornloberOffset", "vector3", "ro", "0,13,0" },
+    { "DefaultAmmunition", "string", "ro", "" },
+    { "ColorID", "int", "ro", "0" },
+    { "FirePowerBarStartAngle", "float", "ro", "0" },
 };
 
 /// the floats of a comma-separated text

@@ -42,6 +42,38 @@ MatchPeer::Connect(int port, int receiveBufferBytes)
 }
 
 //------------------------------------------------------------------------------
+int
+MatchPeer::Listen(int* port)
+{
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr = {};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(addr);
+    if ((0 != ::bind(listener, (const sockaddr*)&addr, sizeof(addr))) || (0 != ::listen(listener, 1)) ||
+        (0 != ::getsockname(listener, (sockaddr*)&addr, &length)))
+    {
+        ::close(listener);
+        return -1;
+    }
+    *port = ntohs(addr.sin_port);
+    return listener;
+}
+
+//------------------------------------------------------------------------------
+bool
+MatchPeer::Accept(int listener, int timeoutMs)
+{
+    pollfd p = { listener, POLLIN, 0 };
+    if (::poll(&p, 1, timeoutMs) <= 0)
+    {
+        return false;
+    }
+    this->socket = ::accept(listener, nullptr, nullptr);
+    return this->socket >= 0;
+}
+
+//------------------------------------------------------------------------------
 void
 MatchPeer::SendBytes(const std::string& bytes)
 {

@@ -25,6 +25,10 @@ public:
 
     /// connect to 127.0.0.1 at a port, with a receive buffer of a size (0: the system's)
     bool Connect(int port, int receiveBufferBytes = 0);
+    /// a listening socket on 127.0.0.1 at a free port, which it returns; -1 on failure
+    static int Listen(int* port);
+    /// take the next connection of a listening socket within the time-out, playing the host
+    bool Accept(int listener, int timeoutMs = 5000);
     /// send raw bytes
     void SendBytes(const std::string& bytes);
     /// frame and send a record's size bytes

@@ -1,0 +1,306 @@
+//------------------------------------------------------------------------------
+//  tests/towergame/clientworld.cc
+//------------------------------------------------------------------------------
+#include "clientworld.h"
+
+#include "application/statehandler.h"
+#include "attrids/coreattrids.h"
+#include "foundation/calllog.h"
+#include "game/entity.h"
+#include "gamestate_menu.h"
+#include "gamestate_switchtower.h"
+#include "input2/inputserver.h"
+#include "message/cameramessages.h"
+#include "message/entitymessages.h"
+#include "message/gfxmessages.h"
+#include "properties/projectilephysicsproperty.h"
+#include "properties/tornloberproperty.h"
+#include "properties/towerproperty.h"
+#include "properties/towersettransform.h"
+#include "towerhud.h"
+
+#include <chrono>
+#include <thread>
+#include <unistd.h>
+
+namespace Properties
+{
+FrameworkImplementClass(Properties::ClientProbe, Game::Property);
+
+std::function<void()> ClientProbe::OnTowerPlacement;
+
+void
+ClientProbe::SetupAcceptedMessages()
+{
+    this->AcceptMessage(Message::GetPhysicsEntity::Id);
+    this->AcceptMessage(Message::GfxSetVisible::Id);
+    this->AcceptMessage(Message::TowerSetTransform::Id);
+    this->AcceptMessage(Message::UpdateTransform::Id);
+    this->AcceptMessage(Message::CameraOrbit::Id);
+    Game::Property::SetupAcceptedMessages();
+}
+
+void
+ClientProbe::HandleMessage(Message::Msg* msg)
+{
+    nString arg = this->GetEntity()->GetString(Attr::Name);
+    arg += this->body->IsLocked() ? " locked" : " unlocked";
+    if (msg->CheckId(Message::GetPhysicsEntity::Id))
+    {
+        static_cast<Message::GetPhysicsEntity*>(msg)->SetEntity(this->body);
+        Foundation::CallLog::Record("Probe.GetPhysicsEntity", arg);
+    }
+    else if (msg->CheckId(Message::GfxSetVisible::Id))
+    {
+        this->visible = static_cast<Message::GfxSetVisible*>(msg)->GetVisible();
+        Foundation::CallLog::Record("Probe.GfxSetVisible", arg + (this->visible ? " true" : " false"));
+    }
+    else if (msg->CheckId(Message::TowerSetTransform::Id))
+    {
+        Foundation::CallLog::Record("Probe.TowerSetTransform", arg);
+        if (OnTowerPlacement)
+        {
+            OnTowerPlacement();
+        }
+    }
+    else if (msg->CheckId(Message::UpdateTransform::Id))
+    {
+        const matrix44& m = static_cast<Message::UpdateTransform*>(msg)->GetTransform();
+        this->GetEntity()->SetTransform(m, true);
+        nString at;
+        at.Format(" %g %g %g", m.m[3][0], m.m[3][1], m.m[3][2]);
+        Foundation::CallLog::Record("Probe.UpdateTransform", arg + at);
+    }
+    else if (msg->CheckId(Message::CameraOrbit::Id))
+    {
+        Message::CameraOrbit* orbit = static_cast<Message::CameraOrbit*>(msg);
+        nString angles;
+        angles.Format(" %g %g", orbit->GetHorizontal(), orbit->GetVertical());
+        Foundation::CallLog::Record("Probe.CameraOrbit", arg + angles);
+    }
+    else
+    {
+        Game::Property::HandleMessage(msg);
+    }
+}
+
+void
+ClientProbe::OnActivate()
+{
+    Game::Property::OnActivate();
+    this->body = Physics::Entity::Create();
+}
+
+void
+ClientProbe::OnDeactivate()
+{
+    this->body = nullptr;
+    Game::Property::OnDeactivate();
+}
+} // namespace Properties
+
+namespace
+{
+double
+TestClock()
+{
+    return ClientWorld::Now;
+}
+
+/// columns of every game category, with their SQL types and template values
+const std::vector<std::vector<std::string>> GameColumns = {
+    { "Name", "TEXT", "''" },
+    { "Transform", "BLOB", "M(0, 0, 0)" },
+    { "ColorID", "INTEGER", "0" },
+    { "TornloberOffset", "BLOB", "V3(0, 13, 0)" },
+    { "TowerCameraPosition", "BLOB", "V3(0, 0, 0)" },
+    { "TowerCameraOffset", "BLOB", "V3(0, 0, 0)" },
+    { "TowerCameraLookatDirection", "BLOB", "V3(0, 0, 0)" },
+    { "FirePowerBarStartAngle", "REAL", "0.0" },
+    { "CameraFocus", "INTEGER", "1" },
+    { "InputFocus", "INTEGER", "0" },
+    { "OccupyingTower", "INTEGER", "0" },
+    { "HasArrived", "INTEGER", "1" },
+    { "ProjectileID", "INTEGER", "0" },
+    { "IdOfEntityToFocusWhenDone", "INTEGER", "0" },
+};
+
+/// add a game category with its templates and an empty instance table
+void
+AddGameCategory(WorldTest::WorldData& world, const std::string& name, const std::vector<std::string>& templates)
+{
+    world.AddCategory(name, "_Template_" + name, "_Instance_" + name);
+    WorldTest::TableData& templateTable = world.StaticTable("_Template_" + name);
+    WorldTest::TableData& instanceTable = world.GameTable("_Instance_" + name);
+    for (const std::string& id : templates)
+    {
+        templateTable.rows.push_back({ WorldTest::Quote(id) });
+    }
+    for (const std::vector<std::string>& column : GameColumns)
+    {
+        templateTable.AddColumn(column[0], column[1], column[2]);
+        instanceTable.AddColumn(column[0], column[1], "");
+    }
+}
+} // namespace
+
+double ClientWorld::Now = 0.0;
+
+void
+ClientWorld::SetUp()
+{
+    WorldFixture::SetUp();
+    Properties::ClientProbe::RegisterWithFactory();
+    AddGameCategory(this->world, "Tower", { "Tower" });
+    AddGameCategory(this->world, "Tornlober", { "Esmeralda", "Balthazar" });
+    AddGameCategory(this->world, "Projectile", { "Projectile", "Smoke", "Flak" });
+    this->world.blueprints.push_back({ "Tower", "Entity", { "TowerProperty", "ClientProbe" } });
+    this->world.blueprints.push_back({ "Tornlober", "Entity", { "TornloberProperty", "ClientProbe" } });
+    this->world.blueprints.push_back({ "Projectile", "Entity", { "ProjectilePhysicsProperty", "ClientProbe" } });
+    this->CreateWorld();
+    this->OpenManagers();
+    this->categoryManager->LoadLevelInstances("L1");
+
+    this->gameServer = Game::Server::Create();
+    this->gameServer->Open();
+    this->timeSource = Game::GameTimeSource::Create();
+    this->physicsServer = Physics::Server::Create();
+    this->physicsServer->Open();
+    this->entityManager = Managers::EntityManager::Create();
+    this->focusManager = Managers::FocusManager::Create();
+    this->gameServer->AttachManager(this->entityManager);
+    this->gameServer->AttachManager(this->focusManager);
+    this->vfxServer = VFX::VfxServer::Create();
+
+    this->app.reset(new Application::App);
+    this->inputServer = Input2::InputServer::Create();
+    struct Named { const char* name; Application::StateHandler* handler; };
+    for (Named state : { Named{ "GameState_Menu", Tarnhold::GameState_Menu::Create() },
+                         Named{ "GameState_SwitchTower", Tarnhold::GameState_SwitchTower::Create() },
+                         Named{ "GameState_Deploy", Application::StateHandler::Create() },
+                         Named{ "GameState_Battle", Application::StateHandler::Create() } })
+    {
+        state.handler->SetName(state.name);
+        this->app->AddStateHandler(state.handler);
+    }
+
+    TowerHud* hud = TowerHud::Instance();
+    hud->ClosePunkOutput();
+    hud->SetTeleportProgress(0.0f);
+    hud->SetTeleportGlowVisible(false);
+    Now = 0.0;
+    this->client = GameClient::Instance();
+    this->client->Reset();
+    this->client->SetClock(TestClock);
+    Foundation::CallLog::SetEnabled(true);
+}
+
+void
+ClientWorld::TearDown()
+{
+    Properties::ClientProbe::OnTowerPlacement = nullptr;
+    this->client->LeaveMatch();
+    this->client->ProcessMessages();
+    this->host.reset();
+    this->client->RemoveAllEffects();
+    Foundation::CallLog::SetEnabled(false);
+    this->focusManager->SetFocusEntity(nullptr);
+    this->entityManager->RemoveAllEntities();
+    this->gameServer->Close();
+    this->focusManager = nullptr;
+    this->entityManager = nullptr;
+    this->app.reset();
+    this->inputServer = nullptr;
+    this->vfxServer = nullptr;
+    this->physicsServer->Close();
+    this->physicsServer = nullptr;
+    this->timeSource = nullptr;
+    this->gameServer = nullptr;
+    WorldFixture::TearDown();
+}
+
+void
+ClientWorld::EnterState(const char* name)
+{
+    this->app->SetState(name);
+}
+
+std::vector<std::string>
+ClientWorld::Calls(const char* prefix)
+{
+    std::vector<std::string> calls;
+    const Util::Array<nString>& all = Foundation::CallLog::GetCalls();
+    for (IndexT i = 0; i < all.Size(); i++)
+    {
+        std::string call = all[i].Get();
+        if (call.rfind(prefix, 0) == 0)
+        {
+            calls.push_back(call);
+        }
+    }
+    return calls;
+}
+
+void
+ClientWorld::ClearCalls()
+{
+    Foundation::CallLog::Clear();
+}
+
+Game::Entity*
+ClientWorld::Entity(const char* name)
+{
+    return Managers::EntityManager::Instance()->GetEntityByAttr(Attr::Attribute(Attr::Name, name), true, false);
+}
+
+void
+ClientWorld::Deliver(const void* record)
+{
+    NetMessageHeader header;
+    std::memcpy(&header, record, sizeof(header));
+    const uint8_t* bytes = static_cast<const uint8_t*>(record);
+    DeliverBytes(std::vector<uint8_t>(bytes, bytes + header.size));
+}
+
+void
+ClientWorld::DeliverBytes(const std::vector<uint8_t>& bytes)
+{
+    GameClient::Instance()->ReceiveFromServer(bytes.data(), (int)bytes.size());
+}
+
+bool
+ClientWorld::DrainUntil(const std::function<bool()>& condition)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        GameClient::Instance()->ProcessMessages();
+        if (condition())
+        {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+matrix44
+ClientWorld::At(float x, float y, float z)
+{
+    matrix44 m;
+    m.SetPosition(vector3(x, y, z));
+    return m;
+}
+
+MatchPeer&
+ClientWorld::ConnectToScriptedHost()
+{
+    int port = 0;
+    int listener = MatchPeer::Listen(&port);
+    EXPECT_GE(listener, 0);
+    this->host.reset(new MatchPeer);
+    EXPECT_TRUE(this->client->Connect("127.0.0.1", port));
+    EXPECT_TRUE(this->host->Accept(listener));
+    ::close(listener);
+    return *this->host;
+}

@@ -1,0 +1,112 @@
+//------------------------------------------------------------------------------
+//  gamemessagestest.cc
+//
+//  The game's message classes: their ids and type records, and the
+//  Tornlober's answer to the target question.
+//------------------------------------------------------------------------------
+#include "towergame/clientworld.h"
+#include "game/entity.h"
+#include "message/entitymessages.h"
+#include "message/dispatcher.h"
+#include "message/port.h"
+#include "properties/ammolevels.h"
+#include "properties/firetower.h"
+#include "properties/occupied.h"
+#include "properties/tornlobermoveto.h"
+#include "properties/towersettransform.h"
+
+#include <gtest/gtest.h>
+
+namespace GameMessagesTestPorts
+{
+/// a port that counts the UpdateTransform messages it gets
+class UpdateCounter : public Message::Port
+{
+    FrameworkDeclareClass(UpdateCounter);
+
+public:
+    void SetupAcceptedMessages() override { this->AcceptMessage(Message::UpdateTransform::Id); }
+    void HandleMessage(Message::Msg*) override { this->count++; }
+
+    int count = 0;
+};
+FrameworkImplementClass(GameMessagesTestPorts::UpdateCounter, Message::Port);
+} // namespace GameMessagesTestPorts
+
+TEST(GameMessagesTest, TowerSetTransformHasUpdateTransformsFieldsButItsOwnIdAndRecord)
+{
+    Ptr<Message::TowerSetTransform> msg = Message::TowerSetTransform::Create();
+    EXPECT_TRUE(msg->GetTransform() == matrix44());
+    EXPECT_TRUE(msg->GetFlag());
+    EXPECT_EQ(msg->GetId(), &Message::TowerSetTransform::Id);
+    EXPECT_NE(msg->GetId(), &Message::UpdateTransform::Id);
+    EXPECT_FALSE(msg->IsA(Message::UpdateTransform::RTTI));
+    EXPECT_TRUE(msg->IsA(Message::Msg::RTTI));
+    EXPECT_EQ(std::string(msg->GetRtti()->GetName().Get()), "Message::TowerSetTransform");
+
+    Ptr<Message::Dispatcher> dispatcher = Message::Dispatcher::Create();
+    Ptr<GameMessagesTestPorts::UpdateCounter> port = GameMessagesTestPorts::UpdateCounter::Create();
+    dispatcher->AttachPort(port);
+    dispatcher->HandleMessage(msg);
+    EXPECT_EQ(port->count, 0);
+    Ptr<Message::UpdateTransform> update = Message::UpdateTransform::Create();
+    dispatcher->HandleMessage(update);
+    EXPECT_EQ(port->count, 1);
+}
+
+TEST(GameMessagesTest, EveryGameMessageHasItsOwnId)
+{
+    const Message::Id* ids[] = { &Message::TowerSetTransform::Id, &Message::TornloberMoveTo::Id,
+                                 &Message::Occupied::Id, &Message::AmmoLevels::Id, &Message::FireTower::Id };
+    for (size_t i = 0; i < 5; i++)
+    {
+        for (size_t j = i + 1; j < 5; j++)
+        {
+            EXPECT_NE(ids[i], ids[j]);
+        }
+    }
+    Ptr<Message::FireTower> fire = Message::FireTower::Create();
+    Ptr<Message::Occupied> occupied = Message::Occupied::Create();
+    EXPECT_EQ(fire->GetId(), &Message::FireTower::Id);
+    EXPECT_EQ(occupied->GetId(), &Message::Occupied::Id);
+}
+
+TEST(GameMessagesTest, AmmoLevelsKeepsALevelPerKind)
+{
+    Ptr<Message::AmmoLevels> msg = Message::AmmoLevels::Create();
+    msg->SetLevel(0, 5);
+    msg->SetLevel(2, -1);
+    msg->SetQuery(true);
+    EXPECT_EQ(msg->GetLevel(0), 5);
+    EXPECT_EQ(msg->GetLevel(1), 0);
+    EXPECT_EQ(msg->GetLevel(2), -1);
+    EXPECT_TRUE(msg->IsQuery());
+    EXPECT_DEATH(msg->SetLevel(3, 1), "index < NumLevels");
+}
+
+class TornloberQuestionTest : public ClientWorld
+{
+};
+
+TEST_F(TornloberQuestionTest, TheQuestionIsAnsweredOnlyWithAnActiveTarget)
+{
+    Managers::FactoryManager* factory = Managers::FactoryManager::Instance();
+    Ptr<Game::Entity> tornlober = factory->CreateEntityByTemplate("Tornlober", "Esmeralda", Game::Entity::LivePool);
+    Ptr<Game::Entity> tower = factory->CreateEntityByTemplate("Tower", "Tower", Game::Entity::LivePool);
+    this->entityManager->AttachEntity(tornlober);
+    auto ask = [&]() {
+        Ptr<Message::TornloberMoveTo> question = Message::TornloberMoveTo::Create();
+        tornlober->GetDispatcher()->HandleMessage(question);
+        return question->GetTarget();
+    };
+    EXPECT_EQ(ask(), nullptr);
+
+    // a target that is not attached is not active
+    Ptr<Message::TornloberMoveTo> order = Message::TornloberMoveTo::Create();
+    order->SetTarget(tower);
+    tornlober->GetDispatcher()->HandleMessage(order);
+    EXPECT_EQ(ask(), nullptr);
+
+    this->entityManager->AttachEntity(tower);
+    EXPECT_EQ(ask(), tower.GetRaw());
+}

@@ -1,0 +1,76 @@
+// Minimal: no windows or GUI elements yet; the teleport bar's progress, the glow's visibility and the countdown digit are kept as values, Update runs only the battle check, the tower's start angle and the teleport timer, the countdown has no end time and no health smoothing runs; the other operations store their values or journal.
+#pragma once
+//------------------------------------------------------------------------------
+//  TowerHud
+//
+//  The battle HUD: reload, fire power, health, ammunition, the teleport bar
+//  and the punk notices.
+//------------------------------------------------------------------------------
+#include <cstdint>
+
+class TowerHud
+{
+public:
+    /// the instance, constructed on first use
+    static TowerHud* Instance();
+
+    /// open the HUD and the punk output
+    void Open();
+    /// close the HUD
+    void Close();
+    /// close the punk output and forget its notices
+    void ClosePunkOutput();
+    /// show the HUD
+    void Show();
+    /// the per-frame update
+    void Update();
+    /// drop the oldest punk notice beyond three
+    void TrimPunkOutput();
+    /// hide the crosshair
+    void HideCrosshair();
+    /// show the crosshair
+    void ShowCrosshair();
+    /// the normal icon of an ammunition kind
+    void ShowAmmoNormal(int type);
+    /// the chosen icon of an ammunition kind
+    void ShowAmmoChosen(int type);
+    /// the empty icon of an ammunition kind
+    void ShowAmmoEmpty(int type);
+    /// move the health bar toward a fraction 0..1
+    void StartBarMove(float goal);
+    /// start or stop the five-second countdown
+    void ArmFiveSecondTimer(bool on);
+    /// show the countdown digit n (1 to 5), none for other values
+    void ShowPunkedCountdown(int n);
+    /// true while a countdown digit shows
+    bool IsPunkedCountdownVisible() const;
+    /// advance the health bar
+    void UpdateHealthBar();
+    /// show a received PunkNotice record
+    void ShowPunkNotice(const uint8_t* record);
+
+    /// set the teleport bar's progress 0..1
+    void SetTeleportProgress(float progress);
+    /// the teleport bar's progress
+    float GetTeleportProgress() const;
+    /// show or hide the teleport glow
+    void SetTeleportGlowVisible(bool visible);
+    /// true while the teleport glow shows
+    bool IsTeleportGlowVisible() const;
+
+    double punkEndTime = 0.0;
+    float healthGoal = 0.0f;
+    float firePowerDisplay = -7.0f;
+    bool punkCountdownActive = false;
+    float firePowerBarStartAngle = 0.0f;
+    int32_t punkNoticesAdded = 0;
+    int32_t punkNoticesRemoved = 0;
+
+private:
+    /// not open
+    TowerHud() = default;
+
+    float teleportProgress = 0.0f;
+    bool teleportGlowVisible = false;
+    int punkedCountdown = 0;
+};
