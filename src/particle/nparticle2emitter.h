@@ -111,6 +111,8 @@ public:
     void SetPrecalcTime(float t);
     /// set the number of texture tiles, at least 1
     void SetTileTexture(int count);
+    /// the number of texture tiles
+    int GetTileTexture() const;
     /// set the writing order: newest to oldest when set
     void SetRenderOldestFirst(bool b);
     /// set whether stretched quads reach back to the start position
@@ -356,6 +358,12 @@ inline void
 nParticle2Emitter::SetTileTexture(int count)
 {
     this->tileTexture = count;
+}
+
+inline int
+nParticle2Emitter::GetTileTexture() const
+{
+    return this->tileTexture;
 }
 
 inline void

@@ -89,7 +89,7 @@ TEST_F(EmitterTest, AParticleDiesInTheStepItsAgeReachesItsLifeTime)
     ASSERT_EQ(emitter->GetNumParticles(), 1);
     // emitted with the step's remainder as its age
     EXPECT_NEAR(emitter->GetOldestParticleAge(), 0.1f, 1e-4f);
-    Run(emitter, 0.2f, 0.4f, 0.1f);
+    TriggerEach(emitter, 0.2f, 0.4f, 0.1f);
     ASSERT_EQ(emitter->GetNumParticles(), 1);
     EXPECT_NEAR(emitter->GetParticleAt(0).age, 0.4f, 1e-4f);
     emitter->Trigger(0.5f);
@@ -101,13 +101,13 @@ TEST_F(EmitterTest, TimeGoingBackRestartsFromTheNewTimeOrItsPrecalcStart)
 {
     CurveTable table = Table(10.0f, 2.0f);
     nParticle2Emitter* emitter = this->Emitter(table);
-    Run(emitter, 0.0f, 1.0f, 0.1f);
+    TriggerEach(emitter, 0.0f, 1.0f, 0.1f);
     ASSERT_GT(emitter->GetNumParticles(), 5);
     emitter->Trigger(0.5f);
     EXPECT_EQ(emitter->GetNumParticles(), 0);
     EXPECT_FLOAT_EQ(emitter->GetStartTime(), 0.5f);
 
-    Run(emitter, 0.6f, 1.0f, 0.1f);
+    TriggerEach(emitter, 0.6f, 1.0f, 0.1f);
     emitter->SetPrecalcTime(0.3f);
     emitter->Trigger(0.2f);
     EXPECT_FLOAT_EQ(emitter->GetStartTime(), 0.2f - 0.3f);
@@ -133,14 +133,14 @@ TEST_F(EmitterTest, StopLetsTheParticlesRunOut)
 {
     CurveTable table = Table(10.0f, 2.0f);
     nParticle2Emitter* emitter = this->Emitter(table);
-    Run(emitter, 0.0f, 1.0f, 0.1f);
+    TriggerEach(emitter, 0.0f, 1.0f, 0.1f);
     emitter->Stop();
     emitter->Trigger(1.1f);
     const int left = emitter->GetNumParticles();
     EXPECT_GT(left, 0);
     emitter->Trigger(2.5f);
     EXPECT_LT(emitter->GetNumParticles(), left);
-    Run(emitter, 2.6f, 3.2f, 0.1f);
+    TriggerEach(emitter, 2.6f, 3.2f, 0.1f);
     EXPECT_TRUE(emitter->IsFinished());
 }
 
@@ -149,7 +149,7 @@ TEST_F(EmitterTest, TilesSplitTheTextureIntoVerticalBands)
     CurveTable table = Table(100.0f, 10.0f);
     nParticle2Emitter* emitter = this->Emitter(table);
     emitter->SetTileTexture(4);
-    Run(emitter, 0.0f, 1.0f, 0.1f);
+    TriggerEach(emitter, 0.0f, 1.0f, 0.1f);
     ASSERT_GT(emitter->GetNumParticles(), 50);
     std::set<std::pair<float, float>> bands;
     for (int i = 0; i < emitter->GetNumParticles(); i++)
@@ -198,7 +198,7 @@ TEST_F(EmitterTest, ASpreadMinimumAboveTheMaximumLeavesAtTheMaximum)
     table.Set(P::ParticleSpreadMin, 30.0f);
     table.Set(P::ParticleSpreadMax, 10.0f);
     nParticle2Emitter* emitter = this->Emitter(table);
-    Run(emitter, 0.0f, 0.5f, 0.1f);
+    TriggerEach(emitter, 0.0f, 0.5f, 0.1f);
     ASSERT_GT(emitter->GetNumParticles(), 20);
     for (int i = 0; i < emitter->GetNumParticles(); i++)
     {
@@ -216,7 +216,7 @@ TEST_F(EmitterTest, NoSpreadLeavesAlongThePackedNormalReadWithXInByteZero)
     world.Translate(vector3(5.0f, 0.0f, 0.0f));
     emitter->SetTransform(world);
     emitter->SetPrevTransform(world);
-    Run(emitter, 0.0f, 0.1f, 0.1f);
+    TriggerEach(emitter, 0.0f, 0.1f, 0.1f);
     ASSERT_EQ(emitter->GetNumParticles(), 1);
     const P::Particle& p = emitter->GetParticleAt(0);
     // a quarter turn about y takes x to -z and z to x; the particle has flown for its age already
@@ -233,7 +233,7 @@ TEST_F(EmitterTest, EmissionTimeAccumulatesOverZeroFrequencyRowsIntoABurst)
     table.Set(P::EmissionFrequency, 0.0f, 0, 49);
     nParticle2Emitter* emitter = this->Emitter(table);
     emitter->SetEmissionDuration(1.0f);
-    Run(emitter, 0.0f, 0.45f, 0.05f);
+    TriggerEach(emitter, 0.0f, 0.45f, 0.05f);
     EXPECT_EQ(emitter->GetNumParticles(), 0);
     emitter->Trigger(0.55f);
     // 0.55 s of accumulated emission at 20 per second
@@ -245,7 +245,7 @@ TEST_F(EmitterTest, AnEmitterThatCanHoldNoParticleRunsEmpty)
 {
     CurveTable table;
     nParticle2Emitter* emitter = this->Emitter(table);
-    Run(emitter, 0.0f, 1.0f, 0.1f);
+    TriggerEach(emitter, 0.0f, 1.0f, 0.1f);
     this->RenderFrame(emitter, 1.0f);
     emitter->Draw();
     EXPECT_EQ(emitter->GetMaxParticleCount(), 0);
@@ -262,7 +262,7 @@ TEST_F(EmitterTest, MeshesThatCannotEmitWarnOnceAndEmitNothing)
         nParticle2Emitter* emitter = this->Emitter(table, fixture);
         emitter->SetMeshGroupIndex(group);
         PrintCapture capture;
-        Run(emitter, 0.0f, 1.0f, 0.1f);
+        TriggerEach(emitter, 0.0f, 1.0f, 0.1f);
         EXPECT_EQ(emitter->GetNumParticles(), 0) << fixture << " group " << group;
         EXPECT_EQ(Occurrences(capture.Text(), "WARNING: nParticle2Emitter: mesh"), 1) << capture.Text();
         this->server->DeleteParticleEmitter(emitter);
@@ -287,11 +287,11 @@ TEST_F(EmitterTest, AnUnseenLoopedEmitterPausesReleasesAndRestartsWhenRendered)
     const float offset = emitter->GetStartTime() - emitter->GetLastStepTime();
     const int paused = emitter->GetNumParticles();
     ASSERT_GT(paused, 0);
-    Run(emitter, 1.3f, 4.0f, 0.1f);
+    TriggerEach(emitter, 1.3f, 4.0f, 0.1f);
     EXPECT_EQ(emitter->GetNumParticles(), paused);
     EXPECT_NEAR(emitter->GetStartTime() - emitter->GetLastStepTime(), offset, 1e-4f);
     // more than 3 s hidden: the particles are given back
-    Run(emitter, 4.1f, 4.5f, 0.1f);
+    TriggerEach(emitter, 4.1f, 4.5f, 0.1f);
     EXPECT_EQ(emitter->GetNumParticles(), 0);
 
     emitter->Trigger(4.6f);
@@ -316,7 +316,7 @@ TEST_F(EmitterTest, BillboardsWriteSixCornersOfTheVertexContract)
     world.Translate(vector3(1.0f, 2.0f, 3.0f));
     emitter->SetTransform(world);
     emitter->SetPrevTransform(world);
-    Run(emitter, 0.0f, 0.1f, 0.1f);
+    TriggerEach(emitter, 0.0f, 0.1f, 0.1f);
     ASSERT_EQ(emitter->GetNumParticles(), 1);
     this->RenderFrame(emitter, 0.1f);
     const std::vector<float> v = this->Vertices(emitter);
@@ -346,7 +346,7 @@ TEST_F(EmitterTest, StretchedQuadsReachBackOverTheStretchTime)
     emitter->SetLoop(false);
     emitter->SetParticleStretch(0.25f);
     emitter->SetViewAngleFade(true);
-    Run(emitter, 0.0f, 1.0f, 0.1f);
+    TriggerEach(emitter, 0.0f, 1.0f, 0.1f);
     ASSERT_EQ(emitter->GetNumParticles(), 1);
     const P::Particle& p = emitter->GetParticleAt(0);
     this->RenderFrame(emitter, 1.0f);
@@ -378,7 +378,7 @@ TEST_F(EmitterTest, RenderOldestFirstWritesFromTheNewestParticleBack)
     CurveTable table = Table(10.0f, 10.0f);
     table.Set(P::ParticleStartVelocity, 1.0f);
     nParticle2Emitter* emitter = this->Emitter(table);
-    Run(emitter, 0.0f, 0.3f, 0.1f);
+    TriggerEach(emitter, 0.0f, 0.3f, 0.1f);
     ASSERT_GE(emitter->GetNumParticles(), 2);
     const int newest = emitter->GetNumParticles() - 1;
     for (auto [oldestFirst, index] : { std::pair{ false, 0 }, std::pair{ true, newest } })

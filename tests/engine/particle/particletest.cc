@@ -52,7 +52,7 @@ ParticleTest::Emitter(CurveTable& table, const char* fixture)
 }
 
 void
-ParticleTest::Run(nParticle2Emitter* emitter, float from, float to, float step)
+ParticleTest::TriggerEach(nParticle2Emitter* emitter, float from, float to, float step)
 {
     for (int i = 0; from + (float)i * step <= to + step * 0.001f; i++)
     {

@@ -39,7 +39,7 @@ protected:
     /// a set-up emitter of the server on a table and a fixture mesh
     nParticle2Emitter* Emitter(CurveTable& table, const char* fixture = "emitter");
     /// Trigger at each time from..to (inclusive) in steps
-    static void Run(nParticle2Emitter* emitter, float from, float to, float step);
+    static void TriggerEach(nParticle2Emitter* emitter, float from, float to, float step);
     /// Render between the server's BeginParticles and EndParticles
     void RenderFrame(nParticle2Emitter* emitter, float time);
     /// the vertices the emitter's last Render wrote, VertexWidth floats each
