@@ -33,7 +33,10 @@ SystemTimeSource::UpdateTime(double frameTime)
     Audio::AudioServer::Instance()->SetTime(this->time);
     Graphics::Server::Instance()->SetTime(this->time);
     Graphics::Server::Instance()->SetFrameTime(this->frameTime);
-    nParticleServer2::Instance()->SetTime(this->time);
+    if (nParticleServer2::HasInstance())
+    {
+        nParticleServer2::Instance()->SetTime(this->time);
+    }
     if (PostEffects::PostEffectsServer::HasInstance())
     {
         PostEffects::PostEffectsServer::Instance()->SetTime(this->time);

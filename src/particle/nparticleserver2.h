@@ -27,6 +27,8 @@ public:
     virtual ~nParticleServer2();
     /// the singleton
     static nParticleServer2* Instance();
+    /// true while the singleton exists
+    static bool HasInstance();
     /// write the state as script commands
     virtual bool SaveCmds(nPersistServer* ps) override;
 
@@ -80,6 +82,12 @@ nParticleServer2::Instance()
 {
     n_assert(Singleton);
     return Singleton;
+}
+
+inline bool
+nParticleServer2::HasInstance()
+{
+    return 0 != Singleton;
 }
 
 inline bool

@@ -227,6 +227,39 @@ TEST_F(EmitterTest, NoSpreadLeavesAlongThePackedNormalReadWithXInByteZero)
     EXPECT_TRUE(p.pos.IsEqual(p.startPos + p.vel * p.age, 1e-5f));
 }
 
+TEST_F(EmitterTest, UpdatesMoveWithTheOldVelocityAndCompactInOrder)
+{
+    // life 0 (counted as 1 s) at the cycle's start, 2 s up to its middle, 0.25 s after
+    CurveTable table = Table(10.0f, 2.0f);
+    table.Set(P::ParticleLifeTime, 0.0f, 0, 10);
+    table.Set(P::ParticleLifeTime, 0.25f, 55, 99);
+    nParticle2Emitter* emitter = this->Emitter(table);
+    emitter->SetEmissionDuration(1.0f);
+    emitter->SetGravity(-10.0f);
+    TriggerEach(emitter, 0.0f, 0.5f, 0.1f);
+    ASSERT_EQ(emitter->GetNumParticles(), 5);
+    EXPECT_EQ(emitter->GetParticleAt(0).oneDivLifeTime, 1.0f);
+    const P::Particle before = emitter->GetParticleAt(4);
+    EXPECT_TRUE(before.vel.IsEqual(vector3(0.0f, 0.0f, 0.0f), 0.0f));
+    emitter->Trigger(0.6f);
+    const P::Particle& after = emitter->GetParticleAt(4);
+    // the position moved with the velocity the step began with, zero
+    EXPECT_TRUE(after.pos.IsEqual(before.pos, 0.0f));
+    EXPECT_NEAR(after.vel.y, -1.0f, 1e-4f);
+    EXPECT_NEAR(after.acc.y, -10.0f, 1e-4f);
+
+    // the short-lived particles of the second half die between the long-lived ones of the first
+    TriggerEach(emitter, 0.7f, 0.9f, 0.1f);
+    ASSERT_EQ(emitter->GetNumParticles(), 7);
+    for (int i = 1; i < emitter->GetNumParticles(); i++)
+    {
+        EXPECT_GT(emitter->GetParticleAt(i - 1).age, emitter->GetParticleAt(i).age) << "particle " << i;
+    }
+    EXPECT_EQ(emitter->GetParticleAt(0).oneDivLifeTime, 1.0f);
+    EXPECT_EQ(emitter->GetParticleAt(4).oneDivLifeTime, 0.5f);
+    EXPECT_EQ(emitter->GetParticleAt(5).oneDivLifeTime, 4.0f);
+}
+
 TEST_F(EmitterTest, EmissionTimeAccumulatesOverZeroFrequencyRowsIntoABurst)
 {
     CurveTable table = Table(20.0f, 10.0f);
