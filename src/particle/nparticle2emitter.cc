@@ -212,9 +212,9 @@ nParticle2Emitter::ResizeToCurves()
         return;
     }
     Particle* oldParticles = this->particles;
-    const int keep = Math::IntMin(this->ComputeCapacity(), this->particleCount);
     this->particles = nullptr;
     this->maxParticleCount = this->ComputeCapacity();
+    const int keep = Math::IntMin(this->maxParticleCount, this->particleCount);
     if (this->maxParticleCount > 0)
     {
         this->AllocateParticles();

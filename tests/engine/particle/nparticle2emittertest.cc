@@ -77,6 +77,23 @@ TEST_F(EmitterTest, CapacityIsTheLargestFrequencyTimesTheLongestLifeAndFullArray
     EXPECT_FALSE(emitter->IsFinished());
 }
 
+TEST_F(EmitterTest, ResizingToNewCurvesKeepsTheOldestParticlesThatFit)
+{
+    CurveTable table = Table(10.0f, 2.0f);
+    nParticle2Emitter* emitter = this->Emitter(table);
+    TriggerEach(emitter, 0.0f, 1.5f, 0.1f);
+    ASSERT_EQ(emitter->GetNumParticles(), 15);
+    const float oldest = emitter->GetOldestParticleAge();
+    const float tenth = emitter->GetParticleAt(9).age;
+    CurveTable smaller = Table(10.0f, 1.0f);
+    emitter->SetStaticCurvePtr(smaller.values);
+    emitter->ResizeToCurves();
+    EXPECT_EQ(emitter->GetMaxParticleCount(), 10);
+    ASSERT_EQ(emitter->GetNumParticles(), 10);
+    EXPECT_EQ(emitter->GetOldestParticleAge(), oldest);
+    EXPECT_EQ(emitter->GetParticleAt(9).age, tenth);
+}
+
 TEST_F(EmitterTest, AParticleDiesInTheStepItsAgeReachesItsLifeTime)
 {
     CurveTable table = Table(10.0f, 0.5f);

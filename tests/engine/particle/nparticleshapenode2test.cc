@@ -7,6 +7,7 @@
 //------------------------------------------------------------------------------
 #include "particletest.h"
 #include "kernel/nclass.h"
+#include "kernel/nclassmodule.h"
 #include "kernel/ncmdproto.h"
 #include "particle/nparticleshapenode2.h"
 #include "util/nhashlist.h"
@@ -15,6 +16,31 @@
 #include <sstream>
 
 using P = nParticle2Emitter;
+
+/// a shader that keeps the swing matrix and the first switch it is given
+class nParamShader : public nShader2
+{
+public:
+    virtual void SetMatrix(nShaderState::ParamId p, const matrix44& val) override
+    {
+        if (nShaderState::Swing == p)
+        {
+            this->swing = val;
+        }
+    }
+    virtual void SetBool(nShaderState::ParamId p, bool val) override
+    {
+        if (nShaderState::Switch0 == p)
+        {
+            this->switch0 = val ? 1 : 0;
+        }
+    }
+
+    matrix44 swing;
+    int switch0 = -1;
+};
+
+nImplementEngineClass(nParamShader, "nshader2");
 
 namespace
 {
@@ -159,6 +185,23 @@ TEST_F(ParticleShapeNodeTest, ANewCurveRebuildsTheTableAndTheEmittersKeepTheirCa
     this->Frame({ context });
     EXPECT_EQ(node->GetStaticCurves()[P::EmissionFrequency], 50.0f);
     EXPECT_EQ(node->GetEmitter(context)->GetMaxParticleCount(), 100);
+}
+
+TEST_F(ParticleShapeNodeTest, TheShaderGetsTheParentMatrixAsSwingAndTheBillboardSwitch)
+{
+    nRegisterEngineClass(nParamShader, "nparamshader");
+    this->root->SetPosition(vector3(1.0f, 2.0f, 3.0f));
+    nParticleShapeNode2* node = this->Node("smoke", vector3(0.0f, 0.0f, -5.0f));
+    node->SetBillboardOrientation(false);
+    nRenderContext* context = this->ParticleContext(this->root, 1.0f);
+    this->Frame({ context });
+    nParamShader* shader = this->New<nParamShader>("nparamshader", "/paramshader");
+    EXPECT_TRUE(node->RenderShader(this->sceneServer, shader, context));
+    EXPECT_TRUE(shader->swing.GetPosition().IsEqual(vector3(1.0f, 2.0f, 3.0f), 0.0f));
+    EXPECT_EQ(shader->switch0, 0);
+    // the emitter sits where the parent puts the node
+    EXPECT_TRUE(node->GetEmitter(context)->GetTransform().GetPosition().IsEqual(vector3(1.0f, 2.0f, -2.0f), 1e-6f));
+    shader->Release();
 }
 
 TEST_F(ParticleShapeNodeTest, ADefaultNodeRunsWithoutParticles)
