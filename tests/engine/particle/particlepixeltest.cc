@@ -10,12 +10,12 @@
 #include "gfx2/nshader2.h"
 #include "particle/nparticle2emitter.h"
 #include "particle/nparticleserver2.h"
+#include "particlecoverage.h"
 #include "support/glgfx.h"
 #include "support/nvx2fixtures.h"
 
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 
 using P = nParticle2Emitter;
@@ -123,31 +123,6 @@ protected:
         return pixels;
     }
 
-    /// every pixel is the particle colour where inside says so, black elsewhere
-    static void ExpectCoverage(const std::vector<uint8_t>& pixels, const std::function<bool(float, float)>& inside)
-    {
-        ASSERT_EQ(pixels.size(), (size_t)(Size * Size * 4));
-        int lit = 0;
-        for (int row = 0; row < Size; row++)
-        {
-            for (int column = 0; column < Size; column++)
-            {
-                // pixel centres in clip coordinates; row 0 is the top
-                const float x = -1.0f + (2.0f * (float)column + 1.0f) / Size;
-                const float y = 1.0f - (2.0f * (float)row + 1.0f) / Size;
-                const bool in = inside(x, y);
-                lit += in ? 1 : 0;
-                const uint8_t* p = &pixels[(size_t)(4 * (row * Size + column))];
-                const uint8_t expected[4] = { (uint8_t)(in ? 63 : 0), (uint8_t)(in ? 127 : 0), (uint8_t)(in ? 255 : 0), 255 };
-                for (int k = 0; k < 4; k++)
-                {
-                    EXPECT_EQ(p[k], expected[k]) << "column " << column << " row " << row << " byte " << k;
-                }
-            }
-        }
-        EXPECT_GT(lit, 0);
-    }
-
     std::unique_ptr<Nvx2Fixtures> meshes;
     std::unique_ptr<GLGfx> gl;
     nD3D9Server* gfx = nullptr;
@@ -163,7 +138,9 @@ TEST_F(ParticlePixelTest, ABillboardCoversItsSquareInTheCurvesColour)
     nParticle2Emitter* emitter = this->Emitter(vector3(0.25f, 0.25f, 0.5f));
     const std::vector<uint8_t> pixels = this->Draw(emitter, "shaders:particle.fx");
     const float half = 0.5f * std::cos(3.1415927f / 4.0f);
-    ExpectCoverage(pixels, [half](float x, float y) { return std::fabs(x - 0.25f) < half && std::fabs(y - 0.25f) < half; });
+    const int lit =
+        ExpectParticleCoverage(pixels, Size, [half](float x, float y) { return std::fabs(x - 0.25f) < half && std::fabs(y - 0.25f) < half; });
+    EXPECT_EQ(lit, 36);
 }
 
 TEST_F(ParticlePixelTest, AStretchedParticleSpansFromItsStretchStartToItsPosition)
@@ -177,5 +154,6 @@ TEST_F(ParticlePixelTest, AStretchedParticleSpansFromItsStretchStartToItsPositio
     nParticle2Emitter* emitter = this->Emitter(vector3(-0.5f, 0.0f, 0.5f));
     emitter->SetStretchToStart(true);
     const std::vector<uint8_t> pixels = this->Draw(emitter, "shaders:particlestretch.fx");
-    ExpectCoverage(pixels, [](float x, float y) { return x > -0.5f && x < 0.5f && std::fabs(y) < 0.25f; });
+    const int lit = ExpectParticleCoverage(pixels, Size, [](float x, float y) { return x > -0.5f && x < 0.5f && std::fabs(y) < 0.25f; });
+    EXPECT_EQ(lit, 32);
 }

@@ -7,6 +7,7 @@
 //------------------------------------------------------------------------------
 #include "engine/scene/scenepixeltest.h"
 #include "particle/nparticleserver2.h"
+#include "particlecoverage.h"
 #include "variable/nvariableserver.h"
 
 #include <cmath>
@@ -99,25 +100,9 @@ TEST_F(ParticleScenePixelTest, AnEffectLoadedFromItsObjectFileRendersAsItsCurves
     this->Frame({ context });
 
     const std::vector<uint8_t> pixels = this->Pixels(this->SceneTarget(), Size, Size);
-    ASSERT_EQ(pixels.size(), (size_t)(Size * Size * 4));
     // particles at rest at (0.25, 0.25): corners at 45° + k × 90°, 0.5 away, in (1, 0.5, 0.25) at full alpha
     const float half = 0.5f * std::cos(3.1415927f / 4.0f);
-    int lit = 0;
-    for (int row = 0; row < Size; row++)
-    {
-        for (int column = 0; column < Size; column++)
-        {
-            const float x = -1.0f + (2.0f * (float)column + 1.0f) / Size;
-            const float y = 1.0f - (2.0f * (float)row + 1.0f) / Size;
-            const bool in = std::fabs(x - 0.25f) < half && std::fabs(y - 0.25f) < half;
-            lit += in ? 1 : 0;
-            const uint8_t* p = &pixels[(size_t)(4 * (row * Size + column))];
-            const uint8_t expected[4] = { (uint8_t)(in ? 63 : 0), (uint8_t)(in ? 127 : 0), (uint8_t)(in ? 255 : 0), 255 };
-            for (int k = 0; k < 4; k++)
-            {
-                EXPECT_EQ(p[k], expected[k]) << "column " << column << " row " << row << " byte " << k;
-            }
-        }
-    }
+    const int lit =
+        ExpectParticleCoverage(pixels, Size, [half](float x, float y) { return std::fabs(x - 0.25f) < half && std::fabs(y - 0.25f) < half; });
     EXPECT_EQ(lit, 36);
 }
