@@ -19,6 +19,7 @@
 #include "managers/timemanager.h"
 #include "managers/vegetationmanager.h"
 #include "navigation/navigationserver.h"
+#include "particle/nparticleserver2.h"
 #include "physics/server.h"
 // the unit offers the environment properties to the factory
 #include "properties/environmentcollideproperty.h"
@@ -51,6 +52,7 @@ GameStateHandler::OnStateEnter(const nString& prevState)
     StateHandler::OnStateEnter(prevState);
     Managers::TimeManager::Instance()->ResetTime();
     Managers::TimeManager::Instance()->Update();
+    nParticleServer2::Instance()->Open();
     VFX::VfxServer::Instance()->Open();
     const char* effectBank = "data:tables/effects.xml";
     if (nFileServer2::Instance()->FileExists(effectBank))
@@ -138,6 +140,7 @@ GameStateHandler::OnStateLeave(const nString& nextState)
     gameServer->RemoveManager(this->postEffectManager.get());
     this->postEffectManager = nullptr;
     VFX::VfxServer::Instance()->Close();
+    nParticleServer2::Instance()->Close();
     StateHandler::OnStateLeave(nextState);
 }
 

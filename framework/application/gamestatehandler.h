@@ -1,4 +1,4 @@
-// Minimal: the debug overlay and the version text are not drawn yet, and the particle and video servers are not driven.
+// Minimal: the debug overlay and the version text are not drawn yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Application::GameStateHandler

@@ -4,6 +4,7 @@
 #include "game/systemtimesource.h"
 #include "audio/audioserver.h"
 #include "graphics/server.h"
+#include "particle/nparticleserver2.h"
 #include "physics/server.h"
 #include "posteffects/posteffectsserver.h"
 #include "vfx/vfxserver.h"
@@ -32,6 +33,10 @@ SystemTimeSource::UpdateTime(double frameTime)
     Audio::AudioServer::Instance()->SetTime(this->time);
     Graphics::Server::Instance()->SetTime(this->time);
     Graphics::Server::Instance()->SetFrameTime(this->frameTime);
+    if (nParticleServer2::HasInstance())
+    {
+        nParticleServer2::Instance()->SetTime(this->time);
+    }
     if (PostEffects::PostEffectsServer::HasInstance())
     {
         PostEffects::PostEffectsServer::Instance()->SetTime(this->time);

@@ -1,11 +1,10 @@
-// Minimal: the hand-over to the engine particle server comes with the particle system.
 #pragma once
 //------------------------------------------------------------------------------
 //  Game::SystemTimeSource
 //
 //  The time of the engine-level servers and the sequencer; each update also hands
-//  the time on to the physics, visual-effects, audio, graphics and post-effects
-//  servers.
+//  the time on to the physics, visual-effects, audio, graphics, particle and
+//  post-effects servers.
 //------------------------------------------------------------------------------
 #include "core/singleton.h"
 #include "game/timesource.h"

@@ -8,6 +8,8 @@ writes <folder>/<name>.nvx2 for every fixture below:
 twogroup   mask Coord|NormalUB4N|Uv0S2, 7 vertices, 3 triangles in 2 groups, 3 edges
 nocommon   one triangle of Coord4 vertices
 index32    65536 Coord vertices, 2 triangles naming vertex 65535
+emitter    mask Coord|NormalUB4N, 3 vertices at the origin with normal +x, group 0 one triangle, group 1 none
+emitternarrow  mask Coord, 3 vertices at the origin, one triangle
 and the corrupt files of CORRUPT, each a broken twogroup file.
 """
 import struct
@@ -60,6 +62,21 @@ def index32():
     return data + struct.pack("<6H", 0, 65535, 1, 65535, 2, 3)
 
 
+def emitter():
+    data = struct.pack(HEADER, b"\x32\x58\x56\x4e", 2, 3, 4, 1, 0, COORD | NORMALUB4N)
+    data += struct.pack("<6i", 0, 3, 0, 1, 0, 0) + struct.pack("<6i", 3, 0, 1, 0, 0, 0)
+    # (1, 0, 0) packed with x in byte 0
+    data += 3 * (struct.pack("<3f", 0, 0, 0) + struct.pack("<4B", 255, 127, 127, 0))
+    return data + struct.pack("<3H", 0, 1, 2)
+
+
+def emitter_narrow():
+    data = struct.pack(HEADER, b"\x32\x58\x56\x4e", 1, 3, 3, 1, 0, COORD)
+    data += struct.pack("<6i", 0, 3, 0, 1, 0, 0)
+    data += 3 * struct.pack("<3f", 0, 0, 0)
+    return data + struct.pack("<3H", 0, 1, 2)
+
+
 def header_only(vertices, width, mask, triangles):
     """A header promising blocks whose sizes wrap around in 32-bit arithmetic."""
     return struct.pack(HEADER, b"\x32\x58\x56\x4e", 0, vertices, width, triangles, 0, mask) + bytes(64)
@@ -94,7 +111,8 @@ CORRUPT = {
 
 
 def main(folder):
-    files = {"twogroup": GOOD, "nocommon": nocommon(), "index32": index32()}
+    files = {"twogroup": GOOD, "nocommon": nocommon(), "index32": index32(), "emitter": emitter(),
+             "emitternarrow": emitter_narrow()}
     files.update(CORRUPT)
     for name, data in files.items():
         with open("%s/%s.nvx2" % (folder, name), "wb") as f:

@@ -260,8 +260,9 @@ TEST_F(ClassPackageTest, ModulesCreateObjectsOfTheirProperNameAndSize)
         EXPECT_STREQ(cl->GetProperName(), row.properName);
         EXPECT_EQ(cl->GetInstanceSize(), row.instanceSize) << row.name;
 
-        // animators take their channel, character nodes and skins their character variables from the variable server
-        const bool needsVariables = cl->IsA("nanimator") || cl->IsA("ncharacter3node") || cl->IsA("ncharacter3skinshapenode");
+        // animators take their channel, character nodes, skins and particle nodes their variables from the variable server
+        const bool needsVariables = cl->IsA("nanimator") || cl->IsA("ncharacter3node") || cl->IsA("ncharacter3skinshapenode")
+            || cl->IsA("nparticleshapenode2");
         nRoot* variables = needsVariables ? this->kernel->New("nvariableserver", "/sys/servers/variable") : nullptr;
         nRoot* obj = this->kernel->CreateObject(row.name);
         ASSERT_NE(obj, nullptr) << row.name;

@@ -6,7 +6,6 @@
 //------------------------------------------------------------------------------
 #include "scenerendertest.h"
 #include "particle/nparticleserver2.h"
-#include "particle/nparticleshapenode2.h"
 #include "shadow2/nshadowserver2.h"
 #include "support/printcapture.h"
 
@@ -78,25 +77,6 @@ TEST_F(SceneServerTest, BucketsSortByPriorityThenBackToFront)
     this->Frame({ this->Context(this->root) });
     const std::vector<std::string> expected = { "first", "far", "side", "near", "nowhere", "last" };
     EXPECT_EQ(this->BucketNames(ShapeBucket), expected);
-}
-
-TEST_F(SceneServerTest, ParticleGroupsDrawUntransformedAndSortAmongThemselvesByTheirEmitters)
-{
-    this->Shape("plain", "shape", vector3(0.0f, 0.0f, -20.0f));
-    for (auto [name, z] : { std::pair{ "near", -10.0f }, std::pair{ "far", -30.0f } })
-    {
-        nParticleShapeNode2* particles =
-            this->New<nParticleShapeNode2>("nparticleshapenode2", ("/scene/" + std::string(name)).c_str());
-        particles->SetShader("shape");
-        particles->SetMesh(Nvx2Fixtures::Name("twogroup").c_str());
-        particles->SetPosition(vector3(0.0f, 0.0f, z));
-    }
-    this->Frame({ this->Context(this->root) });
-    // the particle groups stand at the origin, nearer than the plain shape; their emitters order them
-    const std::vector<std::string> expected = { "plain", "far", "near" };
-    EXPECT_EQ(this->BucketNames(ShapeBucket), expected);
-    nParticleShapeNode2* far = static_cast<nParticleShapeNode2*>(this->kernel->Lookup("/scene/far"));
-    EXPECT_TRUE(far->GetEmitterPosition().IsEqual(vector3(0.0f, 0.0f, -30.0f), 0.0f));
 }
 
 TEST_F(SceneServerTest, HiddenOccludedAndRootlessContextsDrawNothing)

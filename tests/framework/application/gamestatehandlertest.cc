@@ -20,6 +20,7 @@
 #include "managers/layermanager.h"
 #include "managers/setupmanager.h"
 #include "managers/timemanager.h"
+#include "particle/nparticleserver2.h"
 #include "support/materialsfile.h"
 #include "support/printcapture.h"
 
@@ -246,6 +247,7 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
         "Input2::InputServer::Reset",
     };
     EXPECT_EQ(Journal(), enter);
+    EXPECT_TRUE(nParticleServer2::Instance()->IsOpen());
 
     // no game database is open: nothing is saved
     Foundation::CallLog::Clear();
@@ -262,6 +264,7 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
         "Input2::InputServer::Reset",
     };
     EXPECT_EQ(Journal(), leave);
+    EXPECT_FALSE(nParticleServer2::Instance()->IsOpen());
 }
 
 TEST_F(GameStateHandlerTest, ReenteringTheStateRebuildsTheWorldWithFreshTime)

@@ -12,6 +12,8 @@
 #include "game/inputtimesource.h"
 #include "game/systemtimesource.h"
 #include "graphics/server.h"
+#include "kernel/nkernelserver.h"
+#include "particle/nparticleserver2.h"
 #include "physics/server.h"
 #include "posteffects/posteffectsserver.h"
 #include "ui/server.h"
@@ -125,6 +127,8 @@ TEST(TimeSourceTest, GuiSourceCannotBePausedAndFeedsTheGuiServer)
 
 TEST(TimeSourceTest, SystemSourceHandsTheTimeToTheServers)
 {
+    nKernelServer kernel;
+    nParticleServer2* particleServer = static_cast<nParticleServer2*>(kernel.New("nparticleserver2", "/sys/servers/particle2"));
     Ptr<Physics::Server> physicsServer = Physics::Server::Create();
     Ptr<VFX::VfxServer> vfxServer = VFX::VfxServer::Create();
     Ptr<Audio::AudioServer> audioServer = Audio::AudioServer::Create();
@@ -139,6 +143,7 @@ TEST(TimeSourceTest, SystemSourceHandsTheTimeToTheServers)
     EXPECT_DOUBLE_EQ(audioServer->GetTime(), 0.25);
     EXPECT_DOUBLE_EQ(graphicsServer->GetTime(), 0.25);
     EXPECT_DOUBLE_EQ(graphicsServer->GetFrameTime(), 0.125);
+    EXPECT_DOUBLE_EQ(particleServer->GetTime(), 0.25);
 
     Ptr<PostEffects::PostEffectsServer> postEffectsServer = PostEffects::PostEffectsServer::Create();
     source->UpdateTime(0.125);

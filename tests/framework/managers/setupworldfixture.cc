@@ -8,6 +8,7 @@
 #include "game/guitimesource.h"
 #include "game/inputtimesource.h"
 #include "game/systemtimesource.h"
+#include "kernel/nkernelserver.h"
 #include "loader/entityloader.h"
 #include "managers/categorymanager.h"
 #include "managers/debugmanager.h"
@@ -154,11 +155,14 @@ SetupWorldFixture::OpenServers()
     this->loaderServer->Open();
     // the world has no environment, visibility or tree rows
     this->loaderServer->AttachEntityLoader(Loader::EntityLoader::Create());
+    this->particleServer = this->kernel->New("nparticleserver2", "/sys/servers/particle2");
 }
 
 void
 SetupWorldFixture::CloseServers()
 {
+    this->particleServer->Release();
+    this->particleServer = nullptr;
     this->loaderServer->Close();
     this->loaderServer = nullptr;
     this->treeServer->Discard();

@@ -19,6 +19,7 @@
 #include "game/server.h"
 #include "graphics/server.h"
 #include "input2/inputserver.h"
+#include "kernel/nroot.h"
 #include "loader/loaderserver.h"
 #include "navigation/navigationserver.h"
 #include "physics/server.h"
@@ -108,5 +109,7 @@ private:
     Ptr<Forest2::TreeServer> treeServer;
     Ptr<SetupWorldTest::ProbeLoaderServer> loaderServer;
     Ptr<Game::Server> gameServer;
+    /// the engine's particle server, which the game state opens and the time source feeds
+    nRoot* particleServer = nullptr;
     Util::Array<Ptr<Game::Manager>> managers;
 };
