@@ -2,6 +2,7 @@
 //  physics/charentity.cc
 //------------------------------------------------------------------------------
 #include "physics/charentity.h"
+#include "character/ncharacter2.h"
 #include "physics/capsuleshape.h"
 #include "physics/collidecategory.h"
 #include "physics/filterset.h"
@@ -33,6 +34,7 @@ CharEntity::CharEntity() :
     radius(0.3f),
     height(1.55f),
     hover(0.5f),
+    halCharacter(nullptr),
     ragdollActive(false),
     firstFrame(true),
     stopping(true)
@@ -42,6 +44,7 @@ CharEntity::CharEntity() :
 CharEntity::~CharEntity()
 {
     n_assert(this->baseBody == 0);
+    this->SetCharacter(nullptr);
 }
 
 void
@@ -107,10 +110,7 @@ CharEntity::OnActivate()
     this->SetActive(true);
     this->CreateDefaultComposite();
     this->CreateRagdollComposite();
-    this->SetComposite(this->defaultComposite);
-    Server* server = Server::Instance();
-    this->defaultComposite->Attach(server->GetOdeWorldId(), server->GetOdeDynamicSpaceId(),
-                                   server->GetOdeStaticSpaceId());
+    this->AttachComposite(this->defaultComposite);
 }
 
 void
@@ -122,6 +122,9 @@ CharEntity::OnDeactivate()
     this->baseBody = nullptr;
     this->aMotor = nullptr;
     this->defaultComposite = nullptr;
+    this->ragdollComposite = nullptr;
+    this->ragdollImpulse = nullptr;
+    this->SetCharacter(nullptr);
 }
 
 void
@@ -257,6 +260,70 @@ CharEntity::PlaceOnFloor()
         m.SetPosition(contact->GetPosition());
         this->SetTransform(m);
     }
+}
+
+void
+CharEntity::SetCharacter(nCharacter2* character)
+{
+    if (character)
+    {
+        character->AddRef();
+    }
+    if (this->halCharacter)
+    {
+        this->halCharacter->Release();
+    }
+    this->halCharacter = character;
+}
+
+void
+CharEntity::ActivateRagdoll()
+{
+    n_assert(this->halCharacter);
+    n_assert(!this->IsRagdollActive());
+    const matrix44 upright = this->GetTransform();
+    this->ragdollActive = true;
+    if (!this->ragdollComposite.isvalid())
+    {
+        return;
+    }
+    this->SwapComposite(this->defaultComposite, this->ragdollComposite);
+    matrix44 m;
+    m.RotateY(std::numbers::pi_v<float>);
+    m.MultiplyAffine(upright);
+    this->ragdollComposite->SetTransform(m);
+    this->ragdollComposite->ReadJoints();
+    if (this->ragdollImpulse.isvalid())
+    {
+        Server::Instance()->ApplyImpulse(this->ragdollImpulse.GetRaw());
+        this->ragdollImpulse = nullptr;
+    }
+}
+
+void
+CharEntity::DeactivateRagdoll()
+{
+    n_assert(this->IsRagdollActive());
+    this->ragdollActive = false;
+    if (this->ragdollComposite.isvalid())
+    {
+        this->SwapComposite(this->ragdollComposite, this->defaultComposite);
+    }
+}
+
+void
+CharEntity::SwapComposite(Composite* from, Composite* to)
+{
+    from->Detach();
+    this->AttachComposite(to);
+}
+
+void
+CharEntity::AttachComposite(Composite* composite)
+{
+    this->SetComposite(composite);
+    Server* server = Server::Instance();
+    composite->Attach(server->GetOdeWorldId(), server->GetOdeDynamicSpaceId(), server->GetOdeStaticSpaceId());
 }
 
 vector3

@@ -1,4 +1,3 @@
-// Minimal: no ragdoll switch yet (SetCharacter, ActivateRagdoll, DeactivateRagdoll and the ragdoll composite).
 #pragma once
 //------------------------------------------------------------------------------
 //  Physics::CharEntity
@@ -9,12 +8,17 @@
 //  a velocity controller pushes the body towards the desired horizontal
 //  velocity and vertically towards the ground found by a downward ray. The
 //  reported transform is upright, faces the look-at direction and has its
-//  origin at the feet.
+//  origin at the feet. A ragdoll composite, when a subclass builds one, can
+//  replace the body.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "physics/amotor.h"
 #include "physics/contactpoint.h"
 #include "physics/entity.h"
+#include "physics/impulse.h"
+#include "physics/ragdoll.h"
+
+class nCharacter2;
 
 namespace Physics
 {
@@ -72,6 +76,18 @@ public:
     float GetHover() const;
     /// the body, null while inactive
     RigidBody* GetBaseBody() const;
+    /// keep the animated character a ragdoll is bound to, releasing the previous one
+    void SetCharacter(nCharacter2* character);
+    /// the animated character, null when none
+    nCharacter2* GetCharacter() const;
+    /// set the impulse applied once when the ragdoll starts
+    void SetRagdollImpulse(Impulse* impulse);
+    /// the ragdoll composite, null when none
+    Ragdoll* GetRagdollComposite() const;
+    /// replace the body by the ragdoll, placed where the body stands
+    void ActivateRagdoll();
+    /// put the body back in place of the ragdoll
+    void DeactivateRagdoll();
     /// true while the ragdoll replaces the body
     bool IsRagdollActive() const;
     /// true when the last ground ray hit
@@ -80,6 +96,8 @@ public:
 protected:
     /// destructor
     virtual ~CharEntity();
+    /// set the ragdoll composite (from CreateRagdollComposite)
+    void SetRagdollComposite(Ragdoll* ragdoll);
 
 private:
     /// cast the ground rays again unless the feet stayed near the last probe
@@ -90,6 +108,10 @@ private:
     const ContactPoint* CastGroundRay(const vector3& start, const vector3& vec) const;
     /// the feet position
     vector3 GetFeetPosition() const;
+    /// detach the current composite, then set and attach another one
+    void SwapComposite(Composite* from, Composite* to);
+    /// make a composite the entity's own and put it into the current level's world
+    void AttachComposite(Composite* composite);
 
     vector3 probePosition;
     bool groundContactValid;
@@ -100,11 +122,14 @@ private:
     Ptr<RigidBody> baseBody;
     Ptr<AMotor> aMotor;
     Ptr<Composite> defaultComposite;
+    Ptr<Ragdoll> ragdollComposite;
     float radius;
     float height;
     float hover;
+    nCharacter2* halCharacter;
     bool ragdollActive;
     bool firstFrame;
+    Ptr<Impulse> ragdollImpulse;
     bool stopping;
 };
 
@@ -167,6 +192,30 @@ inline RigidBody*
 CharEntity::GetBaseBody() const
 {
     return this->baseBody.GetRaw();
+}
+
+inline nCharacter2*
+CharEntity::GetCharacter() const
+{
+    return this->halCharacter;
+}
+
+inline void
+CharEntity::SetRagdollImpulse(Impulse* impulse)
+{
+    this->ragdollImpulse = impulse;
+}
+
+inline Ragdoll*
+CharEntity::GetRagdollComposite() const
+{
+    return this->ragdollComposite.GetRaw();
+}
+
+inline void
+CharEntity::SetRagdollComposite(Ragdoll* ragdoll)
+{
+    this->ragdollComposite = ragdoll;
 }
 
 inline bool

@@ -3,11 +3,13 @@
 //------------------------------------------------------------------------------
 #include "physicsfixture.h"
 #include "physics/capsuleshape.h"
+#include "character/ncharacter2.h"
 #include "physics/charentity.h"
 #include "physics/collidecategory.h"
 #include "physics/materialtable.h"
 #include "physics/meshcache.h"
 #include "physics/meshshape.h"
+#include "physics/ragdoll.h"
 #include "physics/server.h"
 #include "physics/sphereshape.h"
 #include "support/collidemeshfiles.h"
@@ -16,6 +18,50 @@
 #include <memory>
 #include <numbers>
 #include <gtest/gtest.h>
+
+namespace PhysicsTest
+{
+/// a character body whose ragdoll is one sphere body bound to a given character
+class RagdollCharacter : public Physics::CharEntity
+{
+    FrameworkDeclareClass(RagdollCharacter);
+
+public:
+    nCharacter2* ragdollCharacter = nullptr;
+
+    void CreateRagdollComposite() override
+    {
+        Physics::Server* server = Physics::Server::Instance();
+        Ptr<Physics::RigidBody> body = server->CreateRigidBody();
+        body->BeginShapes(1);
+        body->AddShape(server->CreateSphereShape(matrix44::identity,
+                                                 Physics::MaterialTable::StringToMaterialType("Metal"), 0.2f, 3));
+        body->EndShapes();
+        Ptr<Physics::Ragdoll> ragdoll = server->CreateRagdoll();
+        ragdoll->BeginBodies(1);
+        ragdoll->AddBody(body);
+        ragdoll->EndBodies();
+        ragdoll->SetCharacter(this->ragdollCharacter);
+        this->SetRagdollComposite(ragdoll);
+    }
+};
+FrameworkImplementClass(PhysicsTest::RagdollCharacter, Physics::CharEntity);
+
+/// an impulse that counts its applications
+class RagdollKick : public Physics::Impulse
+{
+    FrameworkDeclareClass(RagdollKick);
+
+public:
+    int applied = 0;
+
+    void Apply() override
+    {
+        this->applied++;
+    }
+};
+FrameworkImplementClass(PhysicsTest::RagdollKick, Physics::Impulse);
+} // namespace PhysicsTest
 
 namespace
 {
@@ -170,5 +216,103 @@ TEST_F(CharEntityTest, TheTransformIsUprightWithItsOriginAtTheFeet)
     Ptr<Physics::CharEntity> turned = Physics::CharEntity::Create();
     turned->SetTransform(cases[4]);
     EXPECT_TRUE(turned->GetTransform().GetZAxis().IsEqual(vector3(0, 0, -1), 1e-6f));
+}
+
+TEST_F(CharEntityTest, TheRagdollTakesTheBodysPlaceTurnedByPiAndGivesItBack)
+{
+    this->AddFloor();
+    nCharacter2* animated = new nCharacter2;
+    Ptr<PhysicsTest::RagdollCharacter> character = PhysicsTest::RagdollCharacter::Create();
+    character->ragdollCharacter = animated;
+    matrix44 facing;
+    facing.RotateY(std::numbers::pi_v<float> / 2.0f);
+    facing.SetPosition(vector3(1, 0, 2));
+    character->SetTransform(facing);
+    this->level->AttachEntity(character);
+    this->Advance(0.02);
+    Physics::Ragdoll* ragdoll = character->GetRagdollComposite();
+    ASSERT_TRUE(ragdoll);
+    Physics::Composite* body = character->GetComposite();
+    Ptr<PhysicsTest::RagdollKick> kick = PhysicsTest::RagdollKick::Create();
+    character->SetRagdollImpulse(kick);
+    character->SetCharacter(animated);
+    EXPECT_EQ(animated->GetRefCount(), 2) << "held by the ragdoll and the character body";
+
+    const matrix44 upright = character->GetTransform();
+    character->ActivateRagdoll();
+    EXPECT_TRUE(character->IsRagdollActive());
+    EXPECT_EQ(character->GetComposite(), ragdoll);
+    EXPECT_TRUE(ragdoll->IsAttached());
+    EXPECT_FALSE(body->IsAttached());
+    // a half turn about y applied before the upright placement
+    const matrix44 expected(-upright.m[0][0], -upright.m[0][1], -upright.m[0][2], 0, upright.m[1][0], upright.m[1][1],
+                            upright.m[1][2], 0, -upright.m[2][0], -upright.m[2][1], -upright.m[2][2], 0,
+                            upright.m[3][0], upright.m[3][1], upright.m[3][2], 1);
+    const matrix44 placed = ragdoll->GetTransform();
+    for (int i = 0; i < 16; i++)
+    {
+        EXPECT_NEAR((&placed.m[0][0])[i], (&expected.m[0][0])[i], 1e-5f) << "element " << i;
+    }
+    EXPECT_TRUE(character->GetTransform().GetPosition().IsEqual(placed.GetPosition(), 0.0f))
+        << "the ragdoll's own transform, not the upright one";
+    EXPECT_EQ(kick->applied, 1);
+
+    character->SetDesiredVelocity(vector3(5, 0, 0), 100.0f);
+    this->Advance(0.02);
+    EXPECT_NEAR(ragdoll->GetBodyAt(0)->GetLinearVelocity().x, 0.0f, 1e-6f) << "no velocity control";
+
+    animated->SetAnimEnabled(false);
+    character->DeactivateRagdoll();
+    EXPECT_FALSE(character->IsRagdollActive());
+    EXPECT_EQ(character->GetComposite(), body);
+    EXPECT_TRUE(body->IsAttached());
+    EXPECT_FALSE(ragdoll->IsAttached());
+    EXPECT_TRUE(animated->IsAnimEnabled());
+
+    character->ActivateRagdoll();
+    EXPECT_EQ(kick->applied, 1) << "the impulse is dropped after its use";
+    this->level->RemoveEntity(character);
+    EXPECT_FALSE(character->GetCharacter()) << "deactivating releases the character";
+    EXPECT_FALSE(character->GetRagdollComposite());
+    EXPECT_FALSE(ragdoll->IsAttached());
+    character = nullptr;
+    EXPECT_EQ(animated->GetRefCount(), 0) << "the ragdoll went with the entity";
+    animated->Release();
+}
+
+TEST_F(CharEntityTest, WithoutARagdollCompositeTheSwitchOnlyStopsTheVelocityControl)
+{
+    this->AddFloor();
+    nCharacter2* animated = new nCharacter2;
+    Ptr<Physics::CharEntity> character = this->AttachCharacter(vector3(0, 0, 0));
+    character->SetCharacter(animated);
+    this->Advance(0.02);
+    Physics::Composite* body = character->GetComposite();
+    character->ActivateRagdoll();
+    EXPECT_TRUE(character->IsRagdollActive());
+    EXPECT_EQ(character->GetComposite(), body);
+    character->SetDesiredVelocity(vector3(2, 0, 0), 100.0f);
+    this->Advance(0.02);
+    EXPECT_NEAR(character->GetBaseBody()->GetLinearVelocity().x, 0.0f, 1e-6f);
+    character->DeactivateRagdoll();
+    this->Advance(0.02);
+    EXPECT_GT(character->GetBaseBody()->GetLinearVelocity().x, 1.0f);
+    this->level->RemoveEntity(character);
+    animated->Release();
+}
+
+using CharEntityDeathTest = CharEntityTest;
+
+TEST_F(CharEntityDeathTest, TheRagdollSwitchChecksItsState)
+{
+    nCharacter2 animated;
+    Ptr<Physics::CharEntity> character = Physics::CharEntity::Create();
+    EXPECT_DEATH(character->ActivateRagdoll(), "this->halCharacter");
+    EXPECT_DEATH(character->DeactivateRagdoll(), "this->IsRagdollActive\\(\\)");
+    character->SetCharacter(&animated);
+    character->ActivateRagdoll();
+    EXPECT_DEATH(character->ActivateRagdoll(), "!this->IsRagdollActive\\(\\)");
+    character->DeactivateRagdoll();
+    character->SetCharacter(nullptr);
 }
 } // namespace
