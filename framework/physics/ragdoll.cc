@@ -39,6 +39,15 @@ Ragdoll::Detach()
 {
     n_assert(this->halCharacter);
     Composite::Detach();
+    nCharSkeleton& skeleton = this->halCharacter->GetSkeleton();
+    for (int i = 0; i < this->GetNumBodies(); i++)
+    {
+        RigidBody* body = this->GetBodyAt(i);
+        if (body->IsLinkValid(RigidBody::JointNode))
+        {
+            skeleton.GetJointAt(body->GetLinkIndex()).Unlock();
+        }
+    }
     this->halCharacter->SetAnimEnabled(true);
 }
 

@@ -45,12 +45,14 @@ public:
     const vector3& GetVariationScale() const;
     /// scale times variation scale
     const vector3& GetCombinedScale() const;
-    /// write the local scaled matrix directly and lock the joint for good
+    /// write the local scaled matrix directly and lock the joint until Unlock
     void SetLocalMatrix(const matrix44& m);
     /// true when the matrices need evaluation
     bool IsMatrixDirty() const;
     /// true when the local matrix was written directly
     bool IsLocked() const;
+    /// hand the joint back to its animation
+    void Unlock();
 
     /// bring the matrices up to date, the parent first
     void Evaluate();
@@ -140,6 +142,13 @@ inline bool
 nCharJoint::IsLocked() const
 {
     return this->lockMatrix;
+}
+
+inline void
+nCharJoint::Unlock()
+{
+    this->lockMatrix = false;
+    this->matrixDirty = true;
 }
 
 inline const matrix44&

@@ -175,11 +175,19 @@ TEST_F(RagdollTest, DetachingLetsTheCharacterAnimateAgain)
     this->AddBodies({{"root", matrix44::identity}});
     this->ragdoll->SetCharacter(this->character);
     this->ragdoll->Bind();
+    nCharJoint& root = this->character->GetSkeleton().GetJointAt(0);
+    root.Evaluate();
+    const matrix44 animated = root.GetLocalScaledMatrix();
+    this->ragdoll->SetTransform(Placement(vector3(3, 0, -2), Pi / 5));
     this->Attach();
     this->ragdoll->WriteJoints();
     ASSERT_FALSE(this->character->IsAnimEnabled());
+    ASSERT_TRUE(root.IsLocked());
     this->ragdoll->Detach();
     EXPECT_TRUE(this->character->IsAnimEnabled());
+    EXPECT_FALSE(root.IsLocked());
+    root.Evaluate();
+    ExpectMatrixNear(root.GetLocalScaledMatrix(), animated);
 }
 
 TEST_F(RagdollTest, AtRestTheBodiesSleepAndTheJointsAreStillWritten)
