@@ -182,36 +182,24 @@ private:
 const float WholeView = 3000.0f;
 const float TenthView = 550.0f;
 
+/// one way of building the links, run on a world seen from a height
 void
-CellLinks(benchmark::State& state, float height)
+Links(benchmark::State& state, float height, int (LinkWorld::*build)())
 {
     LinkWorld world(height);
     int links = 0;
     for (auto _ : state)
     {
-        links = world.CellLinks();
+        links = (world.*build)();
         benchmark::DoNotOptimize(links);
     }
     state.counters["links"] = links;
 }
 
-void
-BruteForceLinks(benchmark::State& state, float height)
-{
-    LinkWorld world(height);
-    int links = 0;
-    for (auto _ : state)
-    {
-        links = world.BruteForceLinks();
-        benchmark::DoNotOptimize(links);
-    }
-    state.counters["links"] = links;
-}
-
-void BM_CellLinksWholeView(benchmark::State& state) { CellLinks(state, WholeView); }
-void BM_BruteForceLinksWholeView(benchmark::State& state) { BruteForceLinks(state, WholeView); }
-void BM_CellLinksTenthView(benchmark::State& state) { CellLinks(state, TenthView); }
-void BM_BruteForceLinksTenthView(benchmark::State& state) { BruteForceLinks(state, TenthView); }
+void BM_CellLinksWholeView(benchmark::State& state) { Links(state, WholeView, &LinkWorld::CellLinks); }
+void BM_BruteForceLinksWholeView(benchmark::State& state) { Links(state, WholeView, &LinkWorld::BruteForceLinks); }
+void BM_CellLinksTenthView(benchmark::State& state) { Links(state, TenthView, &LinkWorld::CellLinks); }
+void BM_BruteForceLinksTenthView(benchmark::State& state) { Links(state, TenthView, &LinkWorld::BruteForceLinks); }
 } // namespace
 
 BENCHMARK(BM_CellLinksWholeView);

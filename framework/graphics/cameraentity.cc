@@ -136,20 +136,24 @@ CameraEntity::UpdateViewProjection()
 Entity::ClipStatus
 CameraEntity::GetBoxClipStatus(const bbox3& box)
 {
+    // per plane, the corner farthest along the normal tells whether all corners lie behind it (the AND of the
+    // corners' clip codes), the nearest one whether any does (their OR)
     const Frustum& f = this->GetFrustum();
-    int andFlags = 0xffff;
-    int orFlags = 0;
-    for (int i = 0; i < 8; i++)
+    bool anyBehind = false;
+    for (int i = 0; i < Frustum::NumPlanes; i++)
     {
-        const int code = f.ClipCode(box.Corner(i));
-        andFlags &= code;
-        orFlags |= code;
+        const plane& p = f.planes[i];
+        const vector3 farthest((p.a >= 0.0f) ? box.vmax.x : box.vmin.x, (p.b >= 0.0f) ? box.vmax.y : box.vmin.y,
+                               (p.c >= 0.0f) ? box.vmax.z : box.vmin.z);
+        if ((p.a * farthest.x + p.b * farthest.y + p.c * farthest.z + p.d) < 0.0f)
+        {
+            return Outside;
+        }
+        const vector3 nearest((p.a >= 0.0f) ? box.vmin.x : box.vmax.x, (p.b >= 0.0f) ? box.vmin.y : box.vmax.y,
+                              (p.c >= 0.0f) ? box.vmin.z : box.vmax.z);
+        anyBehind = anyBehind || ((p.a * nearest.x + p.b * nearest.y + p.c * nearest.z + p.d) < 0.0f);
     }
-    if (0 == orFlags)
-    {
-        return Inside;
-    }
-    return (0 != andFlags) ? Outside : Clipped;
+    return anyBehind ? Clipped : Inside;
 }
 
 Entity*

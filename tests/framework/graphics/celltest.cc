@@ -32,15 +32,6 @@ public:
 };
 FrameworkImplementClass(CellTest::Observer, Graphics::Entity);
 
-/// a box from its corners
-bbox3
-Box(const vector3& vmin, const vector3& vmax)
-{
-    bbox3 box;
-    box.vmin = vmin;
-    box.vmax = vmax;
-    return box;
-}
 
 class CellTreeTest : public GraphicsTest
 {
@@ -88,7 +79,6 @@ protected:
 };
 } // namespace CellTest
 
-using CellTest::Box;
 using CellTest::CellTreeTest;
 
 TEST_F(CellTreeTest, EntitiesLandInTheSmallestContainingCell)
@@ -184,7 +174,7 @@ TEST_F(CellTreeTest, InsideCellsPassUntestedClippedCellsTestTheirEntities)
     EXPECT_EQ(near->GetNumLinks(Graphics::Entity::CameraLink), 0);
 
     // an observer around the first entity only: the root and every child tested, the entities of child 0 too
-    this->observers.push_back(this->NewObserver(Box(vector3(-60.0f, -10.0f, -60.0f), vector3(-40.0f, 10.0f, -40.0f))));
+    this->observers.push_back(this->NewObserver(GraphicsTest::Box(vector3(-60.0f, -10.0f, -60.0f), vector3(-40.0f, 10.0f, -40.0f))));
     CellTest::Observer* some = this->observers.back();
     this->root->UpdateLinks(some, 1, Graphics::Entity::CameraLink);
     // the root, the two children that hold shapes, then the first entity's shadow box and world box
@@ -215,7 +205,7 @@ TEST_F(CellTreeTest, ASeenShadowBoxLinksWithTheShapeItselfHidden)
     sceneServer->PresentScene();
     this->root->ClearLinks();
 
-    this->observers.push_back(this->NewObserver(Box(vector3(-60.0f, -10.0f, -60.0f), vector3(-40.0f, 3.0f, -40.0f))));
+    this->observers.push_back(this->NewObserver(GraphicsTest::Box(vector3(-60.0f, -10.0f, -60.0f), vector3(-40.0f, 3.0f, -40.0f))));
     CellTest::Observer* low = this->observers.back();
     this->root->UpdateLinks(low, 1, Graphics::Entity::CameraLink);
     ASSERT_EQ(low->GetNumLinks(Graphics::Entity::CameraLink), 1);

@@ -53,15 +53,6 @@ SameBox(const bbox3& a, const bbox3& b)
     return a.vmin.IsEqual(b.vmin, 1e-4f) && a.vmax.IsEqual(b.vmax, 1e-4f);
 }
 
-/// a box from its corners
-bbox3
-Box(const vector3& vmin, const vector3& vmax)
-{
-    bbox3 box;
-    box.vmin = vmin;
-    box.vmax = vmax;
-    return box;
-}
 } // namespace
 
 TEST_P(EntityTimeTest, EntityTimeFollowsFactorAndSource)
@@ -168,8 +159,8 @@ TEST_F(GraphicsTest, ShadowBoxReachesBelowOnlyForShadowCastingLights)
         sceneServer->EndScene();
         sceneServer->PresentScene();
 
-        const bbox3 expected = casts ? Box(vector3(-1.0f, 2.0f, -1.0f), vector3(1.0f, 6.0f, 1.0f))
-                                     : Box(vector3(-1.0f, 4.0f, -1.0f), vector3(1.0f, 6.0f, 1.0f));
+        const bbox3 expected = casts ? GraphicsTest::Box(vector3(-1.0f, 2.0f, -1.0f), vector3(1.0f, 6.0f, 1.0f))
+                                     : GraphicsTest::Box(vector3(-1.0f, 4.0f, -1.0f), vector3(1.0f, 6.0f, 1.0f));
         EXPECT_TRUE(SameBox(entity->GetShadowBox(), expected)) << "casts " << casts;
         EXPECT_TRUE(SameBox(entity->GetRenderContext().GetGlobalBox(), expected)) << "casts " << casts;
         EXPECT_EQ(entity->GetRenderContext().GetNumLinks(), 1);
@@ -189,10 +180,10 @@ TEST_F(GraphicsTest, BoxClipStatusNeedsAStrictlyGreaterMinimumForInside)
         bbox3 box;
         Graphics::Entity::ClipStatus expected;
     } cases[] = {
-        { "strictly inside", Box(vector3(-0.5f, -0.5f, -0.5f), vector3(1.0f, 1.0f, 1.0f)), Graphics::Entity::Inside },
-        { "equal", Box(vector3(-1.0f, -1.0f, -1.0f), vector3(1.0f, 1.0f, 1.0f)), Graphics::Entity::Clipped },
-        { "touching from outside", Box(vector3(1.0f, -1.0f, -1.0f), vector3(3.0f, 1.0f, 1.0f)), Graphics::Entity::Clipped },
-        { "apart", Box(vector3(1.5f, -1.0f, -1.0f), vector3(3.0f, 1.0f, 1.0f)), Graphics::Entity::Outside },
+        { "strictly inside", GraphicsTest::Box(vector3(-0.5f, -0.5f, -0.5f), vector3(1.0f, 1.0f, 1.0f)), Graphics::Entity::Inside },
+        { "equal", GraphicsTest::Box(vector3(-1.0f, -1.0f, -1.0f), vector3(1.0f, 1.0f, 1.0f)), Graphics::Entity::Clipped },
+        { "touching from outside", GraphicsTest::Box(vector3(1.0f, -1.0f, -1.0f), vector3(3.0f, 1.0f, 1.0f)), Graphics::Entity::Clipped },
+        { "apart", GraphicsTest::Box(vector3(1.5f, -1.0f, -1.0f), vector3(3.0f, 1.0f, 1.0f)), Graphics::Entity::Outside },
     };
     for (const auto& c : cases)
     {

@@ -76,6 +76,15 @@ GraphicsTest::At(const vector3& position)
     return m;
 }
 
+bbox3
+GraphicsTest::Box(const vector3& vmin, const vector3& vmax)
+{
+    bbox3 box;
+    box.vmin = vmin;
+    box.vmax = vmax;
+    return box;
+}
+
 void
 GraphicsTest::AdvanceGameTime(double seconds)
 {

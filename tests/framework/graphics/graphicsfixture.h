@@ -35,6 +35,8 @@ protected:
     Ptr<Graphics::Level> NewLevel(int depth, const bbox3& box);
     /// a translation matrix
     static matrix44 At(const vector3& position);
+    /// a box from its corners
+    static bbox3 Box(const vector3& vmin, const vector3& vmax);
     /// advance the game time
     void AdvanceGameTime(double seconds);
 

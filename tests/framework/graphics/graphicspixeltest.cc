@@ -6,16 +6,14 @@
 //  inside the view volume, of which only the one within the entity class's
 //  far distance is drawn.
 //------------------------------------------------------------------------------
-#include "gfx/device.h"
-#include "gfx/surface.h"
 #include "graphicsfixture.h"
 #include "io/assignregistry.h"
 #include "scene/nshapenode.h"
+#include "support/glgfx.h"
 #include "support/headlessglsystem.h"
 #include "support/tempfolder.h"
 
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <vector>
@@ -60,32 +58,7 @@ protected:
     /// the back buffer's pixels, B, G, R, A, top row first
     std::vector<uint8_t> Read()
     {
-        Gfx::Device* device = this->engine->Gfx()->GetD3D9Device();
-        const Gfx::Format format = this->engine->Gfx()->GetPresentParams().backBufferFormat;
-        std::vector<uint8_t> pixels;
-        Gfx::Surface* backBuffer = nullptr;
-        Gfx::Surface* plain = nullptr;
-        Gfx::LockedRect locked;
-        if ((Gfx::Ok == device->GetBackBuffer(&backBuffer)) &&
-            (Gfx::Ok == device->CreateOffscreenPlainSurface(16, 16, format, Gfx::PoolSystemMem, &plain)) &&
-            (Gfx::Ok == device->GetRenderTargetData(backBuffer, plain)) && (Gfx::Ok == plain->LockRect(&locked, 0)))
-        {
-            pixels.resize(16 * 16 * 4);
-            for (int y = 0; y < 16; y++)
-            {
-                std::memcpy(&pixels[(size_t)y * 64], static_cast<const uint8_t*>(locked.bits) + (size_t)y * locked.pitch, 64);
-            }
-            plain->UnlockRect();
-        }
-        if (plain)
-        {
-            plain->Release();
-        }
-        if (backBuffer)
-        {
-            backBuffer->Release();
-        }
-        return pixels;
+        return ReadBackBuffer(this->engine->Gfx());
     }
 
     /// the B, G, R, A bytes of a pixel
