@@ -25,6 +25,7 @@
 #include "properties/environmentgraphicsproperty.h"
 #include "ui/server.h"
 #include "vfx/vfxserver.h"
+#include "video/nvideoserver.h"
 
 namespace Application
 {
@@ -148,6 +149,10 @@ GameStateHandler::OnFrame()
 {
     bool running = true;
     Managers::TimeManager::Instance()->Update();
+    if (nVideoServer::HasInstance() && nVideoServer::Instance()->IsOpen())
+    {
+        nVideoServer::Instance()->Trigger();
+    }
     Input2::InputServer* inputServer = Input2::InputServer::Instance();
     Graphics::Server* graphicsServer = Graphics::Server::Instance();
     Audio::AudioServer* audioServer = Audio::AudioServer::Instance();

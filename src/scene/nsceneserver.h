@@ -1,4 +1,3 @@
-// Minimal: no light records or shadow groups in the split, lit phases, shadow or occlusion passes.
 #pragma once
 //------------------------------------------------------------------------------
 //  nSceneServer
@@ -6,20 +5,28 @@
 //  Collects the scene graph's visible nodes each frame and renders them.
 //  Transform nodes open groups on its hierarchy stack while they attach;
 //  each group records its node, render context and world matrix. Rendering
-//  splits the shape groups into one bucket per render path shader, sorts
-//  each bucket and walks the render path's section.
+//  splits the shape groups into one bucket per render path shader, the light
+//  groups into light records and the shadow groups into the shadow array,
+//  sorts each bucket and walks the render path's section: unlit phases once,
+//  lit phases once per light, shadow passes through the shadow server and
+//  occlusion passes that flag hidden render contexts.
 //------------------------------------------------------------------------------
 #include "kernel/nroot.h"
 #include "mathlib/matrix44.h"
+#include "mathlib/rectangle.h"
+#include "mathlib/vector4.h"
 #include "renderpath/nrenderpath2.h"
 #include "util/array.h"
 #include "util/fixedarray.h"
 
 class nClass;
+class nLightNode;
 class nOcclusionQuery;
 class nRenderContext;
+class nRpPass;
 class nRpPhase;
 class nRpSection;
+class nRpSequence;
 class nSceneNode;
 
 class nSceneServer : public nRoot
@@ -41,6 +48,19 @@ public:
         nSceneNode* sceneNode = nullptr;
         /// the node's world matrix
         matrix44 modelTransform;
+    };
+
+    /// one light group of the frame
+    struct LightInfo
+    {
+        /// the light's group
+        int groupIndex = -1;
+        /// the light's screen rectangle, relative to the target
+        rectangle scissorRect = rectangle(vector2(0.0f, 0.0f), vector2(0.0f, 0.0f));
+        /// the light's channel in a shadow buffer, all 0 when it casts no shadow
+        vector4 shadowLightMask = vector4(0.0f, 0.0f, 0.0f, 0.0f);
+        /// the light box's planes in clip space
+        Util::Array<vector4> clipPlanes;
     };
 
     /// an empty group stack; becomes the singleton
@@ -83,6 +103,14 @@ public:
     void SetObeyLightLinks(bool b);
     /// true when lights light only the shapes that link them
     bool GetObeyLightLinks() const;
+    /// compute and set each light's clip planes
+    void SetClipPlaneFencing(bool b);
+    /// true when each light's clip planes are set
+    bool GetClipPlaneFencing() const;
+    /// let occlusion passes test the render contexts
+    void SetOcclusionQuery(bool b);
+    /// true when occlusion passes test the render contexts
+    bool GetOcclusionQuery() const;
 
     /// the group begun last
     Group& GetCurrentGroup() const;
@@ -96,6 +124,14 @@ public:
     int GetRootAt(int index) const;
     /// the group indices of a bucket, sorted after RenderScene
     const Util::Array<int>& GetBucket(int bucketIndex) const;
+    /// the light records of the frame
+    const Util::Array<LightInfo>& GetLights() const;
+    /// the shadow lights of the frame, by shadow buffer channel
+    const Util::Array<LightInfo>& GetShadowLights() const;
+    /// the shadow groups of the frame
+    const Util::Array<int>& GetShadows() const;
+    /// true when the shape's render context links the light's
+    bool IsLinked(const Group& shapeGroup, const Group& lightGroup) const;
 
 private:
     /// a bucket entry with its precomputed sort key
@@ -109,7 +145,7 @@ private:
         int groupIndex;
     };
 
-    /// fill the buckets with the shape groups
+    /// fill the buckets, the light records and the shadow array
     void SplitNodes();
     /// load the resources of the nodes that lack them
     void ValidateNodeResources();
@@ -123,21 +159,58 @@ private:
     void RenderPhaseUnlit(nRpPhase& phase);
     /// draw one shape with its own scissor
     void RenderShape(const Group& group);
+    /// draw the buckets of a lit phase once per light
+    void RenderPhaseLights(nRpPhase& phase);
+    /// the render path shader variant of a light
+    static int LightVariant(const nLightNode& lightNode);
+    /// draw a sequence's bucket unlit (no light group) or for one light
+    void RenderSequence(nRpSequence& sequence, int variant, const Group* lightGroup);
+    /// draw a shape with the blending of its first or a further light
+    void RenderShapeLit(Group& group, const nRpSequence& sequence);
+
+    /// the light node of a light record
+    nLightNode* GetLightNode(const LightInfo& lightInfo) const;
+    /// compute a light's screen rectangle
+    void ComputeLightScissors(LightInfo& lightInfo);
+    /// compute a light's clip planes
+    void ComputeLightClipPlanes(LightInfo& lightInfo);
+    /// set a light's scissor rectangle and clip planes
+    void ApplyLightLimits(const LightInfo& lightInfo);
+    /// the full scissor rectangle and no clip planes
+    void ResetLightLimits();
+    /// choose up to four shadow lights
+    void ComputeShadowLights();
+    /// draw a shadow pass
+    void RenderShadow(nRpPass& pass);
+    /// write the stencil of a shadow light into its channel of the pass target
+    void RenderShadowLightChannel(nRpPass& pass, const vector4& shadowLightMask);
+
+    /// test the render contexts' boxes and flag the hidden ones
+    void DoOcclusionQuery();
+    /// queue the test of one render context's box
+    void IssueOcclusionQuery(int groupIndex);
 
     static nSceneServer* Singleton;
 
     bool isOpen;
     nOcclusionQuery* occlusionQuery;
+    /// the class of the light groups' nodes
+    nClass* lightNodeClass;
     /// the class whose groups sort by their emitter
     nClass* particleShapeClass;
     bool inBeginScene;
     bool obeyLightLinks;
+    bool clipPlaneFencing;
+    bool occlusionQueryEnabled;
     int stackDepth;
     nRenderPath2 renderPath;
     nString renderPathSection;
     Util::FixedArray<int> groupStack;
     Util::Array<Group> groupArray;
+    Util::Array<LightInfo> lightArray;
+    Util::Array<LightInfo> shadowLightArray;
     Util::Array<int> rootArray;
+    Util::Array<int> shadowArray;
     Util::FixedArray<Util::Array<int>> shapeBucket;
     Util::Array<SortEntry> sortScratch;
 };
@@ -185,6 +258,30 @@ nSceneServer::GetObeyLightLinks() const
     return this->obeyLightLinks;
 }
 
+inline void
+nSceneServer::SetClipPlaneFencing(bool b)
+{
+    this->clipPlaneFencing = b;
+}
+
+inline bool
+nSceneServer::GetClipPlaneFencing() const
+{
+    return this->clipPlaneFencing;
+}
+
+inline void
+nSceneServer::SetOcclusionQuery(bool b)
+{
+    this->occlusionQueryEnabled = b;
+}
+
+inline bool
+nSceneServer::GetOcclusionQuery() const
+{
+    return this->occlusionQueryEnabled;
+}
+
 inline nSceneServer::Group&
 nSceneServer::GetCurrentGroup() const
 {
@@ -220,4 +317,22 @@ nSceneServer::GetBucket(int bucketIndex) const
 {
     n_assert((bucketIndex >= 0) && (bucketIndex < NumBuckets));
     return this->shapeBucket[bucketIndex];
+}
+
+inline const Util::Array<nSceneServer::LightInfo>&
+nSceneServer::GetLights() const
+{
+    return this->lightArray;
+}
+
+inline const Util::Array<nSceneServer::LightInfo>&
+nSceneServer::GetShadowLights() const
+{
+    return this->shadowLightArray;
+}
+
+inline const Util::Array<int>&
+nSceneServer::GetShadows() const
+{
+    return this->shadowArray;
 }

@@ -20,14 +20,20 @@ nSceneServer* nSceneServer::Singleton = nullptr;
 nSceneServer::nSceneServer() :
     isOpen(false),
     occlusionQuery(nullptr),
+    lightNodeClass(nKernelServer::Instance()->FindClass("nlightnode")),
     particleShapeClass(nKernelServer::Instance()->FindClass("nparticleshapenode2")),
     inBeginScene(false),
     obeyLightLinks(false),
+    clipPlaneFencing(true),
+    occlusionQueryEnabled(true),
     stackDepth(0),
     renderPathSection("default"),
     groupStack(MaxHierarchyDepth),
     groupArray(0, 8),
+    lightArray(0, 8),
+    shadowLightArray(0, 8),
     rootArray(0, 8),
+    shadowArray(0, 8),
     shapeBucket(NumBuckets),
     sortScratch(0, 1024)
 {

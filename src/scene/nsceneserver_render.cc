@@ -4,12 +4,14 @@
 #include "scene/nsceneserver.h"
 #include "gfx2/nfogserver.h"
 #include "gfx2/ngfxserver2.h"
+#include "gfx2/nshader2.h"
 #include "particle/nparticleshapenode2.h"
 #include "renderpath/nrppass.h"
 #include "renderpath/nrpphase.h"
 #include "renderpath/nrpsection.h"
 #include "renderpath/nrpsequence.h"
 #include "renderpath/nrpshader.h"
+#include "scene/nlightnode.h"
 #include "scene/nmaterialnode.h"
 #include "scene/nrendercontext.h"
 
@@ -23,6 +25,11 @@ nSceneServer::RenderScene()
     // loading first: a node resolves its shader bucket when it loads
     this->ValidateNodeResources();
     this->SplitNodes();
+    for (int i = 0; i < this->lightArray.Size(); i++)
+    {
+        this->ComputeLightScissors(this->lightArray[i]);
+        this->ComputeLightClipPlanes(this->lightArray[i]);
+    }
     this->SortNodes();
     int sectionIndex = this->renderPath.FindSectionIndex(this->renderPathSection);
     n_assert(-1 != sectionIndex);
@@ -36,6 +43,10 @@ nSceneServer::SplitNodes()
     {
         this->shapeBucket[i].Reset();
     }
+    // emptied, not freed: the records' plane arrays keep their storage for the next frame
+    this->lightArray.Reset();
+    this->shadowLightArray.Reset();
+    this->shadowArray.Reset();
     for (int i = 0; i < this->groupArray.Size(); i++)
     {
         const Group& group = this->groupArray[i];
@@ -49,6 +60,17 @@ nSceneServer::SplitNodes()
                 n_assert((bucketIndex >= 0) && (bucketIndex < NumBuckets));
                 this->shapeBucket[bucketIndex].Append(i);
             }
+        }
+        if (group.sceneNode->HasLight())
+        {
+            n_assert(group.sceneNode->IsA(this->lightNodeClass));
+            LightInfo lightInfo;
+            lightInfo.groupIndex = i;
+            this->lightArray.Append(lightInfo);
+        }
+        if (group.sceneNode->HasShadow() && group.renderContext->GetFlag(nRenderContext::ShadowVisible))
+        {
+            this->shadowArray.Append(i);
         }
     }
 }
@@ -81,6 +103,10 @@ nSceneServer::SortNodes()
 
 namespace
 {
+/// destination blends of a shape's first light (inverse source alpha) and of every further light (one)
+const int BlendInvSrcAlpha = 6;
+const int BlendOne = 2;
+
 /// the squared distance of a point from the viewer, -1 for NaN so that NaN sorts last
 float
 SquaredDistance(const vector3& position, const vector3& viewerPos)
@@ -133,8 +159,19 @@ nSceneServer::RenderSection(nRpSection& section)
     for (int passIndex = 0; passIndex < numPasses; passIndex++)
     {
         nRpPass& pass = section.GetPass(passIndex);
-        if (!pass.GetEnabled() || (pass.GetShadowTechnique() != nRpPass::NoShadows) || pass.GetOcclusionQuery())
+        if (!pass.GetEnabled())
         {
+            continue;
+        }
+        if (pass.GetShadowTechnique() != nRpPass::NoShadows)
+        {
+            this->ComputeShadowLights();
+            this->RenderShadow(pass);
+            continue;
+        }
+        if (pass.GetOcclusionQuery())
+        {
+            this->DoOcclusionQuery();
             continue;
         }
         int numPhases = pass.Begin();
@@ -145,6 +182,10 @@ nSceneServer::RenderSection(nRpSection& section)
             {
                 this->RenderPhaseUnlit(phase);
             }
+            else
+            {
+                this->RenderPhaseLights(phase);
+            }
         }
         pass.End();
     }
@@ -154,54 +195,128 @@ nSceneServer::RenderSection(nRpSection& section)
 void
 nSceneServer::RenderPhaseUnlit(nRpPhase& phase)
 {
-    nGfxServer2* gfx = nGfxServer2::Instance();
-    nFogServer* fog = nFogServer::Instance();
-    gfx->SetLightingType(0);
+    nGfxServer2::Instance()->SetLightingType(0);
     int numSequences = phase.Begin();
     for (int seqIndex = 0; seqIndex < numSequences; seqIndex++)
     {
-        nRpSequence& sequence = phase.GetSequence(seqIndex);
-        int bucketIndex = sequence.GetShaderBucketIndex();
-        n_assert(bucketIndex >= 0);
-        const Util::Array<int>& bucket = this->shapeBucket[bucketIndex];
-        if (bucket.IsEmpty())
+        this->RenderSequence(phase.GetSequence(seqIndex), nRpShader::Base, nullptr);
+    }
+    phase.End();
+}
+
+void
+nSceneServer::RenderPhaseLights(nRpPhase& phase)
+{
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    gfx->SetLightingType(1);
+    for (int lightIndex = 0; lightIndex < this->lightArray.Size(); lightIndex++)
+    {
+        gfx->ClearLights();
+        const LightInfo& lightInfo = this->lightArray[lightIndex];
+        const Group& lightGroup = this->groupArray[lightInfo.groupIndex];
+        n_assert(lightGroup.sceneNode->HasLight());
+        nLightNode* lightNode = this->GetLightNode(lightInfo);
+        // a light without range would leave the previous light's parameters on the shapes
+        if (lightGroup.renderContext->GetFlag(nRenderContext::Occluded) || !lightNode->CheckLightRange())
         {
             continue;
         }
-        const bool shaderUpdates = sequence.GetShaderUpdatesEnabled();
-        int numShaderPasses = sequence.Begin(nRpShader::Base);
-        nShader2* shader = sequence.GetShader();
-        for (int shaderPass = 0; shaderPass < numShaderPasses; shaderPass++)
+        lightNode->ApplyLight(this, lightGroup.renderContext, lightGroup.modelTransform, lightInfo.shadowLightMask);
+        const int variant = LightVariant(*lightNode);
+        int numSequences = phase.Begin();
+        this->ApplyLightLimits(lightInfo);
+        for (int seqIndex = 0; seqIndex < numSequences; seqIndex++)
         {
-            sequence.BeginPass(shaderPass);
-            nSceneNode* prevNode = nullptr;
-            for (int i = 0; i < bucket.Size(); i++)
-            {
-                const Group& group = this->groupArray[bucket[i]];
-                n_assert(group.renderContext->GetFlag(nRenderContext::ShapeVisible));
-                if (group.renderContext->GetFlag(nRenderContext::Occluded))
-                {
-                    continue;
-                }
-                if (group.sceneNode != prevNode)
-                {
-                    group.sceneNode->ApplyShader(this, shader);
-                    group.sceneNode->ApplyGeometry(this);
-                }
-                gfx->SetTransform(nGfxServer2::Model, group.modelTransform);
-                fog->ApplyFogCenter();
-                if (shaderUpdates)
-                {
-                    group.sceneNode->RenderShader(this, shader, group.renderContext);
-                }
-                this->RenderShape(group);
-                prevNode = group.sceneNode;
-            }
-            sequence.EndPass();
+            this->RenderSequence(phase.GetSequence(seqIndex), variant, &lightGroup);
         }
-        sequence.End();
+        phase.End();
     }
-    phase.End();
+    this->ResetLightLimits();
+}
+
+int
+nSceneServer::LightVariant(const nLightNode& lightNode)
+{
+    const bool castShadows = lightNode.GetCastShadows();
+    switch (lightNode.GetType())
+    {
+        case nLight::Point:       return castShadows ? nRpShader::PointLightShadow : nRpShader::PointLight;
+        case nLight::Directional: return castShadows ? nRpShader::DirectionalLightShadow : nRpShader::DirectionalLight;
+        default:                  return nRpShader::Base;
+    }
+}
+
+void
+nSceneServer::RenderSequence(nRpSequence& sequence, int variant, const Group* lightGroup)
+{
+    int bucketIndex = sequence.GetShaderBucketIndex();
+    n_assert(bucketIndex >= 0);
+    const Util::Array<int>& bucket = this->shapeBucket[bucketIndex];
+    if (bucket.IsEmpty())
+    {
+        return;
+    }
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    nFogServer* fog = nFogServer::Instance();
+    const bool shaderUpdates = sequence.GetShaderUpdatesEnabled();
+    const bool obeyLinks = lightGroup && this->obeyLightLinks;
+    int numShaderPasses = sequence.Begin(variant);
+    nShader2* shader = sequence.GetShader();
+    for (int shaderPass = 0; shaderPass < numShaderPasses; shaderPass++)
+    {
+        sequence.BeginPass(shaderPass);
+        nSceneNode* prevNode = nullptr;
+        for (int i = 0; i < bucket.Size(); i++)
+        {
+            Group& group = this->groupArray[bucket[i]];
+            n_assert(group.renderContext->GetFlag(nRenderContext::ShapeVisible));
+            if (group.renderContext->GetFlag(nRenderContext::Occluded) || (obeyLinks && !this->IsLinked(group, *lightGroup)))
+            {
+                continue;
+            }
+            if (group.sceneNode != prevNode)
+            {
+                group.sceneNode->ApplyShader(this, shader);
+                group.sceneNode->ApplyGeometry(this);
+            }
+            gfx->SetTransform(nGfxServer2::Model, group.modelTransform);
+            fog->ApplyFogCenter();
+            if (shaderUpdates)
+            {
+                group.sceneNode->RenderShader(this, shader, group.renderContext);
+            }
+            if (lightGroup)
+            {
+                lightGroup->sceneNode->RenderLight(this, lightGroup->renderContext, lightGroup->modelTransform);
+                this->RenderShapeLit(group, sequence);
+            }
+            else
+            {
+                this->RenderShape(group);
+            }
+            prevNode = group.sceneNode;
+        }
+        sequence.EndPass();
+    }
+    sequence.End();
+}
+
+void
+nSceneServer::RenderShapeLit(Group& group, const nRpSequence& sequence)
+{
+    // the first light of a shape blends as the sequence asks, every further light adds
+    nShader2* shader = sequence.GetShader();
+    if (0 == group.renderCount++)
+    {
+        shader->SetBool(nShaderState::AlphaBlendEnable, sequence.GetFirstLightAlpha());
+        shader->SetInt(nShaderState::AlphaDstBlend, BlendInvSrcAlpha);
+    }
+    else
+    {
+        shader->SetBool(nShaderState::AlphaBlendEnable, true);
+        shader->SetInt(nShaderState::AlphaDstBlend, BlendOne);
+    }
+    this->RenderShape(group);
 }
 
 void

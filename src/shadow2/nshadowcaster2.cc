@@ -11,3 +11,13 @@ nShadowCaster2::SaveCmds(nPersistServer* ps)
 {
     return nResource::SaveCmds(ps);
 }
+
+void
+nShadowCaster2::PrepareVolume(const nLight& /*light*/, const matrix44& /*lightTransform*/)
+{
+}
+
+void
+nShadowCaster2::DrawVolume()
+{
+}

@@ -5,51 +5,46 @@
 //  with a shape node drawing the two-group fixture's first triangle in a flat
 //  material colour through the test render path into its 4 × 4 target.
 //------------------------------------------------------------------------------
+#include "scenepixeltest.h"
 #include "gfx/device.h"
 #include "gfx/surface.h"
 #include "gfx2/nd3d9texture.h"
 #include "renderpath/nrprendertarget.h"
-#include "scenerendertest.h"
-#include "support/headlessglsystem.h"
 
-#include <cstdint>
-
-namespace
+void
+ScenePixelTest::SetUp()
 {
-class ScenePixelTest : public SceneRenderTest
-{
-protected:
-    void SetUp() override
-    {
-        this->deviceSystem = &this->glSystem;
-        SceneRenderTest::SetUp();
-    }
+    this->deviceSystem = &this->glSystem;
+    SceneRenderTest::SetUp();
+}
 
-    /// the B, G, R, A bytes of the target's pixel at a column and row
-    std::vector<uint8_t> Pixels(nTexture2* target)
+std::vector<uint8_t>
+ScenePixelTest::Pixels(nTexture2* target, int width, int height)
+{
+    Gfx::Device* device = this->gfx->GetD3D9Device();
+    Gfx::Surface* plain = nullptr;
+    std::vector<uint8_t> pixels;
+    EXPECT_EQ(device->CreateOffscreenPlainSurface((uint32_t)width, (uint32_t)height, Gfx::FmtA8R8G8B8, Gfx::PoolSystemMem, &plain), Gfx::Ok);
+    EXPECT_EQ(device->GetRenderTargetData(static_cast<nD3D9Texture*>(target)->GetRenderTargetSurface(), plain), Gfx::Ok);
+    Gfx::LockedRect locked;
+    if (Gfx::Succeeded(plain->LockRect(&locked, Gfx::LockReadOnly)))
     {
-        Gfx::Device* device = this->gfx->GetD3D9Device();
-        Gfx::Surface* plain = nullptr;
-        std::vector<uint8_t> pixels;
-        EXPECT_EQ(device->CreateOffscreenPlainSurface(4, 4, Gfx::FmtA8R8G8B8, Gfx::PoolSystemMem, &plain), Gfx::Ok);
-        EXPECT_EQ(device->GetRenderTargetData(static_cast<nD3D9Texture*>(target)->GetRenderTargetSurface(), plain), Gfx::Ok);
-        Gfx::LockedRect locked;
-        if (Gfx::Succeeded(plain->LockRect(&locked, Gfx::LockReadOnly)))
+        for (int row = 0; row < height; row++)
         {
-            for (int row = 0; row < 4; row++)
-            {
-                const uint8_t* line = (const uint8_t*)locked.bits + row * locked.pitch;
-                pixels.insert(pixels.end(), line, line + 16);
-            }
-            plain->UnlockRect();
+            const uint8_t* line = (const uint8_t*)locked.bits + row * locked.pitch;
+            pixels.insert(pixels.end(), line, line + 4 * width);
         }
-        plain->Release();
-        return pixels;
+        plain->UnlockRect();
     }
+    plain->Release();
+    return pixels;
+}
 
-    HeadlessGLSystem glSystem;
-};
-} // namespace
+nTexture2*
+ScenePixelTest::SceneTarget()
+{
+    return this->sceneServer->GetRenderPath().GetRenderTarget(0).GetTexture();
+}
 
 TEST_F(ScenePixelTest, AShapeIsDrawnInItsMaterialColour)
 {
@@ -59,7 +54,7 @@ TEST_F(ScenePixelTest, AShapeIsDrawnInItsMaterialColour)
     this->gfx->SetTransform(nGfxServer2::Projection, matrix44());
     this->Frame({ this->Context(this->root) });
 
-    std::vector<uint8_t> pixels = this->Pixels(this->sceneServer->GetRenderPath().GetRenderTarget(0).GetTexture());
+    std::vector<uint8_t> pixels = this->Pixels(this->SceneTarget());
     ASSERT_EQ(pixels.size(), 64u);
     // pixel centres at ±0.25 and ±0.75; the triangle (0,0) (1,0) (1,2) covers y <= 2x
     const struct

@@ -14,8 +14,11 @@ const char* const RenderPathXml = R"(<?xml version="1.0" encoding="utf-8"?>
         <Shader name="obsolete" file="shaders:shape.fx"/>
         <Shader name="shape" file="shaders:shape.fx"/>
         <Shader name="flat" file="shaders:flat.fx"/>
+        <Shader name="lit" file="shaders:lit.fx"/>
+        <Shader name="shadowchannel" file="shaders:shape.fx"/>
     </Shaders>
     <RenderTarget name="sceneTarget" format="A8R8G8B8" width="4" height="4"/>
+    <RenderTarget name="shadowTarget" format="A8R8G8B8" width="4" height="4"/>
     <Section name="default">
         <Pass name="off" enabled="false" renderTarget="sceneTarget" clearColor="1 1 1 1">
             <Phase shader="flat" sort="None" lightMode="Off">
@@ -31,6 +34,18 @@ const char* const RenderPathXml = R"(<?xml version="1.0" encoding="utf-8"?>
                 <Sequence shader="shape"/>
             </Phase>
         </Pass>
+    </Section>
+    <Section name="lights">
+        <Pass name="occlusion" occlusionQuery="true"/>
+        <Pass name="shadow" renderTarget="shadowTarget" shader="shadowchannel" drawShadows="MultiLight"/>
+        <Pass name="scene" renderTarget="sceneTarget" clearColor="0 0 0 1" clearDepth="1" clearStencil="0">
+            <Phase name="lit" shader="flat" sort="None" lightMode="Shader">
+                <Sequence shader="lit"/>
+            </Phase>
+        </Pass>
+    </Section>
+    <Section name="simple">
+        <Pass name="shadow" drawShadows="Simple"/>
     </Section>
 </RenderPath>
 )";
@@ -72,6 +87,11 @@ void
 SceneRenderTest::TearDown()
 {
     this->contexts.clear();
+    for (nRoot* node : this->topNodes)
+    {
+        node->Release();
+    }
+    this->topNodes.clear();
     if (this->root)
     {
         this->root->Release();
@@ -97,6 +117,21 @@ SceneRenderTest::Shape(const char* name, const char* shader, const vector3& pos,
     shape->SetPosition(pos);
     shape->SetRenderPri(pri);
     return shape;
+}
+
+nLightNode*
+SceneRenderTest::Light(const char* name, nLight::Type type, const vector3& pos, float range, const vector4& diffuse)
+{
+    nLightNode* light = this->New<nLightNode>("nlightnode", ("/" + std::string(name)).c_str());
+    this->topNodes.push_back(light);
+    light->SetType(type);
+    light->SetPosition(pos);
+    light->SetLocalBox(bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(range, range, range)));
+    light->SetFloat(nShaderState::LightRange, range);
+    light->SetVector(nShaderState::LightDiffuse, diffuse);
+    light->SetVector(nShaderState::LightSpecular, vector4(0.0f, 0.0f, 0.0f, 0.0f));
+    light->SetVector(nShaderState::LightAmbient, vector4(0.0f, 0.0f, 0.0f, 0.0f));
+    return light;
 }
 
 nRenderContext*
