@@ -180,7 +180,7 @@ App::SetupSubsystems()
     this->graphicsServer->SetDisplayMode(this->displayMode);
     this->graphicsServer->SetRenderPath(this->renderPath);
     this->graphicsServer->SetFeatureSet(this->featureSet);
-    this->graphicsServer->SetRenderStatistics(this->d3dStats);
+    this->graphicsServer->SetD3DStats(this->d3dStats);
     if (!this->graphicsServer->Open())
     {
         n_warning("App::SetupSubsystems(): could not open the graphics server!\n");

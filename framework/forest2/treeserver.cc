@@ -90,4 +90,16 @@ TreeServer::CreateCollideShape()
     n_assert(this->isLevelOpen);
     Foundation::CallLog::Record("Forest2::TreeServer::CreateCollideShape");
 }
+
+void
+TreeServer::BeginRender()
+{
+    Foundation::CallLog::Record("Forest2::TreeServer::BeginRender");
+}
+
+void
+TreeServer::EndRender()
+{
+    Foundation::CallLog::Record("Forest2::TreeServer::EndRender");
+}
 } // namespace Forest2

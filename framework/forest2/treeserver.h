@@ -1,4 +1,4 @@
-// Minimal: set-up, discard, the level's box and the tree instance and collide shape requests, journaled; no trees, clusters or billboards yet.
+// Minimal: set-up, discard, the level's box, the tree instance and collide shape requests and the billboard frame bracket, journaled; no trees, clusters or billboards yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Forest2::TreeServer
@@ -42,6 +42,10 @@ public:
                             const matrix44& transform, const Util::StringAtom& collideId);
     /// build the merged collision of the level's trees
     void CreateCollideShape();
+    /// begin the frame of the tree billboard renderer
+    void BeginRender();
+    /// end the frame of the tree billboard renderer
+    void EndRender();
 
 private:
     bool isValid;

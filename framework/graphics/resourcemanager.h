@@ -1,4 +1,4 @@
-// Minimal: the texture-loading options; no managed resources yet.
+// Minimal: open and close, the texture-loading options and their load bracket, scene resources loaded and given back; no levels, purging, fonts or render targets yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Graphics::ResourceManager
@@ -7,8 +7,11 @@
 //  options it hands to the graphics server: low-resolution textures and the
 //  mip-level test.
 //------------------------------------------------------------------------------
+#include "core/ptr.h"
 #include "core/singleton.h"
 #include "foundation/refcounted.h"
+#include "graphics/resource.h"
+#include "util/array.h"
 
 namespace Graphics
 {
@@ -20,6 +23,21 @@ class ResourceManager : public Foundation::RefCounted
 public:
     /// constructor
     ResourceManager();
+
+    /// open the manager
+    void Open();
+    /// close the manager; every resource must have been given back
+    void Close();
+    /// true between Open and Close
+    bool IsOpen() const;
+    /// load a managed scene resource by name (category/name[/child...])
+    Ptr<Resource> LoadResource(const nString& name);
+    /// give a resource back
+    void UnloadResource(const Ptr<Resource>& res);
+    /// set the graphics server's texture hints for a load
+    void BeginResourceLoad();
+    /// clear the texture hints
+    void EndResourceLoad();
 
     /// load low-resolution textures
     void SetLowTex(bool b);
@@ -35,11 +53,20 @@ protected:
     virtual ~ResourceManager();
 
 private:
+    bool isOpen;
+    int levelCounter;
+    Util::Array<Ptr<Resource>> resources;
     bool lowTex;
     bool mipTest;
 };
 
 //------------------------------------------------------------------------------
+inline bool
+ResourceManager::IsOpen() const
+{
+    return this->isOpen;
+}
+
 inline void
 ResourceManager::SetLowTex(bool b)
 {

@@ -1,22 +1,29 @@
-// Minimal: settings, open and close, the current level (only held), and a scriptable frame (whether the window stays open, whether a frame can begin); no device or rendering yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Graphics::Server
 //
-//  The framework's graphics server: opens the graphics device with the
-//  display mode and drives the window and the rendering of the current
-//  level each frame.
+//  The framework's graphics singleton: opens the graphics device through
+//  the scene server, owns the framework graphics services and the current
+//  level, keeps the graphics time and runs the graphics part of every frame
+//  (ProcessWindowEvents, BeginRender, Render, RenderDebug, EndRender).
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "core/singleton.h"
 #include "foundation/refcounted.h"
 #include "gfx2/ndisplaymode2.h"
+#include "mathlib/vector3.h"
+#include "util/dictionary.h"
 #include "util/nstring.h"
+#include "variable/nvariable.h"
 
 namespace Graphics
 {
+class AnimTable;
+class CameraEntity;
+class CharShadowSelector;
 class Level;
 class ResourceManager;
+class VisibilityServer;
 
 class Server : public Foundation::RefCounted
 {
@@ -31,79 +38,97 @@ public:
     void SetDisplayMode(const nDisplayMode2& mode);
     /// the display mode
     const nDisplayMode2& GetDisplayMode() const;
-    /// set the render path name (empty: the default)
+    /// set the render path file (empty: the scene server's own)
     void SetRenderPath(const nString& path);
-    /// the render path name
+    /// the render path file
     const nString& GetRenderPath() const;
-    /// set the feature set override (empty: none)
+    /// set the feature set override by name (empty: none)
     void SetFeatureSet(const nString& name);
-    /// the feature set override
+    /// the feature set override by name
     const nString& GetFeatureSet() const;
-    /// show the device statistics
-    void SetRenderStatistics(bool b);
-    /// true when the device statistics are shown
-    bool GetRenderStatistics() const;
+    /// set the device statistics flag
+    void SetD3DStats(bool b);
+    /// the device statistics flag
+    bool GetD3DStats() const;
 
-    /// open the device; false on failure
-    virtual bool Open();
-    /// close the device
-    virtual void Close();
+    /// open the graphics system; false when the scene server cannot open
+    bool Open();
+    /// close the graphics system
+    void Close();
     /// true while open
     bool IsOpen() const;
 
-    /// handle the window's events; false when the window is to be closed
-    virtual bool ProcessWindowEvents();
-    /// begin a frame; false when no frame can be rendered
-    virtual bool BeginRender();
+    /// pump the window's messages; false when the window is to close
+    bool ProcessWindowEvents();
+    /// begin the frame; false: nothing is rendered this frame
+    bool BeginRender();
     /// render the current level
-    virtual void Render();
-    /// debug drawing of the level and the visibility
-    virtual void RenderDebug();
-    /// end the frame and present it
-    virtual void EndRender();
-
-    /// set the time
-    void SetTime(double t);
-    /// the time
-    double GetTime() const;
-    /// set the frame time
-    void SetFrameTime(double t);
-    /// the frame time
-    double GetFrameTime() const;
+    void Render();
+    /// draw the debug views the debug manager's flags choose
+    void RenderDebug();
+    /// end and present the frame
+    void EndRender();
 
     /// make a level (or none) the current level
     void SetLevel(Level* level);
     /// the current level, null when none
     Level* GetLevel() const;
+    /// the current level's camera, null without a level
+    CameraEntity* GetCamera() const;
 
-    /// the resource manager, which exists as long as the server
+    /// set the graphics time
+    void SetTime(double t);
+    /// the graphics time
+    double GetTime() const;
+    /// set the frame time
+    void SetFrameTime(double t);
+    /// the frame time
+    double GetFrameTime() const;
+    /// the device frame counter as of the end of the last EndRender
+    int GetFrameId() const;
+    /// set the point from which character shadows are ranked
+    void SetShadowPointOfInterest(const vector3& p);
+    /// the point from which character shadows are ranked
+    const vector3& GetShadowPointOfInterest() const;
+
+    /// add or replace the visibility distances of an exact entity class
+    void SetEntityClassDistances(const Foundation::Rtti* entityClass, float nearDist, float farDist, float minScreenSize);
+    /// the visibility distances of an exact entity class, (0, 1000, 0) when it has none
+    void GetEntityClassDistances(const Foundation::Rtti* entityClass, float& nearDist, float& farDist,
+                                 float& minScreenSize) const;
+
+    /// the resource manager, null while closed
     ResourceManager* GetResourceManager() const;
 
-    /// script the result of the next Open of any server (headless runs)
-    static void SetOpenResult(bool b);
-    /// script whether the window is still open (headless runs)
-    void SetWindowOpen(bool b);
-    /// script whether a frame can begin (headless runs)
-    void SetCanRender(bool b);
-
 protected:
-    /// destructor
+    /// destructor, the server must be closed and without a level
     virtual ~Server();
 
 private:
-    static bool openResult;
+    /// hand the feature set name to the device as its override
+    void ApplyFeatureSet();
+    /// show a black first picture
+    void ClearFirstFrame();
 
-    bool isOpen;
-    bool windowOpen;
-    bool canRender;
+    Ptr<ResourceManager> resourceManager;
+    Ptr<CharShadowSelector> charShadowSelector;
+    Ptr<VisibilityServer> visibilityServer;
     nDisplayMode2 displayMode;
+    bool isOpen;
+    bool d3dStats;
+    Ptr<Level> curLevel;
+    Ptr<AnimTable> animTable;
+    int frameId;
     nString renderPath;
     nString featureSet;
-    bool renderStatistics;
     double time;
     double frameTime;
-    Ptr<ResourceManager> resourceManager;
-    Ptr<Level> curLevel;
+    Util::Dictionary<const Foundation::Rtti*, vector3> entityClassDistances;
+    int maxNumCharShadows;
+    float shadowDistance0;
+    float shadowDistance1;
+    nVariable::Handle shadowDistancesHandle;
+    vector3 shadowPointOfInterest;
 };
 
 //------------------------------------------------------------------------------
@@ -126,9 +151,9 @@ Server::GetFeatureSet() const
 }
 
 inline bool
-Server::GetRenderStatistics() const
+Server::GetD3DStats() const
 {
-    return this->renderStatistics;
+    return this->d3dStats;
 }
 
 inline bool
@@ -147,5 +172,17 @@ inline double
 Server::GetFrameTime() const
 {
     return this->frameTime;
+}
+
+inline int
+Server::GetFrameId() const
+{
+    return this->frameId;
+}
+
+inline const vector3&
+Server::GetShadowPointOfInterest() const
+{
+    return this->shadowPointOfInterest;
 }
 } // namespace Graphics

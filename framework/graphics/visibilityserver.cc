@@ -127,6 +127,16 @@ VisibilityServer::EndAttachClusters()
     this->inBeginAttachClusters = false;
 }
 
+void
+VisibilityServer::UpdateVisibility(const vector3& /*cameraPos*/, const Frustum& /*frustum*/)
+{
+}
+
+void
+VisibilityServer::RenderDebug()
+{
+}
+
 const Util::Array<Ptr<VisibilityBox>>&
 VisibilityServer::GetBoxes() const
 {

@@ -1,4 +1,4 @@
-// Minimal: opening and the attachment of boxes and clusters; no neighbour links, per-frame visibility or debug drawing yet.
+// Minimal: opening and the attachment of boxes and clusters; no neighbour links, and the per-frame visibility and the debug drawing do nothing yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Graphics::VisibilityServer
@@ -9,6 +9,7 @@
 #include "core/ptr.h"
 #include "core/singleton.h"
 #include "foundation/refcounted.h"
+#include "graphics/frustum.h"
 #include "graphics/visibilitybox.h"
 #include "graphics/visibilitycluster.h"
 #include "util/array.h"
@@ -47,6 +48,11 @@ public:
     void AttachCluster(const Ptr<VisibilityCluster>& cluster);
     /// end attaching clusters
     void EndAttachClusters();
+
+    /// find what is visible from a camera position and view volume
+    void UpdateVisibility(const vector3& cameraPos, const Frustum& frustum);
+    /// draw the boxes and clusters
+    void RenderDebug();
 
     /// the boxes in attach order
     const Util::Array<Ptr<VisibilityBox>>& GetBoxes() const;

@@ -28,7 +28,7 @@ CreateQuadTreeCell(const nQuadTree& quadTree, int level, int col, int row, int& 
     matrix44 transform;
     transform.Translate(box.Center());
     cell->SetTransform(transform);
-    cell->SetBoundingBox(box);
+    cell->SetBox(box);
     if ((level + 1) < quadTree.GetDepth())
     {
         cell->SetNumChildCells(4);

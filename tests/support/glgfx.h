@@ -20,6 +20,9 @@
 #include <cstring>
 #include <vector>
 
+/// the back buffer's pixels of a server's device, top row first, 4 bytes each; empty when they cannot be read
+inline std::vector<uint8_t> ReadBackBuffer(nD3D9Server* gfx);
+
 class GLGfx
 {
 public:
@@ -105,14 +108,20 @@ GLGfx::Device() const
 inline std::vector<uint8_t>
 GLGfx::Read()
 {
-    Gfx::Device* device = this->Device();
-    const uint32_t width = this->gfx->GetPresentParams().backBufferWidth, height = this->gfx->GetPresentParams().backBufferHeight;
+    return ReadBackBuffer(this->gfx);
+}
+
+inline std::vector<uint8_t>
+ReadBackBuffer(nD3D9Server* gfx)
+{
+    Gfx::Device* device = gfx->GetD3D9Device();
+    const uint32_t width = gfx->GetPresentParams().backBufferWidth, height = gfx->GetPresentParams().backBufferHeight;
     std::vector<uint8_t> pixels;
     Gfx::Surface* backBuffer = nullptr;
     Gfx::Surface* plain = nullptr;
     Gfx::LockedRect locked;
     if ((Gfx::Ok == device->GetBackBuffer(&backBuffer)) &&
-        (Gfx::Ok == device->CreateOffscreenPlainSurface(width, height, this->gfx->GetPresentParams().backBufferFormat, Gfx::PoolSystemMem, &plain)) &&
+        (Gfx::Ok == device->CreateOffscreenPlainSurface(width, height, gfx->GetPresentParams().backBufferFormat, Gfx::PoolSystemMem, &plain)) &&
         (Gfx::Ok == device->GetRenderTargetData(backBuffer, plain)) && (Gfx::Ok == plain->LockRect(&locked, 0)))
     {
         pixels.resize((size_t)width * height * 4);

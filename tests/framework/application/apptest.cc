@@ -17,6 +17,7 @@
 #include "locale/localeserver.h"
 #include "managers/timemanager.h"
 #include "misc/ncaptureserver.h"
+#include "support/enginegfxservers.h"
 #include "support/materialsfile.h"
 #include "tracestate.h"
 #include "warningcapture.h"
@@ -136,10 +137,11 @@ protected:
         std::filesystem::remove_all(this->baseDir);
     }
 
-    /// the arguments that point the application at the project folder, then more
+    /// the arguments that point the application at the project folder and the test render path, then more
     std::vector<std::string> Args(std::vector<std::string> more = {}) const
     {
-        std::vector<std::string> args = { "", "-projdir", this->projDir.string() };
+        std::vector<std::string> args = { "", "-projdir", this->projDir.string(), "-renderpath",
+                                          EngineGfxServers::WriteRenderPath(this->baseDir.string()) };
         args.insert(args.end(), more.begin(), more.end());
         return args;
     }
@@ -339,7 +341,7 @@ TEST_F(AppTest, WithoutProjectDirectoryProjIsHome)
     const std::filesystem::path dataDir = programDir / "data";
     const bool madeDataDir = !std::filesystem::exists(dataDir);
     MaterialsFile::WriteStandard(dataDir);
-    HeadlessApp app({ "" }, {});
+    HeadlessApp app({ "", "-renderpath", EngineGfxServers::WriteRenderPath(this->baseDir.string()) }, {});
     ASSERT_TRUE(app.Open());
     nFileServer2* fs = nFileServer2::Instance();
     EXPECT_STREQ(fs->GetAssign("proj").Get(), fs->GetAssign("home").Get());
@@ -393,32 +395,35 @@ TEST_F(AppTest, AudioRendererAndCaptureFolderReachTheEngineServers)
 
 TEST_F(AppTest, SettingsReachTheGraphicsServer)
 {
-    HeadlessApp app(this->Args({ "-w", "800", "-renderpath", "dx9hdr", "-featureset", "DX9", "-d3dstats", "-lowtex" }),
-                    {});
+    HeadlessApp app(this->Args({ "-w", "800", "-featureset", "DX9", "-d3dstats", "-lowtex" }), {});
     ASSERT_TRUE(app.Open());
     Graphics::Server* gfx = Graphics::Server::Instance();
     EXPECT_EQ(gfx->GetDisplayMode().GetWidth(), 800);
-    EXPECT_STREQ(gfx->GetRenderPath().Get(), "dx9hdr");
+    EXPECT_STREQ(gfx->GetRenderPath().Get(), this->Args()[4].c_str());
     EXPECT_STREQ(gfx->GetFeatureSet().Get(), "DX9");
-    EXPECT_TRUE(gfx->GetRenderStatistics());
+    EXPECT_TRUE(gfx->GetD3DStats());
+    EXPECT_TRUE(gfx->IsOpen());
     EXPECT_TRUE(Graphics::ResourceManager::Instance()->GetLowTex());
     EXPECT_FALSE(Graphics::ResourceManager::Instance()->GetMipTest());
     app.Close();
 }
 
-TEST_F(AppTest, GraphicsServerThatCannotOpenIsReportedAndSkippedAtClose)
+TEST_F(AppTest, GraphicsServerThatCannotOpenIsReportedAndClosedAtShutdown)
 {
-    Graphics::Server::SetOpenResult(false);
+    // a device that cannot be created keeps the display closed
+    Gfx::RecordingSystem failing;
+    failing.GetScript().createDeviceResult = Gfx::NotAvailable;
+    nD3D9Server::SetSystem(&failing);
     {
         HeadlessApp app(this->Args(), {});
         ASSERT_TRUE(app.Open());
-        EXPECT_FALSE(Graphics::Server::Instance()->IsOpen());
+        EXPECT_FALSE(nGfxServer2::Instance()->IsDisplayOpen());
         Foundation::CallLog::Clear();
         app.Close();
         EXPECT_NE(app.warnings.find("could not open the graphics server"), std::string::npos) << app.warnings;
-        EXPECT_TRUE(Journal({ "Graphics::Server::Close" }).empty());
+        EXPECT_EQ(Journal({ "Graphics::Server::Close" }).size(), 1u);
     }
-    Graphics::Server::SetOpenResult(true);
+    nD3D9Server::SetSystem(nullptr);
 }
 
 TEST_F(AppTest, FailedStartupCheckStopsOpenAndLeavesNothingBehind)

@@ -14,6 +14,7 @@
 #include "game/gametimesource.h"
 #include "game/manager.h"
 #include "game/server.h"
+#include "gfx2/nd3d9server.h"
 #include "graphics/server.h"
 #include "managers/debugmanager.h"
 #include "managers/entitymanager.h"
@@ -21,8 +22,10 @@
 #include "managers/setupmanager.h"
 #include "managers/timemanager.h"
 #include "particle/nparticleserver2.h"
+#include "support/enginegfxservers.h"
 #include "support/materialsfile.h"
 #include "support/printcapture.h"
+#include "window/nullbackend.h"
 
 #include <filesystem>
 #include <fstream>
@@ -48,8 +51,8 @@ public:
 class GameApp : public Application::App
 {
 public:
-    GameApp(const std::string& projDir) :
-        args{ "", "-projdir", projDir }
+    GameApp(const std::string& projDir, const std::string& renderPath) :
+        args{ "", "-projdir", projDir, "-renderpath", renderPath }
     {
         for (const std::string& s : this->args)
         {
@@ -107,7 +110,9 @@ protected:
         setenv("HOME", (this->baseDir / "home").c_str(), 1);
         setenv("TMPDIR", (this->baseDir / "tmp").c_str(), 1);
         Foundation::CallLog::SetEnabled(true);
-        this->app = std::make_unique<GameApp>((this->baseDir / "proj").string());
+        nWin32WindowHandler::SetBackend(&this->windows);
+        this->app = std::make_unique<GameApp>((this->baseDir / "proj").string(),
+                                              EngineGfxServers::WriteRenderPath(this->baseDir.string()));
         ASSERT_TRUE(this->app->Open());
     }
 
@@ -119,6 +124,7 @@ protected:
         }
         this->app->Close();
         this->app.reset();
+        nWin32WindowHandler::SetBackend(nullptr);
         Foundation::CallLog::SetEnabled(false);
         for (const auto& [variable, value] : this->savedVariables)
         {
@@ -142,8 +148,16 @@ protected:
         Foundation::CallLog::Clear();
     }
 
+    /// post a close request to the graphics window
+    void CloseWindow()
+    {
+        nD3D9Server* gfx = static_cast<nD3D9Server*>(nGfxServer2::Instance());
+        this->windows.Post(Window::Message{ gfx->GetWindowHandler().GetHwnd(), Window::WmClose, 0, 0 });
+    }
+
     std::filesystem::path baseDir;
     std::vector<std::pair<std::string, std::string>> savedVariables;
+    Window::NullBackend windows;
     std::unique_ptr<GameApp> app;
 };
 
@@ -185,36 +199,45 @@ Frame(std::vector<std::string> render)
 TEST_F(GameStateHandlerTest, FrameRunsTheServersInOrderAndRendersOnlyWhenAFrameCanBegin)
 {
     this->Enter(Application::GameStateHandler::EmptyWorld);
-    Graphics::Server* graphicsServer = Graphics::Server::Instance();
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    const std::vector<std::string> levelRender = { "UI::Server::UpdateCanvas", "Graphics::Server::Render",
+                                                   "Forest2::TreeServer::BeginRender",
+                                                   "Forest2::TreeServer::EndRender" };
 
     EXPECT_EQ(this->app->state->OnFrame(), "Game");
-    EXPECT_EQ(Journal(),
-              Frame({ "UI::Server::UpdateCanvas", "Graphics::Server::Render", "Graphics::Server::EndRender" }));
+    std::vector<std::string> rendered = levelRender;
+    rendered.push_back("Graphics::Server::EndRender");
+    EXPECT_EQ(Journal(), Frame(rendered));
+    const int frameId = Graphics::Server::Instance()->GetFrameId();
+    EXPECT_EQ(frameId, gfx->GetFrameId());
 
+    // a dialog box over the device refuses the frame
     Foundation::CallLog::Clear();
-    graphicsServer->SetCanRender(false);
+    gfx->EnterDialogBoxMode();
     EXPECT_EQ(this->app->state->OnFrame(), "Game");
     EXPECT_EQ(Journal(), Frame({}));
+    EXPECT_EQ(Graphics::Server::Instance()->GetFrameId(), frameId);
 
     // with a debug flag set every server draws its debug view between the level and the end of the frame
     Foundation::CallLog::Clear();
-    graphicsServer->SetCanRender(true);
+    gfx->LeaveDialogBoxMode();
     Managers::DebugManager::Instance()->SetDebugFlag(8, true);
     EXPECT_EQ(this->app->state->OnFrame(), "Game");
-    EXPECT_EQ(Journal(),
-              Frame({ "UI::Server::UpdateCanvas", "Graphics::Server::Render", "Graphics::Server::RenderDebug",
-                      "Physics::Server::RenderDebug", "Navigation::NavigationServer::RenderDebug",
-                      "Probe::OnRenderDebug", "UI::Server::RenderDebug", "Audio::AudioServer::RenderDebug",
-                      "Graphics::Server::EndRender" }));
+    rendered = levelRender;
+    rendered.insert(rendered.end(), { "Graphics::Server::RenderDebug", "Physics::Server::RenderDebug",
+                                      "Navigation::NavigationServer::RenderDebug", "Probe::OnRenderDebug",
+                                      "UI::Server::RenderDebug", "Audio::AudioServer::RenderDebug",
+                                      "Graphics::Server::EndRender" });
+    EXPECT_EQ(Journal(), Frame(rendered));
 
     // a closed window ends the state with the next state; the frame still runs to its end
     Foundation::CallLog::Clear();
-    graphicsServer->SetCanRender(false);
-    graphicsServer->SetWindowOpen(false);
+    gfx->EnterDialogBoxMode();
+    this->CloseWindow();
     this->app->state->SetNextState("Menu");
     EXPECT_EQ(this->app->state->OnFrame(), "Menu");
     EXPECT_EQ(Journal(), Frame({}));
-    graphicsServer->SetWindowOpen(true);
+    gfx->LeaveDialogBoxMode();
 }
 
 TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
@@ -368,7 +391,7 @@ TEST_F(GameStateWorldTest, FramesRunHeadlessAndLeavingSavesTheWorld)
 {
     this->OpenRuntime();
     this->EnterGame(Application::GameStateHandler::LoadLevel, "L1");
-    Graphics::Server::Instance()->SetCanRender(false);
+    nGfxServer2::Instance()->EnterDialogBoxMode();
     Foundation::CallLog::Clear();
     EXPECT_EQ(this->gameState->OnFrame(), "Game");
     std::vector<std::string> frame = Journal({ "Probe::On", "Graphics::Server::" });

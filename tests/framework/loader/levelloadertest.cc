@@ -12,7 +12,7 @@ namespace
 /// count the cells below and including a cell, checking that each child lies in its quarter of the parent
 int CheckCell(Graphics::Cell* cell, int level)
 {
-    const bbox3& box = cell->GetBoundingBox();
+    const bbox3& box = cell->GetBox();
     EXPECT_TRUE(cell->GetTransform().GetPosition().IsEqual(box.Center(), 0.0001f));
     if (level == 4)
     {
@@ -26,7 +26,7 @@ int CheckCell(Graphics::Cell* cell, int level)
     {
         Graphics::Cell* child = cell->GetChildCellAt(i);
         EXPECT_EQ(child->GetParentCell(), cell);
-        const bbox3& childBox = child->GetBoundingBox();
+        const bbox3& childBox = child->GetBox();
         // child i: column bit 0 (x), row bit 1 (z), the full height kept
         EXPECT_FLOAT_EQ((i & 1) ? childBox.vmin.x : childBox.vmax.x, center.x);
         EXPECT_FLOAT_EQ((i & 2) ? childBox.vmin.z : childBox.vmax.z, center.z);
@@ -45,8 +45,8 @@ TEST(LevelLoaderTest, TheCellTreeIsACompleteQuadTreeOfDepthFive)
     Ptr<Graphics::Cell> root = Loader::LevelLoader::CreateQuadTreeCells(5, box, numCells);
     EXPECT_EQ(numCells, 341);
     EXPECT_EQ(root->GetParentCell(), nullptr);
-    EXPECT_TRUE(root->GetBoundingBox().vmin.IsEqual(box.vmin, 0.0f));
-    EXPECT_TRUE(root->GetBoundingBox().vmax.IsEqual(box.vmax, 0.0f));
+    EXPECT_TRUE(root->GetBox().vmin.IsEqual(box.vmin, 0.0f));
+    EXPECT_TRUE(root->GetBox().vmax.IsEqual(box.vmax, 0.0f));
     EXPECT_EQ(CheckCell(root, 0), 341);
 
     // the leaves form a 16 x 16 grid: the last leaf of the last path is the far corner
@@ -55,6 +55,6 @@ TEST(LevelLoaderTest, TheCellTreeIsACompleteQuadTreeOfDepthFive)
     {
         leaf = leaf->GetChildCellAt(3);
     }
-    EXPECT_FLOAT_EQ(leaf->GetBoundingBox().vmin.x, 170.0f - 320.0f / 16.0f);
-    EXPECT_FLOAT_EQ(leaf->GetBoundingBox().vmin.z, 300.0f - 640.0f / 16.0f);
+    EXPECT_FLOAT_EQ(leaf->GetBox().vmin.x, 170.0f - 320.0f / 16.0f);
+    EXPECT_FLOAT_EQ(leaf->GetBox().vmin.z, 300.0f - 640.0f / 16.0f);
 }

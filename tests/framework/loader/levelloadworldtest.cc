@@ -28,10 +28,12 @@
 #include "navigation/navigationserver.h"
 #include "physics/level.h"
 #include "physics/server.h"
+#include "support/enginegfxservers.h"
 #include "framework/world/worldfixture.h"
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 namespace
@@ -92,6 +94,7 @@ protected:
         this->visServer = nullptr;
         this->graphicsServer->Close();
         this->graphicsServer = nullptr;
+        this->engineGfx.reset();
         this->physicsServer->Close();
         this->physicsServer = nullptr;
         this->navServer = nullptr;
@@ -112,10 +115,12 @@ protected:
 
         this->physicsServer = Physics::Server::Create();
         this->physicsServer->Open();
+        this->engineGfx = std::make_unique<EngineGfxServers>(this->kernel);
         this->graphicsServer = Graphics::Server::Create();
+        this->graphicsServer->SetRenderPath(this->engineGfx->RenderPath().c_str());
         ASSERT_TRUE(this->graphicsServer->Open());
-        this->visServer = Graphics::VisibilityServer::Create();
-        this->visServer->Open();
+        // the graphics server opens the visibility server
+        this->visServer = Graphics::VisibilityServer::Instance();
         this->treeServer = Forest2::TreeServer::Create();
         this->treeServer->Setup();
         this->navServer = Navigation::NavigationServer::Create();
@@ -171,6 +176,7 @@ protected:
 
     std::string programPath;
     Ptr<Physics::Server> physicsServer;
+    std::unique_ptr<EngineGfxServers> engineGfx;
     Ptr<Graphics::Server> graphicsServer;
     Ptr<Graphics::VisibilityServer> visServer;
     Ptr<Forest2::TreeServer> treeServer;
@@ -191,8 +197,8 @@ TEST_F(LevelLoadWorldTest, LoadingALevelBuildsItsWorldFromTheActiveLayers)
     EXPECT_TRUE(physicsBox.vmax.IsEqual(vector3(150.0f, 30.0f, 280.0f), 0.0f));
     Graphics::Cell* rootCell = this->graphicsServer->GetLevel()->GetRootCell();
     ASSERT_NE(rootCell, nullptr);
-    EXPECT_TRUE(rootCell->GetBoundingBox().vmin.IsEqual(vector3(50.0f, -5000.0f, 120.0f), 0.0f));
-    EXPECT_TRUE(rootCell->GetBoundingBox().vmax.IsEqual(vector3(150.0f, 5000.0f, 280.0f), 0.0f));
+    EXPECT_TRUE(rootCell->GetBox().vmin.IsEqual(vector3(50.0f, -5000.0f, 120.0f), 0.0f));
+    EXPECT_TRUE(rootCell->GetBox().vmax.IsEqual(vector3(150.0f, 5000.0f, 280.0f), 0.0f));
     EXPECT_EQ(CountCells(rootCell), 341);
     EXPECT_TRUE(this->treeServer->IsLevelOpen());
 
@@ -259,7 +265,6 @@ TEST_F(LevelLoadWorldTest, TheLoadingMusicPlaysWhileTheProgressBarShows)
     ASSERT_TRUE(writer.Write((audio / "music_static.xwb").string()));
     std::ofstream(audio / "music.xsb")
         << "<SoundBank><Cue name=\"theme1\" loopCount=\"255\"><Variation wave=\"music_static:theme\"/></Cue></SoundBank>";
-    this->kernel->New("nresourceserver", "/sys/servers/resource");
     nXACTSoundServer3* sound = static_cast<nXACTSoundServer3*>(this->kernel->New("nxactsoundserver3", "/sys/servers/audio"));
     ASSERT_TRUE(sound->Open());
     ASSERT_NE(sound->LoadWaveBank("export:audio/music_static.xwb", false), nullptr);

@@ -13,6 +13,9 @@
 #include "graphics/server.h"
 #include "managers/posteffectmanager.h"
 #include "posteffects/posteffectsserver.h"
+#include "support/enginegfxservers.h"
+
+#include <memory>
 
 namespace PostEffectTest
 {
@@ -49,7 +52,9 @@ protected:
     {
         EnvEntityFixture::SetUp();
         Foundation::CallLog::SetEnabled(true);
+        this->engineGfx = std::make_unique<EngineGfxServers>(this->kernel);
         this->graphicsServer = Graphics::Server::Create();
+        this->graphicsServer->SetRenderPath(this->engineGfx->RenderPath().c_str());
         ASSERT_TRUE(this->graphicsServer->Open());
         this->level = Graphics::Level::Create();
         this->rootCell = Graphics::Cell::Create();
@@ -75,10 +80,12 @@ protected:
         this->graphicsServer = nullptr;
         this->rootCell = nullptr;
         this->level = nullptr;
+        this->engineGfx.reset();
         Foundation::CallLog::SetEnabled(false);
         EnvEntityFixture::TearDown();
     }
 
+    std::unique_ptr<EngineGfxServers> engineGfx;
     Ptr<Graphics::Server> graphicsServer;
     Ptr<Graphics::Level> level;
     Ptr<Graphics::Cell> rootCell;

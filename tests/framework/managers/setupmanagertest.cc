@@ -33,7 +33,7 @@ CountCells(Graphics::Cell* cell, std::vector<bbox3>& leaves)
 {
     if (0 == cell->GetNumChildCells())
     {
-        leaves.push_back(cell->GetBoundingBox());
+        leaves.push_back(cell->GetBox());
         return 1;
     }
     int count = 1;
@@ -71,7 +71,7 @@ TEST_F(SetupManagerTest, EmptyWorldSpansTheWorldBox)
     ASSERT_NE(nullptr, level);
     std::vector<bbox3> leaves;
     EXPECT_EQ(CountCells(level->GetRootCell(), leaves), 21);
-    const bbox3& root = level->GetRootCell()->GetBoundingBox();
+    const bbox3& root = level->GetRootCell()->GetBox();
     const bbox3 expected = TestSupport::Box(-500.0f, -100.0f, -500.0f, 500.0f, 100.0f, 500.0f);
     EXPECT_TRUE(root.vmin.IsEqual(expected.vmin, 0.0f) && root.vmax.IsEqual(expected.vmax, 0.0f));
     // the leaves are a 4 x 4 grid of 250 x 250 over the full height

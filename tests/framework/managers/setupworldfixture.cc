@@ -141,7 +141,13 @@ SetupWorldFixture::OpenServers()
     this->inputServer->Open();
     this->physicsServer = Physics::Server::Create();
     this->physicsServer->Open();
+    this->engineGfx = std::make_unique<EngineGfxServers>(this->kernel);
     this->graphicsServer = Graphics::Server::Create();
+    this->graphicsServer->SetRenderPath(this->engineGfx->RenderPath().c_str());
+    // as the application's: dialog boxes may be shown over the device
+    nDisplayMode2 mode;
+    mode.SetDialogBoxMode(true);
+    this->graphicsServer->SetDisplayMode(mode);
     this->graphicsServer->Open();
     this->audioServer = Audio::AudioServer::Create();
     this->audioServer->Open();
@@ -175,6 +181,7 @@ SetupWorldFixture::CloseServers()
     this->audioServer = nullptr;
     this->graphicsServer->Close();
     this->graphicsServer = nullptr;
+    this->engineGfx.reset();
     this->physicsServer->Close();
     this->physicsServer = nullptr;
     this->inputServer->Close();

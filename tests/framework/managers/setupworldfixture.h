@@ -23,6 +23,7 @@
 #include "loader/loaderserver.h"
 #include "navigation/navigationserver.h"
 #include "physics/server.h"
+#include "support/enginegfxservers.h"
 #include "ui/server.h"
 #include "vfx/vfxserver.h"
 
@@ -101,6 +102,7 @@ private:
 
     Ptr<Input2::InputServer> inputServer;
     Ptr<Physics::Server> physicsServer;
+    std::unique_ptr<EngineGfxServers> engineGfx;
     Ptr<Graphics::Server> graphicsServer;
     Ptr<Audio::AudioServer> audioServer;
     Ptr<UI::Server> uiServer;

@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "foundation/factory.h"
 #include "game/entity.h"
+#include "kernel/nkernelserver.h"
 #include "message/dispatcher.h"
 #include "message/messageclasses.h"
 #include "physics/server.h"
@@ -197,6 +198,9 @@ TEST(MessageClassesTest, GetPhysicsEntityComesBackEmptyUnlessAPortAnswers)
 
 TEST(MessageClassesTest, AttachmentEntitiesAreHandedOutAsCopies)
 {
+    // graphics entities take their render-context variables from the variable server
+    nKernelServer kernel;
+    kernel.New("nvariableserver", "/sys/servers/variable");
     Util::Array<Ptr<Graphics::Entity>> entities;
     entities.Append(Graphics::Entity::Create());
     entities.Append(Graphics::Entity::Create());
@@ -211,9 +215,12 @@ TEST(MessageClassesTest, AttachmentEntitiesAreHandedOutAsCopies)
     EXPECT_EQ(msg->GetEntities()[1], entities[1]);
 }
 
-TEST(MessageClassesTest, TheGraphicsEntityIsMadeByName)
+TEST(MessageClassesTest, TheGraphicsEntityIsMadeByNameOnceRegistered)
 {
+    nKernelServer kernel;
+    kernel.New("nvariableserver", "/sys/servers/variable");
     Foundation::Factory* factory = Foundation::Factory::Instance();
+    ASSERT_TRUE(Graphics::Entity::RegisterWithFactory());
     Ptr<Foundation::RefCounted> gfx = factory->Create("Graphics::Entity");
     ASSERT_TRUE(gfx->IsA(Graphics::Entity::RTTI));
     EXPECT_EQ(static_cast<Graphics::Entity*>(gfx.get())->GetType(), Graphics::Entity::Shape);

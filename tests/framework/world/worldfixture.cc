@@ -68,6 +68,8 @@ WorldFixture::SetUp()
 {
     ASSERT_TRUE(this->folder.Enter("worldtest"));
     this->kernel = new nKernelServer;
+    // graphics entities take their render-context variables from the variable server
+    this->kernel->New("nvariableserver", "/sys/servers/variable");
     const std::string dir = this->folder.Path().string();
     for (const char* assign : { "export", "data", "user" })
     {

@@ -1,0 +1,105 @@
+//------------------------------------------------------------------------------
+//  graphics/resource.cc
+//------------------------------------------------------------------------------
+#include "graphics/resource.h"
+#include "kernel/nkernelserver.h"
+
+namespace Graphics
+{
+FrameworkImplementClass(Graphics::Resource, Foundation::RefCounted);
+
+/// the graphics resource pool
+static nRoot*
+Pool()
+{
+    nRoot* pool = nKernelServer::Instance()->Lookup("/res/gfx");
+    n_assert(pool);
+    return pool;
+}
+
+Resource::Resource()
+{
+}
+
+Resource::~Resource()
+{
+    n_assert(!this->IsLoaded());
+}
+
+void
+Resource::SetName(const nString& n)
+{
+    this->name = n;
+}
+
+nSceneNode*
+Resource::FindRootNode() const
+{
+    Util::Array<nString> tokens = this->name.Tokenize("/");
+    n_assert(tokens.Size() >= 2);
+    nString path;
+    path.Format("%s/%s", tokens[0].Get(), tokens[1].Get());
+    nKernelServer* kernel = nKernelServer::Instance();
+    kernel->PushCwd(Pool());
+    nRoot* rootNode = kernel->Lookup(path.Get());
+    kernel->PopCwd();
+    if (rootNode)
+    {
+        n_assert(rootNode->IsA(kernel->FindClass("nscenenode")));
+    }
+    return static_cast<nSceneNode*>(rootNode);
+}
+
+void
+Resource::Load()
+{
+    n_assert(!this->name.IsEmpty());
+    n_assert(!this->IsLoaded());
+    Util::Array<nString> tokens = this->name.Tokenize("/");
+    n_assert2(tokens.Size() >= 2, ("Resource::Load: Error in resource name: " + this->name).Get());
+    nKernelServer* kernel = nKernelServer::Instance();
+    nRoot* pool = Pool();
+    kernel->PushCwd(pool);
+    this->refNode = static_cast<nSceneNode*>(kernel->Lookup(this->name.Get()));
+    kernel->PopCwd();
+    if (this->refNode.isvalid())
+    {
+        this->refRootNode = this->FindRootNode();
+        n_assert(this->refRootNode.isvalid());
+    }
+    else
+    {
+        nRoot* category = pool->Find(tokens[0].Get());
+        if (!category)
+        {
+            kernel->PushCwd(pool);
+            category = kernel->New("nroot", tokens[0].Get());
+            kernel->PopCwd();
+        }
+        n_assert(category);
+        nString fileName;
+        fileName.Format("gfxlib:%s/%s.hx2", tokens[0].Get(), tokens[1].Get());
+        kernel->PushCwd(category);
+        nRoot* obj = kernel->Load(fileName.Get());
+        kernel->PopCwd();
+        n_assert(0 != obj);
+        this->refRootNode = static_cast<nSceneNode*>(obj);
+        this->refNode = static_cast<nSceneNode*>(obj);
+    }
+    this->refRootNode->IncUseCount();
+}
+
+void
+Resource::Unload(bool releaseWhenUnused)
+{
+    n_assert(this->IsLoaded());
+    nSceneNode* root = this->refRootNode.get();
+    root->DecUseCount();
+    this->refNode.invalidate();
+    this->refRootNode.invalidate();
+    if (releaseWhenUnused && (0 == root->GetUseCount()))
+    {
+        root->Release();
+    }
+}
+} // namespace Graphics
