@@ -133,7 +133,6 @@ TEST(TimeSourceTest, SystemSourceHandsTheTimeToTheServers)
     Ptr<VFX::VfxServer> vfxServer = VFX::VfxServer::Create();
     Ptr<Audio::AudioServer> audioServer = Audio::AudioServer::Create();
     // the graphics server takes a variable handle when it is made
-    nKernelServer kernel;
     kernel.New("nvariableserver", "/sys/servers/variable");
     Ptr<Graphics::Server> graphicsServer = Graphics::Server::Create();
     Ptr<Game::SystemTimeSource> source = Game::SystemTimeSource::Create();

@@ -161,14 +161,11 @@ SetupWorldFixture::OpenServers()
     this->loaderServer->Open();
     // the world has no environment, visibility or tree rows
     this->loaderServer->AttachEntityLoader(Loader::EntityLoader::Create());
-    this->particleServer = this->kernel->New("nparticleserver2", "/sys/servers/particle2");
 }
 
 void
 SetupWorldFixture::CloseServers()
 {
-    this->particleServer->Release();
-    this->particleServer = nullptr;
     this->loaderServer->Close();
     this->loaderServer = nullptr;
     this->treeServer->Discard();

@@ -111,7 +111,5 @@ private:
     Ptr<Forest2::TreeServer> treeServer;
     Ptr<SetupWorldTest::ProbeLoaderServer> loaderServer;
     Ptr<Game::Server> gameServer;
-    /// the engine's particle server, which the game state opens and the time source feeds
-    nRoot* particleServer = nullptr;
     Util::Array<Ptr<Game::Manager>> managers;
 };
