@@ -12,14 +12,6 @@
 
 nImplementEngineClassWithCmds(nParticleSkinShapeNode2, "ncharacter3skinshapenode");
 
-namespace
-{
-/// words per vertex of the skin mesh: position, copied word, unused, joint index in the low byte
-const int SkinVertexWidth = 6;
-/// words per vertex of the emitter mesh: position and the copied word
-const int EmitterVertexWidth = 4;
-} // namespace
-
 //------------------------------------------------------------------------------
 nParticleSkinShapeNode2::~nParticleSkinShapeNode2()
 {
@@ -55,6 +47,11 @@ nParticleSkinShapeNode2::LoadResources()
     nMesh2* dstMesh = nGfxServer2::Instance()->NewMesh(name);
     n_assert(dstMesh);
     this->refEmitterMesh = dstMesh;
+    // a shared mesh whose contents are gone has lost its groups too: build it again
+    if (nResource::Empty == dstMesh->GetState())
+    {
+        dstMesh->Unload();
+    }
     if (!dstMesh->IsLoaded())
     {
         this->BuildEmitterMesh(srcMesh, dstMesh);
@@ -161,8 +158,8 @@ nParticleSkinShapeNode2::RenderTransform(nSceneServer* sceneServer, nRenderConte
 void
 nParticleSkinShapeNode2::UpdateEmitterMesh()
 {
-    const nCharSkeleton* skeleton = this->charSkeleton;
-    n_assert(0 != skeleton);
+    const nCharSkeleton* charSkeleton = this->charSkeleton;
+    n_assert(0 != charSkeleton);
     nMesh2* srcMesh = this->refMesh.get();
     nMesh2* dstMesh = this->refEmitterMesh.get();
     const nMeshGroup& srcGroup = srcMesh->GetGroup(this->groupIndex);
@@ -170,23 +167,25 @@ nParticleSkinShapeNode2::UpdateEmitterMesh()
     const int numSrcVertices = srcGroup.numVertices;
     const int numDstVertices = dstGroup.numVertices;
     n_assert(numSrcVertices == numDstVertices);
-    n_assert(srcMesh->GetVertexWidth() == SkinVertexWidth);
-    n_assert(dstMesh->GetVertexWidth() == EmitterVertexWidth);
+    // skin vertex: position, copied word, unused word, joint index in the low byte
+    n_assert(srcMesh->GetVertexWidth() == 6);
+    // emitter vertex: position, copied word
+    n_assert(dstMesh->GetVertexWidth() == 4);
 
-    const float* src = srcMesh->LockVertices(0) + srcGroup.firstVertex * SkinVertexWidth;
-    float* dst = dstMesh->LockVertices(0) + dstGroup.firstVertex * EmitterVertexWidth;
+    const float* src = srcMesh->LockVertices(0) + srcGroup.firstVertex * 6;
+    float* dst = dstMesh->LockVertices(0) + dstGroup.firstVertex * 4;
     for (int i = 0; i < numSrcVertices; i++)
     {
         uint jointWord;
         memcpy(&jointWord, src + 5, sizeof(jointWord));
-        const matrix44& skinMatrix = skeleton->GetJointAt((int)(jointWord & 0xff)).GetSkinMatrix();
+        const matrix44& skinMatrix = charSkeleton->GetJointAt((int)(jointWord & 0xff)).GetSkinMatrix();
         const vector3 pos = skinMatrix.TransformPoint(vector3(src[0], src[1], src[2]));
         dst[0] = pos.x;
         dst[1] = pos.y;
         dst[2] = pos.z;
         memcpy(dst + 3, src + 3, sizeof(float));
-        src += SkinVertexWidth;
-        dst += EmitterVertexWidth;
+        src += 6;
+        dst += 4;
     }
     dstMesh->UnlockVertices();
     srcMesh->UnlockVertices();
