@@ -2,49 +2,11 @@
 //  particle/nparticleshapenode2_main.cc
 //------------------------------------------------------------------------------
 #include "particle/nparticleshapenode2.h"
-#include "gfx2/nshader2.h"
 #include "kernel/nclassmodule.h"
-#include "kernel/nguid.h"
-#include "particle/nparticleserver2.h"
 #include "scene/nanimator.h"
-#include "scene/nrendercontext.h"
 #include "scene/nsceneserver.h"
-#include "variable/nvariableserver.h"
 
 nImplementEngineClassWithCmds(nParticleShapeNode2, "nshapenode");
-
-//------------------------------------------------------------------------------
-nParticleShapeNode2::nParticleShapeNode2() :
-    emissionDuration(10.0f),
-    activityDistance(10.0f),
-    startRotationMin(0.0f),
-    startRotationMax(0.0f),
-    gravity(-9.81f),
-    particleStretch(0.0f),
-    particleVelocityRandomize(0.0f),
-    particleRotationRandomize(0.0f),
-    particleSizeRandomize(0.0f),
-    precalcTime(0.0f),
-    startDelay(0.0f),
-    tileTexture(0),
-    stretchDetail(0),
-    loop(true),
-    randomRotDir(false),
-    stretchToStart(false),
-    renderOldestFirst(true),
-    invisible(false),
-    viewAngleFade(false),
-    billboardOrientation(true),
-    curvesValid(false),
-    staticCurves{}
-{
-    nVariableServer* varServer = nVariableServer::Instance();
-    this->timeHandle = varServer->GetVariableHandleByName("time");
-    this->windHandle = varServer->GetVariableHandleByName("wind");
-    nGuid guid;
-    guid.Generate();
-    this->emitterVarHandle = varServer->GetVariableHandleByName(guid.AsString().Get());
-}
 
 //------------------------------------------------------------------------------
 int
@@ -62,9 +24,7 @@ nParticleShapeNode2::RenderContextCreated(nRenderContext* renderContext)
     {
         this->LoadResources();
     }
-    nParticle2Emitter* emitter = nParticleServer2::Instance()->NewParticleEmitter();
-    n_assert(0 != emitter);
-    renderContext->GetVariableContext().SetVariable(nVariable(this->emitterVarHandle, (void*)emitter));
+    this->CreateEmitter(renderContext);
 }
 
 //------------------------------------------------------------------------------
@@ -72,21 +32,7 @@ void
 nParticleShapeNode2::RenderContextDestroyed(nRenderContext* renderContext)
 {
     nShapeNode::RenderContextDestroyed(renderContext);
-    nVariable* varEmitter = renderContext->GetVariable(this->emitterVarHandle);
-    n_assert(0 != varEmitter);
-    nParticle2Emitter* emitter = (nParticle2Emitter*)varEmitter->GetObj();
-    n_assert(0 != emitter);
-    nParticleServer2::Instance()->DeleteParticleEmitter(emitter);
-    varEmitter->SetObj(nullptr);
-}
-
-//------------------------------------------------------------------------------
-nParticle2Emitter*
-nParticleShapeNode2::GetEmitter(nRenderContext* renderContext)
-{
-    nVariable* varEmitter = renderContext->GetVariable(this->emitterVarHandle);
-    n_assert(varEmitter != 0);
-    return (nParticle2Emitter*)varEmitter->GetObj();
+    this->DeleteEmitter(renderContext);
 }
 
 //------------------------------------------------------------------------------
@@ -98,14 +44,11 @@ nParticleShapeNode2::RenderTransform(nSceneServer* sceneServer, nRenderContext* 
     this->InvokeAnimators(nAnimator::Transform, renderContext);
     if (!this->invisible)
     {
-        nVariable* timeVar = renderContext->GetVariable(this->timeHandle);
-        n_assert2(timeVar, "No 'time' variable provided by application!");
-        const float curTime = timeVar->GetFloat();
-        n_assert(curTime >= 0.0f);
+        const float curTime = this->GetTime(renderContext);
         nParticle2Emitter* emitter = this->GetEmitter(renderContext);
         n_assert(0 != emitter);
         const matrix44 world = this->transform.GetMatrix() * parentMatrix;
-        this->TransferSettings(renderContext, emitter, world, parentMatrix);
+        this->TransferSettings(renderContext, emitter, world, parentMatrix, this->refMesh.get(), this->groupIndex);
         emitter->Trigger(curTime);
         emitter->Render(curTime);
         this->particleCentre = emitter->GetAveragePosition();
@@ -113,62 +56,6 @@ nParticleShapeNode2::RenderTransform(nSceneServer* sceneServer, nRenderContext* 
     // the particles are in world space already; children see the identity too
     sceneServer->GetCurrentGroup().modelTransform = matrix44::identity;
     return true;
-}
-
-//------------------------------------------------------------------------------
-void
-nParticleShapeNode2::TransferSettings(nRenderContext* renderContext, nParticle2Emitter* emitter, const matrix44& world,
-                                      const matrix44& parentMatrix)
-{
-    n_assert(0 != renderContext);
-    n_assert(0 != emitter);
-    if (!this->curvesValid)
-    {
-        nParticle2Emitter::BuildStaticCurves(this->curves, &this->rgbCurve, this->staticCurves);
-        this->curvesValid = true;
-    }
-    if (0 == emitter->GetStaticCurvePtr())
-    {
-        emitter->SetStaticCurvePtr(this->staticCurves);
-        emitter->ResizeToCurves();
-    }
-    nVariable* windVar = renderContext->GetVariable(this->windHandle);
-    n_assert2(windVar, "No 'wind' variable provided by application!");
-    emitter->SetWind(windVar->GetFloat4());
-
-    if (emitter->IsFirstTransfer())
-    {
-        emitter->SetPrevTransform(world);
-        emitter->SetIsFirstTransfer(false);
-    }
-    else
-    {
-        emitter->SetPrevTransform(emitter->GetTransform());
-    }
-    emitter->SetTransform(world);
-    emitter->SetMeshGroupIndex(this->groupIndex);
-    emitter->SetEmitterMesh(this->refMesh.get());
-
-    emitter->SetGravity(this->gravity);
-    emitter->SetTileTexture(this->tileTexture < 1 ? 1 : this->tileTexture);
-    emitter->SetStretchToStart(this->stretchToStart);
-    emitter->SetParticleStretch(this->particleStretch);
-    emitter->SetStartRotation(this->startRotationMin, this->startRotationMax);
-    emitter->SetParticleVelocityRandomize(this->particleVelocityRandomize);
-    emitter->SetParticleRotationRandomize(this->particleRotationRandomize);
-    emitter->SetParticleSizeRandomize(this->particleSizeRandomize);
-    emitter->SetRandomRotDir(this->randomRotDir);
-    emitter->SetPrecalcTime(this->precalcTime);
-    emitter->SetViewAngleFade(this->viewAngleFade);
-    emitter->SetStretchDetail(this->stretchDetail);
-    emitter->SetStartDelay(this->startDelay);
-    emitter->SetEmissionDuration(this->emissionDuration);
-    emitter->SetLoop(this->loop);
-    emitter->SetActivityDistance(this->activityDistance);
-    emitter->SetRenderOldestFirst(this->renderOldestFirst);
-    emitter->SetBillboardOrientation(this->billboardOrientation);
-    emitter->SetIsSetUp(true);
-    emitter->SetSwingMatrix(parentMatrix);
 }
 
 //------------------------------------------------------------------------------
@@ -198,35 +85,6 @@ nParticleShapeNode2::RenderShader(nSceneServer* sceneServer, nShader2* shader, n
     n_assert(0 != shader);
     n_assert(sceneServer);
     n_assert(renderContext);
-    nParticle2Emitter* emitter = this->GetEmitter(renderContext);
-    n_assert(0 != emitter);
-    shader->SetMatrix(nShaderState::Swing, emitter->GetSwingMatrix());
-    shader->SetBool(nShaderState::Switch0, this->billboardOrientation);
+    this->ApplyShaderParams(shader, renderContext);
     return nMaterialNode::RenderShader(sceneServer, shader, renderContext);
-}
-
-//------------------------------------------------------------------------------
-void
-nParticleShapeNode2::SetCurve(int curveType, const nEnvelopeCurve& curve)
-{
-    n_assert(curveType < nParticle2Emitter::CurveTypeCount);
-    n_assert(curveType >= 0);
-    this->curvesValid = false;
-    this->curves[curveType].SetParameters(curve);
-}
-
-//------------------------------------------------------------------------------
-const nEnvelopeCurve&
-nParticleShapeNode2::GetCurve(int curveType) const
-{
-    n_assert((curveType >= 0) && (curveType < nParticle2Emitter::CurveTypeCount));
-    return this->curves[curveType];
-}
-
-//------------------------------------------------------------------------------
-void
-nParticleShapeNode2::SetRGBCurve(const nVector3EnvelopeCurve& curve)
-{
-    this->curvesValid = false;
-    this->rgbCurve.SetParameters(curve);
 }
