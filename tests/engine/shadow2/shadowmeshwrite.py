@@ -11,7 +11,10 @@ big         mask Coord, 32769 vertices, one triangle (doubled 16-bit indices wou
 skincube    the cube with weights and joint bytes (width 5): joint 1 on top (y = 1), joint 0 below
 skinnarrow  the cube with joint bytes in word 3 only (width 4)
 badedge     the triangle whose first edge names face 7
+torus       mask Coord, a closed 50 x 50 torus: 2,500 vertices, 5,000 triangles, 7,500 edges
+skintorus   the torus with weights and joint bytes (width 5), joint 1 on the upper half (y > 0)
 """
+import math
 import struct
 import sys
 
@@ -66,12 +69,32 @@ def skinned(positions, width):
     return words
 
 
+def torus(n=50):
+    positions = []
+    for i in range(n):
+        for j in range(n):
+            a, b = 2 * math.pi * i / n, 2 * math.pi * j / n
+            r = 2 + math.cos(b)
+            positions.append((r * math.cos(a), math.sin(b), r * math.sin(a)))
+    triangles = []
+    for i in range(n):
+        for j in range(n):
+            v0, v1 = i * n + j, ((i + 1) % n) * n + j
+            v2, v3 = ((i + 1) % n) * n + (j + 1) % n, i * n + (j + 1) % n
+            triangles += [(v0, v1, v2), (v0, v2, v3)]
+    return positions, triangles
+
+
 def main(folder):
     tris = cube_triangles()
     triangle = [(0, 1, 2)]
     tri_positions = [(0, 0, 0), (1, 0, 0), (0, 1, 0)]
     bad = [(7,) + e[1:] if i == 0 else e for i, e in enumerate(edges_of(triangle))]
+    torus_positions, torus_triangles = torus()
     files = {
+        "torus": mesh(COORD, 3, coords(torus_positions), torus_triangles, edges_of(torus_triangles)),
+        "skintorus": mesh(COORD | WEIGHTSUB4N | JINDICESUB4, 5, skinned(torus_positions, 5), torus_triangles,
+                          edges_of(torus_triangles)),
         "cube": mesh(COORD, 3, coords(CUBE_POSITIONS), tris, edges_of(tris)),
         "triangle": mesh(COORD, 3, coords(tri_positions), triangle + [(0, 1, 2), (0, 1, 2)], edges_of(triangle),
                          [(0, 3, 0, 1, 0, 3), (0, 3, 1, 2, 3, 0)]),
