@@ -7,16 +7,18 @@
 //  lights given by their z axis and position.
 //------------------------------------------------------------------------------
 #include "engine/scene/scenerendertest.h"
+#include "shadow2/nshadowcaster2.h"
 #include "shadow2/nshadowserver2.h"
 
 #include <vector>
 
-class ShadowCasterTest : public SceneRenderTest
+/// BASE is the scene fixture: SceneRenderTest or the GL ScenePixelTest
+template<class BASE> class ShadowCasterTestOf : public BASE
 {
 protected:
     void SetUp() override
     {
-        SceneRenderTest::SetUp();
+        BASE::SetUp();
         ASSERT_TRUE(this->folder.Enter("shadowmeshes"));
         int status = -1;
         std::string out = TestSupport::RunCommand("python3 " SHADOW_MESH_WRITER " '" + this->folder.Path().string() + "' 2>&1", &status);
@@ -33,7 +35,7 @@ protected:
         }
         // leave before the fixture's own folder, which restores the environment beneath both
         this->folder.Leave();
-        SceneRenderTest::TearDown();
+        BASE::TearDown();
     }
 
     static std::string File(const char* fixture)
@@ -83,3 +85,5 @@ protected:
     nShadowServer2* shadow = nullptr;
     std::vector<nShadowCaster2*> casters;
 };
+
+using ShadowCasterTest = ShadowCasterTestOf<SceneRenderTest>;
