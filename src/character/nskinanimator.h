@@ -1,4 +1,3 @@
-// Minimal: a skinned shadow node is accepted but not yet handed the skeleton (it has no SetCharSkeleton yet).
 #pragma once
 //------------------------------------------------------------------------------
 //  nSkinAnimator

@@ -10,6 +10,7 @@
 #include "kernel/ncmd.h"
 #include "kernel/npersistserver.h"
 #include "scene/nrendercontext.h"
+#include "shadow2/nshadowskinshapenode.h"
 #include "variable/nvariableserver.h"
 
 nImplementEngineClassWithCmds(nSkinAnimator, "nanimator");
@@ -239,7 +240,11 @@ nSkinAnimator::HandSkeleton(nSceneNode* sceneNode, nCharacter2* character) const
     {
         static_cast<nSkinShapeNode*>(sceneNode)->SetCharSkeleton(&character->GetSkeleton());
     }
-    else if (!sceneNode->IsA(this->shadowSkinShapeNodeClass))
+    else if (sceneNode->IsA(this->shadowSkinShapeNodeClass))
+    {
+        static_cast<nShadowSkinShapeNode*>(sceneNode)->SetCharSkeleton(&character->GetSkeleton());
+    }
+    else
     {
         n_error("nSkinAnimator::Animate(): invalid scene node class\n");
     }
