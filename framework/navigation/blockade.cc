@@ -32,6 +32,17 @@ Blockade::SetTransform(const matrix44& /*m*/)
 }
 
 void
+Blockade::RenderDebug()
+{
+}
+
+vector4
+Blockade::GetDebugColor() const
+{
+    return this->active ? vector4(1.0f, 0.2f, 0.2f, 0.3f) : vector4(0.2f, 1.0f, 0.2f, 0.3f);
+}
+
+void
 Blockade::ApplyToMap()
 {
     Map* map = NavigationServer::Instance()->GetMap();

@@ -1,4 +1,3 @@
-// Minimal: no debug drawing of the blockade shapes yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Navigation::Blockade
@@ -10,6 +9,7 @@
 //------------------------------------------------------------------------------
 #include "foundation/refcounted.h"
 #include "mathlib/matrix44.h"
+#include "mathlib/vector4.h"
 #include "util/array.h"
 
 #include <cstdint>
@@ -26,6 +26,8 @@ public:
 
     /// place the blockade and compute the nodes it covers on the server's map
     virtual void SetTransform(const matrix44& m);
+    /// draw the blockade's shape; called between BeginShapes and EndShapes
+    virtual void RenderDebug();
     /// apply the active flag to the server's map and restart the searches
     void ApplyToMap();
 
@@ -41,6 +43,8 @@ public:
 protected:
     /// destructor
     virtual ~Blockade();
+    /// the debug colour: reddish while active, greenish while not
+    vector4 GetDebugColor() const;
 
     bool active;
     matrix44 transform;

@@ -2,6 +2,7 @@
 //  navigation/boxblockade.cc
 //------------------------------------------------------------------------------
 #include "navigation/boxblockade.h"
+#include "gfx2/ngfxserver2.h"
 #include "navigation/map.h"
 #include "navigation/navigationserver.h"
 
@@ -46,5 +47,11 @@ BoxBlockade::SetTransform(const matrix44& m)
             this->nodes.Append(i);
         }
     }
+}
+
+void
+BoxBlockade::RenderDebug()
+{
+    nGfxServer2::Instance()->DrawShape(nGfxServer2::Box, this->transform, this->GetDebugColor());
 }
 } // namespace Navigation

@@ -18,6 +18,8 @@ public:
     BoxBlockade();
     /// place the box and collect the nodes inside it
     void SetTransform(const matrix44& m) override;
+    /// draw the box
+    void RenderDebug() override;
 
 protected:
     /// destructor

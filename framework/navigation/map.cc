@@ -102,7 +102,8 @@ Refuse(const char* reason)
 
 Map::Map() :
     nodes(2048, 2048),
-    kdTreeDirty(true)
+    kdTreeDirty(true),
+    debugLinesTime(0.0)
 {
 }
 

@@ -1,4 +1,3 @@
-// Minimal: no debug drawing yet (it needs the framework graphics server's camera).
 #pragma once
 //------------------------------------------------------------------------------
 //  Navigation::Map
@@ -11,6 +10,7 @@
 //  it as wall meshes next to the map file.
 //------------------------------------------------------------------------------
 #include "foundation/refcounted.h"
+#include "gfx2/ndynamicmesh.h"
 #include "mathlib/vector3.h"
 #include "util/array.h"
 #include "util/nkdtree.h"
@@ -70,6 +70,8 @@ public:
     int32_t GetNearestNode(const vector3& position);
     /// the nodes closer than radius, in kd-tree order
     Util::Array<int32_t> GetNodesInRadius(const vector3& position, float radius);
+    /// draw the links near the camera and the weighted, border and disabled nodes in front of it
+    void RenderDebug();
     /// bytes held by the map
     int GetMemorySize() const;
     /// print the parts of the memory size
@@ -97,10 +99,19 @@ private:
     void MarkBorderLink(int32_t p, int32_t s);
     /// join border edges that continue each other in a straight line, until none do
     Util::Array<BorderEdge> MergeBorderEdges(const Util::Array<BorderEdge>& edges);
+    /// collect the links near the camera again when a second of input time has passed
+    void CollectDebugLines();
+    /// draw the collected links as one line list
+    void DrawDebugLines();
+    /// draw markers on the nodes around the point in front of the camera
+    void DrawDebugNodes();
 
     Util::Array<int32_t> neighborBuffer;
     bool kdTreeDirty;
     nKdTree kdTree;
+    nDynamicMesh dynMesh;
+    Util::Array<vector3> debugLines;
+    double debugLinesTime;
     nString filename;
 };
 FrameworkRegisterClass(Map);

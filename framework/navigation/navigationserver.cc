@@ -4,6 +4,9 @@
 #include "navigation/navigationserver.h"
 #include "foundation/calllog.h"
 #include "game/gametimesource.h"
+#include "gfx2/nfont2.h"
+#include "gfx2/ngfxserver2.h"
+#include "managers/debugmanager.h"
 #include "navigation/blockade.h"
 #include "navigation/buffercontroller.h"
 #include "navigation/map.h"
@@ -30,6 +33,8 @@ const float MinTargetChange = 0.1f;
 const float MaxHeadingDifference = 1.0471976f;
 /// tolerance of the segment-triangle test
 const float HitTolerance = 0.0001f;
+/// the statistics text: top left, tabs expanded, not clipped (202)
+const uint DebugTextFlags = nFont2::Top | nFont2::Left | nFont2::NoClip | nFont2::ExpandTabs;
 
 /// horizontal angle of a direction, atan2(x, z) in [0, 2 pi]
 float
@@ -153,6 +158,36 @@ void
 NavigationServer::RenderDebug()
 {
     Foundation::CallLog::Record("Navigation::NavigationServer::RenderDebug");
+    if (!Managers::DebugManager::Instance()->IsDebugFlagSet(8))
+    {
+        return;
+    }
+    if (this->map.isvalid())
+    {
+        this->map->RenderDebug();
+    }
+    for (int i = 0; i < this->requestQueue.Size(); i++)
+    {
+        this->requestQueue[i]->RenderDebug();
+    }
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    gfx->BeginShapes();
+    for (int i = 0; i < this->blockades.Size(); i++)
+    {
+        this->blockades[i]->RenderDebug();
+    }
+    gfx->EndShapes();
+    gfx->DrawText(this->GetDebugText(), vector4(1.0f, 0.0f, 0.0f, 1.0f), rectangle(vector2(0.0f, 0.3f), vector2(1.0f, 1.0f)), DebugTextFlags, false);
+}
+
+nString
+NavigationServer::GetDebugText() const
+{
+    nString text;
+    text.Format("Tasks in queue: %d / max: %d\nTasks triggered: %d / max: %d\nSteps done: %d / %d\nTotal Rquests:%d\nMemory Usage: %.2fMB",
+                this->tasksInQueue, this->maxTasksInQueue, this->tasksTriggered, this->maxTasksTriggered, this->stepsDone, this->maxStepsDone,
+                this->totalRequests, (double)this->GetMemorySize() / 1048576.0);
+    return text;
 }
 
 void

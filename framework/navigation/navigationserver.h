@@ -1,4 +1,3 @@
-// Minimal: RenderDebug only journals the call; no debug drawing yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Navigation::NavigationServer
@@ -55,8 +54,10 @@ public:
     virtual void Trigger();
     /// keep the maxima of the per-frame counters and reset them
     virtual void ResetFrameStatistics();
-    /// draw the map and statistics
+    /// draw the map, the searches, the blockades and the statistics while debug flag 8 is set
     virtual void RenderDebug();
+    /// the statistics text of the debug drawing
+    nString GetDebugText() const;
     /// set the map to find paths on; drops the queued requests
     void SetMap(Map* m);
     /// the map, null when none

@@ -2,6 +2,7 @@
 //  navigation/pathfinder.cc
 //------------------------------------------------------------------------------
 #include "navigation/pathfinder.h"
+#include "gfx2/ngfxserver2.h"
 #include "memory/memory.h"
 #include "navigation/buffercontroller.h"
 #include "navigation/map.h"
@@ -412,6 +413,29 @@ PathFinder::Abort()
     this->path->completed = true;
     this->path->found = false;
     this->state = Completed;
+}
+
+void
+PathFinder::RenderDebug()
+{
+    if (0 == this->pathNodeBuffer)
+    {
+        return;
+    }
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    const float startHeuristic = this->pathNodeBuffer->At(this->startNode).heuristic;
+    gfx->BeginShapes();
+    for (int i = 0; i < this->queueCount; i++)
+    {
+        const int32_t node = this->queue[i];
+        // a start on the target has no estimate: every node counts as far
+        const float c = (startHeuristic > 0.0f) ? std::min(1.0f, this->pathNodeBuffer->At(node).heuristic / startHeuristic) : 1.0f;
+        matrix44 model;
+        model.Scale(vector3(0.1f, 0.1f, 0.1f));
+        model.Translate(this->map->nodes[node].position + vector3(0.0f, 0.1f, 0.0f));
+        gfx->DrawShape(nGfxServer2::Box, model, vector4(1.0f - c, 0.0f, c, 1.0f));
+    }
+    gfx->EndShapes();
 }
 
 int

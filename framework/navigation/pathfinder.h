@@ -1,4 +1,3 @@
-// Minimal: no debug drawing of the open list yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Navigation::PathFinder
@@ -50,6 +49,8 @@ public:
     void Restart(Map* map);
     /// complete an unfinished search without a route and give its buffer back
     void Abort();
+    /// draw the open list as boxes, red near the target and blue near the start, while a buffer is held
+    void RenderDebug();
     /// bytes held by the finder
     int GetMemorySize() const;
 

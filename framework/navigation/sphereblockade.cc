@@ -2,6 +2,7 @@
 //  navigation/sphereblockade.cc
 //------------------------------------------------------------------------------
 #include "navigation/sphereblockade.h"
+#include "gfx2/ngfxserver2.h"
 #include "navigation/map.h"
 #include "navigation/navigationserver.h"
 
@@ -27,5 +28,11 @@ SphereBlockade::SetTransform(const matrix44& m)
     {
         this->nodes = map->GetNodesInRadius(m.GetPosition(), m.GetZAxis().Length());
     }
+}
+
+void
+SphereBlockade::RenderDebug()
+{
+    nGfxServer2::Instance()->DrawShape(nGfxServer2::Sphere, this->transform, this->GetDebugColor());
 }
 } // namespace Navigation

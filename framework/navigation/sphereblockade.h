@@ -18,6 +18,8 @@ public:
     SphereBlockade();
     /// place the sphere and collect the nodes closer than its radius
     void SetTransform(const matrix44& m) override;
+    /// draw the sphere
+    void RenderDebug() override;
 
 protected:
     /// destructor
