@@ -1,0 +1,163 @@
+//------------------------------------------------------------------------------
+//  tests/framework/graphics/animtabletest.cc
+//
+//  The animation table over anims.bin files written by animsbinwrite.py:
+//  loading, refusing inconsistent files, and the "debug" fallbacks of cells.
+//------------------------------------------------------------------------------
+#include "../application/warningcapture.h"
+#include "graphics/animtable.h"
+#include "kernel/nfileserver2.h"
+#include "kernel/nkernelserver.h"
+#include "support/printcapture.h"
+#include "support/python.h"
+#include "support/tempfolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace
+{
+class AnimTableTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        this->kernel = new nKernelServer;
+        ASSERT_TRUE(this->folder.Enter("animtable"));
+        std::filesystem::create_directories(this->folder.Path() / "export/anims");
+        nFileServer2::Instance()->SetAssign("export", (this->folder.Path().string() + "/export/").c_str());
+        this->table = Graphics::AnimTable::Create();
+    }
+
+    void TearDown() override
+    {
+        if (this->table->IsOpen())
+        {
+            this->table->Close();
+        }
+        this->table = nullptr;
+        delete this->kernel;
+        this->folder.Leave();
+    }
+
+    /// write a fixture as export:anims/anims.bin
+    void Write(const char* fixture)
+    {
+        const std::string file = (this->folder.Path() / "export/anims/anims.bin").string();
+        int status = 0;
+        TestSupport::RunCommand(std::string("python3 ") + ANIMSBIN_WRITER + " " + file + " " + fixture, &status);
+        ASSERT_EQ(status, 0) << fixture;
+    }
+
+    /// the clip names of a cell, joined by spaces
+    std::string Clips(const char* category, const char* animName)
+    {
+        const Graphics::AnimTable::AnimTableEntry& entry = this->table->GetAnimInfo(category, animName);
+        std::string clips;
+        for (int i = 0; i < entry.numAnims; i++)
+        {
+            clips += (i > 0 ? " " : "") + std::string(this->table->GetClipName(entry.firstAnim + i).Value());
+        }
+        return clips;
+    }
+
+    nKernelServer* kernel = nullptr;
+    TempFolder folder;
+    Ptr<Graphics::AnimTable> table;
+};
+
+TEST_F(AnimTableTest, ReadsCategoriesRowsAndClipRanges)
+{
+    this->Write("base");
+    ASSERT_TRUE(this->table->Open());
+    EXPECT_EQ(this->Clips("human", "walk"), "walk1 walk2 walk3");
+    EXPECT_EQ(this->Clips("human", "idle"), "idle_h");
+    EXPECT_EQ(this->Clips("beast", "debug"), "dbg_b");
+    EXPECT_TRUE(this->table->HasAnimation("idle"));
+    EXPECT_FALSE(this->table->HasAnimation("run"));
+    this->table->Close();
+    EXPECT_FALSE(this->table->HasAnimation("idle"));
+}
+
+TEST_F(AnimTableTest, MissingFileLeavesTableClosed)
+{
+    PrintCapture prints;
+    EXPECT_FALSE(this->table->Open());
+    EXPECT_FALSE(this->table->IsOpen());
+    EXPECT_TRUE(prints.Contains("AnimTable: Failed to open anim table file 'export:anims/anims.bin'!\n")) << prints.Text();
+}
+
+
+TEST_F(AnimTableTest, MissingRowWarnsOnEveryLookup)
+{
+    this->Write("base");
+    ASSERT_TRUE(this->table->Open());
+    PrintCapture console;
+    for (int i = 0; i < 2; i++)
+    {
+        WarningCapture warnings;
+        EXPECT_EQ(this->Clips("human", "run"), "dbg_h");
+        EXPECT_EQ(warnings.Text(), "AnimTable::GetAnimInfo(): animation name 'run' not found in anims.xml") << "lookup " << i;
+    }
+}
+
+TEST_F(AnimTableTest, EmptyCellIsFilledFromDebugOnce)
+{
+    this->Write("base");
+    ASSERT_TRUE(this->table->Open());
+    PrintCapture console;
+    {
+        WarningCapture warnings;
+        EXPECT_EQ(this->Clips("beast", "walk"), "dbg_b");
+        EXPECT_EQ(warnings.Text(), "AnimTable::GetAnimInfo(): emtpy animinfo for anim state 'walk' in anims.xml");
+    }
+    WarningCapture warnings;
+    EXPECT_EQ(this->Clips("beast", "walk"), "dbg_b");
+    EXPECT_EQ(warnings.Text(), "");
+}
+
+TEST_F(AnimTableTest, UnknownCategoryIsFatal)
+{
+    this->Write("base");
+    ASSERT_TRUE(this->table->Open());
+    EXPECT_DEATH(this->table->GetAnimInfo("robot", "walk"), "category 'robot' not found in anims.xml");
+}
+
+struct BadFile
+{
+    const char* fixture;
+    const char* message;
+};
+
+class AnimTableBadFileTest : public AnimTableTest, public testing::WithParamInterface<BadFile> {};
+
+TEST_P(AnimTableBadFileTest, IsRefused)
+{
+    this->Write(GetParam().fixture);
+    EXPECT_DEATH(this->table->Open(), GetParam().message);
+}
+
+const char* const NotValid = "AnimTable: 'export:anims/anims.bin' is not a valid anim table file!";
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnimTableBadFileTest, testing::Values(
+    BadFile{"bad-tag", NotValid},
+    BadFile{"tiny", NotValid},
+    BadFile{"trailing", "ptr == \\(buf \\+ bufSize\\)"},
+    BadFile{"element-size", "entryHeader->elmSize == sizeof\\(AnimTableEntry\\)"},
+    // each of these was read unchecked: out of bounds or into a wrong cell
+    BadFile{"chunk-below-header", NotValid},
+    BadFile{"chunk-past-end", NotValid},
+    BadFile{"unterminated-string", NotValid},
+    BadFile{"string-count-past-chunk", NotValid},
+    BadFile{"width-not-cols", NotValid},
+    BadFile{"height-not-rows", NotValid},
+    BadFile{"string-index-past-table", NotValid},
+    BadFile{"entries-past-chunk", NotValid},
+    BadFile{"clip-past-names", NotValid}),
+    [](const testing::TestParamInfo<BadFile>& info) {
+        std::string name = info.param.fixture;
+        std::erase(name, '-');
+        return name;
+    });
+} // namespace
