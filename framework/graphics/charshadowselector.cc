@@ -4,18 +4,27 @@
 #include "graphics/charshadowselector.h"
 #include "graphics/entity.h"
 
+#include <cmath>
+
 namespace Graphics
 {
 FrameworkImplementClass(Graphics::CharShadowSelector, Foundation::RefCounted);
+ImplementSingleton(Graphics::CharShadowSelector);
 
 CharShadowSelector::CharShadowSelector() :
-    maxNumShadowCastingCharacters(4),
-    charEntities(0, 8)
+    inFrame(false),
+    maxNumShadowCastingCharacters(0),
+    entries(0, 8),
+    priorityIndexMap(0, 8)
 {
+    ConstructSingleton;
 }
 
 CharShadowSelector::~CharShadowSelector()
 {
+    n_assert(this->entries.IsEmpty());
+    n_assert(this->priorityIndexMap.IsEmpty());
+    DestructSingleton;
 }
 
 void
@@ -33,26 +42,57 @@ CharShadowSelector::GetMaxNumShadowCastingCharacters() const
 void
 CharShadowSelector::Begin(const vector3& point)
 {
+    this->inFrame = true;
     this->pointOfInterest = point;
-    this->charEntities.Clear();
+    this->entries.Clear();
+    this->priorityIndexMap.Clear();
 }
 
 void
-CharShadowSelector::AddCharEntity(Entity* entity)
+CharShadowSelector::AddCharEntity(const Ptr<Entity>& charEntity, const Util::Array<Ptr<Entity>>& attachedEntities)
 {
-    n_assert(entity);
-    this->charEntities.Append(entity);
+    if (!this->inFrame)
+    {
+        return;
+    }
+    n_assert(charEntity.isvalid());
+    if (!charEntity->GetRenderContext().GetFlag(nRenderContext::ShapeVisible))
+    {
+        return;
+    }
+    Entry entry;
+    entry.charEntity = charEntity;
+    entry.attachedEntities = attachedEntities;
+    this->entries.Append(entry);
+    this->priorityIndexMap.Append(Util::KeyValuePair<float, int>(this->ComputePriority(charEntity), this->entries.Size() - 1));
 }
 
 void
 CharShadowSelector::End()
 {
-    this->charEntities.Clear();
+    if (!this->inFrame)
+    {
+        return;
+    }
+    this->priorityIndexMap.Sort();
+    for (int i = this->maxNumShadowCastingCharacters; i < this->priorityIndexMap.Size(); i++)
+    {
+        Entry& entry = this->entries[this->priorityIndexMap[i].Value()];
+        entry.charEntity->GetRenderContext().SetFlag(nRenderContext::ShadowVisible, false);
+        for (int j = 0; j < entry.attachedEntities.Size(); j++)
+        {
+            entry.attachedEntities[j]->GetRenderContext().SetFlag(nRenderContext::ShadowVisible, false);
+        }
+    }
+    this->entries.Clear();
+    this->priorityIndexMap.Clear();
+    this->inFrame = false;
 }
 
-const Util::Array<Ptr<Entity>>&
-CharShadowSelector::GetCharEntities() const
+float
+CharShadowSelector::ComputePriority(Entity* entity) const
 {
-    return this->charEntities;
+    vector3 distance = entity->GetTransform().GetPosition() - this->pointOfInterest;
+    return std::fabs(distance.Length()) + 0.01f;
 }
 } // namespace Graphics

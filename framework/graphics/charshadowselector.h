@@ -1,15 +1,17 @@
-// Minimal: the frame bracket, the registered entities and the maximum; no ranking, so every registered character keeps its shadow.
 #pragma once
 //------------------------------------------------------------------------------
 //  Graphics::CharShadowSelector
 //
 //  Chooses each frame which characters cast shadows: only the ones nearest
-//  to a point of interest, up to a maximum.
+//  to a point of interest, up to a maximum. The others, and the entities
+//  attached to them, lose their shadow for the frame.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
+#include "core/singleton.h"
 #include "foundation/refcounted.h"
 #include "mathlib/vector3.h"
 #include "util/array.h"
+#include "util/keyvaluepair.h"
 
 namespace Graphics
 {
@@ -18,6 +20,7 @@ class Entity;
 class CharShadowSelector : public Foundation::RefCounted
 {
     FrameworkDeclareClass(CharShadowSelector);
+    DeclareSingleton(CharShadowSelector);
 
 public:
     /// constructor
@@ -27,22 +30,31 @@ public:
     void SetMaxNumShadowCastingCharacters(int num);
     /// how many characters may cast shadows at once
     int GetMaxNumShadowCastingCharacters() const;
-    /// start the frame's selection from a point of interest
+    /// open the frame's selection from a point of interest
     void Begin(const vector3& pointOfInterest);
-    /// register a character entity for this frame
-    void AddCharEntity(Entity* entity);
-    /// end the frame's selection
+    /// register a visible character and its attached entities for this frame
+    void AddCharEntity(const Ptr<Entity>& charEntity, const Util::Array<Ptr<Entity>>& attachedEntities);
+    /// clear the shadows of the characters beyond the maximum and close the selection
     void End();
-    /// the entities registered this frame
-    const Util::Array<Ptr<Entity>>& GetCharEntities() const;
+    /// distance of the entity from the point of interest, plus 0.01
+    float ComputePriority(Entity* entity) const;
 
 protected:
-    /// destructor
+    /// destructor, no selection may be left over
     virtual ~CharShadowSelector();
 
 private:
+    /// a registered character with a copy of its attached entities
+    struct Entry
+    {
+        Ptr<Entity> charEntity;
+        Util::Array<Ptr<Entity>> attachedEntities;
+    };
+
+    bool inFrame;
     int maxNumShadowCastingCharacters;
     vector3 pointOfInterest;
-    Util::Array<Ptr<Entity>> charEntities;
+    Util::Array<Entry> entries;
+    Util::Array<Util::KeyValuePair<float, int>> priorityIndexMap;
 };
 } // namespace Graphics

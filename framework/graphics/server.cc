@@ -147,6 +147,8 @@ Server::Close()
 {
     n_assert(this->isOpen);
     Foundation::CallLog::Record("Graphics::Server::Close");
+    // a frame whose level could not begin leaves the selection open
+    this->charShadowSelector->End();
     this->SetLevel(nullptr);
     if (this->animTable.isvalid() && this->animTable->IsOpen())
     {
