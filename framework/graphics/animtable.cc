@@ -6,6 +6,7 @@
 #include "kernel/nfileserver2.h"
 #include "memory/memory.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace Graphics
@@ -314,6 +315,71 @@ const Util::StringAtom&
 AnimTable::GetClipName(IndexT index) const
 {
     return this->animNames[index];
+}
+
+void
+AnimTable::ComputeShares(Util::Array<AnimInfo>& animInfos)
+{
+    float totalWeight = 0.0f;
+    for (int i = 0; i < animInfos.Size(); i++)
+    {
+        totalWeight += animInfos[i].weight;
+    }
+    float runningWeight = 0.0f;
+    for (int i = 0; i < animInfos.Size(); i++)
+    {
+        runningWeight += animInfos[i].weight;
+        animInfos[i].totalWeight = totalWeight;
+        // a zero total leaves every share at 0 instead of NaN
+        animInfos[i].cumulativeShare = (totalWeight > 0.0f) ? (runningWeight / totalWeight) : 0.0f;
+    }
+}
+
+const AnimTable::AnimInfo&
+AnimTable::SelectAnimInfo(const Util::Array<AnimInfo>& animInfos, float randomValue,
+                          const nString& animName, const nString& animMapping)
+{
+    n_assert(randomValue >= -1.1f && randomValue <= 1.0f);
+    n_assert(animInfos.Size() > 0);
+    if ((animInfos.Size() > 1) && (randomValue > -1e-7f))
+    {
+        // the running sum adds in the order the total was summed, so 1.0 always ends on a record
+        const float pick = randomValue * animInfos[0].totalWeight;
+        float runningWeight = 0.0f;
+        for (int i = 0; i < animInfos.Size(); i++)
+        {
+            runningWeight += animInfos[i].weight;
+            if (pick <= runningWeight)
+            {
+                return animInfos[i];
+            }
+        }
+        n_error("AnimTable::Lookup: can't happen!");
+    }
+    if (animInfos.Size() > 1)
+    {
+        n_printf("AnimTable::Lookup: Warning: more than one clips found but no random selection\n");
+        n_printf("AnimationName:'%s'\n AnimationMapping:'%s'\n", animName.Get(), animMapping.Get());
+    }
+    return animInfos[0];
+}
+
+void
+AnimTable::ParseHotspots(const nString& text, AnimInfo& animInfo)
+{
+    Util::Array<nString> definitions = text.Tokenize(">");
+    for (int i = 0; i < definitions.Size(); i++)
+    {
+        Util::Array<nString> parts = definitions[i].Tokenize("#");
+        if ((1 == parts.Size()) && parts[0].IsValidFloat())
+        {
+            animInfo.hotspots.Add(Util::StringAtom("default"), (float)atof(parts[0].Get()));
+        }
+        else if ((2 == parts.Size()) && parts[1].IsValidFloat())
+        {
+            animInfo.hotspots.Add(Util::StringAtom(parts[0].Get()), (float)atof(parts[1].Get()));
+        }
+    }
 }
 
 int

@@ -1,4 +1,4 @@
-// Minimal: GetValidAnimInfos, Lookup, LookupAll, LookupClip and BuildAnimInfo are missing (they need the character entity).
+// Minimal: GetValidAnimInfos, Lookup, LookupAll, LookupClip and BuildAnimInfo are missing (they need the character entity); their record workers are here.
 #pragma once
 //------------------------------------------------------------------------------
 //  Graphics::AnimTable
@@ -31,6 +31,18 @@ public:
         uint16_t numAnims = 0;
     };
 
+    /// one clip of a lookup's result
+    struct AnimInfo
+    {
+        nString clipName;
+        Util::Dictionary<Util::StringAtom, float> hotspots;
+        float weight = 1.0f;
+        float totalWeight = 1.0f;
+        float cumulativeShare = 0.0f;
+        double duration = 0.0;
+        double fadeInTime = 0.0;
+    };
+
     /// constructor, closed
     AnimTable();
 
@@ -46,6 +58,14 @@ public:
     bool HasAnimation(const nString& animName) const;
     /// clip name at an index of the clip name list
     const Util::StringAtom& GetClipName(IndexT index) const;
+
+    /// give every record the total weight and its cumulative share
+    static void ComputeShares(Util::Array<AnimInfo>& animInfos);
+    /// pick a record by weight with a random value in [-1.1, 1.0]; the first without a random selection
+    static const AnimInfo& SelectAnimInfo(const Util::Array<AnimInfo>& animInfos, float randomValue,
+                                          const nString& animName, const nString& animMapping);
+    /// add the hotspots of a "time>name#time>..." text to a record
+    static void ParseHotspots(const nString& text, AnimInfo& animInfo);
 
 protected:
     /// destructor, the table must be closed

@@ -161,3 +161,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnimTableBadFileTest, testing::Values(
         return name;
     });
 } // namespace
+
+namespace
+{
+/// records of the given weights with their shares computed
+Util::Array<Graphics::AnimTable::AnimInfo>
+Records(const std::vector<float>& weights)
+{
+    Util::Array<Graphics::AnimTable::AnimInfo> infos;
+    for (float weight : weights)
+    {
+        Graphics::AnimTable::AnimInfo info;
+        info.clipName.Format("clip%d", infos.Size());
+        info.weight = weight;
+        infos.Append(info);
+    }
+    Graphics::AnimTable::ComputeShares(infos);
+    return infos;
+}
+
+struct PickCase
+{
+    std::vector<float> weights;
+    float randomValue;
+    const char* picked;
+    bool warns;
+};
+
+class AnimTablePickTest : public testing::TestWithParam<PickCase> {};
+
+TEST_P(AnimTablePickTest, PicksByWeightOnlyWithSeveralRecordsAndARandomValue)
+{
+    const PickCase& c = GetParam();
+    Util::Array<Graphics::AnimTable::AnimInfo> infos = Records(c.weights);
+    PrintCapture prints;
+    EXPECT_STREQ(Graphics::AnimTable::SelectAnimInfo(infos, c.randomValue, "walk", "human").clipName.Get(), c.picked);
+    EXPECT_EQ(prints.Contains("AnimTable::Lookup: Warning: more than one clips found but no random selection\n"
+                              "AnimationName:'walk'\n AnimationMapping:'human'\n"), c.warns) << prints.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnimTablePickTest, testing::Values(
+    PickCase{{1.0f, 2.0f, 1.0f}, 0.0f, "clip0", false},
+    PickCase{{1.0f, 2.0f, 1.0f}, 0.5f, "clip1", false},
+    // 1.0 lands on the last record with a weight, even where float sums round
+    PickCase{{1.0f, 2.0f, 0.0f}, 1.0f, "clip1", false},
+    PickCase{{0.1f, 0.2f, 0.3f, 0.7f}, 1.0f, "clip3", false},
+    PickCase{{1.0f, 2.0f}, -1.0f, "clip0", true},
+    PickCase{{3.0f}, 0.9f, "clip0", false}));
+
+TEST(AnimTableRecordTest, SharesAreCumulativeAndZeroForAZeroTotal)
+{
+    Util::Array<Graphics::AnimTable::AnimInfo> infos = Records({1.0f, 3.0f});
+    EXPECT_FLOAT_EQ(infos[0].totalWeight, 4.0f);
+    EXPECT_FLOAT_EQ(infos[0].cumulativeShare, 0.25f);
+    EXPECT_FLOAT_EQ(infos[1].cumulativeShare, 1.0f);
+    infos = Records({0.0f, 0.0f});
+    EXPECT_EQ(infos[0].cumulativeShare, 0.0f);
+    EXPECT_EQ(infos[1].cumulativeShare, 0.0f);
+}
+
+TEST(AnimTableRecordTest, HotspotsKeepNamedAndDefaultTimesAndIgnoreTheRest)
+{
+    Graphics::AnimTable::AnimInfo info;
+    Graphics::AnimTable::ParseHotspots("0.5>hit#1.25>bad#x", info);
+    ASSERT_EQ(info.hotspots.Size(), 2);
+    EXPECT_FLOAT_EQ(info.hotspots[Util::StringAtom("default")], 0.5f);
+    EXPECT_FLOAT_EQ(info.hotspots[Util::StringAtom("hit")], 1.25f);
+}
+} // namespace
