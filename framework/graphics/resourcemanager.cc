@@ -16,10 +16,11 @@ static const int MipTestHint = 8;
 
 ResourceManager::ResourceManager() :
     isOpen(false),
+    lowTextures(false),
+    mipTest(false),
     levelCounter(0),
-    resources(0, 8),
-    lowTex(false),
-    mipTest(false)
+    sceneNodeClass(nKernelServer::Instance()->FindClass("nscenenode")),
+    resources(0, 8)
 {
     ConstructSingleton;
 }
@@ -43,14 +44,77 @@ ResourceManager::Close()
 {
     n_assert(this->IsOpen());
     n_assert(this->resources.IsEmpty());
+    this->PurgeResources(PurgeAll, 0);
     this->isOpen = false;
+}
+
+void
+ResourceManager::BeginLevel(const nString& levelName, bool fatLevel)
+{
+    nGfxServer2::Instance()->EvictResources();
+    this->levelCounter++;
+    LevelInfo newLevel;
+    newLevel.name = levelName;
+    newLevel.levelCount = this->levelCounter;
+    newLevel.fatLevel = fatLevel;
+    if (newLevel.fatLevel && this->curLevel.fatLevel)
+    {
+        this->PurgeResources(PurgeAll, 0);
+    }
+    else if (levelName == this->prevLevel.name)
+    {
+        this->PurgeResources(PurgeRetag, this->prevLevel.levelCount);
+    }
+    else
+    {
+        this->PurgeResources(PurgeOlder, this->curLevel.levelCount);
+    }
+    this->prevLevel = this->curLevel;
+    this->curLevel = newLevel;
+}
+
+void
+ResourceManager::PurgeResources(PurgeMode mode, int value)
+{
+    nRoot* pool = nKernelServer::Instance()->Lookup("/res/gfx");
+    n_assert(pool);
+    for (nRoot* category = pool->GetHead(); category; category = category->GetSucc())
+    {
+        nRoot* next = nullptr;
+        for (nRoot* cur = category->GetHead(); cur; cur = next)
+        {
+            next = cur->GetSucc();
+            if (!cur->IsA(this->sceneNodeClass))
+            {
+                continue;
+            }
+            nSceneNode* curNode = static_cast<nSceneNode*>(cur);
+            if (0 != curNode->GetUseCount())
+            {
+                continue;
+            }
+            if (PurgeAll != mode)
+            {
+                n_assert(curNode->HasAttr("LevelCount"));
+            }
+            if ((PurgeRetag == mode) && (curNode->GetIntAttr("LevelCount") == value))
+            {
+                curNode->SetIntAttr("LevelCount", this->levelCounter);
+            }
+            else if ((PurgeAll == mode) || ((PurgeOlder == mode) && (curNode->GetIntAttr("LevelCount") < value)))
+            {
+                n_assert(curNode->GetRefCount() == 1);
+                curNode->Release();
+            }
+        }
+    }
 }
 
 void
 ResourceManager::BeginResourceLoad()
 {
     nGfxServer2* gfx = nGfxServer2::Instance();
-    gfx->SetHint(LowTexturesHint, this->lowTex);
+    gfx->SetHint(LowTexturesHint, this->lowTextures);
     gfx->SetHint(MipTestHint, this->mipTest);
 }
 
@@ -61,18 +125,34 @@ ResourceManager::EndResourceLoad()
 }
 
 Ptr<Resource>
-ResourceManager::LoadResource(const nString& name)
+ResourceManager::LoadTagged(const nString& name)
 {
-    this->BeginResourceLoad();
     Ptr<Resource> res = Resource::Create();
     res->SetName(name);
+    res->SetPreload(true);
     res->Load();
     n_assert(res->IsLoaded());
     nSceneNode* rootNode = res->GetRootNode();
-    n_assert(rootNode->IsA(nKernelServer::Instance()->FindClass("nscenenode")));
+    n_assert(rootNode->IsA(this->sceneNodeClass));
     rootNode->SetIntAttr("LevelCount", this->levelCounter);
     this->resources.Append(res);
+    return res;
+}
+
+Ptr<Resource>
+ResourceManager::LoadResource(const nString& name)
+{
+    this->BeginResourceLoad();
+    Ptr<Resource> res = this->LoadTagged(name);
     this->EndResourceLoad();
+    return res;
+}
+
+Ptr<Resource>
+ResourceManager::LoadUnmanagedResource(const nString& name)
+{
+    Ptr<Resource> res = this->LoadTagged(name);
+    res->GetRootNode()->SetBoolAttr("Unmanaged", true);
     return res;
 }
 
@@ -81,7 +161,7 @@ ResourceManager::UnloadResource(const Ptr<Resource>& res)
 {
     IndexT index = this->resources.FindIndex(res);
     n_assert(InvalidIndex != index);
-    res->Unload(false);
+    res->Unload(res->GetRootNode()->HasAttr("Unmanaged"));
     this->resources.EraseIndex(index);
 }
 } // namespace Graphics
