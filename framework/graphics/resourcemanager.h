@@ -1,20 +1,25 @@
-// Minimal: scene resources, levels and purging; no shared fonts and no render-target pool yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Graphics::ResourceManager
 //
 //  Loads the scene resources of the levels and tags every scene root with the
 //  level in which it was last requested; each level change releases the
-//  unused roots that no longer belong to the recent levels. Brackets loads
-//  with the graphics server's texture hints.
+//  unused roots that no longer belong to the recent levels. Shares fonts by
+//  their description, pools small render targets until the next level and
+//  brackets loads with the graphics server's texture hints.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "core/singleton.h"
 #include "foundation/refcounted.h"
 #include "graphics/resource.h"
+#include "kernel/nref.h"
 #include "util/array.h"
+#include "util/dictionary.h"
 
 class nClass;
+class nFont2;
+class nFontDesc;
+class nTexture2;
 
 namespace Graphics
 {
@@ -41,6 +46,14 @@ public:
     Ptr<Resource> LoadUnmanagedResource(const nString& name);
     /// give a resource back
     void UnloadResource(const Ptr<Resource>& res);
+    /// the shared font of a description, created on first use
+    nFont2* CreateFont(const nFontDesc& fontDesc);
+    /// nothing: fonts stay until Close
+    void ReleaseFont(nFont2* font);
+    /// a pooled or new render target
+    nTexture2* CreateRenderTarget(int width, int height, int format);
+    /// pool a small render target, destroy a large one
+    void ReleaseRenderTarget(nTexture2* renderTarget);
     /// set the graphics server's texture hints for a load
     void BeginResourceLoad();
     /// clear the texture hints
@@ -79,6 +92,12 @@ private:
     void PurgeResources(PurgeMode mode, int value);
     /// create and load a resource, tagging its root with the current level
     Ptr<Resource> LoadTagged(const nString& name);
+    /// release every shared font
+    void ReleaseFonts();
+    /// release the render targets waiting in the pool
+    void ReleasePooledRenderTargets();
+    /// release every render target made here
+    void ReleaseRenderTargets();
 
     bool isOpen;
     bool lowTextures;
@@ -88,6 +107,9 @@ private:
     LevelInfo curLevel;
     nClass* sceneNodeClass;
     Util::Array<Ptr<Resource>> resources;
+    Util::Dictionary<nString, nRef<nFont2>> fonts;
+    Util::Dictionary<nString, nRef<nTexture2>> renderTargets;
+    Util::Dictionary<nString, Util::Array<nTexture2*>> freeRenderTargets;
 };
 
 //------------------------------------------------------------------------------

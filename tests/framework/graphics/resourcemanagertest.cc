@@ -1,6 +1,9 @@
 //------------------------------------------------------------------------------
 //  tests/framework/graphics/resourcemanagertest.cc
 //------------------------------------------------------------------------------
+#include "gfx2/nfont2.h"
+#include "gfx2/nfontdesc.h"
+#include "gfx2/ntexture2.h"
 #include "graphics/resourcemanager.h"
 #include "graphicsfixture.h"
 
@@ -111,4 +114,47 @@ TEST_F(ResourceManagerTest, ClosingWithAResourceOutIsFatal)
     Ptr<Graphics::Resource> res = Graphics::ResourceManager::Instance()->LoadResource("test/crate");
     EXPECT_DEATH(Graphics::ResourceManager::Instance()->Close(), "this->resources.IsEmpty\\(\\)");
     Graphics::ResourceManager::Instance()->UnloadResource(res);
+}
+
+TEST_F(ResourceManagerTest, FontsAreSharedByTheirDescription)
+{
+    Graphics::ResourceManager* manager = Graphics::ResourceManager::Instance();
+    nFontDesc desc;
+    desc.SetTypeFace("DejaVu Sans");
+    desc.SetHeight(10);
+    desc.SetWeight(nFontDesc::Normal);
+    desc.SetAntiAliased(true);
+    nFont2* font = manager->CreateFont(desc);
+    ASSERT_NE(font, nullptr);
+    EXPECT_STREQ(font->GetName(), "DejaVu Sans_10_2_001");
+    EXPECT_EQ(manager->CreateFont(desc), font);
+    manager->ReleaseFont(font);
+    EXPECT_EQ(manager->CreateFont(desc), font) << "fonts stay until Close";
+    desc.SetWeight(nFontDesc::Bold);
+    EXPECT_NE(manager->CreateFont(desc), font);
+}
+
+TEST_F(ResourceManagerTest, SmallRenderTargetsArePooledUntilTheNextLevel)
+{
+    Graphics::ResourceManager* manager = Graphics::ResourceManager::Instance();
+    const int format = nTexture2::A8R8G8B8;
+    nTexture2* small = manager->CreateRenderTarget(64, 64, format);
+    ASSERT_NE(small, nullptr);
+    nString smallName = small->GetName();
+    manager->ReleaseRenderTarget(small);
+    EXPECT_EQ(manager->CreateRenderTarget(64, 64, format), small);
+
+    nTexture2* large = manager->CreateRenderTarget(129, 128, format);
+    nString largeName = large->GetName();
+    manager->ReleaseRenderTarget(large);
+    nTexture2* again = manager->CreateRenderTarget(129, 128, format);
+    EXPECT_NE(nString(again->GetName()), largeName) << "a large target is made anew";
+
+    nTexture2* pooled = manager->CreateRenderTarget(32, 32, format);
+    nString pooledName = pooled->GetName();
+    manager->ReleaseRenderTarget(pooled);
+    manager->BeginLevel("next", false);
+    nTexture2* fresh = manager->CreateRenderTarget(32, 32, format);
+    EXPECT_NE(nString(fresh->GetName()), pooledName) << "the level change destroyed the pooled target";
+    EXPECT_STREQ(small->GetName(), smallName.Get()) << "a held target survives the level change";
 }
