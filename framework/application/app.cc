@@ -185,7 +185,7 @@ App::SetupSubsystems()
     {
         n_warning("App::SetupSubsystems(): could not open the graphics server!\n");
     }
-    Graphics::ResourceManager::Instance()->SetLowTex(this->lowTex);
+    Graphics::ResourceManager::Instance()->SetLowTextures(this->lowTex);
     Graphics::ResourceManager::Instance()->SetMipTest(this->mipTest);
 
     this->SetupAudio();

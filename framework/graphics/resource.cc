@@ -17,13 +17,17 @@ Pool()
     return pool;
 }
 
-Resource::Resource()
+Resource::Resource() :
+    preload(true)
 {
 }
 
 Resource::~Resource()
 {
     n_assert(!this->IsLoaded());
+    this->refNode.invalidate();
+    this->refRootNode.invalidate();
+    this->name.Clear();
 }
 
 void
@@ -45,7 +49,7 @@ Resource::FindRootNode() const
     kernel->PopCwd();
     if (rootNode)
     {
-        n_assert(rootNode->IsA(kernel->FindClass("nscenenode")));
+        n_assert(rootNode->IsA(nKernelServer::Instance()->FindClass("nscenenode")));
     }
     return static_cast<nSceneNode*>(rootNode);
 }
@@ -58,35 +62,63 @@ Resource::Load()
     Util::Array<nString> tokens = this->name.Tokenize("/");
     n_assert2(tokens.Size() >= 2, ("Resource::Load: Error in resource name: " + this->name).Get());
     nKernelServer* kernel = nKernelServer::Instance();
-    nRoot* pool = Pool();
-    kernel->PushCwd(pool);
+    kernel->PushCwd(Pool());
     this->refNode = static_cast<nSceneNode*>(kernel->Lookup(this->name.Get()));
     kernel->PopCwd();
     if (this->refNode.isvalid())
     {
+        n_assert(!this->refRootNode.isvalid());
         this->refRootNode = this->FindRootNode();
         n_assert(this->refRootNode.isvalid());
     }
     else
     {
-        nRoot* category = pool->Find(tokens[0].Get());
-        if (!category)
-        {
-            kernel->PushCwd(pool);
-            category = kernel->New("nroot", tokens[0].Get());
-            kernel->PopCwd();
-        }
-        n_assert(category);
-        nString fileName;
-        fileName.Format("gfxlib:%s/%s.hx2", tokens[0].Get(), tokens[1].Get());
-        kernel->PushCwd(category);
-        nRoot* obj = kernel->Load(fileName.Get());
-        kernel->PopCwd();
-        n_assert(0 != obj);
-        this->refRootNode = static_cast<nSceneNode*>(obj);
-        this->refNode = static_cast<nSceneNode*>(obj);
+        this->LoadFromFile(tokens);
     }
     this->refRootNode->IncUseCount();
+}
+
+void
+Resource::LoadFromFile(const Util::Array<nString>& tokens)
+{
+    nKernelServer* kernel = nKernelServer::Instance();
+    nRoot* pool = Pool();
+    nRoot* category = pool->Find(tokens[0].Get());
+    if (!category)
+    {
+        kernel->PushCwd(pool);
+        category = kernel->New("nroot", tokens[0].Get());
+        kernel->PopCwd();
+    }
+    n_assert(category);
+
+    // a root whose child path did not resolve is stale: load it afresh
+    while (nSceneNode* stale = this->FindRootNode())
+    {
+        stale->Release();
+    }
+
+    nString fileName;
+    fileName.Format("gfxlib:%s/%s.hx2", tokens[0].Get(), tokens[1].Get());
+    kernel->PushCwd(category);
+    nRoot* obj = kernel->Load(fileName.Get());
+    kernel->PopCwd();
+    n_assert(0 != obj);
+    this->refRootNode = static_cast<nSceneNode*>(obj);
+    this->refNode = static_cast<nSceneNode*>(obj);
+
+    for (int i = 2; (i < tokens.Size()) && this->refNode.isvalid(); i++)
+    {
+        this->refNode = static_cast<nSceneNode*>(this->refNode->Find(tokens[i].Get()));
+    }
+    if (!this->refNode.isvalid())
+    {
+        n_error("Graphics::Resource: failed to resolve deep object hierarchy in '%s'\n", this->name.Get());
+    }
+    if (this->preload)
+    {
+        this->refNode->PreloadResources();
+    }
 }
 
 void

@@ -1,15 +1,16 @@
-// Minimal: finds the root under "/res/gfx" or loads it from "gfxlib:%s/%s.hx2" and counts its use; no preloading and no stale-root reload.
 #pragma once
 //------------------------------------------------------------------------------
 //  Graphics::Resource
 //
 //  A piece of the engine's scene graph named category/name[/child...]: the
 //  root lives in the graphics resource pool "/res/gfx", one folder per
-//  category. Loading counts a use on the root.
+//  category. Loading counts a use on the root; a fresh load preloads the
+//  node's resources.
 //------------------------------------------------------------------------------
 #include "foundation/refcounted.h"
 #include "kernel/nref.h"
 #include "scene/nscenenode.h"
+#include "util/array.h"
 #include "util/nstring.h"
 
 namespace Graphics
@@ -26,6 +27,8 @@ public:
     void SetName(const nString& n);
     /// the resource name
     const nString& GetName() const;
+    /// preload the node's resources on a fresh load (default true)
+    void SetPreload(bool b);
     /// true while the node is bound
     bool IsLoaded() const;
     /// find or load the root and bind the named node
@@ -36,18 +39,21 @@ public:
     nSceneNode* GetNode() const;
     /// the root that carries the use count
     nSceneNode* GetRootNode() const;
+    /// the category/name object in the pool, or null
+    nSceneNode* FindRootNode() const;
 
 protected:
     /// destructor, the resource must be unloaded
     virtual ~Resource();
 
 private:
-    /// the category/name object in the pool, or null
-    nSceneNode* FindRootNode() const;
+    /// load the root from its file, replacing a stale one, and walk the child path
+    void LoadFromFile(const Util::Array<nString>& tokens);
 
     nString name;
     nRef<nSceneNode> refRootNode;
     nRef<nSceneNode> refNode;
+    bool preload;
 };
 
 //------------------------------------------------------------------------------
@@ -55,6 +61,12 @@ inline const nString&
 Resource::GetName() const
 {
     return this->name;
+}
+
+inline void
+Resource::SetPreload(bool b)
+{
+    this->preload = b;
 }
 
 inline bool

@@ -1,17 +1,25 @@
-// Minimal: open and close, the texture-loading options and their load bracket, scene resources loaded and given back; no levels, purging, fonts or render targets yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Graphics::ResourceManager
 //
-//  Loads and purges the graphics resources of the levels, with the texture
-//  options it hands to the graphics server: low-resolution textures and the
-//  mip-level test.
+//  Loads the scene resources of the levels and tags every scene root with the
+//  level in which it was last requested; each level change releases the
+//  unused roots that no longer belong to the recent levels. Shares fonts by
+//  their description, pools small render targets until the next level and
+//  brackets loads with the graphics server's texture hints.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "core/singleton.h"
 #include "foundation/refcounted.h"
 #include "graphics/resource.h"
+#include "kernel/nref.h"
 #include "util/array.h"
+#include "util/dictionary.h"
+
+class nClass;
+class nFont2;
+class nFontDesc;
+class nTexture2;
 
 namespace Graphics
 {
@@ -26,23 +34,35 @@ public:
 
     /// open the manager
     void Open();
-    /// close the manager; every resource must have been given back
+    /// close the manager, releasing every unused scene root; every resource must have been given back
     void Close();
     /// true between Open and Close
     bool IsOpen() const;
+    /// a new level begins: release what the recent levels no longer use
+    void BeginLevel(const nString& levelName, bool fatLevel);
     /// load a managed scene resource by name (category/name[/child...])
     Ptr<Resource> LoadResource(const nString& name);
+    /// load a scene resource whose root goes as soon as nobody uses it
+    Ptr<Resource> LoadUnmanagedResource(const nString& name);
     /// give a resource back
     void UnloadResource(const Ptr<Resource>& res);
+    /// the shared font of a description, created on first use
+    nFont2* CreateFont(const nFontDesc& fontDesc);
+    /// nothing: fonts stay until Close
+    void ReleaseFont(nFont2* font);
+    /// a pooled or new render target
+    nTexture2* CreateRenderTarget(int width, int height, int format);
+    /// pool a small render target, destroy a large one
+    void ReleaseRenderTarget(nTexture2* renderTarget);
     /// set the graphics server's texture hints for a load
     void BeginResourceLoad();
     /// clear the texture hints
     void EndResourceLoad();
 
     /// load low-resolution textures
-    void SetLowTex(bool b);
+    void SetLowTextures(bool b);
     /// true when low-resolution textures are loaded
-    bool GetLowTex() const;
+    bool GetLowTextures() const;
     /// colour the mip levels of loaded textures
     void SetMipTest(bool b);
     /// true when the mip levels are coloured
@@ -53,11 +73,43 @@ protected:
     virtual ~ResourceManager();
 
 private:
+    /// what the manager remembers of a level
+    struct LevelInfo
+    {
+        nString name;
+        int levelCount = -1;
+        bool fatLevel = false;
+    };
+    /// how PurgeResources treats the unused scene roots
+    enum PurgeMode
+    {
+        PurgeAll,
+        PurgeRetag,
+        PurgeOlder,
+    };
+
+    /// release or re-tag the unused scene roots of the pool
+    void PurgeResources(PurgeMode mode, int value);
+    /// create and load a resource, tagging its root with the current level
+    Ptr<Resource> LoadTagged(const nString& name);
+    /// release every shared font
+    void ReleaseFonts();
+    /// release the render targets waiting in the pool
+    void ReleasePooledRenderTargets();
+    /// release every render target made here
+    void ReleaseRenderTargets();
+
     bool isOpen;
-    int levelCounter;
-    Util::Array<Ptr<Resource>> resources;
-    bool lowTex;
+    bool lowTextures;
     bool mipTest;
+    int levelCounter;
+    LevelInfo prevLevel;
+    LevelInfo curLevel;
+    nClass* sceneNodeClass;
+    Util::Array<Ptr<Resource>> resources;
+    Util::Dictionary<nString, nRef<nFont2>> fonts;
+    Util::Dictionary<nString, nRef<nTexture2>> renderTargets;
+    Util::Dictionary<nString, Util::Array<nTexture2*>> freeRenderTargets;
 };
 
 //------------------------------------------------------------------------------
@@ -68,15 +120,15 @@ ResourceManager::IsOpen() const
 }
 
 inline void
-ResourceManager::SetLowTex(bool b)
+ResourceManager::SetLowTextures(bool b)
 {
-    this->lowTex = b;
+    this->lowTextures = b;
 }
 
 inline bool
-ResourceManager::GetLowTex() const
+ResourceManager::GetLowTextures() const
 {
-    return this->lowTex;
+    return this->lowTextures;
 }
 
 inline void

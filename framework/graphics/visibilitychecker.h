@@ -1,21 +1,29 @@
-// Minimal: the owner's box, the enabled switch and the box list's dirty flag; no clusters or boxes yet, so both checks pass.
 #pragma once
 //------------------------------------------------------------------------------
 //  Graphics::VisibilityChecker
 //
 //  The per-entity half of the visibility system: answers whether the
 //  entity may be seen according to the level's visibility clusters and
-//  boxes. A plain value held by every graphics entity.
+//  boxes. A plain value held by every graphics entity; the list of boxes
+//  that overlap the entity is rebuilt only after the entity's box changed.
 //------------------------------------------------------------------------------
+#include "core/ptr.h"
 #include "mathlib/bbox3.h"
+#include "util/array.h"
+#include "util/bitfield.h"
 
 namespace Graphics
 {
+class VisibilityBox;
+class VisibilityCluster;
+
 class VisibilityChecker
 {
 public:
     /// constructor: enabled, zero box, clean box list
     VisibilityChecker();
+    /// destructor, lets go of boxes and clusters
+    ~VisibilityChecker();
 
     /// switch the checks on or off; off, both pass
     void SetEnabled(bool b);
@@ -27,15 +35,20 @@ public:
     const bbox3& GetBoundingBox() const;
     /// true while the box list must be rebuilt before the next box check
     bool AreBoxesDirty() const;
+    /// record a cluster the owner belongs to
+    void AttachVisibilityCluster(const Ptr<VisibilityCluster>& cluster);
     /// forget boxes and clusters
     void Clear();
-    /// the cluster test
+    /// false when every cluster holding the camera is one of the owner's
     bool CheckClusterVisibility();
-    /// the box test
+    /// false when none of the boxes the owner overlaps is seen
     bool CheckBoxVisibility();
 
 private:
     bbox3 bbox;
+    Util::Array<Ptr<VisibilityBox>> visBoxes;
+    Util::Array<Ptr<VisibilityCluster>> visClusters;
+    Util::BitField<64> clusterBits;
     bool enabled;
     bool boxesDirty;
 };

@@ -1,4 +1,4 @@
-// Minimal: set-up with its box transforms, bounding box and entities, attached to the server; no hulls, camera test or entity links yet.
+// Minimal: no debug drawing yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Graphics::VisibilityCluster
@@ -9,6 +9,7 @@
 #include "core/ptr.h"
 #include "foundation/refcounted.h"
 #include "graphics/entity.h"
+#include "graphics/frustum.h"
 #include "mathlib/bbox3.h"
 #include "mathlib/matrix44.h"
 #include "util/array.h"
@@ -29,6 +30,12 @@ public:
     bool IsValid() const;
     /// undo Setup
     void Discard();
+    /// true when the camera at a point is inside one of the boxes
+    bool Contains(const vector3& p) const;
+    /// frame result: the camera is inside the cluster
+    void SetVisible(bool b);
+    /// frame result: the camera is inside the cluster
+    bool IsVisible() const;
 
     /// set the cluster index (by the visibility server)
     void SetIndex(int i);
@@ -48,8 +55,10 @@ protected:
 private:
     bbox3 bbox;
     Util::Array<matrix44> boxTransforms;
+    Util::Array<Frustum> boxHulls;
     Util::Array<Ptr<Entity>> entities;
     int index;
     bool isValid;
+    bool isVisible;
 };
 } // namespace Graphics

@@ -16,7 +16,11 @@ VisibilityServer::VisibilityServer() :
     visClusters(0, 8),
     isOpen(false),
     inBeginAttachBoxes(false),
-    inBeginAttachClusters(false)
+    inBeginAttachClusters(false),
+    numVisibleBoxes(0),
+    numCameraBoxes(0),
+    numAcceptedVisChecks(0),
+    numRejectedVisChecks(0)
 {
     ConstructSingleton;
 }
@@ -97,6 +101,19 @@ VisibilityServer::EndAttachBoxes()
     n_assert(this->isOpen);
     n_assert(this->inBeginAttachBoxes);
     this->inBeginAttachBoxes = false;
+    for (int i = 0; i < this->visBoxes.Size(); i++)
+    {
+        VisibilityBox* visBox = this->visBoxes[i];
+        n_assert(visBox->GetNeighbours().Size() == 0);
+        for (int j = 0; j < this->visBoxes.Size(); j++)
+        {
+            VisibilityBox* other = this->visBoxes[j];
+            if ((other != visBox) && visBox->IsNeighbour(other))
+            {
+                visBox->AddNeighbour(other);
+            }
+        }
+    }
 }
 
 void
@@ -114,7 +131,10 @@ VisibilityServer::AttachCluster(const Ptr<VisibilityCluster>& visCluster)
     n_assert(this->inBeginAttachClusters);
     n_assert(this->isOpen);
     n_assert(visCluster->IsValid());
-    n_assert(this->visClusters.Size() < MaxNumClusters);
+    if (this->visClusters.Size() >= MaxNumClusters)
+    {
+        n_error("VisibilityServer: too many visibility clusters in level (max=64)!");
+    }
     visCluster->SetIndex(this->visClusters.Size());
     this->visClusters.Append(visCluster);
 }
@@ -128,8 +148,88 @@ VisibilityServer::EndAttachClusters()
 }
 
 void
-VisibilityServer::UpdateVisibility(const vector3& /*cameraPos*/, const Frustum& /*frustum*/)
+VisibilityServer::UpdateVisibility(const vector3& cameraPos, const Frustum& frustum)
 {
+    this->visibleClusterBits.Clear();
+    for (int i = 0; i < this->visClusters.Size(); i++)
+    {
+        VisibilityCluster* cluster = this->visClusters[i];
+        const bool inside = cluster->Contains(cameraPos);
+        cluster->SetVisible(inside);
+        if (inside)
+        {
+            this->visibleClusterBits.SetBit(cluster->GetIndex());
+        }
+    }
+
+    this->numVisibleBoxes = 0;
+    this->numCameraBoxes = 0;
+    this->numAcceptedVisChecks = 0;
+    this->numRejectedVisChecks = 0;
+    for (int i = 0; i < this->visBoxes.Size(); i++)
+    {
+        VisibilityBox* box = this->visBoxes[i];
+        box->SetVisible(false);
+        box->SetTested(false);
+        box->SetCameraBox(box->Contains(cameraPos));
+        if (box->IsCameraBox())
+        {
+            this->numCameraBoxes++;
+        }
+    }
+    if (0 == this->numCameraBoxes)
+    {
+        for (int i = 0; i < this->visBoxes.Size(); i++)
+        {
+            this->visBoxes[i]->SetVisible(true);
+        }
+        this->numVisibleBoxes = this->visBoxes.Size();
+        return;
+    }
+    for (int i = 0; i < this->visBoxes.Size(); i++)
+    {
+        VisibilityBox* box = this->visBoxes[i];
+        if (!box->IsCameraBox())
+        {
+            continue;
+        }
+        box->SetVisible(true);
+        box->SetTested(true);
+        const Util::Array<Ptr<VisibilityBox>>& neighbours = box->GetNeighbours();
+        for (int j = 0; j < neighbours.Size(); j++)
+        {
+            VisibilityBox* neighbour = neighbours[j];
+            if (!neighbour->IsTested())
+            {
+                neighbour->SetTested(true);
+                if (neighbour->IsInViewVolume(frustum))
+                {
+                    neighbour->SetVisible(true);
+                }
+            }
+        }
+    }
+    for (int i = 0; i < this->visBoxes.Size(); i++)
+    {
+        if (this->visBoxes[i]->IsVisible())
+        {
+            this->numVisibleBoxes++;
+        }
+    }
+}
+
+int
+VisibilityServer::GetVisibilityBoxes(const bbox3& box, Util::Array<Ptr<VisibilityBox>>& outBoxes) const
+{
+    n_assert(outBoxes.IsEmpty());
+    for (int i = 0; i < this->visBoxes.Size(); i++)
+    {
+        if (this->visBoxes[i]->Intersects(box))
+        {
+            outBoxes.Append(this->visBoxes[i]);
+        }
+    }
+    return outBoxes.Size();
 }
 
 void

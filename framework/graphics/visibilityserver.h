@@ -1,10 +1,11 @@
-// Minimal: opening and the attachment of boxes and clusters; no neighbour links, and the per-frame visibility and the debug drawing do nothing yet.
+// Minimal: the debug drawing does nothing yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Graphics::VisibilityServer
 //
 //  Holds the level's visibility boxes and clusters and decides each frame
-//  which of them the camera sees.
+//  which clusters hold the camera and which boxes the camera sees: the boxes
+//  that hold the camera and those of their neighbours in the view volume.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "core/singleton.h"
@@ -13,6 +14,7 @@
 #include "graphics/visibilitybox.h"
 #include "graphics/visibilitycluster.h"
 #include "util/array.h"
+#include "util/bitfield.h"
 
 namespace Graphics
 {
@@ -53,6 +55,20 @@ public:
     void UpdateVisibility(const vector3& cameraPos, const Frustum& frustum);
     /// draw the boxes and clusters
     void RenderDebug();
+    /// append every box whose hull reaches into a box; the number appended
+    int GetVisibilityBoxes(const bbox3& box, Util::Array<Ptr<VisibilityBox>>& outBoxes) const;
+    /// the clusters holding the camera this frame
+    const Util::BitField<64>& GetVisibleClusterBits() const;
+    /// count a visibility check as accepted or rejected
+    void CountVisCheck(bool accepted);
+    /// boxes seen this frame
+    int GetNumVisibleBoxes() const;
+    /// boxes holding the camera this frame
+    int GetNumCameraBoxes() const;
+    /// checks accepted this frame
+    int GetNumAcceptedVisChecks() const;
+    /// checks rejected this frame
+    int GetNumRejectedVisChecks() const;
 
     /// the boxes in attach order
     const Util::Array<Ptr<VisibilityBox>>& GetBoxes() const;
@@ -69,5 +85,54 @@ private:
     bool isOpen;
     bool inBeginAttachBoxes;
     bool inBeginAttachClusters;
+    Util::BitField<64> visibleClusterBits;
+    int numVisibleBoxes;
+    int numCameraBoxes;
+    int numAcceptedVisChecks;
+    int numRejectedVisChecks;
 };
+
+//------------------------------------------------------------------------------
+inline const Util::BitField<64>&
+VisibilityServer::GetVisibleClusterBits() const
+{
+    return this->visibleClusterBits;
+}
+
+inline void
+VisibilityServer::CountVisCheck(bool accepted)
+{
+    if (accepted)
+    {
+        this->numAcceptedVisChecks++;
+    }
+    else
+    {
+        this->numRejectedVisChecks++;
+    }
+}
+
+inline int
+VisibilityServer::GetNumVisibleBoxes() const
+{
+    return this->numVisibleBoxes;
+}
+
+inline int
+VisibilityServer::GetNumCameraBoxes() const
+{
+    return this->numCameraBoxes;
+}
+
+inline int
+VisibilityServer::GetNumAcceptedVisChecks() const
+{
+    return this->numAcceptedVisChecks;
+}
+
+inline int
+VisibilityServer::GetNumRejectedVisChecks() const
+{
+    return this->numRejectedVisChecks;
+}
 } // namespace Graphics

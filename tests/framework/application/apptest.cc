@@ -403,7 +403,7 @@ TEST_F(AppTest, SettingsReachTheGraphicsServer)
     EXPECT_STREQ(gfx->GetFeatureSet().Get(), "DX9");
     EXPECT_TRUE(gfx->GetD3DStats());
     EXPECT_TRUE(gfx->IsOpen());
-    EXPECT_TRUE(Graphics::ResourceManager::Instance()->GetLowTex());
+    EXPECT_TRUE(Graphics::ResourceManager::Instance()->GetLowTextures());
     EXPECT_FALSE(Graphics::ResourceManager::Instance()->GetMipTest());
     app.Close();
 }
