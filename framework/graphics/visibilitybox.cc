@@ -2,6 +2,7 @@
 //  graphics/visibilitybox.cc
 //------------------------------------------------------------------------------
 #include "graphics/visibilitybox.h"
+#include "gfx2/ngfxserver2.h"
 
 namespace Graphics
 {
@@ -151,4 +152,19 @@ VisibilityBox::IsInViewVolume(const Frustum& viewVolume) const
     Corners(this->transform, corners);
     return HullOutside != ClipStatus(viewVolume, corners);
 }
+void
+VisibilityBox::RenderDebug() const
+{
+    vector4 colour(1.0f, 0.0f, 0.0f, 0.5f);
+    if (this->isCameraBox)
+    {
+        colour.Set(0.0f, 1.0f, 0.0f, 0.5f);
+    }
+    else if (this->isVisible)
+    {
+        colour.Set(0.0f, 0.0f, 1.0f, 0.5f);
+    }
+    nGfxServer2::Instance()->DrawShape(nGfxServer2::Box, this->GetTransform(), colour);
+}
+
 } // namespace Graphics

@@ -1,4 +1,3 @@
-// Minimal: no debug drawing yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Graphics::VisibilityBox
@@ -63,6 +62,8 @@ public:
     void SetCameraBox(bool b);
     /// frame result: holds the camera
     bool IsCameraBox() const;
+    /// draw the box in the colour of its frame result
+    void RenderDebug() const;
     /// frame result: tested against the view volume
     void SetTested(bool b);
     /// frame result: tested against the view volume

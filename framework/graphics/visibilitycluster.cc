@@ -2,6 +2,7 @@
 //  graphics/visibilitycluster.cc
 //------------------------------------------------------------------------------
 #include "graphics/visibilitycluster.h"
+#include "gfx2/ngfxserver2.h"
 #include "graphics/visibilitybox.h"
 #include "graphics/visibilityserver.h"
 
@@ -136,4 +137,14 @@ VisibilityCluster::GetBoundingBox() const
 {
     return this->bbox;
 }
+void
+VisibilityCluster::RenderDebug() const
+{
+    const vector4 colour = this->isVisible ? vector4(1.0f, 1.0f, 0.0f, 0.5f) : vector4(0.0f, 1.0f, 1.0f, 0.5f);
+    for (int i = 0; i < this->boxTransforms.Size(); i++)
+    {
+        nGfxServer2::Instance()->DrawShape(nGfxServer2::Box, this->boxTransforms[i], colour);
+    }
+}
+
 } // namespace Graphics

@@ -1,4 +1,3 @@
-// Minimal: no debug drawing yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Graphics::VisibilityCluster
@@ -47,6 +46,8 @@ public:
     const Util::Array<Ptr<Entity>>& GetEntities() const;
     /// the bounds of every box
     const bbox3& GetBoundingBox() const;
+    /// draw the boxes, yellow when the camera is inside, else cyan
+    void RenderDebug() const;
 
 protected:
     /// destructor

@@ -2,6 +2,8 @@
 //  graphics/visibilityserver.cc
 //------------------------------------------------------------------------------
 #include "graphics/visibilityserver.h"
+#include "gfx2/nfont2.h"
+#include "gfx2/ngfxserver2.h"
 
 namespace Graphics
 {
@@ -235,6 +237,22 @@ VisibilityServer::GetVisibilityBoxes(const bbox3& box, Util::Array<Ptr<Visibilit
 void
 VisibilityServer::RenderDebug()
 {
+    nString text;
+    text.Format("Visibility Box System:\nNum Boxes: %d\nNum Visible Boxes: %d\nNum Camera Boxes: %d\nNum Accepted Vis Checks: %d\nNum Rejected Vis Checks: %d",
+                this->visBoxes.Size(), this->numVisibleBoxes, this->numCameraBoxes, this->numAcceptedVisChecks, this->numRejectedVisChecks);
+    const uint flags = nFont2::Left | nFont2::VCenter | nFont2::NoClip | nFont2::ExpandTabs;
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    gfx->DrawText(text, vector4(1.0f, 1.0f, 0.0f, 1.0f), rectangle(vector2(0.0f, 0.0f), vector2(1.0f, 1.0f)), flags, false);
+    gfx->BeginShapes();
+    for (int i = 0; i < this->visClusters.Size(); i++)
+    {
+        this->visClusters[i]->RenderDebug();
+    }
+    for (int i = 0; i < this->visBoxes.Size(); i++)
+    {
+        this->visBoxes[i]->RenderDebug();
+    }
+    gfx->EndShapes();
 }
 
 const Util::Array<Ptr<VisibilityBox>>&

@@ -1,4 +1,3 @@
-// Minimal: the debug drawing does nothing yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Graphics::VisibilityServer
@@ -53,7 +52,7 @@ public:
 
     /// find what is visible from a camera position and view volume
     void UpdateVisibility(const vector3& cameraPos, const Frustum& frustum);
-    /// draw the boxes and clusters
+    /// queue the statistics text and draw the clusters, then the boxes
     void RenderDebug();
     /// append every box whose hull reaches into a box; the number appended
     int GetVisibilityBoxes(const bbox3& box, Util::Array<Ptr<VisibilityBox>>& outBoxes) const;

@@ -24,6 +24,10 @@
 #include <string>
 #include <vector>
 
+/// the shape meshes a server drew on its recording device since the log was cleared, as "<type> <r> <g> <b> <a>" with
+/// the colour last uploaded, followed by " at <x> <y> <z>", the translation of the matrix last uploaded, when asked for
+std::vector<std::string> RecordedShapeDraws(nD3D9Server* gfx, Gfx::CallLog& log, bool withTranslation = false);
+
 class RecordingGfx
 {
 public:
@@ -118,15 +122,22 @@ RecordingGfx::Log()
 inline std::vector<std::string>
 RecordingGfx::DrawnShapes(bool withTranslation)
 {
+    return RecordedShapeDraws(this->gfx, this->Log(), withTranslation);
+}
+
+inline std::vector<std::string>
+RecordedShapeDraws(nD3D9Server* gfx, Gfx::CallLog& log, bool withTranslation)
+{
+    Gfx::RecordingDevice* device = static_cast<Gfx::RecordingDevice*>(gfx->GetD3D9Device());
     std::vector<std::string> shapeBuffers;
     for (int t = 0; t < nGfxServer2::NumShapeTypes; t++)
     {
-        Gfx::ShapeMesh* mesh = this->gfx->GetShapeMesh((nGfxServer2::ShapeType)t);
-        shapeBuffers.push_back(mesh ? this->Device()->NameOf(mesh->GetVertexBuffer()) : std::string());
+        Gfx::ShapeMesh* mesh = gfx->GetShapeMesh((nGfxServer2::ShapeType)t);
+        shapeBuffers.push_back(mesh ? device->NameOf(mesh->GetVertexBuffer()) : std::string());
     }
     std::vector<std::string> drawn;
     std::string color = "?", translation = " at ?", stream;
-    for (const std::string& line : this->Log().GetLines())
+    for (const std::string& line : log.GetLines())
     {
         int location = 0;
         float r = 0, g = 0, b = 0, a = 0;

@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "graphics/visibilityserver.h"
 #include "graphicsfixture.h"
+#include "support/recordinggfx.h"
 
 namespace
 {
@@ -128,4 +129,49 @@ TEST_F(GraphicsTest, TheSixtyFifthClusterIsFatal)
                  "too many visibility clusters in level \\(max=64\\)!");
     server->EndAttachClusters();
     entities[0]->GetVisibilityChecker().Clear();
+}
+
+TEST_F(GraphicsTest, DebugViewDrawsClustersThenBoxesInTheColoursOfTheFrame)
+{
+    Graphics::VisibilityServer* server = Graphics::VisibilityServer::Instance();
+    Ptr<Graphics::VisibilityBox> camera = NewBox(vector3(0.0f, 0.0f, 0.0f), 2.0f);
+    Ptr<Graphics::VisibilityBox> seen = NewBox(vector3(2.0f, 0.0f, 0.0f), 2.0f);
+    Ptr<Graphics::VisibilityBox> hidden = NewBox(vector3(10.0f, 0.0f, 0.0f), 2.0f);
+    server->BeginAttachBoxes();
+    server->AttachBox(camera);
+    server->AttachBox(seen);
+    server->AttachBox(hidden);
+    server->EndAttachBoxes();
+    Ptr<Graphics::VisibilityCluster> around = Graphics::VisibilityCluster::Create();
+    Ptr<Graphics::VisibilityCluster> elsewhere = Graphics::VisibilityCluster::Create();
+    Util::Array<matrix44> aroundBoxes;
+    aroundBoxes.Append(BoxAt(vector3(0.0f, 0.0f, 0.0f), 4.0f));
+    Util::Array<matrix44> elsewhereBoxes;
+    elsewhereBoxes.Append(BoxAt(vector3(20.0f, 0.0f, 0.0f), 2.0f));
+    elsewhereBoxes.Append(BoxAt(vector3(24.0f, 0.0f, 0.0f), 2.0f));
+    Util::Array<Ptr<Graphics::Entity>> entities;
+    entities.Append(this->NewEntity("crate", vector3(0.0f, 0.0f, 0.0f)));
+    server->BeginAttachClusters();
+    around->Setup(aroundBoxes, entities);
+    elsewhere->Setup(elsewhereBoxes, entities);
+    server->EndAttachClusters();
+    server->UpdateVisibility(vector3(-0.5f, 0.0f, 0.0f), Graphics::Frustum());
+
+    nD3D9Server* gfx = this->engine->Gfx();
+    // identity view and projection: the uploaded matrix is the box's
+    gfx->SetTransform(nGfxServer2::View, matrix44());
+    gfx->SetTransform(nGfxServer2::Projection, matrix44());
+    ASSERT_TRUE(gfx->BeginFrame());
+    ASSERT_TRUE(gfx->BeginScene());
+    this->engine->Recording().GetLog().Clear();
+    server->RenderDebug();
+    EXPECT_EQ(RecordedShapeDraws(gfx, this->engine->Recording().GetLog(), true),
+              (std::vector<std::string>{ "0 1 1 0 0.5 at 0 0 0", "0 0 1 1 0.5 at 20 0 0", "0 0 1 1 0.5 at 24 0 0",
+                                         "0 0 1 0 0.5 at 0 0 0", "0 0 0 1 0.5 at 2 0 0", "0 1 0 0 0.5 at 10 0 0" }));
+    // the statistics are queued, not drawn at once
+    EXPECT_EQ(this->engine->Recording().GetLog().Count("DrawIndexedPrimitiveUP(*"), 0);
+    gfx->DrawTextBuffer();
+    EXPECT_GT(this->engine->Recording().GetLog().Count("DrawIndexedPrimitiveUP(*"), 0);
+    gfx->EndScene();
+    gfx->EndFrame();
 }
