@@ -1,4 +1,4 @@
-// Minimal: the graphics resource manager has no level handling yet: SetupLevelResources journals the level name, with " fat" for a fat level.
+// Minimal: SetupLevelResources does not yet call the graphics resource manager's BeginLevel; it journals the level name, with " fat" for a fat level.
 #pragma once
 //------------------------------------------------------------------------------
 //  Managers::SetupManager
