@@ -9,6 +9,7 @@
 #include "gfx/device.h"
 #include "gfx/surface.h"
 #include "gfx2/nd3d9texture.h"
+#include "gfx2/nshader2.h"
 #include "renderpath/nrprendertarget.h"
 
 void
@@ -16,6 +17,22 @@ ScenePixelTest::SetUp()
 {
     this->deviceSystem = &this->glSystem;
     SceneRenderTest::SetUp();
+}
+
+std::vector<uint8_t>
+ScenePixelTest::CoverAndReadBack(nShader2* shader, nTexture2* target, int size)
+{
+    this->gfx->SetShader(shader);
+    shader->Begin(true);
+    shader->BeginPass(0);
+    this->gfx->DrawShapeNS(nGfxServer2::Box, matrix44());
+    shader->EndPass();
+    shader->End();
+    this->gfx->SetRenderTarget(nullptr);
+    this->gfx->EndScene();
+    std::vector<uint8_t> pixels = this->Pixels(target, size, size);
+    this->gfx->EndFrame();
+    return pixels;
 }
 
 std::vector<uint8_t>

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+class nShader2;
 class nTexture2;
 
 class ScenePixelTest : public SceneRenderTest
@@ -22,6 +23,9 @@ protected:
     std::vector<uint8_t> Pixels(nTexture2* target, int width = 4, int height = 4);
     /// the render path's 4 × 4 scene target
     nTexture2* SceneTarget();
+    /// cover the current target with a full-screen box in a shader's first pass, end the scene and the frame,
+    /// and read back a square target
+    std::vector<uint8_t> CoverAndReadBack(nShader2* shader, nTexture2* target, int size);
 
     HeadlessGLSystem glSystem;
 };

@@ -62,16 +62,7 @@ TEST_P(ShadowCasterPixelTest, TheCubeDarkensExactlyItsShadowOnTheFloor)
     this->shadow->RenderShadowCaster(caster, model);
     this->shadow->EndLight();
     this->shadow->EndScene();
-    this->gfx->SetShader(mask);
-    mask->Begin(true);
-    mask->BeginPass(0);
-    this->gfx->DrawShapeNS(nGfxServer2::Box, matrix44());
-    mask->EndPass();
-    mask->End();
-    this->gfx->SetRenderTarget(nullptr);
-    this->gfx->EndScene();
-    std::vector<uint8_t> pixels = this->Pixels(target, size, size);
-    this->gfx->EndFrame();
+    std::vector<uint8_t> pixels = this->CoverAndReadBack(mask, target, size);
 
     ASSERT_EQ(pixels.size(), (size_t)(4 * size * size));
     // pixel centres at x = -10 + 1.25 (column + 0.5): columns 0 to 5 lie in -11..-3, rows 6 to 9 in -2..2

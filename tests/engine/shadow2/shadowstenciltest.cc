@@ -75,16 +75,7 @@ TEST_P(ShadowStencilTest, TheStencilMarksExactlyTheFloorInsideTheVolume)
     shadow->RenderShadowCaster(caster, BoxMatrix(c.center, c.size));
     shadow->EndLight();
     shadow->EndScene();
-    this->gfx->SetShader(mask);
-    mask->Begin(true);
-    mask->BeginPass(0);
-    this->gfx->DrawShapeNS(nGfxServer2::Box, matrix44());
-    mask->EndPass();
-    mask->End();
-    this->gfx->SetRenderTarget(nullptr);
-    this->gfx->EndScene();
-    std::vector<uint8_t> pixels = this->Pixels(target, size, size);
-    this->gfx->EndFrame();
+    std::vector<uint8_t> pixels = this->CoverAndReadBack(mask, target, size);
 
     ASSERT_EQ(pixels.size(), (size_t)(4 * size * size));
     // the volume cuts the floor at x and y in -4..4, the centres of columns and rows 5 to 10
