@@ -10,6 +10,9 @@
 #include "gfx/recording/recordingdevice.h"
 #include "gfx2/ntexture2.h"
 #include "graphics/guioffscreenrenderer.h"
+#include "graphics/lightentity.h"
+#include "graphics/offscreenentityrenderer.h"
+#include "graphics/offscreenlevelrenderer.h"
 #include "offscreenfixture.h"
 #include "resource/nresourceserver.h"
 
@@ -24,6 +27,8 @@ protected:
     {
         OffscreenTest::SetUp();
         Graphics::GuiOffscreenRenderer::RegisterWithFactory();
+        Graphics::OffscreenLevelRenderer::RegisterWithFactory();
+        Graphics::OffscreenEntityRenderer::RegisterWithFactory();
     }
 
     /// a renderer of a kind made by class name, on the section "offscreen", open
@@ -61,11 +66,13 @@ TEST_F(OffscreenRendererTest, NamesCountOnAcrossKinds)
 {
     Ptr<Graphics::OffscreenRendererBase> base = Graphics::OffscreenRendererBase::Create();
     Ptr<Graphics::GuiOffscreenRenderer> gui = Graphics::GuiOffscreenRenderer::Create();
+    Ptr<Graphics::OffscreenLevelRenderer> levelKind = Graphics::OffscreenLevelRenderer::Create();
     const nString prefix = "CorrindelOffscreen";
     ASSERT_EQ(base->GetName().FindStringIndex(prefix, 0), 0) << base->GetName().Get();
     const int n = atoi(base->GetName().Get() + prefix.Length());
     EXPECT_GE(n, 1);
     EXPECT_STREQ(gui->GetName().Get(), (prefix + nString::FromInt(n + 1)).Get());
+    EXPECT_STREQ(levelKind->GetName().Get(), (prefix + nString::FromInt(n + 2)).Get());
 }
 
 TEST_F(OffscreenRendererTest, DefaultsAndSizesClampToTheDisplay)
@@ -186,7 +193,9 @@ TEST_P(OffscreenKindTest, ARenderRedirectsTheMainTargetAndGivesEverythingBack)
     EXPECT_EQ(log.Count("Clear(*"), 2) << log.ToString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, OffscreenKindTest, testing::Values("Graphics::GuiOffscreenRenderer"));
+INSTANTIATE_TEST_SUITE_P(Kinds, OffscreenKindTest,
+                         testing::Values("Graphics::GuiOffscreenRenderer", "Graphics::OffscreenLevelRenderer",
+                                         "Graphics::OffscreenEntityRenderer"));
 
 TEST_F(OffscreenRendererTest, GuiKindConsumesItsEntitiesWithEveryRender)
 {
@@ -231,4 +240,150 @@ TEST_F(OffscreenRendererTest, EnabledFlagOfAnUnknownPassDies)
     Ptr<Graphics::OffscreenRendererBase> renderer = this->Open("Graphics::GuiOffscreenRenderer");
     renderer->SetPassEnabled("missing", true);
     EXPECT_DEATH(renderer->Render(), "this->passEnabledFlags.Size\\(\\) == this->passEnabledRestoreFlags.Size\\(\\)");
+}
+
+TEST_F(OffscreenRendererTest, LevelKindSeesTheLevelThroughItsOwnCameraAndGivesTheLevelsCameraBack)
+{
+    this->NewLevel(1, Box(vector3(-100.0f, -100.0f, -100.0f), vector3(100.0f, 100.0f, 100.0f)));
+    this->Node("unit", Box(vector3(0.0f, 0.0f, 0.0f), vector3(1.0f, 1.0f, 1.0f)));
+    // the level's camera at the origin looks down -z and sees nothing; the entity lies behind it
+    Ptr<Graphics::Entity> behind = this->NewEntity("unit", vector3(0.0f, 0.0f, 20.0f));
+    this->level->AttachEntity(behind);
+    Graphics::CameraEntity* levelCamera = this->level->GetCamera();
+    Ptr<Graphics::OffscreenLevelRenderer> renderer = Graphics::OffscreenLevelRenderer::Create();
+    renderer->SetSectionName("offscreen");
+    renderer->Open();
+    Graphics::CameraEntity* own = renderer->GetCameraEntity();
+    ASSERT_NE(own, nullptr);
+    matrix44 turned;
+    turned.RotateY(3.14159265f);
+    own->SetTransform(turned);
+    renderer->Render();
+    EXPECT_EQ(nSceneServer::Instance()->GetNumRoots(), 1) << "the renderer's camera, turned round, sees the entity";
+    EXPECT_EQ(this->level->GetCamera(), levelCamera);
+    EXPECT_TRUE(levelCamera->IsActive());
+    EXPECT_FALSE(own->IsActive());
+    renderer->Close();
+    EXPECT_EQ(renderer->GetCameraEntity(), nullptr);
+}
+
+namespace
+{
+class OffscreenEntityRendererTest : public OffscreenRendererTest
+{
+protected:
+    void SetUp() override
+    {
+        OffscreenRendererTest::SetUp();
+        this->Node("unit", Box(vector3(0.0f, 0.0f, 0.0f), vector3(1.0f, 1.0f, 1.0f)));
+        this->renderer = Graphics::OffscreenEntityRenderer::Create();
+        this->renderer->SetSectionName("offscreen");
+        this->renderer->Open();
+    }
+
+    void TearDown() override
+    {
+        this->renderer = nullptr;
+        OffscreenRendererTest::TearDown();
+    }
+
+    /// a point light without a cell
+    static Ptr<Graphics::LightEntity> NewLight()
+    {
+        Ptr<Graphics::LightEntity> light = Graphics::LightEntity::Create();
+        nLight description;
+        description.SetType(nLight::Point);
+        description.SetRange(100.0f);
+        light->SetLight(description);
+        return light;
+    }
+
+    /// the number of links of both types
+    static int Links(Graphics::Entity* entity)
+    {
+        return entity->GetNumLinks(Graphics::Entity::CameraLink) + entity->GetNumLinks(Graphics::Entity::LightLink);
+    }
+
+    Ptr<Graphics::OffscreenEntityRenderer> renderer;
+};
+} // namespace
+
+TEST_F(OffscreenEntityRendererTest, ActivatesAndDeactivatesOnlyEntitiesWithoutACell)
+{
+    this->NewLevel(1, Box(vector3(-100.0f, -100.0f, -100.0f), vector3(100.0f, 100.0f, 100.0f)));
+    Ptr<Graphics::Entity> inLevel = this->NewEntity("unit", vector3(0.0f, 0.0f, -5.0f));
+    Ptr<Graphics::Entity> loose = this->NewEntity("unit", vector3(0.0f, 0.0f, -5.0f));
+    Ptr<Graphics::Entity> passive = this->NewEntity("unit", vector3(0.0f, 0.0f, -5.0f));
+
+    this->level->AttachEntity(inLevel);
+    ASSERT_NE(inLevel->GetCell(), nullptr);
+    this->renderer->AddEntity(inLevel, true);
+    this->renderer->AddEntity(loose, true);
+    this->renderer->AddEntity(passive, false);
+    EXPECT_TRUE(loose->IsActive());
+    EXPECT_FALSE(passive->IsActive());
+    this->renderer->RemoveEntity(inLevel, true);
+    EXPECT_TRUE(inLevel->IsActive()) << "the level deactivates what its cells hold";
+    this->renderer->RemoveEntity(loose, true);
+    EXPECT_FALSE(loose->IsActive());
+    this->renderer->RemoveEntity(passive, false);
+    EXPECT_TRUE(this->renderer->GetEntities().IsEmpty());
+
+    Ptr<Graphics::LightEntity> light = NewLight();
+    this->renderer->AddLight(light);
+    EXPECT_TRUE(light->IsActive());
+    this->renderer->RemoveLight(light);
+    EXPECT_FALSE(light->IsActive());
+}
+
+TEST_F(OffscreenEntityRendererTest, RendersTheVisibleEntitiesLitAndLeavesNoLinks)
+{
+    Ptr<Graphics::Entity> visible = this->NewEntity("unit", vector3(0.0f, 0.0f, -5.0f));
+    Ptr<Graphics::Entity> hidden = this->NewEntity("unit", vector3(0.0f, 0.0f, -5.0f));
+    hidden->SetVisible(false);
+    Ptr<Graphics::LightEntity> light = NewLight();
+    this->renderer->AddEntity(visible, true);
+    this->renderer->AddEntity(hidden, true);
+    this->renderer->AddLight(light);
+    this->renderer->Render();
+    nSceneServer* scene = nSceneServer::Instance();
+    ASSERT_EQ(scene->GetNumRoots(), 2) << "the light and the visible entity";
+    EXPECT_EQ(scene->GetGroupAt(scene->GetRootAt(0)).renderContext, &light->GetRenderContext());
+    EXPECT_EQ(scene->GetGroupAt(scene->GetRootAt(1)).renderContext, &visible->GetRenderContext());
+    ASSERT_EQ(visible->GetRenderContext().GetNumLinks(), 1) << "lit by the light";
+    EXPECT_EQ(visible->GetRenderContext().GetLinkAt(0), &light->GetRenderContext());
+    EXPECT_TRUE(visible->GetRenderContext().GetFlag(nRenderContext::ShapeVisible));
+    for (Graphics::Entity* entity : { (Graphics::Entity*)this->renderer->GetCameraEntity(), (Graphics::Entity*)light.get(),
+                                      visible.get(), hidden.get() })
+    {
+        EXPECT_EQ(Links(entity), 0) << entity->GetType();
+    }
+}
+
+TEST_F(OffscreenEntityRendererTest, CloseRemovesEverythingFromTheLastAndDeactivatesTheLooseOnes)
+{
+    Ptr<Graphics::Entity> first = this->NewEntity("unit", vector3(0.0f, 0.0f, -5.0f));
+    Ptr<Graphics::Entity> second = this->NewEntity("unit", vector3(0.0f, 0.0f, -5.0f));
+    Ptr<Graphics::LightEntity> light = NewLight();
+    this->renderer->AddEntity(first, true);
+    this->renderer->AddEntity(second, true);
+    this->renderer->AddLight(light);
+    this->renderer->Close();
+    EXPECT_TRUE(this->renderer->GetEntities().IsEmpty());
+    EXPECT_TRUE(this->renderer->GetLights().IsEmpty());
+    EXPECT_FALSE(first->IsActive());
+    EXPECT_FALSE(second->IsActive());
+    EXPECT_FALSE(light->IsActive());
+    EXPECT_EQ(this->renderer->GetCameraEntity(), nullptr);
+}
+
+TEST_F(OffscreenEntityRendererTest, AddingTwiceOrRemovingAStrangerDies)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Ptr<Graphics::Entity> entity = this->NewEntity("unit", vector3(0.0f, 0.0f, -5.0f));
+    this->renderer->AddEntity(entity, false);
+    EXPECT_DEATH(this->renderer->AddEntity(entity, false), "-1 == this->graphicsEntities.FindIndex\\(entity\\)");
+    EXPECT_DEATH(this->renderer->RemoveEntity(this->NewEntity("unit", vector3(0.0f, 0.0f, 0.0f)), false), "-1 != index");
+    EXPECT_DEATH(this->renderer->RemoveLight(NewLight()), "-1 != index");
+    this->renderer->RemoveEntity(entity, false);
 }
