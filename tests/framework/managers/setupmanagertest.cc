@@ -20,6 +20,7 @@
 #include "support/bbox.h"
 
 #include <functional>
+#include <string>
 
 namespace
 {
@@ -146,7 +147,10 @@ TEST_P(SetupManagerFatLevelTest, LevelSetupsTellTheResourceManagerWhetherTheLeve
 
 // from a fat level to a lean one the root of the level before stays; two fat levels in a row purge every unused root
 INSTANTIATE_TEST_SUITE_P(Levels, SetupManagerFatLevelTest,
-                         testing::Values(FatLevelCase{ "0", true }, FatLevelCase{ "1", false }));
+                         testing::Values(FatLevelCase{ "0", true }, FatLevelCase{ "1", false }),
+                         [](const testing::TestParamInfo<FatLevelCase>& info) {
+                             return info.param.rootSurvives ? std::string("LeanEmptyWorld") : std::string("FatEmptyWorld");
+                         });
 
 TEST_F(SetupManagerTest, SetupsNeedAWorldWithoutActiveEntitiesAndALevel)
 {
