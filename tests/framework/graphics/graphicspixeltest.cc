@@ -158,7 +158,8 @@ TEST_F(GraphicsPixelTest, APointLightLightsOnlyTheQuadItReaches)
     this->level->AttachEntity(right);
 
     // 700 to the side of the seam between the quads, a range of 600 reaches only the quad on that side;
-    // the sphere's near side is so close that its scissor rectangle covers the whole picture
+    // the sphere's near side is so close that its scissor rectangle covers the whole picture; at about 1140 from
+    // the camera the light lies beyond the default far distance
     this->server->SetEntityClassDistances(&Graphics::LightEntity::RTTI, 0.0f, 2000.0f, 0.0f);
     Ptr<Graphics::LightEntity> light = Graphics::LightEntity::Create();
     nLight description;
