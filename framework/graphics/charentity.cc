@@ -25,6 +25,13 @@ namespace
 /// the joint matrix of an entity without a character
 const matrix44 IdentityMatrix;
 
+/// the half turn about y that puts characters in front of their entity transform
+const matrix44 HalfTurnY = [] {
+    matrix44 m;
+    m.RotateY(180.0f * std::numbers::pi_v<float> / 180.0f);
+    return m;
+}();
+
 /// a list of one element
 template<class TYPE>
 Util::Array<TYPE>
@@ -162,9 +169,7 @@ CharEntity::UpdateRenderContextVariables()
 matrix44
 CharEntity::TurnedTransform() const
 {
-    matrix44 m;
-    m.RotateY(180.0f * std::numbers::pi_v<float> / 180.0f);
-    return m * this->GetTransform();
+    return HalfTurnY * this->GetTransform();
 }
 
 //------------------------------------------------------------------------------
@@ -220,6 +225,13 @@ CharEntity::GetNumClips() const
     return skinAnimator->GetNumClips();
 }
 
+int
+CharEntity::FindClip(const nString& clipName) const
+{
+    const int skinClip = this->FindSkinClip(clipName);
+    return (-1 == skinClip) ? -1 : this->SchedulerClip(skinClip);
+}
+
 nString
 CharEntity::GetBaseAnimation() const
 {
@@ -253,6 +265,10 @@ int
 CharEntity::FindSkinClip(const nString& clipName) const
 {
     const nSkinAnimator* skinAnimator = this->GetCharacter();
+    if (0 == skinAnimator)
+    {
+        return -1;
+    }
     const int skinClip = skinAnimator->GetClipIndexByName(clipName);
     if (-1 == skinClip)
     {
@@ -267,13 +283,6 @@ int
 CharEntity::SchedulerClip(int skinClip) const
 {
     return this->GetCharacter()->GetClipAt(skinClip).GetAnimGroupIndex();
-}
-
-int
-CharEntity::FindClip(const nString& clipName) const
-{
-    const int skinClip = this->FindSkinClip(clipName);
-    return (-1 == skinClip) ? -1 : this->SchedulerClip(skinClip);
 }
 
 int

@@ -75,6 +75,8 @@ public:
     nSkinAnimator* GetCharacter() const;
     /// number of clips of the skin animator, 0 without a character
     int GetNumClips() const;
+    /// the clip scheduler's index of a clip name, -1 when the character lacks the clip
+    int FindClip(const nString& clipName) const;
 
     /// play one base animation (weight 1); a negative fade takes the table's default, 0 switches at once
     void SetBaseAnimation(const nString& animName, double fadeIn, double timeOffset, float randomValue,
@@ -171,8 +173,6 @@ private:
     int FindSkinClip(const nString& clipName) const;
     /// the scheduler clip of a skin animator clip
     int SchedulerClip(int skinClip) const;
-    /// the scheduler clip of a clip name, -1 when there is none
-    int FindClip(const nString& clipName) const;
     /// the base layer's part of SetAnimationMix
     void SetBaseLayer(const Util::Array<nString>& animNames, const Util::Array<float>& animWeights, double fadeIn,
                       double timeOffset, float randomValue, bool isClipName);

@@ -6,6 +6,8 @@
 //  lookups for the character fixture's clips.
 //------------------------------------------------------------------------------
 #include "../application/warningcapture.h"
+#include "character/ncharacter3node.h"
+#include "character/ncharacter3skinanimator.h"
 #include "charfixture.h"
 #include "graphics/animtable.h"
 #include "kernel/nfileserver2.h"
@@ -322,6 +324,17 @@ TEST_F(AnimTableLookupTest, ClipRecordComesFromTheClipsGroupWithItsHotspots)
     EXPECT_FLOAT_EQ(info.hotspots[Util::StringAtom("hit")], 1.25f);
     EXPECT_DEATH(this->animTable->LookupClip(this->character, "walk_c"),
                  "AnimTable: Load AnimData failed! Clip walk_c not found.");
+}
+
+TEST_F(AnimTableLookupTest, ClipOfAGroupTheAnimationLacksCountsAsMissing)
+{
+    // clip 5 now plays group 9 of an animation of 6 groups
+    this->charNode->GetSkinAnimator()->SetClip(5, 9, "dbg9");
+    EXPECT_EQ(this->character->FindClip("dbg9"), -1);
+    EXPECT_DEATH(this->animTable->LookupClip(this->character, "dbg9"),
+                 "AnimTable: Load AnimData failed! Clip dbg9 not found.");
+    EXPECT_DEATH(this->animTable->LookupAll(this->character, "human", "ghost"),
+                 "Character 'test/hero' has no placeholder clip 'dbg'!");
 }
 
 TEST_F(AnimTableLookupTest, EntityWithoutCharacterHasNoValidRecords)

@@ -105,6 +105,8 @@ TEST_F(GraphicsCharEntityTest, ActivationFindsCharacterSetAndNodeAndTakesTheNode
     EXPECT_EQ(this->character->GetCharacter3Set()->GetCharacter(), this->character->GetHalCharacter());
     EXPECT_EQ(this->character->GetClipScheduler(), &this->character->GetHalCharacter()->GetClipScheduler());
     EXPECT_EQ(this->character->GetNumClips(), 6);
+    EXPECT_EQ(this->character->FindClip("wave"), Wave);
+    EXPECT_EQ(this->character->FindClip("walk_c"), -1);
     EXPECT_EQ(this->character->GetCharacter(), this->character->GetHalCharacter()->GetSkinAnimator());
     ExpectBoxNear(this->character->GetLocalBox(), Box(vector3(0, 2, 0), vector3(1, 2, 1)));
     EXPECT_TRUE(this->character->GetRenderContext().GetVariable(
@@ -148,6 +150,7 @@ TEST_F(GraphicsCharEntityTest, WithoutCharacterRequestsChangeNothing)
     EXPECT_EQ(this->character->GetOverlayAnimation(), nString());
     EXPECT_EQ(this->character->GetCharacter(), nullptr);
     EXPECT_EQ(this->character->GetNumClips(), 0);
+    EXPECT_EQ(this->character->FindClip("wave"), -1);
     EXPECT_EQ(this->character->GetJointIndex("root"), -1);
     EXPECT_EQ(this->character->GetJoint(0), nullptr);
     ExpectMatrixNear(this->character->GetJointMatrix(0, true), matrix44());
