@@ -240,6 +240,20 @@ TEST_F(GraphicsCharEntityTest, FirstBaseAnimationFadesInAtOnceAndLaterOnesFade)
     EXPECT_EQ(this->character->GetBaseAnimationClip(), nString("wave"));
 }
 
+TEST_F(GraphicsCharEntityTest, BaseReplacedBeforeTheSchedulerUpdatedFadesOut)
+{
+    this->character = this->NewCharacter();
+    this->StandIdle();
+    this->character->SetBaseAnimation("nod", 0.3, 0.0, 0.0f, false);
+    this->character->OnRenderBefore();
+    ASSERT_EQ(this->Clip(Nod).fadeState, Scheduler::FadingIn);
+    // nod started since the scheduler's last update, and still goes
+    this->character->SetBaseAnimation("wave", 0.3, 0.0, 0.0f, false);
+    this->character->OnRenderBefore();
+    EXPECT_EQ(this->Clip(Wave).fadeState, Scheduler::FadingIn);
+    EXPECT_EQ(this->Clip(Nod).fadeState, Scheduler::FadingOut);
+}
+
 TEST_F(GraphicsCharEntityTest, RepeatedBaseAnimationKeepsPlayingWithoutRestart)
 {
     this->character = this->NewCharacter();
