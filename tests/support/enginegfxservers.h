@@ -9,8 +9,10 @@
 //  server and the graphics resource pool "/res/gfx". RenderPath is a test
 //  render path file (shaders from the test effects) drawing one unlit
 //  "shape" phase into the back buffer, cleared black, followed by the four
-//  empty compose passes. The "textures" assign names a folder of its own
-//  holding "system/white.dds".
+//  empty compose passes; its section "lights" draws a lit phase with the
+//  "lit" shader (each linked light's diffuse colour, no fall-off) instead.
+//  The "textures" assign names a folder of its own holding
+//  "system/white.dds".
 //------------------------------------------------------------------------------
 #include "gfx/image/ddswriter.h"
 #include "gfx/recording/recordingsystem.h"
@@ -114,6 +116,7 @@ EngineGfxServers::WriteRenderPath(const std::string& dir)
         <Shader name="obsolete" file="shaders:shape.fx"/>
         <Shader name="shape" file="shaders:shape.fx"/>
         <Shader name="flat" file="shaders:flat.fx"/>
+        <Shader name="lit" file="shaders:lit.fx"/>
     </Shaders>
     <Section name="default">
         <Pass name="scene" clearColor="0 0 0 1" clearDepth="1">
@@ -125,6 +128,13 @@ EngineGfxServers::WriteRenderPath(const std::string& dir)
         <Pass name="compose_gui"/>
         <Pass name="compose_dof"/>
         <Pass name="compose_gui_dof"/>
+    </Section>
+    <Section name="lights">
+        <Pass name="scene" clearColor="0 0 0 1" clearDepth="1">
+            <Phase name="lit" shader="flat" sort="None" lightMode="Shader">
+                <Sequence shader="lit"/>
+            </Phase>
+        </Pass>
     </Section>
 </RenderPath>
 )";
