@@ -178,7 +178,8 @@ TowerHud::ShowPunkNotice(const uint8_t* record)
     Note("TowerHud::ShowPunkNotice", arg);
     matrix44 mark;
     mark.SetPosition(vector3(notice.position[0], notice.position[1] + 10.0f, notice.position[2]));
-    VFX::VfxServer::Instance()->StartEffect("punk_mark", mark);
+    VFX::VfxServer* vfx = VFX::VfxServer::Instance();
+    vfx->AttachEffect(vfx->CreateEffect("punk_mark", mark));
     this->punkNoticesAdded++;
 }
 

@@ -202,45 +202,4 @@ VfxServer::ComputeShakeIntensity(const vector3& position) const
     }
     return sum;
 }
-
-void
-VfxServer::StartEffect(const nString& name, const matrix44& transform)
-{
-    nString arg;
-    arg.Format("%s %g %g %g", name.Get(), transform.m[3][0], transform.m[3][1], transform.m[3][2]);
-    Foundation::CallLog::Record("VFX::VfxServer::StartEffect", arg);
-}
-
-void
-VfxServer::StartSoundEffect(const nString& soundName, Game::Entity* entity)
-{
-    n_assert(0 != entity);
-    Foundation::CallLog::Record("VFX::VfxServer::StartSoundEffect", soundName);
-}
-
-int
-VfxServer::StartTextEffect(Game::Entity* entity, const nString& text, const nString& fontName, const vector4& color)
-{
-    n_assert(0 != entity);
-    nString arg;
-    arg.Format("%s %s %g %g %g %g", text.Get(), fontName.Get(), color.x, color.y, color.z, color.w);
-    Foundation::CallLog::Record("VFX::VfxServer::StartTextEffect", arg);
-    int id = this->nextEffectId++;
-    this->startedEffects.insert(id);
-    return id;
-}
-
-bool
-VfxServer::HasEffect(int id) const
-{
-    return this->startedEffects.count(id) > 0;
-}
-
-void
-VfxServer::RemoveEffect(int id)
-{
-    n_assert(this->HasEffect(id));
-    Foundation::CallLog::Record("VFX::VfxServer::RemoveEffect");
-    this->startedEffects.erase(id);
-}
 } // namespace VFX

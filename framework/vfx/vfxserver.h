@@ -13,17 +13,9 @@
 #include "kernel/nwatched.h"
 #include "mathlib/matrix44.h"
 #include "mathlib/vector3.h"
-#include "mathlib/vector4.h"
 #include "util/array.h"
 #include "util/nstring.h"
 #include "vfx/shakeeffect.h"
-
-#include <set>
-
-namespace Game
-{
-class Entity;
-}
 
 namespace VFX
 {
@@ -70,17 +62,6 @@ public:
     /// the shake intensity that the playing shakes give a world position
     float ComputeShakeIntensity(const vector3& position) const;
 
-    /// start the effect of a name at a transform (journaled only)
-    void StartEffect(const nString& name, const matrix44& transform);
-    /// start a sound effect at an entity (journaled only)
-    void StartSoundEffect(const nString& soundName, Game::Entity* entity);
-    /// start a text effect over an entity (journaled only); returns its id
-    int StartTextEffect(Game::Entity* entity, const nString& text, const nString& fontName, const vector4& color);
-    /// true while the effect of an id is active
-    bool HasEffect(int id) const;
-    /// drop the effect of an id
-    void RemoveEffect(int id);
-
     /// set the time
     void SetTime(double t);
     /// the time
@@ -100,8 +81,6 @@ private:
     Ptr<Bank> effectBank;
     Util::Array<Ptr<Effect>> activeEffects;
     nWatched watchNumEffects;
-    std::set<int> startedEffects;
-    int nextEffectId = 1;
 };
 
 //------------------------------------------------------------------------------

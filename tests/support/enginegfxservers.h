@@ -8,10 +8,13 @@
 //  unless the holder names another) with the null window backend, the scene
 //  server and the graphics resource pool "/res/gfx". RenderPath is a test
 //  render path file (shaders from the test effects) drawing one unlit
-//  "shape" phase into the back buffer, cleared black; its section "lights"
-//  draws a lit phase with the "lit" shader (each linked light's diffuse
-//  colour, no fall-off) instead.
+//  "shape" phase into the back buffer, cleared black, followed by the four
+//  empty compose passes; its section "lights" draws a lit phase with the
+//  "lit" shader (each linked light's diffuse colour, no fall-off) instead.
+//  The "textures" assign names a folder of its own holding
+//  "system/white.dds".
 //------------------------------------------------------------------------------
+#include "gfx/image/ddswriter.h"
 #include "gfx/recording/recordingsystem.h"
 #include "gfx2/nd3d9server.h"
 #include "io/assignregistry.h"
@@ -34,6 +37,8 @@ public:
 
     /// write the test render path into a folder; its file name for the scene server
     static std::string WriteRenderPath(const std::string& folder);
+    /// write the white texture "system/white.dds" (2x2 A8R8G8B8) below a textures folder
+    static void WriteWhiteTexture(const std::filesystem::path& texturesFolder);
     /// the test render path written for this holder
     const std::string& RenderPath() const;
     /// the device server
@@ -66,6 +71,9 @@ EngineGfxServers::EngineGfxServers(nKernelServer* kernel, Gfx::System* deviceSys
         this->folder = pattern;
     }
     this->renderPath = WriteRenderPath(this->folder.string());
+    WriteWhiteTexture(this->folder / "textures");
+    const std::string textures = "file:///" + (this->folder / "textures").string();
+    IO::AssignRegistry::Instance()->SetAssign(IO::Assign("textures", textures.c_str()));
     for (const auto& [className, path] : std::vector<std::pair<const char*, const char*>>{
              { "nvariableserver", "/sys/servers/variable" },
              { "nresourceserver", "/sys/servers/resource" },
@@ -116,6 +124,10 @@ EngineGfxServers::WriteRenderPath(const std::string& dir)
                 <Sequence shader="shape"/>
             </Phase>
         </Pass>
+        <Pass name="compose"/>
+        <Pass name="compose_gui"/>
+        <Pass name="compose_dof"/>
+        <Pass name="compose_gui_dof"/>
     </Section>
     <Section name="lights">
         <Pass name="scene" clearColor="0 0 0 1" clearDepth="1">
@@ -127,6 +139,16 @@ EngineGfxServers::WriteRenderPath(const std::string& dir)
 </RenderPath>
 )";
     return "file:///" + file;
+}
+
+inline void
+EngineGfxServers::WriteWhiteTexture(const std::filesystem::path& texturesFolder)
+{
+    std::vector<uint8_t> file;
+    Gfx::DdsWriter::WriteHeader(Gfx::FmtA8R8G8B8, 2, 2, 1, false, &file);
+    file.resize(file.size() + 2 * 2 * 4, 0xff);
+    std::filesystem::create_directories(texturesFolder / "system");
+    std::ofstream(texturesFolder / "system/white.dds", std::ios::binary).write((const char*)file.data(), (std::streamsize)file.size());
 }
 
 inline const std::string&

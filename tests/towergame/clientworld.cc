@@ -170,7 +170,7 @@ ClientWorld::SetUp()
     this->focusManager = Managers::FocusManager::Create();
     this->gameServer->AttachManager(this->entityManager);
     this->gameServer->AttachManager(this->focusManager);
-    this->vfxServer = VFX::VfxServer::Create();
+    this->effects.Enter(this->kernel, this->folder.Path() / "data");
 
     this->app.reset(new Application::App);
     this->inputServer = Input2::InputServer::Create();
@@ -211,7 +211,7 @@ ClientWorld::TearDown()
     this->entityManager = nullptr;
     this->app.reset();
     this->inputServer = nullptr;
-    this->vfxServer = nullptr;
+    this->effects.Leave();
     this->physicsServer->Close();
     this->physicsServer = nullptr;
     this->timeSource = nullptr;
@@ -239,6 +239,24 @@ ClientWorld::Calls(const char* prefix)
         }
     }
     return calls;
+}
+
+std::vector<std::string>
+ClientWorld::Effects()
+{
+    std::vector<std::string> effects;
+    const Util::Array<Ptr<VFX::Effect>>& active = VFX::VfxServer::Instance()->GetActiveEffects();
+    for (IndexT i = 0; i < active.Size(); i++)
+    {
+        VFX::Effect* effect = active[i];
+        const char* state = effect->IsFinished() ? "finished" : (effect->IsPlaying() ? "playing" : "waiting");
+        vector3 p = effect->GetTransform().GetPosition();
+        nString text;
+        text.Format("%s %s %g %g %g %s", effect->GetRtti()->GetName().Get(), effect->GetName().Get(), p.x, p.y, p.z,
+                    state);
+        effects.push_back(text.Get());
+    }
+    return effects;
 }
 
 void

@@ -7,13 +7,14 @@
 //  "Esmeralda", "Balthazar") and "Projectile" ("Projectile", "Smoke",
 //  "Flak"), each entity with its game property and a ClientProbe; the game
 //  server with the entity and focus managers, the physics and effects
-//  servers, and an application whose states are the lobby
+//  servers, the effects' world (EffectWorld), and an application whose states are the lobby
 //  "GameState_Menu", "GameState_SwitchTower" and plain "GameState_Deploy"
 //  and "GameState_Battle". The call log is on; the client is reset and
 //  reads the time from Now; the HUD's punk notices and teleport bar start
 //  empty.
 //------------------------------------------------------------------------------
 #include "application/app.h"
+#include "effectworld.h"
 #include "core/ptr.h"
 #include "framework/world/worldfixture.h"
 #include "game/gametimesource.h"
@@ -26,7 +27,6 @@
 #include "net/gameclient.h"
 #include "physics/entity.h"
 #include "physics/server.h"
-#include "vfx/vfxserver.h"
 
 #include <functional>
 #include <memory>
@@ -72,6 +72,8 @@ protected:
     static std::vector<std::string> Calls(const char* prefix = "");
     /// forget the journaled calls
     static void ClearCalls();
+    /// the visual-effects server's active effects, one text each: class, name, position, state
+    static std::vector<std::string> Effects();
     /// the live entity of a name, or null
     static Game::Entity* Entity(const char* name);
     /// hand a record to the client as the receive thread does
@@ -96,5 +98,5 @@ protected:
     Ptr<Physics::Server> physicsServer;
     Ptr<Managers::EntityManager> entityManager;
     Ptr<Managers::FocusManager> focusManager;
-    Ptr<VFX::VfxServer> vfxServer;
+    EffectWorld effects;
 };

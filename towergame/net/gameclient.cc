@@ -28,6 +28,8 @@
 #include "properties/towerproperty.h"
 #include "properties/towersettransform.h"
 #include "towerhud.h"
+#include "vfx/soundeffect.h"
+#include "vfx/texteffect.h"
 #include "vfx/vfxserver.h"
 
 #include <cmath>
@@ -570,9 +572,12 @@ GameClient::OnTowerMoved(const uint8_t* record)
         this->towerPositions[moved.towerIndex] = newTransform.GetPosition();
     }
     VFX::VfxServer* vfx = VFX::VfxServer::Instance();
-    vfx->StartEffect("tower_teleport", tower->GetTransform());
-    vfx->StartEffect("tower_teleport", newTransform);
-    vfx->StartSoundEffect("Tower_Teleport", tower);
+    vfx->AttachEffect(vfx->CreateEffect("tower_teleport", tower->GetTransform()));
+    vfx->AttachEffect(vfx->CreateEffect("tower_teleport", newTransform));
+    Ptr<VFX::SoundEffect> sound = VFX::SoundEffect::Create();
+    sound->SetSoundName("Tower_Teleport");
+    sound->SetEntity(tower);
+    vfx->AttachEffect(sound);
     if (InSwitchTowerState())
     {
         static_cast<Tarnhold::GameState_SwitchTower*>(Application::App::Instance()->GetCurrentStateHandler())
@@ -749,9 +754,13 @@ GameClient::OnTornloberSpawned(const uint8_t* record)
         PlaceAtTower(tornlober, tower);
     }
     this->teamMateTornlobers.Append(tornlober);
-    int effect = VFX::VfxServer::Instance()->StartTextEffect(tornlober, FieldText(spawned.playerName), "bunny",
-                                                            this->GetTeamColor(this->ownColorIndex));
+    Ptr<VFX::TextEffect> effect = VFX::TextEffect::Create();
+    effect->SetEntity(tornlober);
+    effect->SetText(FieldText(spawned.playerName));
+    effect->SetFontName("bunny");
+    effect->SetColor(this->GetTeamColor(this->ownColorIndex));
     this->nameEffects[spawned.header.clientId] = effect;
+    VFX::VfxServer::Instance()->AttachEffect(effect);
 }
 
 //------------------------------------------------------------------------------
@@ -919,7 +928,7 @@ GameClient::RemoveAllEffects()
     VFX::VfxServer* vfx = VFX::VfxServer::Instance();
     for (const auto& [clientId, effect] : this->nameEffects)
     {
-        if (vfx->HasEffect(effect))
+        if (effect.isvalid())
         {
             vfx->RemoveEffect(effect);
         }

@@ -39,6 +39,11 @@ namespace Tarnhold
 class GameState_Menu;
 }
 
+namespace VFX
+{
+class TextEffect;
+}
+
 class GameClient : public NetListener
 {
 public:
@@ -275,7 +280,7 @@ private:
 
     Util::Array<vector4> teamColors;
     Ptr<Game::Entity> ownTornlober;
-    std::map<int, int> nameEffects;
+    std::map<int, Ptr<VFX::TextEffect>> nameEffects;
     double deployTime;
     int ownTeamIndex;
     int ownColorIndex;

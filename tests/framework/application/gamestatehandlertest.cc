@@ -102,6 +102,7 @@ protected:
         // an empty file is an empty SQLite database
         std::ofstream(this->baseDir / "proj/export/db/static.db4");
         MaterialsFile::WriteStandard(this->baseDir / "proj/data");
+        EngineGfxServers::WriteWhiteTexture(this->baseDir / "proj/export/textures");
         for (const char* variable : { "HOME", "TMPDIR" })
         {
             const char* value = getenv(variable);
@@ -114,6 +115,9 @@ protected:
         this->app = std::make_unique<GameApp>((this->baseDir / "proj").string(),
                                               EngineGfxServers::WriteRenderPath(this->baseDir.string()));
         ASSERT_TRUE(this->app->Open());
+        // the post-effects server's white sky texture
+        const std::string textures = "file:///" + (this->baseDir / "proj/export/textures").string();
+        IO::AssignRegistry::Instance()->SetAssign(IO::Assign("textures", textures.c_str()));
     }
 
     void TearDown() override

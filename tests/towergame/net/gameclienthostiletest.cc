@@ -115,6 +115,8 @@ TEST_F(HostileHostTest, TextsAreReadOnlyWithinTheirFields)
     EXPECT_EQ(Calls("TowerHud::ShowPunkNotice"),
               (Strings{ "TowerHud::ShowPunkNotice 0 " + std::string(20, 'k') + " 0.607 0.607 0.607 punked " +
                         std::string(20, 'v') + " 0.607 0.607 0.607" }));
+    // the mark plays 10 above the notice's position
+    EXPECT_EQ(Effects(), (Strings{ "VFX::GraphicsEffect punk_mark 0 10 0 playing" }));
 }
 
 TEST_F(HostileHostTest, OutOfRangeColoursIdsSharesAndKindsChangeNothingTheyShouldNot)

@@ -16,6 +16,7 @@
 #include "net/netmessages.h"
 #include "properties/towerproperty.h"
 #include "towerhud.h"
+#include "vfx/texteffect.h"
 
 #include <gtest/gtest.h>
 
@@ -193,9 +194,11 @@ TEST_F(GameClientTest, MovedTowerTeleportsWithEffectsAndIsUnlockedOnlyWhileItMov
     std::memcpy(moved.transform, &target.m[0][0], sizeof(moved.transform));
     Deliver(&moved);
     this->client->ProcessMessages();
-    EXPECT_EQ(Calls(), (Strings{ "VFX::VfxServer::StartEffect tower_teleport 5 0 0",
-                                 "VFX::VfxServer::StartEffect tower_teleport 20 1 2",
-                                 "VFX::VfxServer::StartSoundEffect Tower_Teleport",
+    EXPECT_EQ(Effects(), (Strings{ "VFX::GraphicsEffect tower_teleport 5 0 0 playing",
+                                   "VFX::GraphicsEffect tower_teleport 20 1 2 playing",
+                                   "VFX::SoundEffect  20 1 2 finished" }));
+    EXPECT_EQ(this->effects.level->GetRootCell()->GetNumEntitiesInHierarchy(Graphics::Entity::Shape), 2);
+    EXPECT_EQ(Calls(), (Strings{ "Audio::AudioServer::PlaySoundEffect Tower_Teleport 5 0 0 0 0 0 1",
                                  "Tarnhold::GameState_SwitchTower::MoveSelectionEffect 1:0 20 1 2",
                                  "Probe.GfxSetVisible 1:0 locked true", "Probe.GetPhysicsEntity 1:0 locked",
                                  "Probe.TowerSetTransform 1:0 unlocked", "Probe.GetPhysicsEntity 1:0 unlocked",
@@ -317,7 +320,15 @@ TEST_F(GameClientTest, TeamMatesTornloberAppearsOnceHiddenOnItsTowerWithItsNameI
     EXPECT_FLOAT_EQ(tornlober->GetTransform().GetPosition().x, 5.0f);
     EXPECT_FLOAT_EQ(tornlober->GetTransform().GetPosition().y, 13.0f);
     const std::string name(21, 'x');
-    EXPECT_EQ(Calls("VFX::"), (Strings{ "VFX::VfxServer::StartTextEffect " + name + " bunny 0.192 0.494 0.768 1" }));
+    ASSERT_EQ(Effects(), (Strings{ "VFX::TextEffect  5 13 0 playing" }));
+    const VFX::TextEffect* nameEffect =
+        static_cast<const VFX::TextEffect*>(VFX::VfxServer::Instance()->GetActiveEffects()[0].GetRaw());
+    EXPECT_STREQ(nameEffect->GetText().Get(), name.c_str());
+    EXPECT_STREQ(nameEffect->GetFontName().Get(), "bunny");
+    EXPECT_FLOAT_EQ(nameEffect->GetColor().x, 0.192f);
+    EXPECT_FLOAT_EQ(nameEffect->GetColor().y, 0.494f);
+    EXPECT_FLOAT_EQ(nameEffect->GetColor().z, 0.768f);
+    EXPECT_EQ(nameEffect->GetEntity(), tornlober);
     EXPECT_EQ(Calls("Probe.GfxSetVisible"), (Strings{ "Probe.GfxSetVisible Tornlober4 unlocked false" }));
 
     // its target: it walks and shows; occupying again hides it outside the switch-tower state
@@ -348,7 +359,7 @@ TEST_F(GameClientTest, TeamMatesTornloberAppearsOnceHiddenOnItsTowerWithItsNameI
     EXPECT_EQ(Calls("Probe.GfxSetVisible"), (Strings{ "Probe.GfxSetVisible Tornlober4 unlocked true" }));
 
     this->client->RemoveAllEffects();
-    EXPECT_EQ(Calls("VFX::VfxServer::RemoveEffect").size(), 1u);
+    EXPECT_TRUE(Effects().empty());
 }
 
 TEST_F(GameClientTest, TornloberOfAMateIsVisibleWhileTheSwitchTowerStateRuns)
