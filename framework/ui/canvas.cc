@@ -71,7 +71,7 @@ void
 Canvas::OnFrame()
 {
     float intensity = 1.0f;
-    Window* w = this->window.get();
+    Window* w = this->window.GetRaw();
     if (w && w->IsFadeEnabled() && (w->IsFadingIn() || w->IsFadingOut()))
     {
         intensity = w->GetFadeFactor();
@@ -117,7 +117,7 @@ Canvas::SetAlignment(int horizontal, int vertical)
 Graphics::Entity*
 Canvas::GetGraphicsEntity() const
 {
-    return this->graphicsEntity.get();
+    return this->graphicsEntity.GetRaw();
 }
 
 bool

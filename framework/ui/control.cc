@@ -54,7 +54,7 @@ Control::OnFrame()
     }
     Server* server = Server::Instance();
     Window* modal = server->GetModalWindow();
-    if (modal && (modal != this->window.get()))
+    if (modal && (modal != this->window.GetRaw()))
     {
         return;
     }

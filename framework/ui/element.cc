@@ -600,7 +600,7 @@ Element::DetachChild(Element* elm)
 void
 Element::SetParent(Element* newParent, bool append)
 {
-    if ((0 == newParent) || (newParent == this->parent.get()))
+    if ((0 == newParent) || (newParent == this->parent.GetRaw()))
     {
         return;
     }
@@ -630,7 +630,7 @@ Element::Clone(const nString& cloneName, Element* newParent)
     kernel->PushCwd(this->parent->GetGfxNode());
     nTransformNode* node = static_cast<nTransformNode*>(this->gfxNode->Clone(nodeName.Get()));
     n_assert(node);
-    Element* target = newParent ? newParent : this->parent.get();
+    Element* target = newParent ? newParent : this->parent.GetRaw();
     if (newParent)
     {
         node->MoveTo(newParent->GetGfxNode());
@@ -736,7 +736,7 @@ Element::GetChildElementAt(int index) const
 void
 Element::SetWindow(Window* w)
 {
-    if (w == this->window.get())
+    if (w == this->window.GetRaw())
     {
         return;
     }
@@ -754,7 +754,7 @@ Element::SetUserDataObj(Foundation::RefCounted* obj)
 bool
 Element::IsVisible() const
 {
-    for (const Element* e = this; e; e = e->parent.get())
+    for (const Element* e = this; e; e = e->parent.GetRaw())
     {
         if (!e->visible)
         {
@@ -767,7 +767,7 @@ Element::IsVisible() const
 bool
 Element::IsEnabled() const
 {
-    for (const Element* e = this; e; e = e->parent.get())
+    for (const Element* e = this; e; e = e->parent.GetRaw())
     {
         if (!e->enabled)
         {

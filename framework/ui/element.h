@@ -265,13 +265,13 @@ Element::GetName() const
 inline Element*
 Element::GetParent() const
 {
-    return this->parent.get();
+    return this->parent.GetRaw();
 }
 
 inline Window*
 Element::GetWindow() const
 {
-    return this->window.get();
+    return this->window.GetRaw();
 }
 
 inline bool
@@ -307,7 +307,7 @@ Element::GetUserData() const
 inline Foundation::RefCounted*
 Element::GetUserDataObj() const
 {
-    return this->userDataObj.get();
+    return this->userDataObj.GetRaw();
 }
 
 inline void

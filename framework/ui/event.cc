@@ -38,6 +38,6 @@ Event::SetSender(Element* e)
 Element*
 Event::GetSender() const
 {
-    return this->sender.get();
+    return this->sender.GetRaw();
 }
 } // namespace UI

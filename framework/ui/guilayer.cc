@@ -2,7 +2,6 @@
 //  ui/guilayer.cc
 //------------------------------------------------------------------------------
 #include "ui/guilayer.h"
-#include "foundation/calllog.h"
 #include "ui/window.h"
 
 namespace UI
@@ -90,7 +89,6 @@ GuiLayer::Update()
 void
 GuiLayer::Render()
 {
-    Foundation::CallLog::Record("UI::GuiLayer::Render", this->id);
     for (IndexT i = 0; i < this->windows.Size(); i++)
     {
         this->windows[i]->OnRender();

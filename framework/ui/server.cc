@@ -239,7 +239,7 @@ Server::SetModalWindow(Window* window)
 Window*
 Server::GetModalWindow() const
 {
-    return this->modalWindow.get();
+    return this->modalWindow.GetRaw();
 }
 
 void
@@ -399,7 +399,7 @@ Server::SetFocusElement(Element* focus, bool obtain)
 Element*
 Server::GetFocusElement() const
 {
-    return this->focusElement.get();
+    return this->focusElement.GetRaw();
 }
 
 void
@@ -424,7 +424,7 @@ Server::ScreenToView(const vector2& screenPos) const
 GuiInputHandler*
 Server::GetInputHandler() const
 {
-    return this->inputHandler.get();
+    return this->inputHandler.GetRaw();
 }
 
 //------------------------------------------------------------------------------
@@ -443,7 +443,7 @@ Server::SetTooltip(Tooltip* t)
 Tooltip*
 Server::GetTooltip() const
 {
-    return this->tooltip.get();
+    return this->tooltip.GetRaw();
 }
 
 bool

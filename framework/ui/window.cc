@@ -141,9 +141,10 @@ Window::Show()
     }
     else if (!this->hidden && this->fadeEnabled && this->fadeOut)
     {
+        // the fade-in goes on from the factor the fade-out reached
         this->fadeOut = false;
         this->closeAfterFadeOut = true;
-        this->fadeStartTime = now - (1.0 - this->fadeFactor) * this->fadeTime;
+        this->fadeStartTime = now - this->fadeFactor * this->fadeTime;
         this->fadeIn = true;
     }
     this->closeRequested = false;
@@ -303,7 +304,7 @@ Window::SetEventHandler(EventHandler* h)
 EventHandler*
 Window::GetEventHandler() const
 {
-    return this->eventHandler.get();
+    return this->eventHandler.GetRaw();
 }
 
 void
@@ -379,7 +380,7 @@ Window::RequestClose()
 Canvas*
 Window::GetCanvas() const
 {
-    return this->canvas.get();
+    return this->canvas.GetRaw();
 }
 
 void

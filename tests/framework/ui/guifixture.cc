@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "guifixture.h"
 #include "io/assignregistry.h"
+#include "kernel/nfileserver2.h"
 
 void
 GuiTest::SetUp()
@@ -17,6 +18,7 @@ GuiTest::SetUp()
         this->kernel->New("nbinscriptserver", "/sys/servers/script");
     }
     IO::AssignRegistry::Instance()->SetAssign(IO::Assign("gfxlib", ("file:///" + this->folder.string()).c_str()));
+    nFileServer2::Instance()->SetAssign("gfxlib", this->folder.string().c_str());
     this->guiTime = Game::GuiTimeSource::Create();
     this->ui = UI::Server::Create();
     this->ui->Open();
