@@ -2,6 +2,9 @@
 //  ui/guilayer.cc
 //------------------------------------------------------------------------------
 #include "ui/guilayer.h"
+#include "gfx2/ngfxserver2.h"
+#include "gfx2/ntexture2.h"
+#include "graphics/guioffscreenrenderer.h"
 #include "ui/window.h"
 
 namespace UI
@@ -17,6 +20,10 @@ GuiLayer::GuiLayer() :
 GuiLayer::~GuiLayer()
 {
     n_assert(this->windows.Size() == 0);
+    if (this->renderer.isvalid() && this->renderer->IsOpen())
+    {
+        this->renderer->Close();
+    }
 }
 
 void
@@ -28,10 +35,27 @@ GuiLayer::SetId(const nString& i)
 }
 
 void
-GuiLayer::Setup(const nString& name)
+GuiLayer::Setup(const nString& renderTargetName)
 {
-    n_assert(name.IsValid());
-    this->renderTargetName = name;
+    const nDisplayMode2& mode = nGfxServer2::Instance()->GetDisplayMode();
+    this->renderer = Graphics::GuiOffscreenRenderer::Create();
+    this->renderer->SetName(renderTargetName);
+    this->renderer->SetFormat(nTexture2::A8R8G8B8);
+    this->renderer->SetSectionName("guiOffscreen");
+    this->renderer->SetWidth(mode.GetWidth());
+    this->renderer->SetHeight(mode.GetHeight());
+    this->renderer->SetPassClearColor("gui3d", vector4(0.0f, 0.0f, 0.0f, 0.0f));
+    // without a display (the graphics server failed to open) the layer has no target and draws nothing
+    if (nGfxServer2::Instance()->IsDisplayOpen())
+    {
+        this->renderer->Open();
+    }
+}
+
+Graphics::GuiOffscreenRenderer*
+GuiLayer::GetRenderer() const
+{
+    return this->renderer.GetRaw();
 }
 
 void
@@ -80,7 +104,7 @@ GuiLayer::Update()
         }
         i++;
     }
-    if (this->dirty || (this->id == "Back"))
+    if (this->renderer->IsOpen() && (this->dirty || this->renderer->NeedsRefresh() || (this->id == "Back")))
     {
         this->Render();
     }
@@ -91,7 +115,17 @@ GuiLayer::Render()
 {
     for (IndexT i = 0; i < this->windows.Size(); i++)
     {
-        this->windows[i]->OnRender();
+        Window* window = this->windows[i];
+        window->OnRender();
+        const Util::Array<Ptr<Graphics::Entity>>& entities = window->GetRenderEntities();
+        for (IndexT e = 0; e < entities.Size(); e++)
+        {
+            this->renderer->AddEntity(entities[e]);
+        }
+    }
+    this->renderer->Render();
+    for (IndexT i = 0; i < this->windows.Size(); i++)
+    {
         this->windows[i]->SetRedraw(false);
     }
     this->dirty = false;

@@ -1,4 +1,3 @@
-// Minimal: no offscreen renderer yet; Render collects the windows' entities without drawing them.
 #pragma once
 //------------------------------------------------------------------------------
 //  UI::GuiLayer
@@ -11,6 +10,11 @@
 #include "foundation/refcounted.h"
 #include "util/array.h"
 #include "util/nstring.h"
+
+namespace Graphics
+{
+class GuiOffscreenRenderer;
+}
 
 namespace UI
 {
@@ -32,10 +36,10 @@ public:
     void SetIndex(int i);
     /// the position in the server's layer table
     int GetIndex() const;
-    /// set up the layer's render target
+    /// create and open the offscreen renderer of a render target
     void Setup(const nString& renderTargetName);
-    /// the render target's name
-    const nString& GetRenderTargetName() const;
+    /// the offscreen renderer
+    Graphics::GuiOffscreenRenderer* GetRenderer() const;
     /// add a window
     void AttachWindow(Window* window);
     /// remove a window
@@ -54,9 +58,9 @@ protected:
     virtual ~GuiLayer();
 
 private:
+    Ptr<Graphics::GuiOffscreenRenderer> renderer;
     nString id;
     int index;
-    nString renderTargetName;
     Util::Array<Ptr<Window>> windows;
     bool dirty;
 };
@@ -78,12 +82,6 @@ inline int
 GuiLayer::GetIndex() const
 {
     return this->index;
-}
-
-inline const nString&
-GuiLayer::GetRenderTargetName() const
-{
-    return this->renderTargetName;
 }
 
 inline const Util::Array<Ptr<Window>>&

@@ -114,6 +114,13 @@ EngineGfxServers::WriteRenderPath(const std::string& dir)
             </Phase>
         </Pass>
     </Section>
+    <Section name="guiOffscreen" mainRenderTarget="gui">
+        <Pass name="gui3d" renderTarget="gui" clearColor="0 0 0 0" clearDepth="1">
+            <Phase name="gui" shader="flat" sort="None" lightMode="Off">
+                <Sequence shader="shape"/>
+            </Phase>
+        </Pass>
+    </Section>
 </RenderPath>
 )";
     return "file:///" + file;

@@ -7,6 +7,7 @@
 #include "ui/event.h"
 #include "ui/eventhandler.h"
 #include "ui/guiinputhandler.h"
+#include "graphics/guioffscreenrenderer.h"
 #include "ui/guilayer.h"
 #include "ui/tooltip.h"
 
@@ -107,7 +108,8 @@ TEST_F(ServerTest, OpenMakesThreeLayersInOrder)
     {
         UI::GuiLayer* layer = this->ui->GetGuiLayer(ids[i]);
         EXPECT_EQ(layer->GetIndex(), i);
-        EXPECT_EQ(std::string(layer->GetRenderTargetName().Get()), targets[i]);
+        EXPECT_EQ(std::string(layer->GetRenderer()->GetName().Get()), targets[i]);
+        EXPECT_TRUE(layer->GetRenderer()->IsOpen());
     }
 }
 
