@@ -1,6 +1,7 @@
 //------------------------------------------------------------------------------
 //  tests/framework/ui/windowtest.cc
 //------------------------------------------------------------------------------
+#include "gfx/recording/recordingdevice.h"
 #include "gfx2/ngfxserver2.h"
 #include "guifixture.h"
 #include "ui/canvas.h"
@@ -196,6 +197,17 @@ TEST_F(WindowTest, StaticFrameRedrawsOnlyTheBackLayer)
     ClearDrawn({ back, menu, front });
     this->FrameAt(0.2);
     EXPECT_EQ(Drawn({ back, menu, front }), (std::vector<std::string>{ "gui/back", "gui/menu" }));
+
+    // a device reset leaves the layer targets empty: every layer redraws once
+    Gfx::RecordingDevice* device = static_cast<Gfx::RecordingDevice*>(this->engine->Gfx()->GetD3D9Device());
+    device->GetScript().cooperativeLevels = { Gfx::DeviceNotReset };
+    ASSERT_TRUE(this->engine->Gfx()->TestResetDevice());
+    ClearDrawn({ back, menu, front });
+    this->FrameAt(0.3);
+    EXPECT_EQ(Drawn({ back, menu, front }), (std::vector<std::string>{ "gui/back", "gui/menu", "gui/front" }));
+    ClearDrawn({ back, menu, front });
+    this->FrameAt(0.4);
+    EXPECT_EQ(Drawn({ back, menu, front }), (std::vector<std::string>{ "gui/back" }));
     back->Close();
     menu->Close();
     front->Close();
