@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "guifixture.h"
 #include "scene/nshapenode.h"
+#include "support/recordinggfx.h"
 #include "ui/canvas.h"
 #include "ui/frame.h"
 
@@ -290,4 +291,27 @@ TEST_F(ElementDeathTest, MissingResourceFileEndsTheProgram)
     canvas->SetResourceName("gui/missing");
     EXPECT_DEATH(canvas->OnCreate(nullptr),
                  "UI::Canvas::OnCreate\\(\\): graphics resource doesn't exist 'gfxlib:gui/missing.hx2'!");
+}
+
+TEST_F(ElementTest, DebugBoxesOfVisibleElementsNeedTheGuiFlag)
+{
+    nD3D9Server* gfx = this->engine->Gfx();
+    auto drawn = [&]() {
+        this->engine->Recording().GetLog().Clear();
+        EXPECT_TRUE(gfx->BeginFrame());
+        EXPECT_TRUE(gfx->BeginScene());
+        this->ui->RenderDebug();
+        gfx->EndScene();
+        gfx->EndFrame();
+        return RecordedShapeDraws(gfx, this->engine->Recording().GetLog());
+    };
+    EXPECT_TRUE(drawn().empty());
+    this->debugManager->SetDebugFlag(0x40, true);
+    this->canvas->FindChildElement("clipped")->SetVisible(false);
+    std::vector<std::string> boxes = drawn();
+    ASSERT_EQ(boxes.size(), 2u) << "outer and inner; neither the canvas nor the hidden frame";
+    for (const std::string& box : boxes)
+    {
+        EXPECT_NE(box.find(" 0 0 1 0.3"), std::string::npos) << box;
+    }
 }

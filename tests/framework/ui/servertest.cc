@@ -231,6 +231,61 @@ TEST_F(ServerTest, ControlRequestsItsTooltipStrictlyAfterTheDelay)
     window->Close();
 }
 
+TEST_F(ServerTest, DisabledControlShowsNoTooltipAndDestroyedOneStaysDisabled)
+{
+    Ptr<UI::Window> window = this->OpenWindow("full");
+    this->Attach<UI::Tooltip>(window, "tooltip", vector2(1.5f, 1.0f));
+    UI::Canvas* canvas = window->GetCanvas();
+    nTransformNode* node = this->GuiNode(canvas->GetGfxNode(), "off", nullptr, vector2(0, 0), vector2(0.2f, 0.2f));
+    node->SetBoolAttr("olGuiEnabled", false);
+    Ptr<UI::Control> off = UI::Control::Create();
+    off->SetGfxNode(node);
+    off->SetWindow(window);
+    canvas->AddChild(off);
+    off->SetTooltip("Tip");
+    EXPECT_FALSE(off->IsEnabled());
+    this->Input(Input2::InputEvent::MouseMove, off->GetScreenCenter());
+    for (double t : { 0.0, 0.5 })
+    {
+        this->SetTime(t);
+        this->ui->OnFrame();
+        EXPECT_FALSE(this->ui->IsTooltipShown()) << t;
+    }
+
+    Ptr<UI::Control> on = this->Attach<UI::Control>(window, "on", vector2(1, 1));
+    EXPECT_TRUE(on->IsEnabled()) << "without olGuiEnabled a control starts enabled";
+    canvas->RemoveChildElement(on);
+    EXPECT_FALSE(on->IsEnabled());
+    window->Close();
+}
+
+TEST_F(ServerTest, ModalWindowElsewhereFreezesTheHoverWait)
+{
+    Ptr<UI::Window> window = this->OpenWindow("full");
+    this->Attach<UI::Tooltip>(window, "tooltip", vector2(1.5f, 1.0f));
+    Ptr<UI::Control> control = this->Attach<UI::Control>(window, "control", vector2(0, 0));
+    control->SetTooltip("Tip");
+    Ptr<UI::Window> modal = UI::Window::Create();
+    modal->SetResource("gui/left");
+    modal->SetModal(true);
+    modal->Open();
+    this->Input(Input2::InputEvent::MouseMove, control->GetScreenCenter());
+    auto shownAt = [&](double t) {
+        this->SetTime(t);
+        this->ui->OnFrame();
+        bool shown = this->ui->IsTooltipShown();
+        this->ui->UpdateTooltip();
+        return shown;
+    };
+    EXPECT_FALSE(shownAt(0.0));
+    EXPECT_FALSE(shownAt(0.5)) << "the wait did not start under the modal window";
+    modal->SetModal(false);
+    EXPECT_FALSE(shownAt(0.6)) << "the wait starts now";
+    EXPECT_TRUE(shownAt(0.71));
+    modal->Close();
+    window->Close();
+}
+
 TEST_F(ServerTest, FirstTooltipRequestOfAFrameWins)
 {
     Ptr<UI::Window> window = this->OpenWindow("full");

@@ -311,3 +311,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, AspectFitTest, testing::Values(
     AspectCase{ "tall, top area, centred alignment stops the move", 1280, 1024, 0.0f, 1.0f, 0, 2,
                 vector3(1.0f, 0.9375f, 1.0f), "origin" },
     AspectCase{ "tall, top area", 1280, 1024, 0.0f, 1.0f, 0, 0, vector3(1.0f, 0.9375f, 1.0f), "top" }));
+
+TEST_F(WindowTest, CanvasResourceTestGivesTheResourceBack)
+{
+    nTransformNode* root = static_cast<nTransformNode*>(this->kernel->New("ntransformnode", "/saved/plain"));
+    this->GuiNode(root, "frame", "Frame", vector2(0.0f, 0.0f), vector2(1.0f, 1.0f));
+    this->Save(root);
+    EXPECT_TRUE(UI::Canvas::IsCanvasResource("gui/menu"));
+    EXPECT_FALSE(UI::Canvas::IsCanvasResource("gui/plain")) << "no node of kind Canvas";
+    EXPECT_FALSE(UI::Canvas::IsCanvasResource(""));
+    EXPECT_EQ(this->kernel->Lookup("/res/gfx/gui/plain"), nullptr) << "unmanaged: released when given back";
+    EXPECT_EQ(this->kernel->Lookup("/res/gfx/gui/menu"), nullptr);
+}
