@@ -185,7 +185,7 @@ void
 GameStateHandler::Render()
 {
     Graphics::Server* graphicsServer = Graphics::Server::Instance();
-    UI::Server::Instance()->UpdateCanvas();
+    UI::Server::Instance()->UpdateTooltip();
     graphicsServer->Render();
     if (0 != Managers::DebugManager::Instance()->GetDebugFlags())
     {

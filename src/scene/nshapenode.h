@@ -59,6 +59,8 @@ public:
     void SetScissorRect(const rectangle& r);
     /// the scissor rectangle
     const rectangle& GetScissorRect() const;
+    /// switch the scissor rectangle on or off
+    void SetScissorRectEnabled(bool b);
     /// use a mesh the caller keeps alive, null to drop it; takes no reference
     void SetMeshObject(nMesh2* mesh);
     /// the mesh, loaded when needed; null without one
@@ -106,6 +108,12 @@ nShapeNode::SetScissorRect(const rectangle& r)
 {
     this->scissorRect = r;
     this->scissorRectSet = true;
+}
+
+inline void
+nShapeNode::SetScissorRectEnabled(bool b)
+{
+    this->scissorRectSet = b;
 }
 
 inline const rectangle&

@@ -10,7 +10,8 @@
 //  render path file (shaders from the test effects) drawing one unlit
 //  "shape" phase into the back buffer, cleared black, followed by the four
 //  empty compose passes; its section "lights" draws a lit phase with the
-//  "lit" shader (each linked light's diffuse colour, no fall-off) instead.
+//  "lit" shader (each linked light's diffuse colour, no fall-off) instead;
+//  the section "guiOffscreen" with its pass "gui3d" is the GUI layers'.
 //  The "textures" assign names a folder of its own holding
 //  "system/white.dds".
 //------------------------------------------------------------------------------
@@ -133,6 +134,13 @@ EngineGfxServers::WriteRenderPath(const std::string& dir)
         <Pass name="scene" clearColor="0 0 0 1" clearDepth="1">
             <Phase name="lit" shader="flat" sort="None" lightMode="Shader">
                 <Sequence shader="lit"/>
+            </Phase>
+        </Pass>
+    </Section>
+    <Section name="guiOffscreen" mainRenderTarget="gui">
+        <Pass name="gui3d" renderTarget="gui" clearColor="0 0 0 0" clearDepth="1">
+            <Phase name="gui" shader="flat" sort="None" lightMode="Off">
+                <Sequence shader="shape"/>
             </Phase>
         </Pass>
     </Section>

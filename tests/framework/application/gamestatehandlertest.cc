@@ -205,7 +205,7 @@ TEST_F(GameStateHandlerTest, FrameRunsTheServersInOrderAndRendersOnlyWhenAFrameC
 {
     this->Enter(Application::GameStateHandler::EmptyWorld);
     nGfxServer2* gfx = nGfxServer2::Instance();
-    const std::vector<std::string> levelRender = { "UI::Server::UpdateCanvas", "Graphics::Server::Render",
+    const std::vector<std::string> levelRender = { "UI::Server::UpdateTooltip", "Graphics::Server::Render",
                                                    "Forest2::TreeServer::BeginRender",
                                                    "Forest2::TreeServer::EndRender" };
 

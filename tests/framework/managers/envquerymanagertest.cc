@@ -22,7 +22,9 @@
 #include "physics/server.h"
 #include "physics/sphereshape.h"
 #include "support/materialsfile.h"
+#include "input2/inputevent.h"
 #include "ui/server.h"
+#include "ui/window.h"
 
 #include <gtest/gtest.h>
 
@@ -68,10 +70,38 @@ public:
     }
 };
 FrameworkImplementClass(EnvQueryTest::PickingRecorder, Game::Property);
+
+/// a window without a resource that covers the screen's left half
+class LeftHalfWindow : public UI::Window
+{
+    FrameworkDeclareClass(LeftHalfWindow);
+
+public:
+    void Open() override
+    {
+        UI::Server::Instance()->AttachWindow(this);
+        this->isOpen = true;
+    }
+    void Close() override
+    {
+        this->isOpen = false;
+        UI::Server::Instance()->RemoveWindow(this);
+    }
+    bool Inside(const vector2& mousePos) override
+    {
+        return this->isOpen && (mousePos.x < 0.5f);
+    }
+    bool HandleInput(const Input2::InputEvent&) override
+    {
+        return false;
+    }
+};
+FrameworkImplementClass(EnvQueryTest::LeftHalfWindow, UI::Window);
 } // namespace EnvQueryTest
 
 namespace
 {
+using EnvQueryTest::LeftHalfWindow;
 using EnvQueryTest::PickingRecorder;
 using Managers::EnvQueryManager;
 
@@ -318,12 +348,21 @@ TEST_F(EnvQueryManagerTest, EvaluatesTheDefaultFilterEachFrameAndOthersOnceOnThe
     EXPECT_NEAR(seenAt(Environment), 39.5f, Tolerance);
 }
 
+
 TEST_F(EnvQueryManagerTest, MouseOverGuiHidesTheWorld)
 {
     Ptr<Game::Entity> entity = this->NewGameEntity();
     this->AddEntitySphere(5.0f, Pickable, "Pickable", entity);
     this->NewPicker('a', true);
-    this->uiServer->SetMouseOverGui(true);
+    this->uiServer->Open();
+    Ptr<LeftHalfWindow> window = LeftHalfWindow::Create();
+    window->SetResource("gui/none");
+    window->Open();
+    Input2::InputEvent move;
+    move.SetType(Input2::InputEvent::MouseMove);
+    move.SetRelMousePos(vector2(0.25f, 0.75f));
+    this->uiServer->HandleInput(move);
+    ASSERT_TRUE(this->uiServer->IsMouseOverGui());
     Foundation::CallLog::Clear();
     this->envQuery->OnBeginFrame();
 
@@ -333,6 +372,8 @@ TEST_F(EnvQueryManagerTest, MouseOverGuiHidesTheWorld)
     EXPECT_EQ(this->envQuery->GetMouseMaterial(filter), -1);
     EXPECT_EQ(this->envQuery->GetEntityUnderMouse(filter), nullptr);
     EXPECT_TRUE(Foundation::CallLog::GetCalls().IsEmpty());
+    window->Close();
+    this->uiServer->Close();
 }
 
 TEST_F(EnvQueryManagerTest, HitsWithoutALiveGameEntityReportNoEntity)

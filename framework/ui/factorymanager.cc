@@ -1,0 +1,50 @@
+//------------------------------------------------------------------------------
+//  ui/factorymanager.cc
+//------------------------------------------------------------------------------
+#include "ui/factorymanager.h"
+#include "ui/canvas.h"
+#include "ui/frame.h"
+#include "ui/tooltip.h"
+
+namespace UI
+{
+FrameworkImplementClass(UI::FactoryManager, Foundation::RefCounted);
+ImplementSingleton(UI::FactoryManager);
+
+/// one row of the kind table: a kind name and the creator of its class
+struct ElementKind
+{
+    const char* name;
+    Element* (*create)();
+};
+
+/// the kinds in the order they are tested; the first match wins
+static const ElementKind Kinds[] = {
+    { "Canvas", []() -> Element* { return Canvas::Create(); } },
+    { "Frame", []() -> Element* { return Frame::Create(); } },
+    { "Tooltip", []() -> Element* { return Tooltip::Create(); } },
+};
+
+FactoryManager::FactoryManager()
+{
+    ConstructSingleton;
+}
+
+FactoryManager::~FactoryManager()
+{
+    DestructSingleton;
+}
+
+Ptr<Element>
+FactoryManager::CreateElement(const nString& type)
+{
+    for (const ElementKind& kind : Kinds)
+    {
+        if (type == kind.name)
+        {
+            return kind.create();
+        }
+    }
+    n_error("Invalid UI element type: '%s'!", type.Get());
+}
+} // namespace UI

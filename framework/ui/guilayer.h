@@ -1,0 +1,98 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  UI::GuiLayer
+//
+//  One drawing layer of the GUI: draws its windows off screen into a render
+//  target of its own, only when one of them changed, except the "Back"
+//  layer, which redraws every frame.
+//------------------------------------------------------------------------------
+#include "core/ptr.h"
+#include "foundation/refcounted.h"
+#include "util/array.h"
+#include "util/nstring.h"
+
+namespace Graphics
+{
+class GuiOffscreenRenderer;
+}
+
+namespace UI
+{
+class Window;
+
+class GuiLayer : public Foundation::RefCounted
+{
+    FrameworkDeclareClass(GuiLayer);
+
+public:
+    /// constructor, no id, index -1, dirty
+    GuiLayer();
+
+    /// set the id, once
+    void SetId(const nString& id);
+    /// the id
+    const nString& GetId() const;
+    /// set the position in the server's layer table
+    void SetIndex(int i);
+    /// the position in the server's layer table
+    int GetIndex() const;
+    /// create and open the offscreen renderer of a render target
+    void Setup(const nString& renderTargetName);
+    /// the offscreen renderer
+    Graphics::GuiOffscreenRenderer* GetRenderer() const;
+    /// add a window
+    void AttachWindow(Window* window);
+    /// remove a window
+    void RemoveWindow(Window* window);
+    /// the windows, in the order they were attached
+    const Util::Array<Ptr<Window>>& GetWindows() const;
+    /// update the windows and redraw when needed
+    void Update();
+    /// redraw the render target
+    void Render();
+    /// true when the layer must redraw
+    bool IsDirty() const;
+
+protected:
+    /// destructor, the layer must hold no windows
+    virtual ~GuiLayer();
+
+private:
+    Ptr<Graphics::GuiOffscreenRenderer> renderer;
+    nString id;
+    int index;
+    Util::Array<Ptr<Window>> windows;
+    bool dirty;
+};
+
+//------------------------------------------------------------------------------
+inline const nString&
+GuiLayer::GetId() const
+{
+    return this->id;
+}
+
+inline void
+GuiLayer::SetIndex(int i)
+{
+    this->index = i;
+}
+
+inline int
+GuiLayer::GetIndex() const
+{
+    return this->index;
+}
+
+inline const Util::Array<Ptr<Window>>&
+GuiLayer::GetWindows() const
+{
+    return this->windows;
+}
+
+inline bool
+GuiLayer::IsDirty() const
+{
+    return this->dirty;
+}
+} // namespace UI
