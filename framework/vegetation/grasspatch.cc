@@ -222,7 +222,7 @@ GrassPatch::BuildSceneNode(const nString& name)
     {
         n_error("GrassPatch: cloning the plant node of library '%s' for patch %d failed!", this->grassLibraryBackPointer->GetResourceName().Get(), this->patchIndex);
     }
-    clone->SetMesh(0);
+    clone->SetMesh("");
     clone->SetMeshObject(this->mesh.get());
     clone->SetShader("grass");
     clone->SetTexture(nShaderState::DiffMap1, "GrassColorMapRT");
