@@ -3,7 +3,6 @@
 //------------------------------------------------------------------------------
 #include "grassfixture.h"
 #include "graphics/cameraentity.h"
-#include "scene/nmaterialnode.h"
 #include "scene/nshapenode.h"
 
 #include <cstring>
@@ -22,6 +21,7 @@ GrassTest::SetUp()
                     "        <Pass name=\"map\" renderTarget=\"main\" clearColor=\"0 0 0 0\" clearDepth=\"1\">\n"
                     "            <Phase name=\"opaque\" shader=\"flat\" sort=\"None\" lightMode=\"Off\">\n"
                     "                <Sequence shader=\"shape\"/>\n"
+                    "                <Sequence shader=\"grassheight\"/>\n"
                     "            </Phase>\n"
                     "        </Pass>\n"
                     "    </Section>\n";
@@ -32,6 +32,7 @@ GrassTest::SetUp()
         <Shader name="shape" file="shaders:shape.fx"/>
         <Shader name="flat" file="shaders:flat.fx"/>
         <Shader name="grass" file="shaders:shape.fx"/>
+        <Shader name="grassheight" file="shaders:grassheight.fx"/>
     </Shaders>
     <Section name="default">
         <Pass name="scene" clearColor="0 0 0 1" clearDepth="1">
@@ -129,15 +130,19 @@ GrassTest::Library(const char* name, const std::vector<Plant>& plants)
 }
 
 void
-GrassTest::Terrain(const char* name, const std::map<std::string, std::string>& attrs)
+GrassTest::Terrain(const char* name, const std::map<std::string, std::string>& attrs, nMesh2* mesh)
 {
     const std::string root = std::string("/res/gfx/terrain/") + name;
     nTransformNode* rootNode = static_cast<nTransformNode*>(this->kernel->New("ntransformnode", root.c_str()));
     rootNode->SetLocalBox(Box(vector3(-500.0f, -10.0f, -500.0f), vector3(500.0f, 10.0f, 500.0f)));
     nTransformNode* model = static_cast<nTransformNode*>(this->kernel->New("ntransformnode", (root + "/model").c_str()));
     model->SetLocalBox(rootNode->GetLocalBox());
-    nMaterialNode* ml = static_cast<nMaterialNode*>(this->kernel->New("nmultilayerednode", (root + "/model/ground").c_str()));
-    ml->SetShader("shape");
+    nShapeNode* ml = static_cast<nShapeNode*>(this->kernel->New("nmultilayerednode", (root + "/model/ground").c_str()));
+    ml->SetShader(mesh ? "grassheight" : "shape");
+    if (mesh)
+    {
+        ml->SetMeshObject(mesh);
+    }
     for (const auto& [key, value] : attrs)
     {
         ml->SetStringAttr(key.c_str(), value.c_str());

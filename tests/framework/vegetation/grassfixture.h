@@ -34,8 +34,8 @@ protected:
 
     /// a library resource "grass/<name>" with plants under "model"
     void Library(const char* name, const std::vector<Plant>& plants);
-    /// a terrain resource "terrain/<name>" whose multi-layered node carries attributes
-    void Terrain(const char* name, const std::map<std::string, std::string>& attrs);
+    /// a terrain resource "terrain/<name>" whose multi-layered node carries attributes, drawing a mesh in heights when given
+    void Terrain(const char* name, const std::map<std::string, std::string>& attrs, nMesh2* mesh = nullptr);
     /// a terrain entity of resource "terrain/<name>", kept until the tear-down gives its resource back
     Ptr<Graphics::Entity> TerrainEntity(const char* name);
     /// create the grass renderer
