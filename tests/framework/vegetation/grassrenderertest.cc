@@ -347,3 +347,49 @@ TEST_F(GrassRendererTest, FailedSurfaceLocksLeaveTheVerticesAndUnlockWhatWasLock
         }
     }
 }
+
+TEST_F(GrassRendererTest, PlantsBeyondSixteenBitIndicesAreFatal)
+{
+    struct Case
+    {
+        int plantVertices;
+        const char* message;
+    };
+    // 36 plants of 1821 vertices overflow one patch; one plant of 65536 distinct vertices overflows the renumbering
+    for (const Case& c : { Case{ 1821, "plants of library 'grass/big' need 65556 vertices in one patch" },
+                           Case{ 65536, "plant 'plant0' in 'grass/big' has more than 65535 vertices" } })
+    {
+        EXPECT_DEATH(
+            {
+                Plant plant;
+                plant.numVertices = c.plantVertices;
+                for (int i = 0; i < c.plantVertices; i++)
+                {
+                    plant.indices.push_back((ushort)i);
+                }
+                this->Library("big", { plant });
+                this->Terrain("field", { { "GrassLayer0", "chn=0 lib=grass/big" } });
+                this->CreateRenderer();
+                this->renderer->SetupLayers(this->TerrainEntity("field"));
+            },
+            c.message);
+    }
+}
+
+TEST_F(GrassRendererTest, SetVisibleHidesEveryPatchAndFreezesTheWindow)
+{
+    this->OpenMeadow();
+    this->ScriptMaps(0x00F00000u, 0x00F00000u, 0.0f);
+    this->renderer->SetVisible(false);
+    this->renderer->Update();
+    EXPECT_EQ(this->renderer->GetPatchArray()->GetActivePatches().Size(), 0);
+    Vegetation::GrassLibrary* lib = this->renderer->GetLibraries()["grass/meadow"].GetRaw();
+    for (int i = 0; i < lib->GetNumPatches(); i++)
+    {
+        EXPECT_FALSE(lib->GetPatchAt(i)->GetGraphicsEntity()->GetVisible());
+    }
+    this->renderer->SetVisible(true);
+    this->renderer->Update();
+    EXPECT_EQ(this->renderer->GetPatchArray()->GetActivePatches().Size(), 81);
+    EXPECT_TRUE(lib->GetPatchAt(80)->GetGraphicsEntity()->GetVisible());
+}
