@@ -393,3 +393,26 @@ TEST_F(GrassRendererTest, SetVisibleHidesEveryPatchAndFreezesTheWindow)
     EXPECT_EQ(this->renderer->GetPatchArray()->GetActivePatches().Size(), 81);
     EXPECT_TRUE(lib->GetPatchAt(80)->GetGraphicsEntity()->GetVisible());
 }
+
+TEST_F(GrassRendererTest, CloseTakesThePatchesOutAndKeepsTheMaps)
+{
+    this->OpenMeadow();
+    this->ScriptMaps(0x00F00000u, 0x00F00000u, 0.0f);
+    this->renderer->Update();
+    Graphics::Cell* root = this->level->GetRootCell();
+    ASSERT_EQ(root->GetNumEntitiesInHierarchy(Graphics::Entity::Shape), 81);
+    Vegetation::GrassHeightMap* heightMap = this->renderer->GetHeightMap();
+    this->renderer->Close();
+    EXPECT_EQ(root->GetNumEntitiesInHierarchy(Graphics::Entity::Shape), 0);
+    EXPECT_TRUE(this->renderer->GetLayers().IsEmpty());
+    EXPECT_TRUE(this->renderer->GetLibraries().IsEmpty());
+    EXPECT_TRUE(this->renderer->GetGraphicsEntities().IsEmpty());
+    EXPECT_EQ(this->renderer->GetPatchArray(), nullptr);
+    EXPECT_EQ(this->renderer->GetHeightMap(), heightMap);
+    EXPECT_TRUE(heightMap->GetRenderer()->IsOpen());
+
+    // opened again the renderer starts empty until layers are set up again
+    this->renderer->Open();
+    this->renderer->Update();
+    EXPECT_EQ(this->renderer->GetPatchArray()->GetActivePatches().Size(), 0);
+}
