@@ -331,7 +331,7 @@ RecordingDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height, Form
 Result
 RecordingDevice::CreateOffscreenPlainSurface(uint32_t width, uint32_t height, Format format, Pool pool, Surface** surface)
 {
-    *surface = new RecordingSurface(this, SurfaceDesc{format, 0, pool, 0, width, height});
+    *surface = new RecordingSurface(this, SurfaceDesc{format, 0, pool, 0, width, height}, this->script.plainSurfaceRowPadding);
     this->LogCall("CreateOffscreenPlainSurface(%u, %u, %u, %u) -> %s", width, height, (uint32_t)format, (uint32_t)pool, this->NameOf(*surface).c_str());
     return Ok;
 }
@@ -443,7 +443,11 @@ RecordingDevice::CopySurface(const char* call, Surface* source, Surface* destina
     }
     RecordingSurface* from = static_cast<RecordingSurface*>(source);
     RecordingSurface* to = static_cast<RecordingSurface*>(destination);
-    std::memcpy(to->GetMemory(), from->GetMemory(), from->GetByteSize());
+    const uint32_t rowBytes = RowPitch(s.format, s.width);
+    for (uint32_t row = 0; row < RowCount(s.format, s.height); row++)
+    {
+        std::memcpy(to->GetMemory() + row * to->GetPitch(), from->GetMemory() + row * from->GetPitch(), rowBytes);
+    }
     return Ok;
 }
 
@@ -451,6 +455,11 @@ RecordingDevice::CopySurface(const char* call, Surface* source, Surface* destina
 Result
 RecordingDevice::GetRenderTargetData(Surface* renderTarget, Surface* destination)
 {
+    if (renderTarget && this->script.renderTargetTexels)
+    {
+        RecordingSurface* source = static_cast<RecordingSurface*>(renderTarget);
+        this->script.renderTargetTexels(source->GetDesc(), source->GetMemory(), source->GetPitch());
+    }
     return this->CopySurface("GetRenderTargetData", renderTarget, destination);
 }
 

@@ -8,12 +8,14 @@
 //  back buffer as "backbuffer", none as "null". Flags, colours and render
 //  and sampler state values are hex, other numbers decimal; a matrix upload
 //  shows its first matrix's 16 values, row after row. The script decides
-//  TestCooperativeLevel, Reset, query readiness, occlusion pixel counts and
-//  query support.
+//  TestCooperativeLevel, Reset, query readiness, occlusion pixel counts,
+//  query support, the texels a render target holds when it is read back and
+//  the row padding of plain surfaces.
 //------------------------------------------------------------------------------
 #include "gfx/device.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -41,6 +43,10 @@ public:
         bool occlusionNotAvailable = false;
         /// CreateQuery of event queries reports NotAvailable
         bool eventNotAvailable = false;
+        /// when set, GetRenderTargetData lets it write the source's texels (top row first, rows pitch bytes apart) before the copy
+        std::function<void(const SurfaceDesc& desc, uint8_t* texels, uint32_t pitch)> renderTargetTexels;
+        /// bytes after every row of the plain surfaces created from now on
+        uint32_t plainSurfaceRowPadding = 0;
     };
 
     /// a device logging into a system's log

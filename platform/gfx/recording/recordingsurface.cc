@@ -10,12 +10,13 @@
 namespace Gfx
 {
 //------------------------------------------------------------------------------
-RecordingSurface::RecordingSurface(RecordingDevice* device, const SurfaceDesc& desc) :
+RecordingSurface::RecordingSurface(RecordingDevice* device, const SurfaceDesc& desc, uint32_t rowPadding) :
     Surface(device, desc),
     device(device),
-    ownMemory(RowPitch(desc.format, desc.width) * RowCount(desc.format, desc.height), 0),
+    ownMemory((RowPitch(desc.format, desc.width) + rowPadding) * RowCount(desc.format, desc.height), 0),
     texture(nullptr),
     memory(ownMemory.data()),
+    pitch(RowPitch(desc.format, desc.width) + rowPadding),
     locked(false)
 {
     device->AssignName(this, "surf");
@@ -27,6 +28,7 @@ RecordingSurface::RecordingSurface(RecordingDevice* device, const SurfaceDesc& d
     device(device),
     texture(texture),
     memory(levelMemory),
+    pitch(RowPitch(desc.format, desc.width)),
     locked(false)
 {
     device->AssignName(this, "surf");
@@ -54,7 +56,7 @@ RecordingSurface::LockRect(LockedRect* lockedRect, uint32_t flags)
         return InvalidCall;
     }
     this->locked = true;
-    lockedRect->pitch = (int32_t)RowPitch(this->GetDesc().format, this->GetDesc().width);
+    lockedRect->pitch = (int32_t)this->pitch;
     lockedRect->bits = this->memory;
     return Ok;
 }
@@ -81,8 +83,15 @@ RecordingSurface::GetMemory()
 
 //------------------------------------------------------------------------------
 uint32_t
+RecordingSurface::GetPitch() const
+{
+    return this->pitch;
+}
+
+//------------------------------------------------------------------------------
+uint32_t
 RecordingSurface::GetByteSize() const
 {
-    return RowPitch(this->GetDesc().format, this->GetDesc().width) * RowCount(this->GetDesc().format, this->GetDesc().height);
+    return this->pitch * RowCount(this->GetDesc().format, this->GetDesc().height);
 }
 } // namespace Gfx

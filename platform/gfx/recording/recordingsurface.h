@@ -3,7 +3,8 @@
 //  Gfx::RecordingSurface
 //
 //  A surface in main memory, its own or a level of a recording texture
-//  (which it keeps alive). Depth-stencil surfaces do not lock.
+//  (which it keeps alive), its rows a pitch apart. Depth-stencil surfaces do
+//  not lock.
 //------------------------------------------------------------------------------
 #include "gfx/surface.h"
 
@@ -17,8 +18,8 @@ class Texture;
 class RecordingSurface : public Surface
 {
 public:
-    /// a surface with memory of its own
-    RecordingSurface(RecordingDevice* device, const SurfaceDesc& desc);
+    /// a surface with memory of its own, each row followed by padding bytes
+    RecordingSurface(RecordingDevice* device, const SurfaceDesc& desc, uint32_t rowPadding = 0);
     /// a level of a texture, using the texture's memory
     RecordingSurface(RecordingDevice* device, const SurfaceDesc& desc, Texture* texture, uint8_t* levelMemory);
     ~RecordingSurface() override;
@@ -28,7 +29,9 @@ public:
 
     /// the pixels, top row first
     uint8_t* GetMemory();
-    /// bytes of the pixels
+    /// bytes from one row to the next
+    uint32_t GetPitch() const;
+    /// bytes of the pixels, padding included
     uint32_t GetByteSize() const;
 
 private:
@@ -36,6 +39,7 @@ private:
     std::vector<uint8_t> ownMemory;
     Texture* texture;
     uint8_t* memory;
+    uint32_t pitch;
     bool locked;
 };
 } // namespace Gfx

@@ -178,7 +178,6 @@ const std::vector<std::string> FrameBeforeRender = {
     "Probe::OnFrame",
     // the per-state managers after the application's
     "PostEffects::PostEffectsServer::OnFrame",
-    "Vegetation::GrassRenderer::Update",
     "Probe::OnEndFrame",
     "Navigation::NavigationServer::ResetFrameStatistics",
     "Audio::AudioServer::EndScene",
@@ -270,7 +269,6 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
         "Managers::SetupManager::SetupLevelResources empty",
         "Navigation::NavigationServer::Open",
         "Probe::OnStart",
-        "Vegetation::GrassRenderer::Open",
         "Graphics::Server::ProcessWindowEvents",
         "Input2::InputServer::Reset",
     };
@@ -283,7 +281,6 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
     std::vector<std::string> leave = {
         "Navigation::NavigationServer::Close",
         "Forest2::TreeServer::CloseLevel",
-        "Vegetation::GrassRenderer::Close",
         "Game::Manager::OnDeactivate Managers::VegetationManager",
         "Game::Manager::OnDeactivate Managers::EnvEntityManager",
         "PostEffects::PostEffectsServer::Close",

@@ -3,7 +3,7 @@
 //
 //  The vegetation manager drives the grass renderer with the game world.
 //------------------------------------------------------------------------------
-#include "foundation/calllog.h"
+#include "../vegetation/grassfixture.h"
 #include "game/server.h"
 #include "managers/entitymanager.h"
 #include "managers/vegetationmanager.h"
@@ -13,12 +13,12 @@
 
 namespace
 {
-class VegetationManagerTest : public testing::Test
+class VegetationManagerTest : public GrassTest
 {
 protected:
     void SetUp() override
     {
-        Foundation::CallLog::SetEnabled(true);
+        GrassTest::SetUp();
         this->entityManager = Managers::EntityManager::Create();
         this->gameServer = Game::Server::Create();
         this->gameServer->Open();
@@ -29,21 +29,7 @@ protected:
         this->manager = nullptr;
         this->gameServer = nullptr;
         this->entityManager = nullptr;
-        Foundation::CallLog::SetEnabled(false);
-    }
-
-    /// the journaled calls of the grass renderer
-    static Util::Array<nString> GrassCalls()
-    {
-        Util::Array<nString> calls;
-        for (const nString& call : Foundation::CallLog::GetCalls())
-        {
-            if (call.FindStringIndex("Vegetation::", 0) == 0)
-            {
-                calls.Append(call);
-            }
-        }
-        return calls;
+        GrassTest::TearDown();
     }
 
     Ptr<Managers::EntityManager> entityManager;
@@ -58,29 +44,28 @@ TEST_F(VegetationManagerTest, OpensOnStartUpdatesEveryFrameAndClosesOnDeactivati
     EXPECT_FALSE(this->manager->GetGrassRenderer()->IsOpen());
     this->gameServer->Start();
     EXPECT_TRUE(this->manager->GetGrassRenderer()->IsOpen());
+    this->Library("meadow", { Plant{ { 0, 1, 2 } } });
+    this->Terrain("field", { { "GrassLayer0", "chn=0 lib=grass/meadow" } });
+    this->manager->GetGrassRenderer()->SetupLayers(this->TerrainEntity("field"));
+    this->ScriptMaps(0x00F00000u, 0x00F00000u, 0.0f);
+    this->PlaceCamera(vector3(0.0f, 0.0f, 0.0f));
     this->gameServer->OnFrame();
-    this->gameServer->OnFrame();
+    EXPECT_EQ(this->manager->GetGrassRenderer()->GetPatchArray()->GetActivePatches().Size(), 81);
     this->gameServer->Stop();
     this->gameServer->Close();
     EXPECT_EQ(this->manager->GetGrassRenderer(), nullptr);
-
-    Util::Array<nString> calls = GrassCalls();
-    ASSERT_EQ(calls.Size(), 4);
-    EXPECT_EQ(calls[0], "Vegetation::GrassRenderer::Open");
-    EXPECT_EQ(calls[1], "Vegetation::GrassRenderer::Update");
-    EXPECT_EQ(calls[2], "Vegetation::GrassRenderer::Update");
-    EXPECT_EQ(calls[3], "Vegetation::GrassRenderer::Close");
+    EXPECT_FALSE(Vegetation::GrassRenderer::HasInstance());
 }
 
 TEST_F(VegetationManagerTest, EachActivationCreatesANewRenderer)
 {
     this->gameServer->AttachManager(this->manager);
-    Ptr<Vegetation::GrassRenderer> first = this->manager->GetGrassRenderer();
     this->gameServer->Start();
     this->gameServer->Stop();
     this->gameServer->RemoveManager(this->manager);
+    EXPECT_FALSE(Vegetation::GrassRenderer::HasInstance());
     this->gameServer->AttachManager(this->manager);
-    EXPECT_NE(this->manager->GetGrassRenderer(), first.GetRaw());
+    ASSERT_TRUE(Vegetation::GrassRenderer::HasInstance());
     EXPECT_FALSE(this->manager->GetGrassRenderer()->IsOpen());
     this->gameServer->Start();
     this->gameServer->Stop();

@@ -237,6 +237,48 @@ TEST_F(RecordingDeviceTest, LevelSurfacesShareTheTextureMemory)
     level->Release();
 }
 
+TEST_F(RecordingDeviceTest, ScriptedTargetTexelsReachAPaddedPlainSurfaceRowByRow)
+{
+    Gfx::RecordingDevice::Script& script = this->device->GetScript();
+    script.plainSurfaceRowPadding = 12;
+    script.renderTargetTexels = [](const Gfx::SurfaceDesc& desc, uint8_t* texels, uint32_t pitch)
+    {
+        for (uint32_t row = 0; row < desc.height; row++)
+        {
+            for (uint32_t column = 0; column < desc.width; column++)
+            {
+                float value = float(row * 10 + column);
+                std::memcpy(texels + row * pitch + column * 4, &value, 4);
+            }
+        }
+    };
+    Gfx::Texture* target = nullptr;
+    ASSERT_EQ(this->device->CreateTexture(3, 2, 1, Gfx::UsageRenderTarget, Gfx::FmtR32F, Gfx::PoolDefault, &target), Gfx::Ok);
+    Gfx::Surface* level = nullptr;
+    ASSERT_EQ(target->GetSurfaceLevel(0, 0, &level), Gfx::Ok);
+    Gfx::Surface* plain = nullptr;
+    ASSERT_EQ(this->device->CreateOffscreenPlainSurface(3, 2, Gfx::FmtR32F, Gfx::PoolSystemMem, &plain), Gfx::Ok);
+    ASSERT_EQ(this->device->GetRenderTargetData(level, plain), Gfx::Ok);
+    Gfx::LockedRect rect;
+    ASSERT_EQ(plain->LockRect(&rect, Gfx::LockReadOnly), Gfx::Ok);
+    ASSERT_EQ(rect.pitch, 3 * 4 + 12);
+    const uint8_t* bits = static_cast<const uint8_t*>(rect.bits);
+    for (int row = 0; row < 2; row++)
+    {
+        for (int column = 0; column < 3; column++)
+        {
+            float value = 0.0f;
+            std::memcpy(&value, bits + row * rect.pitch + column * 4, 4);
+            EXPECT_EQ(value, float(row * 10 + column)) << row << "," << column;
+        }
+        EXPECT_EQ(bits[row * rect.pitch + 12], 0) << "padding of row " << row;
+    }
+    plain->UnlockRect();
+    plain->Release();
+    level->Release();
+    target->Release();
+}
+
 TEST(RecordingDeviceDeathTest, DestroyingADeviceWithLiveObjectsFails)
 {
     EXPECT_DEATH(

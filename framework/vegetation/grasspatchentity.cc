@@ -1,0 +1,24 @@
+//------------------------------------------------------------------------------
+//  vegetation/grasspatchentity.cc
+//------------------------------------------------------------------------------
+#include "vegetation/grasspatchentity.h"
+
+namespace Vegetation
+{
+FrameworkImplementClass(Vegetation::GrassPatchEntity, Graphics::Entity);
+
+GrassPatchEntity::GrassPatchEntity()
+{
+}
+
+GrassPatchEntity::~GrassPatchEntity()
+{
+}
+
+void
+GrassPatchEntity::SetLocalBox(const bbox3& box)
+{
+    this->localBox = box;
+    this->globalBoxDirty = true;
+}
+} // namespace Vegetation
