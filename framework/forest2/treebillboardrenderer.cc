@@ -58,6 +58,17 @@ TreeBillboardRenderer::Setup()
     mesh->SetNumVertices(MaxNumVertices);
     mesh->SetNumIndices(MaxNumIndices);
     mesh->SetNumGroups(1);
+    // without a device (a graphics server that could not open) the buffers wait for the first frame
+    if (nGfxServer2::Instance()->IsDisplayOpen())
+    {
+        this->LoadMesh();
+    }
+}
+
+void
+TreeBillboardRenderer::LoadMesh()
+{
+    nMesh2* mesh = this->refMesh.get();
     mesh->Load();
     mesh->SetState(nResource::Valid);
 }
@@ -133,7 +144,11 @@ TreeBillboardRenderer::Begin()
     this->cameraPos = Graphics::Server::Instance()->GetLevel()->GetCamera()->GetTransform().GetPosition();
 
     nMesh2* mesh = this->refMesh.get();
-    if (nResource::Empty == mesh->GetState())
+    if (!mesh->IsLoaded())
+    {
+        this->LoadMesh();
+    }
+    else if (nResource::Empty == mesh->GetState())
     {
         if (0 == mesh->GetNumGroups())
         {

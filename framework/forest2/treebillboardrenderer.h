@@ -87,6 +87,8 @@ public:
     TreeBillboardGraphicsEntity* GetGraphicsEntity() const;
 
 private:
+    /// create the mesh's empty buffers
+    void LoadMesh();
     /// the first entry from which on the nearest entries fit the mesh
     int FindFirstFitting();
     /// write the entries from an index on into the mesh and attach the render context

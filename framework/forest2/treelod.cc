@@ -2,7 +2,6 @@
 //  forest2/treelod.cc
 //------------------------------------------------------------------------------
 #include "forest2/treelod.h"
-#include "foundation/server.h"
 #include "gfx2/nmesh2.h"
 #include "kernel/nkernelserver.h"
 #include "memory/memory.h"
@@ -179,7 +178,9 @@ TreeLOD::SetupBillboardNode()
     nShapeNode* source = this->GetSourceShapeNode();
     nKernelServer* kernel = nKernelServer::Instance();
 
-    kernel->PushCwd(Foundation::Server::Instance()->GetResourcePool(Foundation::Server::GraphicsPool));
+    nRoot* pool = kernel->Lookup("/res/gfx");
+    n_assert(pool);
+    kernel->PushCwd(pool);
     nRoot* treeLods = kernel->GetCwd()->Find("treelods");
     if (!treeLods)
     {

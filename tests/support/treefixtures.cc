@@ -1,0 +1,126 @@
+//------------------------------------------------------------------------------
+//  tests/support/treefixtures.cc
+//------------------------------------------------------------------------------
+#include "support/treefixtures.h"
+#include "io/assignregistry.h"
+#include "scene/ntransformnode.h"
+#include "tools/nmeshbuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TreeFixtures::TreeFixtures()
+{
+    EXPECT_TRUE(this->folder.Enter("treefixtures"));
+    IO::AssignRegistry::Instance()->SetAssign(
+        IO::Assign("meshes", ("file:///" + this->folder.Path().string()).c_str()));
+}
+
+TreeFixtures::~TreeFixtures()
+{
+    if (IO::AssignRegistry::HasInstance())
+    {
+        IO::AssignRegistry::Instance()->ClearAssign("meshes");
+    }
+}
+
+std::string
+TreeFixtures::WriteMesh(const std::string& name, int numVertices, Extras extras)
+{
+    nMeshBuilder builder;
+    builder.SetPackNormals(true);
+    builder.SetPackUvs(true);
+    builder.SetPackColors(true);
+    for (int i = 0; i < numVertices; i++)
+    {
+        const float a = 6.2831853f * (float)i / (float)numVertices;
+        nMeshBuilder::Vertex v;
+        v.SetCoord(vector3(std::cos(a), 1.0f + 0.1f * (float)i, std::sin(a)));
+        v.SetNormal(vector3(0.0f, 1.0f, 0.0f));
+        v.SetUv(0, vector2(0.25f * (float)(i % 4), 0.5f));
+        if (WithUv1AndColor == extras)
+        {
+            v.SetUv(1, vector2(0.75f, 0.125f * (float)(i % 8)));
+            v.SetColor(vector4(1.0f, 0.5f, 0.25f, 1.0f));
+        }
+        v.SetTangent(vector3(1.0f, 0.0f, 0.0f));
+        v.SetBinormal(vector3(0.0f, 0.0f, 1.0f));
+        builder.AddVertex(v);
+    }
+    for (int i = 1; i + 1 < numVertices; i++)
+    {
+        nMeshBuilder::Triangle t;
+        t.SetVertexIndices(0, i, i + 1);
+        builder.AddTriangle(t);
+    }
+    const std::string file = "meshes:" + name + ".nvx2";
+    EXPECT_TRUE(builder.Save(file.c_str())) << file;
+    return file;
+}
+
+std::string
+TreeFixtures::WritePositions(const std::string& name, const std::vector<vector3>& positions,
+                             const std::vector<int>& indices)
+{
+    nMeshBuilder builder;
+    for (const vector3& p : positions)
+    {
+        nMeshBuilder::Vertex v;
+        v.SetCoord(p);
+        builder.AddVertex(v);
+    }
+    for (size_t i = 0; i + 2 < indices.size(); i += 3)
+    {
+        nMeshBuilder::Triangle t;
+        t.SetVertexIndices(indices[i], indices[i + 1], indices[i + 2]);
+        builder.AddTriangle(t);
+    }
+    const std::string file = "meshes:" + name + ".nvx2";
+    EXPECT_TRUE(builder.Save(file.c_str())) << file;
+    return file;
+}
+
+void
+TreeFixtures::WriteCollideMesh(const std::string& collideId, float size, float y)
+{
+    const float h = size * 0.5f;
+    this->WritePositions(collideId + "_c_0",
+                         { vector3(-h, y, -h), vector3(h, y, -h), vector3(h, y, h), vector3(-h, y, h) },
+                         { 0, 1, 2, 0, 2, 3 });
+}
+
+nSceneNode*
+TreeFixtures::BuildTree(const std::string& resourceName, const std::vector<float>& thresholds,
+                        const std::vector<std::string>& meshes, const bbox3& box, int foreignBefore)
+{
+    nKernelServer* kernel = nKernelServer::Instance();
+    const std::string root = "/res/gfx/" + resourceName;
+    nSceneNode* rootNode = static_cast<nSceneNode*>(kernel->New("ntransformnode", root.c_str()));
+    rootNode->SetLocalBox(box);
+    kernel->New("ntransformnode", (root + "/model").c_str());
+    nLodNode* lod = static_cast<nLodNode*>(kernel->New("nlodnode", (root + "/model/lod").c_str()));
+    for (float t : thresholds)
+    {
+        lod->AppendThreshold(t);
+    }
+    for (size_t i = 0; i < meshes.size(); i++)
+    {
+        if ((int)i == foreignBefore)
+        {
+            kernel->New("nroot", (root + "/model/lod/foreign").c_str());
+        }
+        const std::string level = root + "/model/lod/level" + std::to_string(i);
+        kernel->New("ntransformnode", level.c_str());
+        nShapeNode* shape = static_cast<nShapeNode*>(kernel->New("nshapenode", (level + "/shape").c_str()));
+        shape->SetMesh(meshes[i].c_str());
+        shape->SetShader("shape");
+    }
+    return rootNode;
+}
+
+nSceneNode*
+TreeFixtures::BuildBillboardTree(const std::string& resourceName, const std::string& mesh, const bbox3& box)
+{
+    return BuildTree(resourceName, {}, { mesh }, box);
+}
