@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "forestfixture.h"
 #include "graphics/cameraentity.h"
+#include "scene/nsceneserver.h"
 
 void
 ForestTest::SetUp()
@@ -74,7 +75,23 @@ void
 ForestTest::RenderInstance(Forest2::TreeInstance* instance, const vector3& cameraPos)
 {
     this->level->GetCamera()->SetTransform(At(cameraPos));
+    ASSERT_TRUE(this->level->BeginRender());
     this->treeServer->BeginRender();
     instance->Render(cameraPos, Util::Array<nRenderContext*>());
     this->treeServer->EndRender();
+    // the scene stays collected, not drawn
+    nSceneServer::Instance()->EndScene();
+    nSceneServer::Instance()->PresentScene();
+}
+
+std::vector<nRenderContext*>
+ForestTest::AttachedContexts()
+{
+    nSceneServer* sceneServer = nSceneServer::Instance();
+    std::vector<nRenderContext*> contexts;
+    for (int i = 0; i < sceneServer->GetNumRoots(); i++)
+    {
+        contexts.push_back(sceneServer->GetGroupAt(sceneServer->GetRootAt(i)).renderContext);
+    }
+    return contexts;
 }

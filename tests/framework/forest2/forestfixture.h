@@ -29,8 +29,10 @@ protected:
     void LodTree(const char* name, const std::vector<float>& thresholds);
     /// a uniform scale and a translation
     static matrix44 Placed(const vector3& position, float scale = 1.0f);
-    /// one tree frame: the level's camera at a position, the instance rendered there
+    /// one tree frame in a scene: the level's camera at a position, the instance rendered there
     void RenderInstance(Forest2::TreeInstance* instance, const vector3& cameraPos);
+    /// the render contexts attached to the scene server since its last BeginScene
+    static std::vector<nRenderContext*> AttachedContexts();
 
     MaterialsFile::Data materials;
     Ptr<Physics::Server> physicsServer;
