@@ -68,6 +68,8 @@ public:
     void Clear();
     /// the light render context the billboards are linked to in this frame, or null
     void SetLightLink(nRenderContext* lightContext);
+    /// the light render context of this frame, or null
+    nRenderContext* GetLightLink() const;
     /// begin a tree frame
     void Begin();
     /// collect an instance that draws its billboard level
@@ -111,6 +113,12 @@ inline bool
 TreeBillboardRenderer::IsValid() const
 {
     return this->isValid;
+}
+
+inline nRenderContext*
+TreeBillboardRenderer::GetLightLink() const
+{
+    return this->lightLink;
 }
 
 inline nRenderContext&
