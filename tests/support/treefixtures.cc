@@ -4,7 +4,6 @@
 #include "support/treefixtures.h"
 #include "io/assignregistry.h"
 #include "scene/ntransformnode.h"
-#include "tools/nmeshbuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,28 +24,42 @@ TreeFixtures::~TreeFixtures()
     }
 }
 
+nMeshBuilder::Vertex
+TreeFixtures::BillboardVertex(const vector3& position, int i, Extras extras)
+{
+    nMeshBuilder::Vertex v;
+    v.SetCoord(position);
+    v.SetNormal(vector3(0.0f, 1.0f, 0.0f));
+    v.SetUv(0, vector2(0.25f * (float)(i % 4), 0.5f));
+    if (WithUv1AndColor == extras)
+    {
+        v.SetUv(1, vector2(0.75f, 0.125f * (float)(i % 8)));
+        v.SetColor(vector4(1.0f, 0.5f, 0.25f, 1.0f));
+    }
+    v.SetTangent(vector3(1.0f, 0.0f, 0.0f));
+    v.SetBinormal(vector3(0.0f, 0.0f, 1.0f));
+    return v;
+}
+
+std::string
+TreeFixtures::Save(nMeshBuilder& builder, const std::string& name)
+{
+    builder.SetPackNormals(true);
+    builder.SetPackUvs(true);
+    builder.SetPackColors(true);
+    const std::string file = "meshes:" + name + ".nvx2";
+    EXPECT_TRUE(builder.Save(file.c_str())) << file;
+    return file;
+}
+
 std::string
 TreeFixtures::WriteMesh(const std::string& name, int numVertices, Extras extras)
 {
     nMeshBuilder builder;
-    builder.SetPackNormals(true);
-    builder.SetPackUvs(true);
-    builder.SetPackColors(true);
     for (int i = 0; i < numVertices; i++)
     {
         const float a = 6.2831853f * (float)i / (float)numVertices;
-        nMeshBuilder::Vertex v;
-        v.SetCoord(vector3(std::cos(a), 1.0f + 0.1f * (float)i, std::sin(a)));
-        v.SetNormal(vector3(0.0f, 1.0f, 0.0f));
-        v.SetUv(0, vector2(0.25f * (float)(i % 4), 0.5f));
-        if (WithUv1AndColor == extras)
-        {
-            v.SetUv(1, vector2(0.75f, 0.125f * (float)(i % 8)));
-            v.SetColor(vector4(1.0f, 0.5f, 0.25f, 1.0f));
-        }
-        v.SetTangent(vector3(1.0f, 0.0f, 0.0f));
-        v.SetBinormal(vector3(0.0f, 0.0f, 1.0f));
-        builder.AddVertex(v);
+        builder.AddVertex(BillboardVertex(vector3(std::cos(a), 1.0f + 0.1f * (float)i, std::sin(a)), i, extras));
     }
     for (int i = 1; i + 1 < numVertices; i++)
     {
@@ -54,9 +67,24 @@ TreeFixtures::WriteMesh(const std::string& name, int numVertices, Extras extras)
         t.SetVertexIndices(0, i, i + 1);
         builder.AddTriangle(t);
     }
-    const std::string file = "meshes:" + name + ".nvx2";
-    EXPECT_TRUE(builder.Save(file.c_str())) << file;
-    return file;
+    return Save(builder, name);
+}
+
+std::string
+TreeFixtures::WriteTriangles(const std::string& name, int numTriangles)
+{
+    nMeshBuilder builder;
+    for (int i = 0; i < 3 * numTriangles; i++)
+    {
+        builder.AddVertex(BillboardVertex(vector3((float)(i / 3), (float)(i % 3 == 1), (float)(i % 3 == 2)), i, NoExtras));
+    }
+    for (int i = 0; i < numTriangles; i++)
+    {
+        nMeshBuilder::Triangle t;
+        t.SetVertexIndices(3 * i, 3 * i + 1, 3 * i + 2);
+        builder.AddTriangle(t);
+    }
+    return Save(builder, name);
 }
 
 std::string

@@ -14,6 +14,7 @@
 #include "scene/nlodnode.h"
 #include "scene/nshapenode.h"
 #include "support/tempfolder.h"
+#include "tools/nmeshbuilder.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ public:
 
     /// a mesh of n vertices (a fan of n - 2 triangles) with position, normal, uv0, tangent and binormal; its name
     std::string WriteMesh(const std::string& name, int numVertices, Extras extras = NoExtras);
+    /// a billboard-ready mesh of n separate triangles (3 n vertices, 3 n indices); its name
+    std::string WriteTriangles(const std::string& name, int numTriangles);
     /// a mesh with the given vertex positions and triangles and only positions; its name
     std::string WritePositions(const std::string& name, const std::vector<vector3>& positions,
                                const std::vector<int>& indices);
@@ -48,5 +51,10 @@ public:
     static nSceneNode* BuildBillboardTree(const std::string& resourceName, const std::string& mesh, const bbox3& box);
 
 private:
+    /// save a builder of billboard-ready vertices and triangles
+    static std::string Save(nMeshBuilder& builder, const std::string& name);
+    /// a billboard-ready vertex: position, normal, uv0, tangent, binormal and the optional extras
+    static nMeshBuilder::Vertex BillboardVertex(const vector3& position, int i, Extras extras);
+
     TempFolder folder;
 };

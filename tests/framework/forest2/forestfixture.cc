@@ -74,10 +74,20 @@ ForestTest::Placed(const vector3& position, float scale)
 void
 ForestTest::RenderInstance(Forest2::TreeInstance* instance, const vector3& cameraPos)
 {
+    this->RenderInstances({ instance }, cameraPos);
+}
+
+void
+ForestTest::RenderInstances(const std::vector<Forest2::TreeInstance*>& instances, const vector3& cameraPos)
+{
     this->level->GetCamera()->SetTransform(At(cameraPos));
     ASSERT_TRUE(this->level->BeginRender());
     this->treeServer->BeginRender();
-    instance->Render(cameraPos, Util::Array<nRenderContext*>());
+    const Util::Array<nRenderContext*> noLights;
+    for (Forest2::TreeInstance* instance : instances)
+    {
+        instance->Render(cameraPos, noLights);
+    }
     this->treeServer->EndRender();
     // the scene stays collected, not drawn
     nSceneServer::Instance()->EndScene();

@@ -14,6 +14,7 @@
 #include "support/treefixtures.h"
 
 #include <memory>
+#include <vector>
 
 class ForestTest : public GraphicsTest
 {
@@ -31,6 +32,8 @@ protected:
     static matrix44 Placed(const vector3& position, float scale = 1.0f);
     /// one tree frame in a scene: the level's camera at a position, the instance rendered there
     void RenderInstance(Forest2::TreeInstance* instance, const vector3& cameraPos);
+    /// one tree frame in a scene: the level's camera at a position, the instances rendered there
+    void RenderInstances(const std::vector<Forest2::TreeInstance*>& instances, const vector3& cameraPos);
     /// the render contexts attached to the scene server since its last BeginScene
     static std::vector<nRenderContext*> AttachedContexts();
 
