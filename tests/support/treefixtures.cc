@@ -4,10 +4,12 @@
 #include "support/treefixtures.h"
 #include "io/assignregistry.h"
 #include "scene/ntransformnode.h"
+#include "support/python.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 TreeFixtures::TreeFixtures()
 {
@@ -110,12 +112,19 @@ TreeFixtures::WritePositions(const std::string& name, const std::vector<vector3>
 }
 
 void
-TreeFixtures::WriteCollideMesh(const std::string& collideId, float size, float y)
+TreeFixtures::WriteCollideMesh(const std::string& collideId, const std::string& fixture)
 {
-    const float h = size * 0.5f;
-    this->WritePositions(collideId + "_c_0",
-                         { vector3(-h, y, -h), vector3(h, y, -h), vector3(h, y, h), vector3(-h, y, h) },
-                         { 0, 1, 2, 0, 2, 3 });
+    const std::filesystem::path python = this->folder.Path() / "python";
+    if (!std::filesystem::exists(python))
+    {
+        std::filesystem::create_directories(python);
+        int status = -1;
+        const std::string out =
+            TestSupport::RunCommand("python3 " COLLIDE_MESH_WRITER " '" + python.string() + "' 0 2>&1", &status);
+        EXPECT_EQ(status, 0) << out;
+    }
+    std::filesystem::copy_file(python / (fixture + ".nvx2"), this->folder.Path() / (collideId + "_c_0.nvx2"),
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 nSceneNode*

@@ -41,8 +41,9 @@ public:
     /// a mesh with the given vertex positions and triangles and only positions; its name
     std::string WritePositions(const std::string& name, const std::vector<vector3>& positions,
                                const std::vector<int>& indices);
-    /// the collide mesh of an id: a square of two triangles in the x/z plane, side `size`, at height y
-    void WriteCollideMesh(const std::string& collideId, float size, float y);
+    /// the collide mesh of an id: a fixture of the independent Python collide mesh writer ("quad": 40 x 40 at
+    /// y = 0, 4 vertices, 2 triangles; "hexa": 6 vertices, 4 triangles) saved as "<id>_c_0.nvx2"
+    void WriteCollideMesh(const std::string& collideId, const std::string& fixture);
     /// a tree scene: thresholds + 1 levels drawing the meshes (the last one the billboard); a plain
     /// object "foreign" precedes level `foreignBefore` when that is not -1
     static nSceneNode* BuildTree(const std::string& resourceName, const std::vector<float>& thresholds,

@@ -171,7 +171,7 @@ TEST_F(TreeTest, BillboardNodesAreClonesNamedByAProcessWideCounter)
 TEST_F(TreeTest, CollideIdLoadsTheCollideMeshAndAnEmptyOneNone)
 {
     this->BillboardTree("solid", 4);
-    this->trees->WriteCollideMesh("solid", 2.0f, 0.0f);
+    this->trees->WriteCollideMesh("solid", "quad");
     Ptr<Forest2::Tree> withMesh = this->NewTree("trees/solid", "solid");
     ASSERT_NE(withMesh->GetCollideMesh(), nullptr);
     EXPECT_EQ(withMesh->GetCollideMesh()->GetNumVertices(), 4);
