@@ -73,6 +73,24 @@ TreeFixtures::WriteMesh(const std::string& name, int numVertices, Extras extras)
 }
 
 std::string
+TreeFixtures::WriteQuad(const std::string& name, float h)
+{
+    nMeshBuilder builder;
+    const vector3 corners[4] = { vector3(-h, -h, 0.0f), vector3(h, -h, 0.0f), vector3(h, h, 0.0f), vector3(-h, h, 0.0f) };
+    for (int i = 0; i < 4; i++)
+    {
+        builder.AddVertex(BillboardVertex(corners[i], i, NoExtras));
+    }
+    for (int i = 1; i < 3; i++)
+    {
+        nMeshBuilder::Triangle t;
+        t.SetVertexIndices(0, i, i + 1);
+        builder.AddTriangle(t);
+    }
+    return Save(builder, name);
+}
+
+std::string
 TreeFixtures::WriteTriangles(const std::string& name, int numTriangles)
 {
     nMeshBuilder builder;

@@ -36,6 +36,8 @@ public:
 
     /// a mesh of n vertices (a fan of n - 2 triangles) with position, normal, uv0, tangent and binormal; its name
     std::string WriteMesh(const std::string& name, int numVertices, Extras extras = NoExtras);
+    /// a billboard-ready quad facing +z from (-h, -h, 0) to (h, h, 0), two triangles; its name
+    std::string WriteQuad(const std::string& name, float h);
     /// a billboard-ready mesh of n separate triangles (3 n vertices, 3 n indices); its name
     std::string WriteTriangles(const std::string& name, int numTriangles);
     /// a mesh with the given vertex positions and triangles and only positions; its name

@@ -18,7 +18,7 @@ GraphicsTest::SetUp()
     mode.SetHeight((ushort)this->displayHeight);
     mode.SetDialogBoxMode(true);
     this->server->SetDisplayMode(mode);
-    this->server->SetRenderPath(this->engine->RenderPath().c_str());
+    this->server->SetRenderPath(this->renderPath.empty() ? this->engine->RenderPath().c_str() : this->renderPath.c_str());
     ASSERT_TRUE(this->server->Open());
     this->treeServer->Setup();
 }
