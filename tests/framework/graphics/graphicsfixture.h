@@ -43,7 +43,7 @@ protected:
 
     /// the device system a test may set before SetUp; null: recording
     Gfx::System* deviceSystem = nullptr;
-    /// the render path file a test may set before SetUp; empty: the engine servers' test render path
+    /// the render path file a test may set before SetUp; empty: the engine's test render path
     std::string renderPath;
     int displayWidth = 64;
     int displayHeight = 48;
