@@ -6,7 +6,7 @@
 //  the billboards into the mesh) for 1k and 10k billboards against std::sort
 //  of the same (key, pointer) pairs plus memcpy of the same bytes; a frame
 //  of 5,000 instances in the 21 clusters of a 1000 x 1000 level, seen from
-//  above so that part of the clusters are only partly visible, against a
+//  above so that 13 of the clusters are only partly visible, against a
 //  flat vector loop of distance and range tests; and the merged collide
 //  shape of 2,000 trees against memcpy plus a transform loop.
 //------------------------------------------------------------------------------
@@ -24,6 +24,7 @@
 #include "physics/mesh.h"
 #include "physics/server.h"
 #include "scene/nlodnode.h"
+#include "scene/nsceneserver.h"
 #include "scene/nshapenode.h"
 #include "support/enginegfxservers.h"
 #include "support/materialsfile.h"
@@ -41,8 +42,9 @@
 
 namespace
 {
-/// the level spans x and z from -500 to 500
+/// the level spans x and z from -500 to 500, y from -50 to 50
 const float LevelHalfSize = 500.0f;
+const float LevelHalfHeight = 50.0f;
 /// the billboards of the billboard tree: a quad
 const int BillboardVertices = 4;
 const int BillboardIndices = 6;
@@ -67,13 +69,12 @@ class TreeWorld
 public:
     TreeWorld()
     {
+        this->kernel = new nKernelServer;
         this->materials.Enter();
         this->folder.Enter("treebench");
         TestSupport::RunCommand("python3 " COLLIDE_MESH_WRITER " '" + this->folder.Path().string() + "' 0");
         std::filesystem::copy_file(this->folder.Path() / "quad.nvx2", this->folder.Path() / "pine_c_0.nvx2");
         IO::AssignRegistry::Instance()->SetAssign(IO::Assign("meshes", ("file:///" + this->folder.Path().string()).c_str()));
-
-        this->kernel = new nKernelServer;
         this->engine = std::make_unique<EngineGfxServers>(this->kernel);
         this->gameTime = Game::GameTimeSource::Create();
         this->physicsServer = Physics::Server::Create();
@@ -85,7 +86,7 @@ public:
         this->treeServer = Forest2::TreeServer::Create();
         this->treeServer->Setup();
         this->BuildTree();
-        const bbox3 box(vector3(0.0f, 0.0f, 0.0f), vector3(LevelHalfSize, 5000.0f, LevelHalfSize));
+        const bbox3 box(vector3(0.0f, 0.0f, 0.0f), vector3(LevelHalfSize, LevelHalfHeight, LevelHalfSize));
         int numCells = 0;
         this->level = Graphics::Level::Create();
         this->level->SetRootCell(Loader::LevelLoader::CreateQuadTreeCells(3, box, numCells));
@@ -107,9 +108,9 @@ public:
         this->physicsServer = nullptr;
         this->gameTime = nullptr;
         this->engine.reset();
-        delete this->kernel;
         this->folder.Leave();
         this->materials.Leave();
+        delete this->kernel;
     }
 
     /// place n instances of the tree at spots of the level; with a collide id they carry collision
@@ -127,7 +128,7 @@ public:
     void Reopen()
     {
         this->treeServer->CloseLevel();
-        this->treeServer->OpenLevel(bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(LevelHalfSize, 5000.0f, LevelHalfSize)));
+        this->treeServer->OpenLevel(bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(LevelHalfSize, LevelHalfHeight, LevelHalfSize)));
     }
 
     /// the camera at a position looking straight down
@@ -273,15 +274,19 @@ BM_ClusterFrame(benchmark::State& state)
 {
     TreeWorld world;
     world.Place(FrameInstances, "");
-    // from 300 above the middle the view covers part of the level: outer clusters are partly visible
-    world.LookDownFrom(300.0f);
+    // from 700 above the middle the view covers all of x and the middle half of z: 8 of the 16 smallest
+    // clusters lie wholly inside, the others are partly visible
+    world.LookDownFrom(700.0f);
     Graphics::CameraEntity* camera = world.level->GetCamera();
     const Util::Array<Ptr<Forest2::TreeCluster>>& clusters = Forest2::TreeClusterPool::Instance()->GetTreeClusters();
     const Util::Array<nRenderContext*> noLights;
     int clipped = 0;
+    int inside = 0;
     for (int i = 0; i < clusters.Size(); i++)
     {
-        clipped += (Graphics::Entity::Clipped == camera->GetBoxClipStatus(clusters[i]->GetBoundingBox())) ? 1 : 0;
+        const Graphics::Entity::ClipStatus status = camera->GetBoxClipStatus(clusters[i]->GetBoundingBox());
+        clipped += (Graphics::Entity::Clipped == status) ? 1 : 0;
+        inside += (Graphics::Entity::Inside == status) ? 1 : 0;
     }
     nSceneServer* sceneServer = nSceneServer::Instance();
     for (auto _ : state)
@@ -305,6 +310,7 @@ BM_ClusterFrame(benchmark::State& state)
     }
     state.counters["clusters"] = (double)clusters.Size();
     state.counters["clipped"] = (double)clipped;
+    state.counters["inside"] = (double)inside;
     state.SetItemsProcessed(state.iterations() * FrameInstances);
 }
 
@@ -322,7 +328,7 @@ BM_FlatRangeLoopBaseline(benchmark::State& state)
         flat[i] = Flat{ Spot(i), -1 };
     }
     const float thresholds[3] = { 50.0f, 200.0f, 2000.0f };
-    const vector3 cameraPos(0.0f, 300.0f, 0.0f);
+    const vector3 cameraPos(0.0f, 700.0f, 0.0f);
     for (auto _ : state)
     {
         for (Flat& f : flat)
