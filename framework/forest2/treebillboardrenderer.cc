@@ -57,7 +57,6 @@ TreeBillboardRenderer::Setup()
     mesh->SetVertexComponents(MeshVertexComponents);
     mesh->SetNumVertices(MaxNumVertices);
     mesh->SetNumIndices(MaxNumIndices);
-    mesh->SetNumGroups(1);
     // without a device (a graphics server that could not open) the buffers wait for the first frame
     if (nGfxServer2::Instance()->IsDisplayOpen())
     {
@@ -69,6 +68,7 @@ void
 TreeBillboardRenderer::LoadMesh()
 {
     nMesh2* mesh = this->refMesh.get();
+    mesh->SetNumGroups(1);
     mesh->Load();
     mesh->SetState(nResource::Valid);
 }
