@@ -58,6 +58,7 @@ public:
         this->server = Graphics::Server::Create();
         this->server->SetRenderPath(this->engine->RenderPath().c_str());
         this->server->Open();
+        this->treeServer->Setup();
         // every entity within reach of the camera at any height used here
         this->server->SetEntityClassDistances(&Graphics::Entity::RTTI, 0.0f, 100000.0f, 0.0f);
         this->server->SetEntityClassDistances(&Bench::PointLight::RTTI, 0.0f, 100000.0f, 0.0f);
@@ -102,6 +103,7 @@ public:
         }
         this->entities.clear();
         this->level = nullptr;
+        this->treeServer->Discard();
         this->server->Close();
         this->server = nullptr;
         this->treeServer = nullptr;

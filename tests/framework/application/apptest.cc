@@ -6,6 +6,7 @@
 //------------------------------------------------------------------------------
 #include "application/app.h"
 #include "audio3/nxactsoundserver3.h"
+#include "forest2/treeserver.h"
 #include "foundation/calllog.h"
 #include "foundation/server.h"
 #include "game/server.h"
@@ -207,7 +208,6 @@ TEST_F(AppTest, OpenBringsTheSystemUpInOrder)
         "Graphics::Server::Open",
         // no global settings file in the audio folder: skipped
         "Audio::AudioServer::Open",
-        "Forest2::TreeServer::Setup",
         "UI::Server::Open",
         "Game::Manager::OnActivate Managers::TimeManager",
         "Game::Manager::OnActivate Managers::CategoryManager",
@@ -224,8 +224,11 @@ TEST_F(AppTest, OpenBringsTheSystemUpInOrder)
         "Game::Manager::OnActivate Managers::SequencerManager",
     };
     EXPECT_EQ(Journal({ "Loader::", "Foundation::", "Halcyr3::", "Db2::", "Locale::", "Input2::", "Physics::",
-                        "Graphics::", "Audio::", "Forest2::", "UI::", "Navigation::", "VFX::", "Game::" }),
+                        "Graphics::", "Audio::", "UI::", "Navigation::", "VFX::", "Game::" }),
               expected);
+    // the tree server is set up between the audio and the UI servers, unjournaled
+    ASSERT_TRUE(Forest2::TreeServer::HasInstance());
+    EXPECT_TRUE(Forest2::TreeServer::Instance()->IsValid());
 
     // the time sources in their order, the loaders in theirs, the servers that open per state or world closed
     Managers::TimeManager* timeManager = Managers::TimeManager::Instance();
@@ -272,7 +275,6 @@ TEST_F(AppTest, CloseTearsDownInOrder)
         "Game::Manager::OnDeactivate Managers::CategoryManager",
         "Game::Manager::OnDeactivate Managers::TimeManager",
         "UI::Server::Close",
-        "Forest2::TreeServer::Discard",
         "Loader::LoaderServer::Close",
         "Audio::AudioServer::Close",
         "Graphics::Server::Close",
@@ -284,12 +286,13 @@ TEST_F(AppTest, CloseTearsDownInOrder)
         "Halcyr3::Halcyr3Runtime::Close",
         "Foundation::Server::Close",
     };
-    EXPECT_EQ(Journal({ "Game::", "UI::", "Forest2::", "Loader::", "Navigation::", "VFX::", "Audio::", "Graphics::",
+    EXPECT_EQ(Journal({ "Game::", "UI::", "Loader::", "Navigation::", "VFX::", "Audio::", "Graphics::",
                         "Physics::", "Input2::", "Db2::", "Locale::", "Halcyr3::", "Foundation::" }),
               expected);
     EXPECT_FALSE(Foundation::Server::HasInstance());
     EXPECT_FALSE(Game::Server::HasInstance());
     EXPECT_FALSE(Graphics::Server::HasInstance());
+    EXPECT_FALSE(Forest2::TreeServer::HasInstance());
 }
 
 TEST_F(AppTest, EngineServersAndAssignsExistAfterOpen)

@@ -10,6 +10,7 @@
 #include "application/gamestatehandler.h"
 #include "attr/typedattrid.h"
 #include "db2/dbserver.h"
+#include "forest2/treeserver.h"
 #include "foundation/calllog.h"
 #include "game/gametimesource.h"
 #include "game/manager.h"
@@ -204,9 +205,9 @@ TEST_F(GameStateHandlerTest, FrameRunsTheServersInOrderAndRendersOnlyWhenAFrameC
 {
     this->Enter(Application::GameStateHandler::EmptyWorld);
     nGfxServer2* gfx = nGfxServer2::Instance();
-    const std::vector<std::string> levelRender = { "UI::Server::UpdateTooltip", "Graphics::Server::Render",
-                                                   "Forest2::TreeServer::BeginRender",
-                                                   "Forest2::TreeServer::EndRender" };
+    const std::vector<std::string> levelRender = { "UI::Server::UpdateTooltip", "Graphics::Server::Render" };
+    Forest2::TreeServer* treeServer = Forest2::TreeServer::Instance();
+    const int treeFrames = treeServer->GetFrameCount();
 
     EXPECT_EQ(this->app->state->OnFrame(), "Game");
     std::vector<std::string> rendered = levelRender;
@@ -214,6 +215,8 @@ TEST_F(GameStateHandlerTest, FrameRunsTheServersInOrderAndRendersOnlyWhenAFrameC
     EXPECT_EQ(Journal(), Frame(rendered));
     const int frameId = Graphics::Server::Instance()->GetFrameId();
     EXPECT_EQ(frameId, gfx->GetFrameId());
+    // the level's render ran one tree frame
+    EXPECT_EQ(treeServer->GetFrameCount(), treeFrames + 1);
 
     // a dialog box over the device refuses the frame
     Foundation::CallLog::Clear();
@@ -221,6 +224,7 @@ TEST_F(GameStateHandlerTest, FrameRunsTheServersInOrderAndRendersOnlyWhenAFrameC
     EXPECT_EQ(this->app->state->OnFrame(), "Game");
     EXPECT_EQ(Journal(), Frame({}));
     EXPECT_EQ(Graphics::Server::Instance()->GetFrameId(), frameId);
+    EXPECT_EQ(treeServer->GetFrameCount(), treeFrames + 1);
 
     // with a debug flag set every server draws its debug view between the level and the end of the frame
     Foundation::CallLog::Clear();
@@ -265,7 +269,6 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
         "PostEffects::PostEffectsServer::Open",
         "Game::Manager::OnActivate Managers::EnvEntityManager",
         "Game::Manager::OnActivate Managers::VegetationManager",
-        "Forest2::TreeServer::OpenLevel",
         "Managers::SetupManager::SetupLevelResources empty",
         "Navigation::NavigationServer::Open",
         "Probe::OnStart",
@@ -274,13 +277,13 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
     };
     EXPECT_EQ(Journal(), enter);
     EXPECT_TRUE(nParticleServer2::Instance()->IsOpen());
+    EXPECT_TRUE(Forest2::TreeServer::Instance()->IsLevelOpen());
 
     // no game database is open: nothing is saved
     Foundation::CallLog::Clear();
     this->app->SetState("Menu");
     std::vector<std::string> leave = {
         "Navigation::NavigationServer::Close",
-        "Forest2::TreeServer::CloseLevel",
         "Game::Manager::OnDeactivate Managers::VegetationManager",
         "Game::Manager::OnDeactivate Managers::EnvEntityManager",
         "PostEffects::PostEffectsServer::Close",
@@ -290,6 +293,7 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
     };
     EXPECT_EQ(Journal(), leave);
     EXPECT_FALSE(nParticleServer2::Instance()->IsOpen());
+    EXPECT_FALSE(Forest2::TreeServer::Instance()->IsLevelOpen());
 }
 
 TEST_F(GameStateHandlerTest, ReenteringTheStateRebuildsTheWorldWithFreshTime)
@@ -315,8 +319,9 @@ TEST_F(GameStateHandlerTest, SetupModesBeyondTheLastSetUpNothing)
     this->app->state->SetSetupMode(7);
     Foundation::CallLog::Clear();
     this->app->SetState("Game");
-    EXPECT_EQ(Journal({ "Navigation::", "Forest2::", "Probe::", "Managers::SetupManager::", "Graphics::" }),
+    EXPECT_EQ(Journal({ "Navigation::", "Probe::", "Managers::SetupManager::", "Graphics::" }),
               (std::vector<std::string>{ "Graphics::Server::ProcessWindowEvents" }));
+    EXPECT_FALSE(Forest2::TreeServer::Instance()->IsLevelOpen());
     EXPECT_EQ(this->app->state->GetSetupMode(), 7);
     EXPECT_TRUE(this->app->state->GetLevelName().IsEmpty());
     EXPECT_TRUE(this->app->state->GetSaveGameName().IsEmpty());

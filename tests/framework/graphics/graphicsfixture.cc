@@ -24,11 +24,17 @@ GraphicsTest::SetUp()
     }
     this->server->SetRenderPath(this->renderPath.c_str());
     ASSERT_TRUE(this->server->Open());
+    this->treeServer->Setup();
 }
 
 void
 GraphicsTest::TearDown()
 {
+    if (this->treeServer->IsLevelOpen())
+    {
+        this->treeServer->CloseLevel();
+    }
+    this->treeServer->Discard();
     // the level goes with the server's last reference, while the resource manager is still there
     this->level = nullptr;
     if (this->server->IsOpen())

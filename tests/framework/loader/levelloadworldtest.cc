@@ -29,6 +29,7 @@
 #include "physics/level.h"
 #include "physics/server.h"
 #include "support/enginegfxservers.h"
+#include "support/treefixtures.h"
 #include "framework/world/worldfixture.h"
 
 #include <filesystem>
@@ -70,8 +71,8 @@ protected:
         this->world.AddCategory("Tree", "", "_Instance_Tree");
         WorldTest::TableData& trees = this->world.GameTable("_Instance_Tree");
         trees.columns.insert(trees.columns.end(), { { "_ID", "TEXT" }, { "Graphics", "TEXT" }, { "Transform", "BLOB" } });
-        this->world.AddInstance("_Instance_Tree", "Tree1", 40, "L1", "", { "'oak1'", "'oak'", "M(8, 0, 0)" });
-        this->world.AddInstance("_Instance_Tree", "Tree2", 41, "L1", "C", { "'oak2'", "'oak'", "M(9, 0, 0)" });
+        this->world.AddInstance("_Instance_Tree", "Tree1", 40, "L1", "", { "'oak1'", "'trees/oak'", "M(8, 0, 0)" });
+        this->world.AddInstance("_Instance_Tree", "Tree2", 41, "L1", "C", { "'oak2'", "'trees/oak'", "M(9, 0, 0)" });
         this->world.AddCategory("tree", "", "_Instance_SmallTree");
         this->world.AddInstance("_Instance_SmallTree", "tree1", 50, "L1", "");
         this->world.blueprints.push_back({ "tree", "Entity", {} });
@@ -89,8 +90,13 @@ protected:
         this->entityManager->RemoveAllEntities();
         this->entityManager = nullptr;
         this->layerManager = nullptr;
+        if (this->treeServer->IsLevelOpen())
+        {
+            this->treeServer->CloseLevel();
+        }
         this->treeServer->Discard();
         this->treeServer = nullptr;
+        this->trees.reset();
         this->visServer = nullptr;
         this->graphicsServer->Close();
         this->graphicsServer = nullptr;
@@ -123,6 +129,9 @@ protected:
         this->visServer = Graphics::VisibilityServer::Instance();
         this->treeServer = Forest2::TreeServer::Create();
         this->treeServer->Setup();
+        this->trees = std::make_unique<TreeFixtures>();
+        TreeFixtures::BuildBillboardTree("trees/oak", this->trees->WriteMesh("oak", 4),
+                                         bbox3(vector3(0.0f, 2.0f, 0.0f), vector3(1.0f, 2.0f, 1.0f)));
         this->navServer = Navigation::NavigationServer::Create();
         this->entityManager = Managers::EntityManager::Create();
         this->layerManager = Managers::LayerManager::Create();
@@ -180,6 +189,7 @@ protected:
     Ptr<Graphics::Server> graphicsServer;
     Ptr<Graphics::VisibilityServer> visServer;
     Ptr<Forest2::TreeServer> treeServer;
+    std::unique_ptr<TreeFixtures> trees;
     Ptr<Navigation::NavigationServer> navServer;
     Ptr<Managers::EntityManager> entityManager;
     Ptr<Managers::LayerManager> layerManager;
@@ -215,8 +225,14 @@ TEST_F(LevelLoadWorldTest, LoadingALevelBuildsItsWorldFromTheActiveLayers)
     const Util::Array<Ptr<Graphics::VisibilityBox>>& boxes = this->visServer->GetBoxes();
     ASSERT_EQ(boxes.Size(), 2);
     EXPECT_TRUE(boxes[1]->GetTransform().GetPosition().IsEqual(vector3(6.0f, 0.0f, 0.0f), 0.0f));
-    EXPECT_EQ(Journal("Forest2::TreeServer::Create"),
-              (std::vector<std::string>{ "TreeInstance oak oak1 ", "CollideShape" }));
+    // the trees of layer B, sharing one template, without collision (no "Physics" column)
+    const auto& treeInstances = this->treeServer->GetTreeInstances();
+    ASSERT_EQ(treeInstances.Size(), 1);
+    EXPECT_STREQ(treeInstances.KeyAtIndex(0).Value(), "oak1");
+    EXPECT_TRUE(treeInstances.ValueAtIndex(0)->GetTransform().GetPosition().IsEqual(vector3(8.0f, 0.0f, 0.0f), 0.0f));
+    ASSERT_EQ(this->treeServer->GetTreeRegistry().Size(), 1);
+    EXPECT_STREQ(this->treeServer->GetTreeRegistry().KeyAtIndex(0).Value(), "trees/oak");
+    EXPECT_EQ(this->treeServer->GetCollideShape(), nullptr);
 
     // the texts in order, a game entity's every tenth
     EXPECT_EQ(Journal("UI::ProgressBarWindow::Present "),
