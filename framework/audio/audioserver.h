@@ -1,4 +1,4 @@
-// Minimal: open, close, time, and the journaled settings, banks (files that exist) and per-frame steps; the engine sound server is not driven yet.
+// Minimal: open, close, time, the default listener, and the journaled settings, banks (files that exist) and per-frame steps; the engine sound server is not driven yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Audio::AudioServer
@@ -6,6 +6,8 @@
 //  The framework's audio server over the engine sound server: global
 //  settings, wave and sound banks, and the audio frame.
 //------------------------------------------------------------------------------
+#include "audio/listener.h"
+#include "core/ptr.h"
 #include "core/singleton.h"
 #include "foundation/refcounted.h"
 #include "util/nstring.h"
@@ -45,6 +47,9 @@ public:
     /// the time
     double GetTime() const;
 
+    /// the current listener: the default one while open, else null
+    Listener* GetListener() const;
+
 protected:
     /// destructor
     virtual ~AudioServer();
@@ -55,5 +60,8 @@ private:
 
     bool isOpen;
     double time;
+
+    Ptr<Listener> defaultListener;
+    Ptr<Listener> curListener;
 };
 } // namespace Audio

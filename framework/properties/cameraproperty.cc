@@ -4,7 +4,11 @@
 #include "properties/cameraproperty.h"
 
 #include "attr/typedattrid.h"
+#include "audio/audioserver.h"
 #include "game/entity.h"
+#include "graphics/cameraentity.h"
+#include "graphics/server.h"
+#include "managers/categorymanager.h"
 #include "managers/focusmanager.h"
 
 namespace Properties
@@ -30,14 +34,23 @@ CameraProperty::~CameraProperty()
 {
 }
 
-void
-CameraProperty::OnStart()
+int
+CameraProperty::GetActiveEntityPools() const
 {
-    Game::Property::OnStart();
-    if (this->HasFocus())
-    {
-        Managers::FocusManager::Instance()->SetCameraFocusEntity(this->GetEntity());
-    }
+    return Game::Entity::LivePool;
+}
+
+void
+CameraProperty::SetupCategoryAttrs()
+{
+    Game::Property::SetupCategoryAttrs();
+    Managers::CategoryManager::Instance()->AddCategoryAttr(CameraFocusAttr());
+}
+
+void
+CameraProperty::SetupCallbacks()
+{
+    this->GetEntity()->RegisterPropertyCallback(this, Game::Entity::CallbackType::Render);
 }
 
 void
@@ -48,6 +61,46 @@ CameraProperty::OnDeactivate()
         Managers::FocusManager::Instance()->SetCameraFocusEntity(nullptr);
     }
     Game::Property::OnDeactivate();
+}
+
+void
+CameraProperty::OnStart()
+{
+    Game::Property::OnStart();
+    if (this->HasFocus())
+    {
+        Managers::FocusManager::Instance()->SetCameraFocusEntity(this->GetEntity());
+    }
+}
+
+bool
+CameraProperty::IsCameraFocusEntity() const
+{
+    return Managers::FocusManager::Instance()->GetCameraFocusEntity() == this->GetEntity();
+}
+
+void
+CameraProperty::OnRender()
+{
+    if (!this->IsCameraFocusEntity())
+    {
+        return;
+    }
+    Graphics::CameraEntity* camera = Graphics::Server::Instance()->GetCamera();
+    n_assert(camera != 0);
+    const matrix44 shaken = camera->GetTransform();
+    camera->SetTransform(shaken);
+
+    Audio::Listener* listener = Audio::AudioServer::Instance()->GetListener();
+    n_assert(listener);
+    const vector3 entityPos = this->GetEntity()->GetTransform().GetPosition();
+    matrix44 listenerTransform = shaken;
+    listenerTransform.m[3][0] = entityPos.x;
+    listenerTransform.m[3][1] = entityPos.y;
+    listenerTransform.m[3][2] = entityPos.z;
+    listener->SetTransform(listenerTransform);
+
+    Graphics::Server::Instance()->SetShadowPointOfInterest(entityPos);
 }
 
 void

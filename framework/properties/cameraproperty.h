@@ -1,10 +1,12 @@
-// Minimal: the camera focus (attribute CameraFocus, claimed when started, given up when deactivated); no camera of its own yet.
+// Minimal: no camera shake and no post-effects point of interest yet (they come with the visual-effects server).
 #pragma once
 //------------------------------------------------------------------------------
 //  Properties::CameraProperty
 //
 //  Provides the view while its entity has the camera focus of the focus
-//  manager.
+//  manager: each rendered frame the focus entity's property settles the
+//  graphics camera, moves the audio listener and hands the entity's position
+//  on as the point of interest.
 //------------------------------------------------------------------------------
 #include "game/property.h"
 
@@ -18,10 +20,18 @@ public:
     /// constructor
     CameraProperty();
 
-    /// claim the camera focus when the entity's CameraFocus is set
-    void OnStart() override;
+    /// the live pool only
+    int GetActiveEntityPools() const override;
+    /// add CameraFocus after the inherited columns
+    void SetupCategoryAttrs() override;
+    /// register for Render
+    void SetupCallbacks() override;
     /// give up the camera focus while holding it
     void OnDeactivate() override;
+    /// claim the camera focus when the entity's CameraFocus is set
+    void OnStart() override;
+    /// for the camera focus entity: place the listener and the point of interest at the camera
+    void OnRender() override;
 
     /// set the entity's CameraFocus
     virtual void OnObtainFocus();
@@ -33,6 +43,8 @@ public:
 protected:
     /// destructor
     virtual ~CameraProperty();
+    /// true when the property's entity is the focus manager's camera focus entity
+    bool IsCameraFocusEntity() const;
 };
 FrameworkRegisterClass(CameraProperty);
 } // namespace Properties

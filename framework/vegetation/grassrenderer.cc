@@ -3,18 +3,22 @@
 //------------------------------------------------------------------------------
 #include "vegetation/grassrenderer.h"
 #include "foundation/calllog.h"
+#include "graphics/entity.h"
 
 namespace Vegetation
 {
 FrameworkImplementClass(Vegetation::GrassRenderer, Foundation::RefCounted);
+ImplementSingleton(Vegetation::GrassRenderer);
 
 GrassRenderer::GrassRenderer() :
     isOpen(false)
 {
+    ConstructSingleton;
 }
 
 GrassRenderer::~GrassRenderer()
 {
+    DestructSingleton;
 }
 
 bool
@@ -45,5 +49,12 @@ GrassRenderer::Update()
 {
     n_assert(this->IsOpen());
     Foundation::CallLog::Record("Vegetation::GrassRenderer::Update");
+}
+
+void
+GrassRenderer::SetupLayers(Graphics::Entity* gfxEntity)
+{
+    n_assert(0 != gfxEntity);
+    Foundation::CallLog::Record("Vegetation::GrassRenderer::SetupLayers", gfxEntity->GetResourceName());
 }
 } // namespace Vegetation

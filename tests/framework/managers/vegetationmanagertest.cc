@@ -75,12 +75,14 @@ TEST_F(VegetationManagerTest, OpensOnStartUpdatesEveryFrameAndClosesOnDeactivati
 TEST_F(VegetationManagerTest, EachActivationCreatesANewRenderer)
 {
     this->gameServer->AttachManager(this->manager);
-    Ptr<Vegetation::GrassRenderer> first = this->manager->GetGrassRenderer();
+    EXPECT_EQ(Vegetation::GrassRenderer::Instance(), this->manager->GetGrassRenderer());
     this->gameServer->Start();
     this->gameServer->Stop();
     this->gameServer->RemoveManager(this->manager);
+    // the renderer is a singleton: the first one is gone before the next activation
+    EXPECT_FALSE(Vegetation::GrassRenderer::HasInstance());
     this->gameServer->AttachManager(this->manager);
-    EXPECT_NE(this->manager->GetGrassRenderer(), first.GetRaw());
+    EXPECT_EQ(Vegetation::GrassRenderer::Instance(), this->manager->GetGrassRenderer());
     EXPECT_FALSE(this->manager->GetGrassRenderer()->IsOpen());
     this->gameServer->Start();
     this->gameServer->Stop();
