@@ -170,11 +170,13 @@ GameStateHandler::OnFrame()
     Game::Server::Instance()->OnFrame();
     navigationServer->ResetFrameStatistics();
     audioServer->EndScene();
+    VFX::VfxServer* vfxServer = VFX::VfxServer::Instance();
+    vfxServer->BeginScene();
     if (graphicsServer->BeginRender())
     {
         this->Render();
     }
-    VFX::VfxServer::Instance()->OnFrame();
+    vfxServer->EndScene();
     inputServer->EndFrame();
     return running ? this->GetName() : this->nextState;
 }

@@ -119,6 +119,49 @@ AudioServer::GetTime() const
 }
 
 //------------------------------------------------------------------------------
+//  Audio entities and sound effects
+//------------------------------------------------------------------------------
+Ptr<AudioEntity>
+AudioServer::CreateAudioEntity() const
+{
+    return AudioEntity::Create();
+}
+
+void
+AudioServer::AttachAudioEntity(AudioEntity* e)
+{
+    n_assert(e);
+    e->OnActivate();
+    this->audioEntities.Append(e);
+}
+
+void
+AudioServer::RemoveAudioEntity(AudioEntity* e)
+{
+    n_assert(e);
+    IndexT index = this->audioEntities.FindIndex(e);
+    n_assert2(InvalidIndex != index, "iter");
+    e->OnDeactivate();
+    this->audioEntities.EraseIndex(index);
+}
+
+void
+AudioServer::PlaySoundEffect(const nString& fxName, const vector3& position, const vector3& velocity, float volume)
+{
+    n_assert(fxName.IsValid());
+    nString arg;
+    arg.Format("%s %g %g %g %g %g %g %g", fxName.Get(), position.x, position.y, position.z, velocity.x, velocity.y,
+               velocity.z, volume);
+    Foundation::CallLog::Record("Audio::AudioServer::PlaySoundEffect", arg);
+}
+
+const Util::Array<Ptr<AudioEntity>>&
+AudioServer::GetAudioEntities() const
+{
+    return this->audioEntities;
+}
+
+//------------------------------------------------------------------------------
 //  Listener
 //------------------------------------------------------------------------------
 Listener*

@@ -1,4 +1,4 @@
-// Minimal: open, close, time, the default listener, and the journaled settings, banks (files that exist) and per-frame steps; the engine sound server is not driven yet.
+// Minimal: open, close, time, the default listener, and the journaled settings, banks (files that exist), per-frame steps, attached audio entities and sound effects; the engine sound server is not driven yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Audio::AudioServer
@@ -6,10 +6,13 @@
 //  The framework's audio server over the engine sound server: global
 //  settings, wave and sound banks, and the audio frame.
 //------------------------------------------------------------------------------
+#include "audio/audioentity.h"
 #include "audio/listener.h"
 #include "core/ptr.h"
 #include "core/singleton.h"
 #include "foundation/refcounted.h"
+#include "mathlib/vector3.h"
+#include "util/array.h"
 #include "util/nstring.h"
 
 namespace Audio
@@ -47,6 +50,17 @@ public:
     /// the time
     double GetTime() const;
 
+    /// a new audio entity, not attached
+    Ptr<AudioEntity> CreateAudioEntity() const;
+    /// activate an audio entity and keep it in the attached set
+    void AttachAudioEntity(AudioEntity* e);
+    /// deactivate an attached audio entity and drop it
+    void RemoveAudioEntity(AudioEntity* e);
+    /// play a named sound once at a position
+    void PlaySoundEffect(const nString& fxName, const vector3& position, const vector3& velocity, float volume);
+    /// the attached audio entities
+    const Util::Array<Ptr<AudioEntity>>& GetAudioEntities() const;
+
     /// the current listener: the default one while open, else null
     Listener* GetListener() const;
 
@@ -60,6 +74,7 @@ private:
 
     bool isOpen;
     double time;
+    Util::Array<Ptr<AudioEntity>> audioEntities;
 
     Ptr<Listener> defaultListener;
     Ptr<Listener> curListener;

@@ -28,6 +28,8 @@ CameraFocusAttr()
 
 CameraProperty::CameraProperty()
 {
+    this->shakeMixer.SetMaxDisplacement(vector3(0.5f, 0.5f, 0.25f));
+    this->shakeMixer.SetMaxTumble(vector3(5.0f, 5.0f, 5.0f));
 }
 
 CameraProperty::~CameraProperty()
@@ -88,7 +90,9 @@ CameraProperty::OnRender()
     }
     Graphics::CameraEntity* camera = Graphics::Server::Instance()->GetCamera();
     n_assert(camera != 0);
-    const matrix44 shaken = camera->GetTransform();
+    this->shakeMixer.SetTransform(camera->GetTransform());
+    this->shakeMixer.Update();
+    const matrix44& shaken = this->shakeMixer.GetShakeTransform();
     camera->SetTransform(shaken);
 
     Audio::Listener* listener = Audio::AudioServer::Instance()->GetListener();

@@ -1,14 +1,15 @@
-// Minimal: no camera shake and no post-effects point of interest yet (they come with the visual-effects server).
+// Minimal: no post-effects point of interest yet (the post-effects server has no point of interest).
 #pragma once
 //------------------------------------------------------------------------------
 //  Properties::CameraProperty
 //
 //  Provides the view while its entity has the camera focus of the focus
-//  manager: each rendered frame the focus entity's property settles the
+//  manager: each rendered frame the focus entity's property shakes the
 //  graphics camera, moves the audio listener and hands the entity's position
 //  on as the point of interest.
 //------------------------------------------------------------------------------
 #include "game/property.h"
+#include "vfx/camerashakemixer.h"
 
 namespace Properties
 {
@@ -17,7 +18,7 @@ class CameraProperty : public Game::Property
     FrameworkDeclareClass(CameraProperty);
 
 public:
-    /// constructor
+    /// constructor: a shake of at most 0.5, 0.5 and 0.25 along the camera axes and 5 degrees about them
     CameraProperty();
 
     /// the live pool only
@@ -30,7 +31,7 @@ public:
     void OnDeactivate() override;
     /// claim the camera focus when the entity's CameraFocus is set
     void OnStart() override;
-    /// for the camera focus entity: place the listener and the point of interest at the camera
+    /// for the camera focus entity: shake the camera, place the listener and the point of interest
     void OnRender() override;
 
     /// set the entity's CameraFocus
@@ -45,6 +46,9 @@ protected:
     virtual ~CameraProperty();
     /// true when the property's entity is the focus manager's camera focus entity
     bool IsCameraFocusEntity() const;
+
+private:
+    VFX::CameraShakeMixer shakeMixer;
 };
 FrameworkRegisterClass(CameraProperty);
 } // namespace Properties

@@ -1,16 +1,22 @@
-// Minimal: open, close, time, the effect bank's file name, the journaled frame and journaled effect starts by name (effect, sound, text) kept as ids; no effect objects, bank templates or playing yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  VFX::VfxServer
 //
-//  The visual-effects server: the effect bank and the running effects.
-//  Created once; opened for each state that runs a world.
+//  The visual-effects server: owns the effect bank and every running effect.
+//  Attached effects are started at once, updated in every EndScene until
+//  they finish and then dropped. Created once; opened for each state that
+//  runs a world. The system time source sets its time every frame.
 //------------------------------------------------------------------------------
+#include "core/ptr.h"
 #include "core/singleton.h"
 #include "foundation/refcounted.h"
+#include "kernel/nwatched.h"
 #include "mathlib/matrix44.h"
+#include "mathlib/vector3.h"
 #include "mathlib/vector4.h"
+#include "util/array.h"
 #include "util/nstring.h"
+#include "vfx/shakeeffect.h"
 
 #include <set>
 
@@ -21,6 +27,8 @@ class Entity;
 
 namespace VFX
 {
+class Bank;
+
 class VfxServer : public Foundation::RefCounted
 {
     FrameworkDeclareClass(VfxServer);
@@ -32,26 +40,45 @@ public:
 
     /// open the server
     virtual void Open();
-    /// drop the running effects and the effect bank, close the server
+    /// stop and drop the running effects, unload the effect bank, close the server
     virtual void Close();
+    /// start an effect and keep it until it has finished
+    virtual void AttachEffect(Effect* effect);
+    /// stop an effect and drop it (only stop it during EndScene)
+    virtual void RemoveEffect(Effect* effect);
+    /// the bank's template of a name, or null
+    virtual Effect* FindEffect(const nString& name);
+    /// a new, unattached effect made from the bank's template of a name, or null
+    virtual Ptr<Effect> CreateEffect(const nString& name, const matrix44& transform);
+    /// a new, unattached camera shake
+    virtual Ptr<ShakeEffect> CreateShakeEffect(const matrix44& transform, float range, float duration, float intensity);
+    /// begin of the frame
+    virtual void BeginScene();
+    /// update the running effects and drop the finished ones
+    virtual void EndScene();
+
     /// true while open
     bool IsOpen() const;
     /// load the effect bank from a spreadsheet
-    virtual void LoadEffectBank(const nString& fileName);
-    /// the loaded effect bank's file name, empty when none
-    const nString& GetEffectBankName() const;
-    /// update the running effects
-    virtual void OnFrame();
+    void LoadEffectBank(const nString& fileName);
+    /// close and release the effect bank, when one is loaded
+    void UnloadEffectBank();
+    /// the effect bank, null when none is loaded
+    Bank* GetEffectBank() const;
+    /// the running effects, in the order they were attached
+    const Util::Array<Ptr<Effect>>& GetActiveEffects() const;
+    /// the shake intensity that the playing shakes give a world position
+    float ComputeShakeIntensity(const vector3& position) const;
 
-    /// start the effect of a name at a transform
+    /// start the effect of a name at a transform (journaled only)
     void StartEffect(const nString& name, const matrix44& transform);
-    /// start a sound effect playing a named sound at an entity
+    /// start a sound effect at an entity (journaled only)
     void StartSoundEffect(const nString& soundName, Game::Entity* entity);
-    /// start a text effect over an entity; returns its id
+    /// start a text effect over an entity (journaled only); returns its id
     int StartTextEffect(Game::Entity* entity, const nString& text, const nString& fontName, const vector4& color);
     /// true while the effect of an id is active
     bool HasEffect(int id) const;
-    /// stop and remove the effect of an id
+    /// drop the effect of an id
     void RemoveEffect(int id);
 
     /// set the time
@@ -64,10 +91,41 @@ protected:
     virtual ~VfxServer();
 
 private:
+    /// drop the finished effects, keeping the others in order
+    void SweepFinishedEffects();
+
     bool isOpen;
-    nString effectBankName;
+    bool inUpdate;
     double time;
-    std::set<int> activeEffects;
-    int nextEffectId;
+    Ptr<Bank> effectBank;
+    Util::Array<Ptr<Effect>> activeEffects;
+    nWatched watchNumEffects;
+    std::set<int> startedEffects;
+    int nextEffectId = 1;
 };
+
+//------------------------------------------------------------------------------
+inline bool
+VfxServer::IsOpen() const
+{
+    return this->isOpen;
+}
+
+inline const Util::Array<Ptr<Effect>>&
+VfxServer::GetActiveEffects() const
+{
+    return this->activeEffects;
+}
+
+inline void
+VfxServer::SetTime(double t)
+{
+    this->time = t;
+}
+
+inline double
+VfxServer::GetTime() const
+{
+    return this->time;
+}
 } // namespace VFX

@@ -178,10 +178,11 @@ const std::vector<std::string> FrameBeforeRender = {
     "Probe::OnEndFrame",
     "Navigation::NavigationServer::ResetFrameStatistics",
     "Audio::AudioServer::EndScene",
+    "VFX::VfxServer::BeginScene",
     "Graphics::Server::BeginRender",
 };
 const std::vector<std::string> FrameAfterRender = {
-    "VFX::VfxServer::OnFrame",
+    "VFX::VfxServer::EndScene",
     "Input2::InputServer::EndFrame",
 };
 
@@ -250,7 +251,7 @@ TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
         EXPECT_TRUE(capture.Contains("Warning: data:tables/effects.xml doesn't exist!\n"));
     }
     this->app->SetState("Menu");
-    std::ofstream(effects) << "<Workbook/>";
+    MaterialsFile::Write(effects, { { "effects", { { "Name", "File", "Timeout" } } } });
     Foundation::CallLog::Clear();
     this->app->SetState("Game");
     std::vector<std::string> enter = {

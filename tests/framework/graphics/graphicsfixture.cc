@@ -18,7 +18,11 @@ GraphicsTest::SetUp()
     mode.SetHeight((ushort)this->displayHeight);
     mode.SetDialogBoxMode(true);
     this->server->SetDisplayMode(mode);
-    this->server->SetRenderPath(this->engine->RenderPath().c_str());
+    if (this->renderPath.empty())
+    {
+        this->renderPath = this->engine->RenderPath();
+    }
+    this->server->SetRenderPath(this->renderPath.c_str());
     ASSERT_TRUE(this->server->Open());
 }
 

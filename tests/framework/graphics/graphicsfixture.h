@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 class GraphicsTest : public testing::Test
 {
@@ -42,6 +43,8 @@ protected:
 
     /// the device system a test may set before SetUp; null: recording
     Gfx::System* deviceSystem = nullptr;
+    /// the render path file a test may set before SetUp; empty: the engine's test render path
+    std::string renderPath;
     int displayWidth = 64;
     int displayHeight = 48;
     nKernelServer* kernel = nullptr;

@@ -94,7 +94,8 @@ TEST_F(ChaseCameraTest, DistanceStepsAreClampedAndResetRestoresTheDefaults)
     EXPECT_EQ(this->chase->GetCameraDistance(), 1.5f);
     Distance(entity, 2.0f);
     EXPECT_EQ(this->chase->GetCameraDistance(), 3.5f);
-    entity->GetDispatcher()->HandleMessage(Message::CameraReset::Create());
+    Ptr<Message::CameraReset> reset = Message::CameraReset::Create();
+    entity->GetDispatcher()->HandleMessage(reset);
     EXPECT_EQ(this->chase->GetCameraDistance(), 7.0f);
 }
 

@@ -7,6 +7,9 @@
 #include "propsfixture.h"
 #include "properties/cameraproperty.h"
 #include "properties/inputproperty.h"
+#include "vfx/shakeeffect.h"
+
+#include <cmath>
 
 namespace
 {
@@ -87,6 +90,30 @@ TEST_F(FocusPropertyTest, TheFocusEntityKeepsThePlacedCameraAndMovesTheListenerT
     EXPECT_EQ(ears.GetPosition().z, 5.0f);
     EXPECT_EQ(ears.m[3][3], placed.m[3][3]);
     EXPECT_EQ(this->graphicsServer->GetShadowPointOfInterest().y, 4.0f);
+}
+
+TEST_F(FocusPropertyTest, AShakeAtTheCameraMovesItWithinTheMaximaAndTheListenerTakesTheShakenAxes)
+{
+    Ptr<Game::Entity> entity = this->Camera(true, vector3(0, 0, 0));
+    Start(entity);
+    this->focusManager->OnFrame();
+    Ptr<VFX::ShakeEffect> shake = this->vfxServer->CreateShakeEffect(At(vector3(0, 0, 0)), 100.0f, 0.0f, 1.0f);
+    this->vfxServer->AttachEffect(shake);
+    this->vfxServer->SetTime(1.0);
+    this->camera->SetTransform(At(vector3(0, 0, 0)));
+
+    entity->OnRender();
+    const matrix44& shaken = this->camera->GetTransform();
+    EXPECT_NE(shaken, At(vector3(0, 0, 0)));
+    // intensity 1 at the shake's centre: at most 0.5, 0.5 and 0.25 along the axes (5 degrees tumble apart)
+    EXPECT_LE(std::fabs(shaken.GetPosition().x), 0.5f + 1e-5f);
+    EXPECT_LE(std::fabs(shaken.GetPosition().y), 0.5f + 1e-5f);
+    EXPECT_LE(std::fabs(shaken.GetPosition().z), 0.25f + 1e-5f);
+    EXPECT_GE(shaken.GetYAxis().y, std::cos(2.0f * 5.0f * 3.1415927f / 180.0f) - 1e-5f);
+    const matrix44& ears = this->audioServer->GetListener()->GetTransform();
+    EXPECT_TRUE(ears.GetXAxis().IsEqual(shaken.GetXAxis(), 0.0f));
+    EXPECT_TRUE(ears.GetPosition().IsEqual(vector3(0, 0, 0), 0.0f));
+    this->vfxServer->RemoveEffect(shake);
 }
 
 TEST_F(FocusPropertyTest, ACameraWithoutFocusLeavesCameraListenerAndPointOfInterestAlone)

@@ -90,7 +90,8 @@ TEST_F(LightPropertyTest, MessagesMoveShowAndRefreshTheLight)
 
     entity->SetFloat(IntensityAttr, 3.0f);
     entity->SetBool(FlickerEnableAttr, true);
-    entity->GetDispatcher()->HandleMessage(Message::AttributesUpdated::Create());
+    Ptr<Message::AttributesUpdated> updated = Message::AttributesUpdated::Create();
+    entity->GetDispatcher()->HandleMessage(updated);
     EXPECT_TRUE(Same(lightEntity->GetLight().GetDiffuse(), vector4(3, 3, 3, 3)));
     EXPECT_TRUE(this->light->GetFlicker().IsEnabled());
 }

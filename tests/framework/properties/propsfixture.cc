@@ -48,12 +48,16 @@ PropsFixture::SetUp()
     this->inputTime = Game::InputTimeSource::Create();
     this->audioServer = Audio::AudioServer::Create();
     this->audioServer->Open();
+    this->vfxServer = VFX::VfxServer::Create();
+    this->vfxServer->Open();
 }
 
 void
 PropsFixture::TearDown()
 {
     this->entityManager->RemoveAllEntities();
+    this->vfxServer->Close();
+    this->vfxServer = nullptr;
     this->audioServer->Close();
     this->audioServer = nullptr;
     this->inputTime = nullptr;

@@ -3,7 +3,7 @@
 //  The stock properties' world: the physics tests' world (entity and focus
 //  managers, physics server and level, game time, input server) plus an
 //  open framework graphics server on the recording device with a level and
-//  its camera, the input time source and an open audio server; scene
+//  its camera, the input time source, open audio and visual-effects servers; scene
 //  resources are transform nodes under "/res/gfx/test".
 //------------------------------------------------------------------------------
 #include "../physics/physicsfixture.h"
@@ -17,6 +17,7 @@
 #include "managers/debugmanager.h"
 #include "scene/ntransformnode.h"
 #include "support/enginegfxservers.h"
+#include "vfx/vfxserver.h"
 
 #include <initializer_list>
 #include <memory>
@@ -53,5 +54,6 @@ protected:
     Ptr<Graphics::CameraEntity> camera;
     Ptr<Game::InputTimeSource> inputTime;
     Ptr<Audio::AudioServer> audioServer;
+    Ptr<VFX::VfxServer> vfxServer;
 };
 } // namespace PropsTest
