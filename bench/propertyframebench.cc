@@ -19,7 +19,6 @@
 #include "graphics/server.h"
 #include "io/assignregistry.h"
 #include "kernel/nfileserver2.h"
-#include "loader/levelloader.h"
 #include "managers/entitymanager.h"
 #include "managers/focusmanager.h"
 #include "message/gfxmessages.h"
@@ -31,6 +30,7 @@
 #include "properties/graphicsproperty.h"
 #include "properties/physicsproperty.h"
 #include "support/enginegfxservers.h"
+#include "support/graphicsworld.h"
 #include "support/materialsfile.h"
 
 #include <benchmark/benchmark.h>
@@ -74,14 +74,8 @@ public:
         this->gameServer->Open();
         this->gameTime = Game::GameTimeSource::Create();
         this->treeServer = Forest2::TreeServer::Create();
-        this->graphicsServer = Graphics::Server::Create();
-        this->graphicsServer->SetRenderPath(this->engine->RenderPath().c_str());
-        this->graphicsServer->Open();
-        int numCells = 0;
-        this->graphicsLevel = Graphics::Level::Create();
-        this->graphicsLevel->SetRootCell(Loader::LevelLoader::CreateQuadTreeCells(
-            3, bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(1000.0f, 100000.0f, 1000.0f)), numCells));
-        this->graphicsServer->SetLevel(this->graphicsLevel);
+        this->graphicsServer = GraphicsWorld::OpenServer(*this->engine, 64, 48);
+        this->graphicsLevel = GraphicsWorld::NewLevel(this->graphicsServer, 3, 100000.0f);
         this->kernel->New("ntransformnode", "/res/gfx/bench/crate");
         this->kernel->New("ntransformnode", "/res/gfx/bench/crate/body");
 

@@ -37,16 +37,7 @@ SimpleCameraProperty::HandleMessage(Message::Msg* msg)
     {
         return;
     }
-    if (msg->CheckId(Message::CameraOrbit::Id))
-    {
-        Message::CameraOrbit* orbit = static_cast<Message::CameraOrbit*>(msg);
-        this->controls.AddOrbit(orbit->GetHorizontal(), orbit->GetVertical());
-    }
-    else if (msg->CheckId(Message::MoveDirection::Id))
-    {
-        this->controls.AddMoveDirection(static_cast<Message::MoveDirection*>(msg)->GetDirection());
-    }
-    else
+    if (!this->controls.Accumulate(msg, false))
     {
         Game::Property::HandleMessage(msg);
     }
@@ -61,14 +52,8 @@ SimpleCameraProperty::OnRender()
     }
     Graphics::CameraEntity* camera = Graphics::Server::Instance()->GetCamera();
     n_assert(camera != 0);
-    matrix44 m = camera->GetTransform();
-    this->controls.Orient(m);
-    const vector3 move = this->controls.NormalizedMove();
-    const float speed = this->controls.GetMoveSpeed();
-    m.Translate(m.GetZAxis() * (move.z * speed));
-    m.Translate(m.GetXAxis() * (move.x * speed));
+    camera->SetTransform(this->controls.Steer(camera->GetTransform(), 1.0f));
     this->controls.Clear();
-    camera->SetTransform(m);
 
     Audio::Listener* listener = Audio::AudioServer::Instance()->GetListener();
     n_assert(listener);

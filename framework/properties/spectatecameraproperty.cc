@@ -3,8 +3,8 @@
 //------------------------------------------------------------------------------
 #include "properties/spectatecameraproperty.h"
 #include "audio/audioserver.h"
-#include "game/entity.h"
 #include "core/debug.h"
+#include "game/entity.h"
 #include "game/inputtimesource.h"
 #include "graphics/cameraentity.h"
 #include "graphics/server.h"
@@ -59,18 +59,7 @@ SpectateCameraProperty::HandleMessage(Message::Msg* msg)
     {
         return;
     }
-    if (msg->CheckId(Message::CameraOrbit::Id))
-    {
-        Message::CameraOrbit* orbit = static_cast<Message::CameraOrbit*>(msg);
-        this->controls.AddOrbit(orbit->GetHorizontal(), orbit->GetVertical());
-    }
-    else if (msg->CheckId(Message::MoveDirection::Id))
-    {
-        Message::MoveDirection* move = static_cast<Message::MoveDirection*>(msg);
-        this->controls.AddMoveDirection(move->GetDirection());
-        this->controls.SetMoveSpeed(move->GetMaxMovement());
-    }
-    else
+    if (!this->controls.Accumulate(msg, true))
     {
         Game::Property::HandleMessage(msg);
     }
@@ -85,13 +74,8 @@ SpectateCameraProperty::OnRender()
     }
     Graphics::CameraEntity* camera = Graphics::Server::Instance()->GetCamera();
     n_assert(camera != 0);
-    matrix44 m = camera->GetTransform();
-    const vector3 oldPosition = m.GetPosition();
-    this->controls.Orient(m);
-    const vector3 move = this->controls.NormalizedMove();
-    const float speed = this->controls.GetMoveSpeed();
-    m.Translate(-m.GetZAxis() * (move.z * speed));
-    m.Translate(-m.GetXAxis() * (move.x * speed));
+    const vector3 oldPosition = camera->GetTransform().GetPosition();
+    matrix44 m = this->controls.Steer(camera->GetTransform(), -1.0f);
 
     const vector3 goal = ResolveCameraCollision(oldPosition, ClampToCameraBox(m.GetPosition()));
     this->positionFilter.SetGoal(goal);

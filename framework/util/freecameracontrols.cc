@@ -2,6 +2,9 @@
 //  util/freecameracontrols.cc
 //------------------------------------------------------------------------------
 #include "util/freecameracontrols.h"
+#include "game/entity.h"
+#include "message/cameramessages.h"
+#include "message/entitymessages.h"
 
 namespace Util
 {
@@ -13,6 +16,28 @@ FreeCameraControls::FreeCameraControls() :
     pitchFactor(0.15f),
     moveSpeed(1.0f)
 {
+}
+
+bool
+FreeCameraControls::Accumulate(Message::Msg* msg, bool takeSpeed)
+{
+    if (msg->CheckId(Message::CameraOrbit::Id))
+    {
+        Message::CameraOrbit* orbit = static_cast<Message::CameraOrbit*>(msg);
+        this->AddOrbit(orbit->GetHorizontal(), orbit->GetVertical());
+        return true;
+    }
+    if (msg->CheckId(Message::MoveDirection::Id))
+    {
+        Message::MoveDirection* move = static_cast<Message::MoveDirection*>(msg);
+        this->AddMoveDirection(move->GetDirection());
+        if (takeSpeed)
+        {
+            this->moveSpeed = move->GetMaxMovement();
+        }
+        return true;
+    }
+    return false;
 }
 
 void
@@ -39,6 +64,17 @@ FreeCameraControls::Orient(matrix44& m) const
     right.Normalize();
     m.RotateAxis(right, -(this->pitchFactor * this->orbitVertical));
     m.SetPosition(position);
+}
+
+matrix44
+FreeCameraControls::Steer(const matrix44& cameraTransform, float sign) const
+{
+    matrix44 m = cameraTransform;
+    this->Orient(m);
+    const vector3 move = this->NormalizedMove();
+    m.Translate(m.GetZAxis() * (sign * move.z * this->moveSpeed));
+    m.Translate(m.GetXAxis() * (sign * move.x * this->moveSpeed));
+    return m;
 }
 
 vector3

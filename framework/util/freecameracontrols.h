@@ -8,6 +8,11 @@
 #include "mathlib/matrix44.h"
 #include "mathlib/vector3.h"
 
+namespace Message
+{
+class Msg;
+}
+
 namespace Util
 {
 class FreeCameraControls
@@ -16,6 +21,8 @@ public:
     /// constructor: nothing accumulated, yaw and pitch 0.15 rad per unit, move speed 1
     FreeCameraControls();
 
+    /// add up an orbit or move message (a move's speed factor becomes the move speed when asked); false for others
+    bool Accumulate(Message::Msg* msg, bool takeSpeed);
     /// add an orbit
     void AddOrbit(float horizontal, float vertical);
     /// add a move direction
@@ -33,6 +40,8 @@ public:
 
     /// yaw about the world up axis and pitch about the level right axis, keeping the position
     void Orient(matrix44& m) const;
+    /// a camera transform turned, then moved along its own z and x axes by sign x the normalised move x the speed
+    matrix44 Steer(const matrix44& cameraTransform, float sign) const;
     /// the summed move direction normalised, zero when near zero
     vector3 NormalizedMove() const;
     /// forget the accumulated orbit and move

@@ -5,8 +5,8 @@
 #include "game/property.h"
 #include "io/assignregistry.h"
 #include "kernel/nfileserver2.h"
-#include "loader/levelloader.h"
 #include "physics/meshcache.h"
+#include "support/graphicsworld.h"
 // including these headers offers the stock properties to the factory
 #include "properties/graphicsproperty.h"
 #include "properties/pathanimproperty.h"
@@ -143,21 +143,9 @@ EnvEntityFixture::OpenGraphics()
     this->gameTime = Game::GameTimeSource::Create();
     this->debugManager = Managers::DebugManager::Create();
     this->treeServer = Forest2::TreeServer::Create();
-    this->graphicsServer = Graphics::Server::Create();
-    nDisplayMode2 mode;
-    mode.SetWidth(32);
-    mode.SetHeight(32);
-    mode.SetDialogBoxMode(true);
-    this->graphicsServer->SetDisplayMode(mode);
-    this->graphicsServer->SetRenderPath(this->engine->RenderPath().c_str());
-    ASSERT_TRUE(this->graphicsServer->Open());
-    bbox3 box;
-    box.vmin = vector3(-200.0f, -200.0f, -200.0f);
-    box.vmax = vector3(200.0f, 200.0f, 200.0f);
-    int numCells = 0;
-    this->graphicsLevel = Graphics::Level::Create();
-    this->graphicsLevel->SetRootCell(Loader::LevelLoader::CreateQuadTreeCells(1, box, numCells));
-    this->graphicsServer->SetLevel(this->graphicsLevel);
+    this->graphicsServer = GraphicsWorld::OpenServer(*this->engine, 32, 32);
+    ASSERT_TRUE(this->graphicsServer.isvalid());
+    this->graphicsLevel = GraphicsWorld::NewLevel(this->graphicsServer, 1, 200.0f);
 }
 
 void

@@ -5,7 +5,7 @@
 #include "attr/attributetable.h"
 #include "io/assignregistry.h"
 #include "kernel/nfileserver2.h"
-#include "loader/levelloader.h"
+#include "support/graphicsworld.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,22 +21,9 @@ PropsFixture::SetUp()
     this->engine = std::make_unique<EngineGfxServers>(this->kernel);
     this->debugManager = Managers::DebugManager::Create();
     this->treeServer = Forest2::TreeServer::Create();
-    this->graphicsServer = Graphics::Server::Create();
-    nDisplayMode2 mode;
-    mode.SetWidth(64);
-    mode.SetHeight(48);
-    mode.SetDialogBoxMode(true);
-    this->graphicsServer->SetDisplayMode(mode);
-    this->graphicsServer->SetRenderPath(this->engine->RenderPath().c_str());
-    ASSERT_TRUE(this->graphicsServer->Open());
-
-    bbox3 box;
-    box.vmin = vector3(-500.0f, -500.0f, -500.0f);
-    box.vmax = vector3(500.0f, 500.0f, 500.0f);
-    int numCells = 0;
-    this->graphicsLevel = Graphics::Level::Create();
-    this->graphicsLevel->SetRootCell(Loader::LevelLoader::CreateQuadTreeCells(2, box, numCells));
-    this->graphicsServer->SetLevel(this->graphicsLevel);
+    this->graphicsServer = GraphicsWorld::OpenServer(*this->engine, 64, 48);
+    ASSERT_TRUE(this->graphicsServer.isvalid());
+    this->graphicsLevel = GraphicsWorld::NewLevel(this->graphicsServer, 2, 500.0f);
     this->camera = Graphics::CameraEntity::Create();
     this->graphicsLevel->SetCamera(this->camera);
 
