@@ -2,6 +2,8 @@
 //  graphics/animtable.cc
 //------------------------------------------------------------------------------
 #include "graphics/animtable.h"
+#include "character/nskinanimator.h"
+#include "graphics/charentity.h"
 #include "kernel/nfile.h"
 #include "kernel/nfileserver2.h"
 #include "memory/memory.h"
@@ -275,6 +277,111 @@ AnimTable::IsOpen() const
     return this->isOpen;
 }
 
+AnimTable::AnimInfo
+AnimTable::Lookup(CharEntity* charEntity, const nString& category, const nString& animName, float randomValue)
+{
+    n_assert(charEntity);
+    n_assert(category.IsValid());
+    n_assert(animName.IsValid());
+    n_assert(randomValue >= -1.1f && randomValue <= 1.0f);
+    const Util::Array<AnimInfo> validAnimInfos = this->GetValidAnimInfos(charEntity, category, animName);
+    n_assert(validAnimInfos.Size() > 0);
+    return SelectAnimInfo(validAnimInfos, randomValue, animName, charEntity->GetAnimationMapping());
+}
+
+Util::Array<AnimTable::AnimInfo>
+AnimTable::LookupAll(CharEntity* charEntity, const nString& category, const nString& animName)
+{
+    n_assert(charEntity);
+    n_assert(category.IsValid());
+    n_assert(animName.IsValid());
+    Util::Array<AnimInfo> validAnimInfos = this->GetValidAnimInfos(charEntity, category, animName);
+    n_assert(validAnimInfos.Size() > 0);
+    return validAnimInfos;
+}
+
+AnimTable::AnimInfo
+AnimTable::LookupClip(CharEntity* charEntity, const nString& clipName)
+{
+    n_assert(charEntity);
+    n_assert(clipName.IsValid());
+    if (0 == charEntity->GetCharacter())
+    {
+        return AnimInfo();
+    }
+    Util::Array<AnimInfo> animInfos;
+    if (!AppendValidAnimInfo(charEntity, clipName, animInfos))
+    {
+        n_error("AnimTable: Load AnimData failed! Clip %s not found.", clipName.Get());
+    }
+    return animInfos[0];
+}
+
+Util::Array<AnimTable::AnimInfo>
+AnimTable::GetValidAnimInfos(CharEntity* charEntity, const nString& category, const nString& animName)
+{
+    n_assert(charEntity);
+    n_assert(category.IsValid());
+    n_assert(animName.IsValid());
+    const Util::StringAtom categoryAtom(category.Get());
+    const Util::StringAtom animNameAtom(animName.Get());
+    Util::Array<AnimInfo> validAnimInfos;
+    if (0 == charEntity->GetCharacter())
+    {
+        return validAnimInfos;
+    }
+    const AnimTableEntry& animTableEntry = this->GetAnimInfo(categoryAtom, animNameAtom);
+    if (0 == animTableEntry.numAnims)
+    {
+        n_error("No animation defined in anims.xml for '%s'/'%s'!", category.Get(), animName.Get());
+    }
+    n_assert(animTableEntry.numAnims > 0);
+    for (int i = 0; i < animTableEntry.numAnims; i++)
+    {
+        AppendValidAnimInfo(charEntity, this->animNames[animTableEntry.firstAnim + i].Value(), validAnimInfos);
+    }
+    if (validAnimInfos.IsEmpty())
+    {
+        n_printf("WARNING: no valid animation clip exists on character '%s' and anim '%s'!\n",
+                 charEntity->GetResourceName().Get(), animName.Get());
+        const AnimTableEntry& debugEntry = this->GetAnimInfo(categoryAtom, Util::StringAtom("debug"));
+        if (0 == debugEntry.numAnims)
+        {
+            n_error("No placeholder animation 'debug' defined in anims.xml for '%s'/'%s'!", category.Get(),
+                    animName.Get());
+        }
+        const nString clipName = this->animNames[debugEntry.firstAnim].Value();
+        if (!AppendValidAnimInfo(charEntity, clipName, validAnimInfos))
+        {
+            n_error("Character '%s' has no placeholder clip '%s'!\n", charEntity->GetResourceName().Get(),
+                    clipName.Get());
+        }
+    }
+    n_assert(validAnimInfos.Size() > 0);
+    ComputeShares(validAnimInfos);
+    return validAnimInfos;
+}
+
+bool
+AnimTable::AppendValidAnimInfo(CharEntity* charEntity, const nString& clipName, Util::Array<AnimInfo>& animInfos)
+{
+    const nSkinAnimator* skinAnimator = charEntity->GetCharacter();
+    const int clipIndex = skinAnimator->GetClipIndexByName(clipName);
+    if (-1 == clipIndex)
+    {
+        return false;
+    }
+    const nAnimation* animation = skinAnimator->GetAnimation();
+    const int group = skinAnimator->GetClipAt(clipIndex).GetAnimGroupIndex();
+    // a clip naming a group the animation lacks cannot play
+    if ((group < 0) || (group >= animation->GetNumGroups()))
+    {
+        return false;
+    }
+    animInfos.Append(BuildAnimInfo(clipName, animation->GetGroupAt(group)));
+    return true;
+}
+
 const AnimTable::AnimTableEntry&
 AnimTable::GetAnimInfo(const Util::StringAtom& category, const Util::StringAtom& animName)
 {
@@ -315,6 +422,29 @@ const Util::StringAtom&
 AnimTable::GetClipName(IndexT index) const
 {
     return this->animNames[index];
+}
+
+AnimTable::AnimInfo
+AnimTable::BuildAnimInfo(const nString& clipName, const nAnimation::Group& group)
+{
+    AnimInfo animInfo;
+    animInfo.clipName = clipName;
+    animInfo.duration = (double)group.GetNumKeys() * (double)group.GetKeyTime();
+    animInfo.fadeInTime = (double)group.GetFadeInFrames() * (double)group.GetKeyTime();
+    const Util::Dictionary<nString, nVariant>& metaData = group.GetMetaData();
+    const IndexT weightIndex = metaData.FindIndex("Weighting");
+    if (InvalidIndex != weightIndex)
+    {
+        const nVariant& weighting = metaData.ValueAtIndex(weightIndex);
+        n_assert_text(nVariant::Float == weighting.GetType(), "Float == this->type");
+        animInfo.weight = weighting.GetFloat();
+    }
+    const IndexT hotspotIndex = metaData.FindIndex("Hotspot");
+    if (InvalidIndex != hotspotIndex)
+    {
+        ParseHotspots(metaData.ValueAtIndex(hotspotIndex).ToString(), animInfo);
+    }
+    return animInfo;
 }
 
 void

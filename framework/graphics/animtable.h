@@ -1,4 +1,3 @@
-// Minimal: GetValidAnimInfos, Lookup, LookupAll, LookupClip and BuildAnimInfo are missing (they need the character entity); their record workers are here.
 #pragma once
 //------------------------------------------------------------------------------
 //  Graphics::AnimTable
@@ -7,6 +6,7 @@
 //  through the binary animation table "export:anims/anims.bin": one column
 //  per category, one row per animation name, each cell a range of clip names.
 //------------------------------------------------------------------------------
+#include "anim2/nanimation.h"
 #include "core/singleton.h"
 #include "foundation/refcounted.h"
 #include "util/array.h"
@@ -18,6 +18,8 @@
 
 namespace Graphics
 {
+class CharEntity;
+
 class AnimTable : public Foundation::RefCounted
 {
     FrameworkDeclareClass(AnimTable);
@@ -52,6 +54,14 @@ public:
     void Close();
     /// true between a successful Open and Close
     bool IsOpen() const;
+    /// one record of a character's valid clips for an animation, picked by weight with a value in [-1.1, 1.0]
+    AnimInfo Lookup(CharEntity* charEntity, const nString& category, const nString& animName, float randomValue);
+    /// every record of a character's valid clips for an animation
+    Util::Array<AnimInfo> LookupAll(CharEntity* charEntity, const nString& category, const nString& animName);
+    /// the record of a clip of the character named directly; a default record without a character
+    AnimInfo LookupClip(CharEntity* charEntity, const nString& clipName);
+    /// the records of the clips of a cell that the character has, with shares; empty without a character
+    Util::Array<AnimInfo> GetValidAnimInfos(CharEntity* charEntity, const nString& category, const nString& animName);
     /// the cell of a category and animation name, with the "debug" fallbacks
     const AnimTableEntry& GetAnimInfo(const Util::StringAtom& category, const Util::StringAtom& animName);
     /// true when the table has a row of that name
@@ -59,6 +69,8 @@ public:
     /// clip name at an index of the clip name list
     const Util::StringAtom& GetClipName(IndexT index) const;
 
+    /// the record of a clip from its animation group
+    static AnimInfo BuildAnimInfo(const nString& clipName, const nAnimation::Group& group);
     /// give every record the total weight and its cumulative share
     static void ComputeShares(Util::Array<AnimInfo>& animInfos);
     /// pick a record by weight with a random value in [-1.1, 1.0]; the first without a random selection
@@ -74,6 +86,8 @@ protected:
 private:
     /// fill the table from the file's bytes; false when they are inconsistent
     bool Parse(const uint8_t* buf, int bufSize);
+    /// append the record of a clip of the character's skin animator; false when it lacks the clip
+    static bool AppendValidAnimInfo(CharEntity* charEntity, const nString& clipName, Util::Array<AnimInfo>& animInfos);
     /// the row of "debug", asserted
     int GetDebugRow() const;
     /// the cell at a column and row

@@ -9,6 +9,7 @@
 #include "game/server.h"
 #include "graphics/cell.h"
 #include "graphics/level.h"
+#include "graphics/resourcemanager.h"
 #include "graphics/server.h"
 #include "loader/levelloader.h"
 #include "loader/loaderserver.h"
@@ -128,7 +129,9 @@ SetupManager::IsFatLevel(const nString& levelName) const
 void
 SetupManager::SetupLevelResources(const nString& levelName)
 {
+    const bool fatLevel = this->IsFatLevel(levelName);
     Foundation::CallLog::Record("Managers::SetupManager::SetupLevelResources",
-                                this->IsFatLevel(levelName) ? levelName + " fat" : levelName);
+                                fatLevel ? levelName + " fat" : levelName);
+    Graphics::ResourceManager::Instance()->BeginLevel(levelName, fatLevel);
 }
 } // namespace Managers

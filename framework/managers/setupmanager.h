@@ -1,4 +1,3 @@
-// Minimal: SetupLevelResources does not yet call the graphics resource manager's BeginLevel; it journals the level name, with " fat" for a fat level.
 #pragma once
 //------------------------------------------------------------------------------
 //  Managers::SetupManager
@@ -34,7 +33,7 @@ public:
     void SetCurrentLevelName(const nString& levelName);
     /// the current level name, empty when none was set
     nString GetCurrentLevelName() const;
-    /// tell the resource manager that a level begins
+    /// tell the graphics resource manager that a level begins, with its fat-level flag
     void SetupLevelResources(const nString& levelName);
 
 protected:

@@ -9,6 +9,12 @@
 
 namespace Util
 {
+namespace
+{
+/// how close to a pixel's edge, in pixels, a coordinate counts as on it
+const double GridTolerance = 1.0e-3;
+}
+
 struct TextUtil::Layout
 {
     Util::Array<TextLine> lines;
@@ -126,11 +132,24 @@ TextUtil::SnapRectToPixels(rectangle& rect)
     const nDisplayMode2& mode = nGfxServer2::Instance()->GetDisplayMode();
     n_assert(mode.GetWidth() > 0);
     n_assert(mode.GetHeight() > 0);
-    const float pixelWidth = 1.0f / (float)mode.GetWidth();
-    const float pixelHeight = 1.0f / (float)mode.GetHeight();
-    rect.v0.x -= std::fmod(rect.v0.x, pixelWidth);
-    rect.v1.x -= std::fmod(rect.v1.x, pixelWidth);
-    rect.v0.y -= std::fmod(rect.v0.y, pixelHeight);
-    rect.v1.y -= std::fmod(rect.v1.y, pixelHeight);
+    const double width = mode.GetWidth();
+    const double height = mode.GetHeight();
+    rect.v0.x = SnapToGrid(rect.v0.x, width);
+    rect.v1.x = SnapToGrid(rect.v1.x, width);
+    rect.v0.y = SnapToGrid(rect.v0.y, height);
+    rect.v1.y = SnapToGrid(rect.v1.y, height);
+}
+
+float
+TextUtil::SnapToGrid(float coord, double pixels)
+{
+    // counted in whole pixels: the remainder by a rounded 1/pixels would throw away a whole pixel at the grid's lines
+    double position = coord * pixels;
+    const double nearest = std::nearbyint(position);
+    if (std::fabs(position - nearest) < GridTolerance)
+    {
+        position = nearest;
+    }
+    return (float)(std::trunc(position) / pixels);
 }
 } // namespace Util

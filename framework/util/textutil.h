@@ -35,6 +35,8 @@ private:
     struct Layout;
     /// read the word at the position: its end, the position after it and its blanks, and whether a line break ended it
     static int ReadWord(const nString& text, int& pos, bool& newline);
+    /// a relative coordinate moved towards zero onto the grid of a number of pixels
+    static float SnapToGrid(float coord, double pixels);
     /// append a line closed before its trailing blanks, one pixel wider, and start a new one
     static void CloseLine(Layout& layout);
 };

@@ -154,8 +154,8 @@ nD3D9Shader::UnloadResource()
 void
 nD3D9Shader::OnLost()
 {
-    n_assert(Lost != this->GetState());
     n_assert(this->effect);
+    // a reset that failed is retried with a second loss: the shader stays lost
     this->SetState(Lost);
     this->currentParams.Clear();
 }

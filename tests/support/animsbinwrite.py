@@ -8,7 +8,9 @@ The base table has the categories "human" and "beast" and the rows "debug",
   debug: human -> dbg_h,                 beast -> dbg_b
   walk:  human -> walk1, walk2, walk3,   beast -> (empty)
   idle:  human -> idle_h,                beast -> (empty)
-Every other fixture breaks one thing of the base file (see FIXTURES).
+The "chars" table (see CHARS) is for characters with the clips idle, walk_a,
+walk_b, wave, nod and dbg. Every other fixture breaks one thing of the base
+file (see FIXTURES).
 """
 import struct
 import sys
@@ -33,25 +35,56 @@ def indices(values):
     return struct.pack("<%dH" % len(values), *values)
 
 
+def table(categories, cells):
+    """the fixture of a table from category names and rows of (animation name, clip list per category)"""
+    strings, clip_names, entries = list(categories), [], []
+    rows = []
+    for anim, clip_lists in cells:
+        rows.append(len(strings))
+        strings.append(anim)
+        for clip_list in clip_lists:
+            entries.append((len(clip_names), len(clip_list)) if clip_list else (0, 0))
+            for clip in clip_list:
+                clip_names.append(len(strings))
+                strings.append(clip)
+    return {"names": strings, "cols": list(range(len(categories))), "rows": rows, "enms": clip_names,
+            "entries": entries}
+
+
+# human: every animation of the clips; walk has a clip the characters lack, ghost only missing clips;
+# beast: a "debug" clip the characters lack
+CHARS = table(["human", "beast"], [
+    ("debug", [["dbg"], ["bdbg"]]),
+    ("idle", [["idle"], ["idle"]]),
+    ("walk", [["walk_a", "walk_c", "walk_b"], []]),
+    ("wave", [["wave"], ["wave"]]),
+    ("nod", [["nod"], ["nod"]]),
+    ("ghost", [["ghost1", "ghost2"], ["ghost1"]]),
+])
+
+
 def build(f):
-    strings = f.get("strings", b"".join(s.encode() + b"\0" for s in STRINGS))
+    names = f.get("names", STRINGS)
+    strings = f.get("strings", b"".join(s.encode() + b"\0" for s in names))
     entries = f.get("entries", ENTRIES)
     cols = f.get("cols", COLS)
     rows = f.get("rows", ROWS)
-    table = b"".join(struct.pack("<HH", *e) for e in entries)
-    table = table[:f.get("table_bytes", len(table))]
+    enms = f.get("enms", ENMS)
+    entry_bytes = b"".join(struct.pack("<HH", *e) for e in entries)
+    entry_bytes = entry_bytes[:f.get("table_bytes", len(entry_bytes))]
     out = f.get("tag", b"LBTA")
-    out += chunk("USTT", f.get("num_strings", len(STRINGS)), strings, f.get("ustt_size"))
+    out += chunk("USTT", f.get("num_strings", len(names)), strings, f.get("ustt_size"))
     out += chunk("COLS", len(cols), indices(cols))
     out += chunk("ROWS", len(rows), indices(rows))
-    out += chunk("ENMS", len(ENMS), indices(ENMS), f.get("enms_size"))
-    extra = struct.pack("<II", f.get("height", len(ROWS)), f.get("elm_size", 4))
-    out += chunk("ETBL", f.get("width", len(COLS)), table, None, extra)
+    out += chunk("ENMS", len(enms), indices(enms), f.get("enms_size"))
+    extra = struct.pack("<II", f.get("height", len(rows)), f.get("elm_size", 4))
+    out += chunk("ETBL", f.get("width", len(cols)), entry_bytes, None, extra)
     return out + f.get("trailing", b"")
 
 
 FIXTURES = {
     "base": {},
+    "chars": CHARS,
     "bad-tag": {"tag": b"XBTA"},
     "tiny": {"tag": b"LB"},
     "trailing": {"trailing": b"\0\0\0\0"},

@@ -8,7 +8,9 @@
 //  unless the holder names another) with the null window backend, the scene
 //  server and the graphics resource pool "/res/gfx". RenderPath is a test
 //  render path file (shaders from the test effects) drawing one unlit
-//  "shape" phase into the back buffer, cleared black.
+//  "shape" phase into the back buffer, cleared black; its section "lights"
+//  draws a lit phase with the "lit" shader (each linked light's diffuse
+//  colour, no fall-off) instead.
 //------------------------------------------------------------------------------
 #include "gfx/recording/recordingsystem.h"
 #include "gfx2/nd3d9server.h"
@@ -106,11 +108,19 @@ EngineGfxServers::WriteRenderPath(const std::string& dir)
         <Shader name="obsolete" file="shaders:shape.fx"/>
         <Shader name="shape" file="shaders:shape.fx"/>
         <Shader name="flat" file="shaders:flat.fx"/>
+        <Shader name="lit" file="shaders:lit.fx"/>
     </Shaders>
     <Section name="default">
         <Pass name="scene" clearColor="0 0 0 1" clearDepth="1">
             <Phase name="opaque" shader="flat" sort="None" lightMode="Off">
                 <Sequence shader="shape"/>
+            </Phase>
+        </Pass>
+    </Section>
+    <Section name="lights">
+        <Pass name="scene" clearColor="0 0 0 1" clearDepth="1">
+            <Phase name="lit" shader="flat" sort="None" lightMode="Shader">
+                <Sequence shader="lit"/>
             </Phase>
         </Pass>
     </Section>

@@ -12,7 +12,8 @@ other curve c has key k at index c + 6k of the key block:
   rotation curves (Quat):      about z by k radians
   scale curve 2 (Step):        (1 + k, 1 + k, 1 + k, 0)
 The other fixtures change one thing of the base file (see FIXTURES); "three-groups"
-has three groups of the base file's curves (see three_groups), "bend" bends a bar (see bend).
+has three groups of the base file's curves (see three_groups), "bend" bends a bar (see bend), "clips"
+has six constant clips of different lengths, fades and metadata (see clips).
 """
 import math
 import os
@@ -116,6 +117,29 @@ def bend(f):
     f["curves"][4].update(first=0, animated=1)
 
 
+# the groups of "clips": (number of keys, fade-in frames, metadata); key time 0.04 s
+CLIP_GROUPS = [(10, 5.0, b"\0"),                              # 0 idle: 0.4 s, fade 0.2 s
+               (25, 10.0, b"float=Weighting=3\0"),            # 1 walk_a: 1.0 s, fade 0.4 s, weight 3
+               (25, 5.0, b"\0"),                              # 2 walk_b: 1.0 s, fade 0.2 s
+               (50, 2.5, b"Hotspot=0.5>hit#1.25\0"),          # 3 wave: 2.0 s, fade 0.1 s
+               (20, 5.0, b"\0"),                              # 4 nod: 0.8 s, fade 0.2 s
+               (10, 0.0, b"\0")]                              # 5 dbg: 0.4 s, no fade
+
+
+def clips(f):
+    # one group per CLIP_GROUPS entry, every curve constant but flagged animated so clips blend:
+    # group g puts joint 0 at (g, 0, 0) and joint 1 at (0, 1, 0), unrotated and unscaled
+    f["numGroups"] = len(CLIP_GROUPS)
+    f["groups"] = [dict(f["groups"][0], numKeys=n, fadeIn=fade, meta=meta) for n, fade, meta in CLIP_GROUPS]
+    f["curves"] = []
+    for g in range(len(CLIP_GROUPS)):
+        for c, const in enumerate([(float(g), 0.0, 0.0, 0.0), (0.0, 0.0, 0.0, 1.0), (1.0, 1.0, 1.0, 0.0),
+                                   (0.0, 1.0, 0.0, 0.0), (0.0, 0.0, 0.0, 1.0), (1.0, 1.0, 1.0, 0.0)]):
+            f["curves"].append({"ipol": [LINEAR, QUAT, LINEAR][c % 3], "first": -1, "animated": 1, "const": const})
+    f["keys"] = []
+    f["numKeys"] = 0
+
+
 def set_curve(index, **fields):
     return lambda f: f["curves"][index].update(fields)
 
@@ -129,6 +153,7 @@ FIXTURES = {
     "constants": with_change(constants_only),
     "three-groups": with_change(three_groups),
     "bend": with_change(bend),
+    "clips": with_change(clips),
     "bad-magic": with_change(lambda f: f.update(magic=b"NAX2")),
     "zero-groups": with_change(lambda f: f.update(numGroups=0)),
     "negative-groups": with_change(lambda f: f.update(numGroups=-1)),

@@ -6,27 +6,18 @@
 //  parents after children and the lazy dirty flag.
 //------------------------------------------------------------------------------
 #include "character/ncharskeleton.h"
+#include "support/matrixnear.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
 
 namespace
 {
+using TestSupport::ExpectMatrixNear;
+
 const vector3 Zero(0.0f, 0.0f, 0.0f);
 const vector3 One(1.0f, 1.0f, 1.0f);
 const quaternion NoRotation(0.0f, 0.0f, 0.0f, 1.0f);
-
-void
-ExpectMatrixNear(const matrix44& actual, const matrix44& expected)
-{
-    for (int r = 0; r < 4; r++)
-    {
-        for (int c = 0; c < 4; c++)
-        {
-            EXPECT_NEAR(actual.m[r][c], expected.m[r][c], 1e-5f) << "row " << r << " column " << c;
-        }
-    }
-}
 
 matrix44
 Translation(float x, float y, float z)

@@ -13,6 +13,7 @@
 #include "scene/nrendercontext.h"
 #include "scene/nshapenode.h"
 #include "support/printcapture.h"
+#include "support/matrixnear.h"
 #include "support/python.h"
 #include "variable/nvariableserver.h"
 
@@ -21,22 +22,12 @@
 
 namespace
 {
+using TestSupport::ExpectMatrixNear;
+
 /// the argument letters of the skin animators' commands for the object file decoder
 const char* const SkinAnimatorFormats = "\"SANM\": \"s\", \"BJNT\": \"i\", \"SJNT\": \"ii\" + 10 * \"f\" + \"s\", "
                                         "\"EJNT\": \"\", \"BGCL\": \"i\", \"STCL\": \"iis\", \"EDCL\": \"\", "
                                         "\"SVRT\": \"s\", \"BGVT\": \"i\", \"STVT\": \"iis\", \"EDVT\": \"\"";
-
-void
-ExpectMatrixNear(const matrix44& actual, const matrix44& expected)
-{
-    for (int r = 0; r < 4; r++)
-    {
-        for (int c = 0; c < 4; c++)
-        {
-            EXPECT_NEAR(actual.m[r][c], expected.m[r][c], 1e-5f) << "row " << r << " column " << c;
-        }
-    }
-}
 
 class SkinAnimatorTest : public SceneTest
 {

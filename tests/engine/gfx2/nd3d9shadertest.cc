@@ -6,6 +6,7 @@
 //  the effect calls it makes, read from the device's log.
 //------------------------------------------------------------------------------
 #include "gfx/recording/calllog.h"
+#include "gfx/recording/recordingdevice.h"
 #include "gfx/recording/recordingsystem.h"
 #include "gfx2/nd3d9server.h"
 #include "gfx2/nd3d9shader.h"
@@ -199,6 +200,19 @@ TEST_F(D3D9ShaderTest, SetParamsSkipsCachedValuesUntilTheDeviceIsLost)
     params.SetArg(nShaderState::MatDiffuse, nShaderArg(nFloat4{4, 5, 6, 1}));
     s->SetParams(params);
     EXPECT_EQ(this->Count("EffectSet(MatDiffuse)"), 1) << "SetVector3 caches w = 1\n" << this->Log().ToString();
+}
+
+TEST_F(D3D9ShaderTest, AFailedResetThatIsRetriedRestoresTheShader)
+{
+    this->Open();
+    nD3D9Shader* s = this->Load("shaders:flat.fx");
+    static_cast<Gfx::RecordingDevice*>(this->gfx->GetD3D9Device())->GetScript().cooperativeLevels = { Gfx::DeviceNotReset, Gfx::DeviceNotReset };
+    static_cast<Gfx::RecordingDevice*>(this->gfx->GetD3D9Device())->GetScript().resetResult = Gfx::DeviceLost;
+    EXPECT_FALSE(this->gfx->TestResetDevice());
+    EXPECT_EQ(s->GetState(), nResource::Lost);
+    static_cast<Gfx::RecordingDevice*>(this->gfx->GetD3D9Device())->GetScript().resetResult = Gfx::Ok;
+    EXPECT_TRUE(this->gfx->TestResetDevice());
+    EXPECT_EQ(s->GetState(), nResource::Valid);
 }
 
 TEST_F(D3D9ShaderTest, SameTextureTwiceMakesOneEffectCall)

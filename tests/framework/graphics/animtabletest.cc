@@ -2,9 +2,13 @@
 //  tests/framework/graphics/animtabletest.cc
 //
 //  The animation table over anims.bin files written by animsbinwrite.py:
-//  loading, refusing inconsistent files, and the "debug" fallbacks of cells.
+//  loading, refusing inconsistent files, the "debug" fallbacks of cells, and
+//  lookups for the character fixture's clips.
 //------------------------------------------------------------------------------
 #include "../application/warningcapture.h"
+#include "character/ncharacter3node.h"
+#include "character/ncharacter3skinanimator.h"
+#include "charfixture.h"
 #include "graphics/animtable.h"
 #include "kernel/nfileserver2.h"
 #include "kernel/nkernelserver.h"
@@ -227,5 +231,122 @@ TEST(AnimTableRecordTest, HotspotsKeepNamedAndDefaultTimesAndIgnoreTheRest)
     ASSERT_EQ(info.hotspots.Size(), 2);
     EXPECT_FLOAT_EQ(info.hotspots[Util::StringAtom("default")], 0.5f);
     EXPECT_FLOAT_EQ(info.hotspots[Util::StringAtom("hit")], 1.25f);
+}
+} // namespace
+
+namespace
+{
+class AnimTableLookupTest : public CharacterTest
+{
+protected:
+    void SetUp() override
+    {
+        CharacterTest::SetUp();
+        this->character = this->NewCharacter();
+    }
+
+    /// the clip names of records, joined by spaces
+    static std::string ClipNames(const Util::Array<Graphics::AnimTable::AnimInfo>& infos)
+    {
+        std::string names;
+        for (int i = 0; i < infos.Size(); i++)
+        {
+            names += (i > 0 ? " " : "") + std::string(infos[i].clipName.Get());
+        }
+        return names;
+    }
+};
+
+TEST_F(AnimTableLookupTest, ValidRecordsAreTheCharactersClipsWithGroupWeightsAndShares)
+{
+    // walk_c of the cell is no clip of the character
+    const Util::Array<Graphics::AnimTable::AnimInfo> infos = this->animTable->LookupAll(this->character, "human", "walk");
+    ASSERT_EQ(ClipNames(infos), "walk_a walk_b");
+    EXPECT_FLOAT_EQ(infos[0].weight, 3.0f);
+    EXPECT_FLOAT_EQ(infos[1].weight, 1.0f) << "no weighting in the group";
+    EXPECT_FLOAT_EQ(infos[0].totalWeight, 4.0f);
+    EXPECT_FLOAT_EQ(infos[1].totalWeight, 4.0f);
+    EXPECT_FLOAT_EQ(infos[0].cumulativeShare, 0.75f);
+    EXPECT_FLOAT_EQ(infos[1].cumulativeShare, 1.0f);
+    EXPECT_NEAR(infos[0].duration, 1.0, 1e-6);
+    EXPECT_NEAR(infos[0].fadeInTime, 0.4, 1e-6);
+    EXPECT_NEAR(infos[1].fadeInTime, 0.2, 1e-6);
+}
+
+struct LookupCase
+{
+    const char* animName;
+    float randomValue;
+    const char* clipName;
+    const char* printed;
+};
+
+class AnimTableLookupPickTest : public AnimTableLookupTest, public testing::WithParamInterface<LookupCase> {};
+
+TEST_P(AnimTableLookupPickTest, PicksARecordOfTheCharacter)
+{
+    const LookupCase& c = GetParam();
+    PrintCapture prints;
+    const Graphics::AnimTable::AnimInfo info =
+        this->animTable->Lookup(this->character, "human", c.animName, c.randomValue);
+    EXPECT_STREQ(info.clipName.Get(), c.clipName);
+    EXPECT_EQ(prints.Text(), c.printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnimTableLookupPickTest, testing::Values(
+    LookupCase{ "walk", 0.0f, "walk_a", "" },
+    LookupCase{ "walk", 0.75f, "walk_a", "" },
+    LookupCase{ "walk", 0.76f, "walk_b", "" },
+    LookupCase{ "walk", 1.0f, "walk_b", "" },
+    LookupCase{ "walk", -1.0f, "walk_a",
+                "AnimTable::Lookup: Warning: more than one clips found but no random selection\n"
+                "AnimationName:'walk'\n AnimationMapping:'human'\n" },
+    // none of the cell's clips is the character's: the category's "debug" clip stands in
+    LookupCase{ "ghost", 0.5f, "dbg",
+                "WARNING: no valid animation clip exists on character 'test/hero' and anim 'ghost'!\n" }));
+
+TEST_F(AnimTableLookupTest, MissingPlaceholderClipIsFatal)
+{
+    EXPECT_DEATH(this->animTable->LookupAll(this->character, "beast", "ghost"),
+                 "Character 'test/hero' has no placeholder clip 'bdbg'!");
+}
+
+TEST_F(AnimTableLookupTest, ClipRecordComesFromTheClipsGroupWithItsHotspots)
+{
+    const Graphics::AnimTable::AnimInfo info = this->animTable->LookupClip(this->character, "wave");
+    EXPECT_EQ(info.clipName, nString("wave"));
+    EXPECT_NEAR(info.duration, 2.0, 1e-6);
+    EXPECT_NEAR(info.fadeInTime, 0.1, 1e-6);
+    EXPECT_FLOAT_EQ(info.weight, 1.0f);
+    EXPECT_FLOAT_EQ(info.totalWeight, 1.0f);
+    ASSERT_EQ(info.hotspots.Size(), 2);
+    EXPECT_FLOAT_EQ(info.hotspots[Util::StringAtom("default")], 0.5f);
+    EXPECT_FLOAT_EQ(info.hotspots[Util::StringAtom("hit")], 1.25f);
+    EXPECT_DEATH(this->animTable->LookupClip(this->character, "walk_c"),
+                 "AnimTable: Load AnimData failed! Clip walk_c not found.");
+}
+
+TEST_F(AnimTableLookupTest, ClipOfAGroupTheAnimationLacksCountsAsMissing)
+{
+    // clip 5 now plays group 9 of an animation of 6 groups
+    this->charNode->GetSkinAnimator()->SetClip(5, 9, "dbg9");
+    EXPECT_EQ(this->character->FindClip("dbg9"), -1);
+    EXPECT_DEATH(this->animTable->LookupClip(this->character, "dbg9"),
+                 "AnimTable: Load AnimData failed! Clip dbg9 not found.");
+    EXPECT_DEATH(this->animTable->LookupAll(this->character, "human", "ghost"),
+                 "Character 'test/hero' has no placeholder clip 'dbg'!");
+}
+
+TEST_F(AnimTableLookupTest, EntityWithoutCharacterHasNoValidRecords)
+{
+    this->Node("plain", Box(vector3(0, 0, 0), vector3(1, 1, 1)));
+    Ptr<Graphics::CharEntity> plain = Graphics::CharEntity::Create();
+    plain->SetResourceName("test/plain");
+    plain->SetAnimationMapping("human");
+    plain->OnActivate();
+    EXPECT_TRUE(this->animTable->GetValidAnimInfos(plain, "human", "walk").IsEmpty());
+    EXPECT_TRUE(this->animTable->LookupClip(plain, "wave").clipName.IsEmpty());
+    EXPECT_DEATH(this->animTable->LookupAll(plain, "human", "walk"), "validAnimInfos.Size\\(\\) > 0");
+    plain->OnDeactivate();
 }
 } // namespace

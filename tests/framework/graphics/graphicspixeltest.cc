@@ -2,12 +2,15 @@
 //  tests/framework/graphics/graphicspixeltest.cc
 //
 //  The framework graphics frame on the OpenGL device (EGL surfaceless,
-//  Mesa): the black first picture, and two large quads side by side, both
+//  Mesa): the black first picture; two large quads side by side, both
 //  inside the view volume, of which only the one within the entity class's
-//  far distance is drawn.
+//  far distance is drawn; and the same quads in the lit phase, where only the
+//  quad a point light reaches is lit.
 //------------------------------------------------------------------------------
+#include "graphics/lightentity.h"
 #include "graphicsfixture.h"
 #include "io/assignregistry.h"
+#include "scene/nsceneserver.h"
 #include "scene/nshapenode.h"
 #include "support/glgfx.h"
 #include "support/headlessglsystem.h"
@@ -68,14 +71,23 @@ protected:
         return std::vector<uint8_t>(pixels.begin() + at, pixels.begin() + at + 4);
     }
 
-    /// a shape node drawing a group of the quads mesh in a colour
-    void Quad(const char* name, int group, const vector4& color)
+    /// write the quads mesh into a temporary folder reached as "meshes:"
+    void WriteQuads()
+    {
+        ASSERT_TRUE(this->meshes.Enter("quads"));
+        WriteQuadsMesh((this->meshes.Path() / "quads.nvx2").string());
+        IO::AssignRegistry::Instance()->SetAssign(
+            IO::Assign("meshes", ("file:///" + this->meshes.Path().string()).c_str()));
+    }
+
+    /// a shape node drawing a group of the quads mesh in a colour with a render path shader
+    void Quad(const char* name, int group, const vector4& color, const char* shader = "shape")
     {
         std::string path = std::string("/res/gfx/test/") + name;
         nShapeNode* node = static_cast<nShapeNode*>(this->kernel->New("nshapenode", path.c_str()));
         node->SetMesh("meshes:quads.nvx2");
         node->SetGroupIndex(group);
-        node->SetShader("shape");
+        node->SetShader(shader);
         node->SetVector(nShaderState::MatDiffuse, color);
         node->SetLocalBox(bbox3(vector3(group ? 1000.0f : -1000.0f, 0.0f, 0.0f), vector3(1000.0f, 2000.0f, 0.5f)));
     }
@@ -88,6 +100,7 @@ protected:
     }
 
     HeadlessGLSystem glSystem;
+    TempFolder meshes;
 };
 } // namespace
 
@@ -103,10 +116,7 @@ TEST_F(GraphicsPixelTest, TheFirstPictureIsBlack)
 
 TEST_F(GraphicsPixelTest, OnlyTheQuadWithinTheFarDistanceIsDrawn)
 {
-    TempFolder meshes;
-    ASSERT_TRUE(meshes.Enter("quads"));
-    WriteQuadsMesh((meshes.Path() / "quads.nvx2").string());
-    IO::AssignRegistry::Instance()->SetAssign(IO::Assign("meshes", ("file:///" + meshes.Path().string()).c_str()));
+    this->WriteQuads();
     this->NewLevel(3, bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(5000.0f, 5000.0f, 5000.0f)));
     this->Quad("left", 0, vector4(0.0f, 1.0f, 0.0f, 1.0f));
     this->Quad("right", 1, vector4(1.0f, 0.0f, 0.0f, 1.0f));
@@ -132,4 +142,55 @@ TEST_F(GraphicsPixelTest, OnlyTheQuadWithinTheFarDistanceIsDrawn)
 
     this->level->RemoveEntity(nearer);
     this->level->RemoveEntity(farther);
+}
+
+TEST_F(GraphicsPixelTest, APointLightLightsOnlyTheQuadItReaches)
+{
+    this->WriteQuads();
+    nSceneServer::Instance()->SetRenderPathSection("lights");
+    this->NewLevel(3, bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(5000.0f, 5000.0f, 5000.0f)));
+    // white quads: the lit shader draws the light's colour on what the light is linked to
+    this->Quad("left", 0, vector4(1.0f, 1.0f, 1.0f, 1.0f), "lit");
+    this->Quad("right", 1, vector4(1.0f, 1.0f, 1.0f, 1.0f), "lit");
+    Ptr<Graphics::Entity> left = this->NewEntity("left", vector3(0.0f, 0.0f, -999.0f));
+    Ptr<Graphics::Entity> right = this->NewEntity("right", vector3(0.0f, 0.0f, -999.0f));
+    this->level->AttachEntity(left);
+    this->level->AttachEntity(right);
+
+    // 700 to the side of the seam between the quads, a range of 600 reaches only the quad on that side;
+    // the sphere's near side is so close that its scissor rectangle covers the whole picture; at about 1140 from
+    // the camera the light lies beyond the default far distance
+    this->server->SetEntityClassDistances(&Graphics::LightEntity::RTTI, 0.0f, 2000.0f, 0.0f);
+    Ptr<Graphics::LightEntity> light = Graphics::LightEntity::Create();
+    nLight description;
+    description.SetType(nLight::Point);
+    description.SetRange(600.0f);
+    description.SetDiffuse(vector4(1.0f, 1.0f, 0.0f, 1.0f));
+    light->SetLight(description);
+    this->level->AttachEntity(light);
+
+    const std::vector<uint8_t> lit = { 0, 255, 255, 255 };
+    const std::vector<uint8_t> unlit = { 0, 0, 0, 255 };
+    struct Side
+    {
+        float lightX;
+        int litColumn, unlitColumn;
+    };
+    for (const Side& side : { Side{ -700.0f, 2, 13 }, Side{ 700.0f, 13, 2 } })
+    {
+        light->SetTransform(At(vector3(side.lightX, 0.0f, -900.0f)));
+        light->SetLight(description);
+        this->Frame();
+        std::vector<uint8_t> pixels = this->Read();
+        ASSERT_EQ(pixels.size(), 16u * 16u * 4u);
+        for (int row : { 2, 8, 13 })
+        {
+            EXPECT_EQ(Pixel(pixels, side.litColumn, row), lit) << "light at " << side.lightX << ", row " << row;
+            EXPECT_EQ(Pixel(pixels, side.unlitColumn, row), unlit) << "light at " << side.lightX << ", row " << row;
+        }
+    }
+
+    this->level->RemoveEntity(light);
+    this->level->RemoveEntity(left);
+    this->level->RemoveEntity(right);
 }

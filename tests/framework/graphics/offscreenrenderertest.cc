@@ -18,6 +18,26 @@
 
 #include <gtest/gtest.h>
 
+namespace Probe
+{
+/// an entity that remembers the device's view while it renders
+class ViewProbe : public Graphics::Entity
+{
+    FrameworkDeclareClass(ViewProbe);
+
+public:
+    void Render() override
+    {
+        this->seenView = nGfxServer2::Instance()->GetTransform(nGfxServer2::View);
+        this->rendered = true;
+    }
+
+    matrix44 seenView;
+    bool rendered = false;
+};
+FrameworkImplementClass(Probe::ViewProbe, Graphics::Entity);
+} // namespace Probe
+
 namespace
 {
 class OffscreenRendererTest : public OffscreenTest
@@ -50,7 +70,7 @@ protected:
     }
 };
 
-/// the kinds that render a section, registered by name on first use
+/// the kinds that render a section, made by class name
 class OffscreenKindTest : public OffscreenRendererTest, public testing::WithParamInterface<const char*>
 {
 protected:
@@ -212,6 +232,25 @@ TEST_F(OffscreenRendererTest, GuiKindConsumesItsEntitiesWithEveryRender)
     renderer->Render();
     EXPECT_EQ(nSceneServer::Instance()->GetNumRoots(), 0) << "the list was not refilled";
     panel->OnDeactivate();
+}
+
+TEST_F(OffscreenRendererTest, GuiKindSeesThroughTheInverseOfTheDeviceProjection)
+{
+    Ptr<Graphics::GuiOffscreenRenderer> renderer = Graphics::GuiOffscreenRenderer::Create();
+    renderer->SetSectionName("offscreen");
+    renderer->Open();
+    nCamera2 camera(45.0f, 2.0f, 0.5f, 100.0f);
+    nGfxServer2::Instance()->SetCamera(camera);
+    matrix44 expected = camera.GetProjection();
+    expected.InvertSimple();
+    Ptr<Probe::ViewProbe> probe = Probe::ViewProbe::Create();
+    renderer->AddEntity(probe);
+    renderer->Render();
+    ASSERT_TRUE(probe->rendered);
+    for (int i = 0; i < 16; i++)
+    {
+        EXPECT_FLOAT_EQ(probe->seenView.m[i / 4][i % 4], expected.m[i / 4][i % 4]) << i;
+    }
 }
 
 TEST_F(OffscreenRendererTest, GuiKindEndsItsFrameWithoutPresenting)

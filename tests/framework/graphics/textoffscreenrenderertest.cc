@@ -8,6 +8,9 @@
 //  pooled target.
 //------------------------------------------------------------------------------
 #include "foundation/calllog.h"
+#include "gfx/device.h"
+#include "gfx/surface.h"
+#include "gfx/texture.h"
 #include "gfx2/nd3d9texture.h"
 #include "gfx2/nfont2.h"
 #include "gfx2/nfontdesc.h"
@@ -18,6 +21,7 @@
 #include "support/headlessglsystem.h"
 #include "util/textutil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -299,4 +303,133 @@ TEST(TextOffscreenRendererDeathTest, FewerThanFourFontsDie)
     three.Append(nRef<nFont2>());
     three.Append(nRef<nFont2>());
     EXPECT_DEATH(Graphics::TextOffscreenRenderer::Create()->SetFonts(three), "f.Size\\(\\) >= 4");
+}
+
+namespace
+{
+class TextOffscreenPixelTest : public TextOffscreenRendererTest
+{
+protected:
+    void SetUp() override
+    {
+        this->deviceSystem = &this->glSystem;
+        TextOffscreenRendererTest::SetUp();
+        ASSERT_NE(this->engine->Gfx()->GetD3D9Device(), nullptr) << this->glSystem.GetLastError();
+    }
+
+    /// the label's pixels, B, G, R, A, top row first
+    std::vector<uint8_t> ReadTarget()
+    {
+        std::vector<uint8_t> pixels;
+        Gfx::Device* device = this->engine->Gfx()->GetD3D9Device();
+        Gfx::Surface* level = nullptr;
+        Gfx::Surface* plain = nullptr;
+        Gfx::LockedRect locked;
+        nD3D9Texture* target = static_cast<nD3D9Texture*>(this->renderer->GetRenderTarget());
+        if ((Gfx::Ok == target->GetTexture2D()->GetSurfaceLevel(0, 0, &level)) &&
+            (Gfx::Ok == device->CreateOffscreenPlainSurface(Width, Height, Gfx::FmtA8R8G8B8, Gfx::PoolSystemMem, &plain)) &&
+            (Gfx::Ok == device->GetRenderTargetData(level, plain)) && (Gfx::Ok == plain->LockRect(&locked, 0)))
+        {
+            for (int y = 0; y < Height; y++)
+            {
+                const uint8_t* row = static_cast<const uint8_t*>(locked.bits) + y * locked.pitch;
+                pixels.insert(pixels.end(), row, row + Width * 4);
+            }
+            plain->UnlockRect();
+        }
+        if (plain)
+        {
+            plain->Release();
+        }
+        if (level)
+        {
+            level->Release();
+        }
+        return pixels;
+    }
+
+    /// true when a pixel holds anything but transparent black
+    static bool Inked(const std::vector<uint8_t>& pixels, int x, int y)
+    {
+        const size_t at = ((size_t)y * Width + x) * 4;
+        return pixels[at] || pixels[at + 1] || pixels[at + 2] || pixels[at + 3];
+    }
+
+    HeadlessGLSystem glSystem;
+};
+
+/// a pixel rectangle, right and bottom exclusive
+struct PixelRect
+{
+    int left, top, right, bottom;
+
+    /// true when the pixel lies within the rectangle grown by a margin
+    bool Holds(int x, int y, int margin) const
+    {
+        return (x >= this->left - margin) && (x < this->right + margin) && (y >= this->top - margin) &&
+               (y < this->bottom + margin);
+    }
+};
+} // namespace
+
+TEST_F(TextOffscreenPixelTest, InkStaysInsideTheFragmentsAndFollowsTheAlignment)
+{
+    this->renderer->SetColor(vector4(1.0f, 1.0f, 1.0f, 1.0f));
+    this->renderer->SetRenderFlags(nFont2::Left | nFont2::Top);
+    this->renderer->SetText("Hm Wo");
+    this->renderer->Render();
+    std::vector<uint8_t> pixels = this->ReadTarget();
+    ASSERT_EQ(pixels.size(), (size_t)Width * Height * 4);
+
+    // the two fragments from the left edge: a word, a blank, a word, each one line tall
+    Util::TextFragment probe = this->Fragment("Hm", 0.0f, 0);
+    const float h = Util::TextUtil::GetFragmentExtent(this->Fragment("Qg", 0.0f, 0)).y;
+    const float s = Util::TextUtil::GetFragmentExtent(this->Fragment(" ", 0.0f, 0)).x;
+    const float w1 = Util::TextUtil::GetFragmentExtent(probe).x;
+    const float w2 = Util::TextUtil::GetFragmentExtent(this->Fragment("Wo", 0.0f, 0)).x;
+    const int lineBottom = (int)(h * Height);
+    const PixelRect words[2] = { { 0, 0, (int)(w1 * Width), lineBottom },
+                                 { (int)((w1 + s) * Width), 0, (int)((w1 + s + w2) * Width) + 1, lineBottom } };
+    int inked[2] = { 0, 0 };
+    int minInkX = Width, maxInkX = -1;
+    for (int y = 0; y < Height; y++)
+    {
+        for (int x = 0; x < Width; x++)
+        {
+            if (!Inked(pixels, x, y))
+            {
+                continue;
+            }
+            minInkX = std::min(minInkX, x);
+            maxInkX = std::max(maxInkX, x);
+            const bool inFirst = words[0].Holds(x, y, 1);
+            const bool inSecond = words[1].Holds(x, y, 1);
+            EXPECT_TRUE(inFirst || inSecond) << "ink outside the fragments at " << x << ", " << y;
+            inked[0] += inFirst ? 1 : 0;
+            inked[1] += inSecond ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked[0], 0);
+    EXPECT_GT(inked[1], 0);
+    EXPECT_LT(minInkX, Width / 8);
+
+    this->renderer->SetRenderFlags(nFont2::Right | nFont2::Top);
+    this->renderer->SetText("Hm Wo");
+    this->renderer->Render();
+    pixels = this->ReadTarget();
+    int rightMin = Width, rightMax = -1;
+    for (int y = 0; y < Height; y++)
+    {
+        for (int x = 0; x < Width; x++)
+        {
+            if (Inked(pixels, x, y))
+            {
+                rightMin = std::min(rightMin, x);
+                rightMax = std::max(rightMax, x);
+            }
+        }
+    }
+    EXPECT_GT(rightMax, Width - 1 - Width / 8) << "the ink moved to the right edge";
+    EXPECT_GT(rightMin, Width / 2);
+    EXPECT_NEAR(rightMax - rightMin, maxInkX - minInkX, 2) << "the same label, moved";
 }

@@ -8,16 +8,19 @@
 #include "foundation/factory.h"
 #include "graphics/cell.h"
 #include "graphics/level.h"
+#include "graphics/resourcemanager.h"
 #include "managers/entitymanager.h"
 #include "managers/layermanager.h"
 #include "managers/savegamemanager.h"
 #include "managers/setupmanager.h"
 #include "physics/level.h"
 #include "physics/meshcache.h"
+#include "scene/ntransformnode.h"
 #include "setupworldfixture.h"
 #include "support/bbox.h"
 
 #include <functional>
+#include <string>
 
 namespace
 {
@@ -116,6 +119,38 @@ TEST_F(SetupManagerTest, WorldOfTheCurrentLevelIsLoadedAndSavedOnCleanup)
     this->LeaveGame();
     EXPECT_TRUE(Journal({ "Probe::OnSave" }).empty());
 }
+
+/// the "FatLevel" value of the empty world's "Levels" template, and whether a root of the fat level L2 outlives it
+struct FatLevelCase
+{
+    const char* emptyFatLevel;
+    bool rootSurvives;
+};
+
+class SetupManagerFatLevelTest : public SetupWorldFixture, public testing::WithParamInterface<FatLevelCase>
+{
+};
+
+TEST_P(SetupManagerFatLevelTest, LevelSetupsTellTheResourceManagerWhetherTheLevelIsFat)
+{
+    this->world.StaticTable("_Template_Levels").rows.push_back({ "'empty'", "'Nothing'", GetParam().emptyFatLevel });
+    this->OpenRuntime();
+    this->EnterGame(Application::GameStateHandler::LoadLevel, "L2");
+    nKernelServer::Instance()->New("ntransformnode", "/res/gfx/test/crate");
+    Graphics::ResourceManager* resourceManager = Graphics::ResourceManager::Instance();
+    resourceManager->UnloadResource(resourceManager->LoadResource("test/crate"));
+    this->LeaveGame();
+
+    this->EnterGame(Application::GameStateHandler::EmptyWorld);
+    EXPECT_EQ(nullptr != nKernelServer::Instance()->Lookup("/res/gfx/test/crate"), GetParam().rootSurvives);
+}
+
+// from a fat level to a lean one the root of the level before stays; two fat levels in a row purge every unused root
+INSTANTIATE_TEST_SUITE_P(Levels, SetupManagerFatLevelTest,
+                         testing::Values(FatLevelCase{ "0", true }, FatLevelCase{ "1", false }),
+                         [](const testing::TestParamInfo<FatLevelCase>& info) {
+                             return info.param.rootSurvives ? std::string("LeanEmptyWorld") : std::string("FatEmptyWorld");
+                         });
 
 TEST_F(SetupManagerTest, SetupsNeedAWorldWithoutActiveEntitiesAndALevel)
 {

@@ -10,6 +10,7 @@
 #include "physics/ragdoll.h"
 #include "physics/server.h"
 #include "physics/sphereshape.h"
+#include "support/matrixnear.h"
 
 #include <cmath>
 #include <numbers>
@@ -19,6 +20,8 @@
 
 namespace
 {
+using TestSupport::ExpectMatrixNear;
+
 const float Pi = std::numbers::pi_v<float>;
 
 /// the half turn about y: x and z negated
@@ -31,18 +34,6 @@ Placement(const vector3& pos, float angleX)
     m.RotateX(angleX);
     m.Translate(pos);
     return m;
-}
-
-void
-ExpectMatrixNear(const matrix44& actual, const matrix44& expected)
-{
-    for (int r = 0; r < 4; r++)
-    {
-        for (int c = 0; c < 4; c++)
-        {
-            EXPECT_NEAR(actual.m[r][c], expected.m[r][c], 1e-5f) << "row " << r << " column " << c;
-        }
-    }
 }
 
 class RagdollTest : public PhysicsTest::PhysicsFixture
