@@ -2,6 +2,7 @@
 //  util/physicsgfxutil.cc
 //------------------------------------------------------------------------------
 #include "util/physicsgfxutil.h"
+#include "graphics/charentity.h"
 #include "graphics/entity.h"
 #include "graphics/level.h"
 #include "graphics/resource.h"
@@ -61,7 +62,9 @@ PhysicsGfxUtil::CreateGraphicsEntities(Physics::Entity* physicsEntity)
     const Case c = GetCase(physicsEntity);
     if (Ragdoll == c)
     {
-        n_error("Util::PhysicsGfxUtil::CreateGraphicsEntities(): ragdoll graphics need the character entity!");
+        Physics::Ragdoll* ragdoll = static_cast<Physics::Ragdoll*>(physicsEntity->GetComposite());
+        n_assert(ragdoll);
+        entities.Append(Graphics::CharEntity::Create());
         return entities;
     }
     Physics::Composite* composite = physicsEntity->GetComposite();
@@ -83,6 +86,36 @@ PhysicsGfxUtil::CreateGraphicsEntities(Physics::Entity* physicsEntity)
         entities.Append(Graphics::Entity::Create());
     }
     return entities;
+}
+
+Physics::Ragdoll*
+PhysicsGfxUtil::CheckedRagdoll(Physics::Entity* physicsEntity, const Util::Array<Ptr<Graphics::Entity>>& graphicsEntities)
+{
+    Graphics::Entity* graphicsEntity = graphicsEntities.IsEmpty() ? 0 : graphicsEntities[0].GetRaw();
+    n_assert(graphicsEntity && graphicsEntity->IsA(Graphics::CharEntity::RTTI));
+    Physics::Ragdoll* ragdoll = static_cast<Physics::Ragdoll*>(physicsEntity->GetComposite());
+    n_assert(ragdoll && ragdoll->IsA(Physics::Ragdoll::RTTI));
+    return ragdoll;
+}
+
+void
+PhysicsGfxUtil::SetupRagdollEntity(const nString& resourceName, Physics::Entity* physicsEntity,
+    const Util::Array<Ptr<Graphics::Entity>>& graphicsEntities, bool attach)
+{
+    Physics::Ragdoll* ragdoll = CheckedRagdoll(physicsEntity, graphicsEntities);
+    Graphics::Level* graphicsLevel = Graphics::Server::Instance()->GetLevel();
+    n_assert(graphicsLevel);
+    Graphics::CharEntity* charEntity = static_cast<Graphics::CharEntity*>(graphicsEntities[0].GetRaw());
+    charEntity->SetTransform(physicsEntity->GetTransform());
+    charEntity->SetResourceName(resourceName);
+    if (attach)
+    {
+        graphicsLevel->AttachEntity(charEntity);
+    }
+    nCharacter2* character = charEntity->GetHalCharacter();
+    n_assert(character);
+    ragdoll->SetCharacter(character);
+    ragdoll->Bind();
 }
 
 void
@@ -120,7 +153,7 @@ PhysicsGfxUtil::SetupGraphicsEntities(const nString& resourceName, Physics::Enti
     const Case c = GetCase(physicsEntity);
     if (Ragdoll == c)
     {
-        n_error("Util::PhysicsGfxUtil::SetupGraphicsEntities(): ragdoll graphics need the character entity!");
+        SetupRagdollEntity(resourceName, physicsEntity, graphicsEntities, attach);
         return;
     }
     n_assert(resourceName.IsValid());
@@ -159,7 +192,9 @@ PhysicsGfxUtil::UpdateGraphicsTransforms(Physics::Entity* physicsEntity,
     const Case c = GetCase(physicsEntity);
     if (Ragdoll == c)
     {
-        n_error("Util::PhysicsGfxUtil::UpdateGraphicsTransforms(): ragdoll graphics need the character entity!");
+        Physics::Ragdoll* ragdoll = CheckedRagdoll(physicsEntity, graphicsEntities);
+        graphicsEntities[0]->SetTransform(physicsEntity->GetTransform());
+        ragdoll->WriteJoints();
         return;
     }
     Physics::Composite* composite = physicsEntity->GetComposite();

@@ -1,11 +1,10 @@
-// Minimal: the linked and single cases; a ragdoll composite needs the character entity, which is not built yet, and stops with an error.
 #pragma once
 //------------------------------------------------------------------------------
 //  Util::PhysicsGfxUtil
 //
 //  Makes and moves the graphics entities of an entity whose shape comes from
-//  a physics composite: one per rigid body that names a model node, or one
-//  for the whole resource.
+//  a physics composite: a character posed by a ragdoll, one entity per rigid
+//  body that names a model node, or one for the whole resource.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "util/array.h"
@@ -19,6 +18,7 @@ class Entity;
 namespace Physics
 {
 class Entity;
+class Ragdoll;
 class RigidBody;
 }
 
@@ -46,6 +46,12 @@ private:
     };
     /// how the physics entity's composite is shown
     static Case GetCase(Physics::Entity* physicsEntity);
+    /// the physics entity's ragdoll; element 0 of the graphics entities must be a character entity
+    static Physics::Ragdoll* CheckedRagdoll(Physics::Entity* physicsEntity,
+        const Util::Array<Ptr<Graphics::Entity>>& graphicsEntities);
+    /// name, place and attach the character entity, then bind the ragdoll to its character
+    static void SetupRagdollEntity(const nString& resourceName, Physics::Entity* physicsEntity,
+        const Util::Array<Ptr<Graphics::Entity>>& graphicsEntities, bool attach);
     /// name, place and attach (or only load) the graphics entity of a body with a model link
     static void SetupLinkedEntity(const nString& resourceName, Physics::RigidBody* body, Graphics::Entity* entity,
         bool attach);
