@@ -6,10 +6,12 @@
 //  places and moves them.
 //------------------------------------------------------------------------------
 #include "propsfixture.h"
+#include "graphics/charentity.h"
 #include "graphics/resource.h"
 #include "message/entitymessages.h"
 #include "message/gfxmessages.h"
 #include "physics/composite.h"
+#include "physics/ragdoll.h"
 #include "physics/rigidbody.h"
 #include "properties/graphicsproperty.h"
 #include "properties/physicsproperty.h"
@@ -177,6 +179,21 @@ TEST_F(GraphicsPropertyTest, ACompositeWithoutModelLinksGetsOneEntityAtItsTransf
     Util::PhysicsGfxUtil::UpdateGraphicsTransforms(crate, entities);
     EXPECT_EQ(entities[0]->GetTransform(), At(vector3(0, 0, 9)));
     this->graphicsLevel->RemoveEntity(entities[0]);
+}
+
+TEST_F(GraphicsPropertyTest, ARagdollGetsOneCharacterEntityAndRefusesAnyOther)
+{
+    Ptr<Physics::Entity> body = Physics::Entity::Create();
+    Ptr<Physics::Ragdoll> ragdoll = this->physicsServer->CreateRagdoll();
+    body->SetComposite(ragdoll);
+    Util::Array<Ptr<Graphics::Entity>> entities = Util::PhysicsGfxUtil::CreateGraphicsEntities(body);
+    ASSERT_EQ(entities.Size(), 1);
+    EXPECT_TRUE(entities[0]->IsA(Graphics::CharEntity::RTTI));
+
+    Util::Array<Ptr<Graphics::Entity>> plain;
+    plain.Append(Graphics::Entity::Create());
+    EXPECT_DEATH(Util::PhysicsGfxUtil::UpdateGraphicsTransforms(body, plain),
+        "graphicsEntity && graphicsEntity->IsA\\(Graphics::CharEntity::RTTI\\)");
 }
 
 //------------------------------------------------------------------------------
