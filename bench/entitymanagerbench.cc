@@ -88,6 +88,18 @@ public:
 };
 FrameworkImplementClass(EntityManagerBench::Ticker, Game::Property);
 
+/// the camera focus of the world: a camera property that places no view (the world has no graphics server)
+class ViewlessCamera : public Properties::CameraProperty
+{
+    FrameworkDeclareClass(ViewlessCamera);
+
+public:
+    void SetupCallbacks() override
+    {
+    }
+};
+FrameworkImplementClass(EntityManagerBench::ViewlessCamera, Properties::CameraProperty);
+
 /// the two camera spots
 const float Spot0 = 0.0f;
 const float Spot1 = 150.0f;
@@ -142,7 +154,7 @@ public:
 
         this->camera = Game::Entity::Create();
         this->camera->SetCategory("Camera");
-        this->camera->AttachProperty(Properties::CameraProperty::Create());
+        this->camera->AttachProperty(ViewlessCamera::Create());
         this->entityManager->AttachEntity(this->camera);
         this->camera->SetTransform(At(Spot0), false);
         this->focusManager->SetCameraFocusEntity(this->camera);

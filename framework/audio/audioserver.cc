@@ -12,7 +12,8 @@ ImplementSingleton(Audio::AudioServer);
 
 AudioServer::AudioServer() :
     isOpen(false),
-    time(0.0)
+    time(0.0),
+    defaultListener(Listener::Create())
 {
     ConstructSingleton;
 }
@@ -45,6 +46,7 @@ AudioServer::Open()
 {
     n_assert(!this->isOpen);
     Foundation::CallLog::Record("Audio::AudioServer::Open");
+    this->curListener = this->defaultListener;
     this->isOpen = true;
 }
 
@@ -53,6 +55,7 @@ AudioServer::Close()
 {
     n_assert(this->isOpen);
     Foundation::CallLog::Record("Audio::AudioServer::Close");
+    this->curListener = nullptr;
     this->isOpen = false;
 }
 
@@ -156,5 +159,14 @@ const Util::Array<Ptr<AudioEntity>>&
 AudioServer::GetAudioEntities() const
 {
     return this->audioEntities;
+}
+
+//------------------------------------------------------------------------------
+//  Listener
+//------------------------------------------------------------------------------
+Listener*
+AudioServer::GetListener() const
+{
+    return this->curListener.GetRaw();
 }
 } // namespace Audio

@@ -1,4 +1,4 @@
-// Minimal: open, close, time, and the journaled settings, banks (files that exist), per-frame steps, attached audio entities and sound effects; the engine sound server is not driven yet.
+// Minimal: open, close, time, the default listener, and the journaled settings, banks (files that exist), per-frame steps, attached audio entities and sound effects; the engine sound server is not driven yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Audio::AudioServer
@@ -7,6 +7,7 @@
 //  settings, wave and sound banks, and the audio frame.
 //------------------------------------------------------------------------------
 #include "audio/audioentity.h"
+#include "audio/listener.h"
 #include "core/ptr.h"
 #include "core/singleton.h"
 #include "foundation/refcounted.h"
@@ -60,6 +61,9 @@ public:
     /// the attached audio entities
     const Util::Array<Ptr<AudioEntity>>& GetAudioEntities() const;
 
+    /// the current listener: the default one while open, else null
+    Listener* GetListener() const;
+
 protected:
     /// destructor
     virtual ~AudioServer();
@@ -71,5 +75,8 @@ private:
     bool isOpen;
     double time;
     Util::Array<Ptr<AudioEntity>> audioEntities;
+
+    Ptr<Listener> defaultListener;
+    Ptr<Listener> curListener;
 };
 } // namespace Audio

@@ -158,6 +158,12 @@ Entity::GetResource() const
     return this->resource.GetRaw();
 }
 
+Resource*
+Entity::GetShadowResource() const
+{
+    return this->shadowResource.GetRaw();
+}
+
 void
 Entity::SetVisible(bool b)
 {

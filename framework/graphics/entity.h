@@ -108,6 +108,8 @@ public:
     const nString& GetShadowResourceName() const;
     /// the loaded resource, null while inactive
     Resource* GetResource() const;
+    /// the loaded shadow resource, null while inactive or without one
+    Resource* GetShadowResource() const;
     /// set the visible flag
     void SetVisible(bool b);
     /// the visible flag

@@ -10,7 +10,8 @@ FrameworkImplementClass(Input2::InputServer, Foundation::RefCounted);
 ImplementSingleton(Input2::InputServer);
 
 InputServer::InputServer() :
-    isOpen(false)
+    isOpen(false),
+    frameId(0)
 {
     ConstructSingleton;
 }
@@ -26,6 +27,8 @@ InputServer::Open()
 {
     n_assert(!this->isOpen);
     Foundation::CallLog::Record("Input2::InputServer::Open");
+    this->defaultKeyboard = Keyboard::Create();
+    this->defaultMouse = Mouse::Create();
     this->isOpen = true;
 }
 
@@ -34,6 +37,9 @@ InputServer::Close()
 {
     n_assert(this->isOpen);
     Foundation::CallLog::Record("Input2::InputServer::Close");
+    this->mouseCaptureHandler = nullptr;
+    this->defaultMouse = nullptr;
+    this->defaultKeyboard = nullptr;
     this->isOpen = false;
 }
 
@@ -47,6 +53,12 @@ void
 InputServer::BeginFrame()
 {
     Foundation::CallLog::Record("Input2::InputServer::BeginFrame");
+    this->frameId++;
+    if (this->isOpen)
+    {
+        this->defaultKeyboard->OnBeginFrame();
+        this->defaultMouse->OnBeginFrame();
+    }
 }
 
 void
@@ -61,9 +73,58 @@ InputServer::EndFrame()
     Foundation::CallLog::Record("Input2::InputServer::EndFrame");
 }
 
+int
+InputServer::GetFrameId() const
+{
+    return this->frameId;
+}
+
 void
 InputServer::Reset()
 {
     Foundation::CallLog::Record("Input2::InputServer::Reset");
+    if (this->isOpen)
+    {
+        this->defaultKeyboard->Reset();
+        this->defaultMouse->Reset();
+    }
+    this->mouseCaptureHandler = nullptr;
+}
+
+Mouse*
+InputServer::GetDefaultMouse() const
+{
+    n_assert(this->defaultMouse.isvalid());
+    return this->defaultMouse.GetRaw();
+}
+
+Keyboard*
+InputServer::GetDefaultKeyboard() const
+{
+    n_assert(this->defaultKeyboard.isvalid());
+    return this->defaultKeyboard.GetRaw();
+}
+
+void
+InputServer::ObtainMouseCapture(Mouse* handler)
+{
+    n_assert(0 != handler);
+    this->mouseCaptureHandler = handler;
+}
+
+void
+InputServer::ReleaseMouseCapture(Mouse* handler)
+{
+    n_assert(0 != handler);
+    if (this->mouseCaptureHandler.GetRaw() == handler)
+    {
+        this->mouseCaptureHandler = nullptr;
+    }
+}
+
+Mouse*
+InputServer::GetMouseCaptureHandler() const
+{
+    return this->mouseCaptureHandler.GetRaw();
 }
 } // namespace Input2

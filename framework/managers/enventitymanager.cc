@@ -158,18 +158,23 @@ EnvEntityManager::CreateEnvironmentObject(Attr::AttributeTable* instTable, Index
     physicsFile.Format("physics:%s.xml", graphics.Get());
     if (nFileServer2::Instance()->FileExists(physicsFile))
     {
-        Util::Array<Ptr<Physics::MeshShape>> shapes;
-        Physics::StateEntity::LoadPhysicsFile(shapes, graphics, transform, EnvironmentShapeTag);
-        if (shapes.IsEmpty())
+        Util::Array<Ptr<Physics::MeshShape>> meshShapes;
+        Physics::StateEntity::LoadPhysicsFile(meshShapes, graphics, transform, EnvironmentShapeTag);
+        if (meshShapes.IsEmpty())
         {
             this->CreateObjectEntity(instTable, instTableRowIndex, "PhysicsProperty", "GraphicsProperty");
             return;
+        }
+        Util::Array<Ptr<Physics::Shape>> shapes;
+        for (IndexT i = 0; i < meshShapes.Size(); i++)
+        {
+            shapes.Append(meshShapes[i].GetRaw());
         }
         this->envCollideProperty->AddShapes(id, guid, transform, shapes);
     }
     Util::Array<Ptr<Graphics::Entity>> gfxEntities =
         Util::SegmentedGfxUtil::CreateGraphicsEntities(graphics, transform, false);
-    this->envGraphicsProperty->AddGraphicsEntities(id, guid, gfxEntities);
+    this->envGraphicsProperty->AddGraphicsEntities(id, guid, transform, gfxEntities);
 }
 
 void
@@ -222,7 +227,7 @@ EnvEntityManager::SetEnvironmentObjectTransform(const nString& id, const matrix4
     bool folded = this->envGraphicsProperty.isvalid() && this->envGraphicsProperty->HasGraphicsEntities(atom);
     if (this->envCollideProperty.isvalid() && this->envCollideProperty->HasShapes(atom))
     {
-        const Util::Array<Ptr<Physics::MeshShape>>& shapes = this->envCollideProperty->GetShapes(atom).items;
+        const Util::Array<Ptr<Physics::Shape>>& shapes = this->envCollideProperty->GetShapes(atom).items;
         const Util::Array<matrix44>& localMatrices = this->envCollideProperty->GetLocalTransforms(atom);
         for (IndexT i = 0; i < shapes.Size(); i++)
         {

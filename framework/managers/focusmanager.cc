@@ -239,7 +239,7 @@ FocusManager::SetToNextEntity(bool cameraFocus, bool inputFocus)
         }
         bool hasCamera = nullptr != FindCameraProperty(entity);
         Properties::InputProperty* inputProp = FindInputProperty(entity);
-        bool accepts = nullptr != inputProp && inputProp->AcceptsFocus();
+        bool accepts = nullptr != inputProp && inputProp->AcceptsInputFocus();
         if (cameraFocus && inputFocus)
         {
             if (hasCamera && accepts)

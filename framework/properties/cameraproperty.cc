@@ -4,7 +4,11 @@
 #include "properties/cameraproperty.h"
 
 #include "attr/typedattrid.h"
+#include "audio/audioserver.h"
 #include "game/entity.h"
+#include "graphics/cameraentity.h"
+#include "graphics/server.h"
+#include "managers/categorymanager.h"
 #include "managers/focusmanager.h"
 
 namespace Properties
@@ -24,10 +28,41 @@ CameraFocusAttr()
 
 CameraProperty::CameraProperty()
 {
+    this->shakeMixer.SetMaxDisplacement(vector3(0.5f, 0.5f, 0.25f));
+    this->shakeMixer.SetMaxTumble(vector3(5.0f, 5.0f, 5.0f));
 }
 
 CameraProperty::~CameraProperty()
 {
+}
+
+int
+CameraProperty::GetActiveEntityPools() const
+{
+    return Game::Entity::LivePool;
+}
+
+void
+CameraProperty::SetupCategoryAttrs()
+{
+    Game::Property::SetupCategoryAttrs();
+    Managers::CategoryManager::Instance()->AddCategoryAttr(CameraFocusAttr());
+}
+
+void
+CameraProperty::SetupCallbacks()
+{
+    this->GetEntity()->RegisterPropertyCallback(this, Game::Entity::CallbackType::Render);
+}
+
+void
+CameraProperty::OnDeactivate()
+{
+    if (this->HasFocus())
+    {
+        Managers::FocusManager::Instance()->SetCameraFocusEntity(nullptr);
+    }
+    Game::Property::OnDeactivate();
 }
 
 void
@@ -40,14 +75,36 @@ CameraProperty::OnStart()
     }
 }
 
-void
-CameraProperty::OnDeactivate()
+bool
+CameraProperty::IsCameraFocusEntity() const
 {
-    if (this->HasFocus())
+    return Managers::FocusManager::Instance()->GetCameraFocusEntity() == this->GetEntity();
+}
+
+void
+CameraProperty::OnRender()
+{
+    if (!this->IsCameraFocusEntity())
     {
-        Managers::FocusManager::Instance()->SetCameraFocusEntity(nullptr);
+        return;
     }
-    Game::Property::OnDeactivate();
+    Graphics::CameraEntity* camera = Graphics::Server::Instance()->GetCamera();
+    n_assert(camera != 0);
+    this->shakeMixer.SetTransform(camera->GetTransform());
+    this->shakeMixer.Update();
+    const matrix44& shaken = this->shakeMixer.GetShakeTransform();
+    camera->SetTransform(shaken);
+
+    Audio::Listener* listener = Audio::AudioServer::Instance()->GetListener();
+    n_assert(listener);
+    const vector3 entityPos = this->GetEntity()->GetTransform().GetPosition();
+    matrix44 listenerTransform = shaken;
+    listenerTransform.m[3][0] = entityPos.x;
+    listenerTransform.m[3][1] = entityPos.y;
+    listenerTransform.m[3][2] = entityPos.z;
+    listener->SetTransform(listenerTransform);
+
+    Graphics::Server::Instance()->SetShadowPointOfInterest(entityPos);
 }
 
 void

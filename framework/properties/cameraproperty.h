@@ -1,12 +1,15 @@
-// Minimal: the camera focus (attribute CameraFocus, claimed when started, given up when deactivated); no camera of its own yet.
+// Minimal: no post-effects point of interest yet (the post-effects server has no point of interest).
 #pragma once
 //------------------------------------------------------------------------------
 //  Properties::CameraProperty
 //
 //  Provides the view while its entity has the camera focus of the focus
-//  manager.
+//  manager: each rendered frame the focus entity's property shakes the
+//  graphics camera, moves the audio listener and hands the entity's position
+//  on as the point of interest.
 //------------------------------------------------------------------------------
 #include "game/property.h"
+#include "vfx/camerashakemixer.h"
 
 namespace Properties
 {
@@ -15,13 +18,21 @@ class CameraProperty : public Game::Property
     FrameworkDeclareClass(CameraProperty);
 
 public:
-    /// constructor
+    /// constructor: a shake of at most 0.5, 0.5 and 0.25 along the camera axes and 5 degrees about them
     CameraProperty();
 
-    /// claim the camera focus when the entity's CameraFocus is set
-    void OnStart() override;
+    /// the live pool only
+    int GetActiveEntityPools() const override;
+    /// add CameraFocus after the inherited columns
+    void SetupCategoryAttrs() override;
+    /// register for Render
+    void SetupCallbacks() override;
     /// give up the camera focus while holding it
     void OnDeactivate() override;
+    /// claim the camera focus when the entity's CameraFocus is set
+    void OnStart() override;
+    /// for the camera focus entity: shake the camera, place the listener and the point of interest
+    void OnRender() override;
 
     /// set the entity's CameraFocus
     virtual void OnObtainFocus();
@@ -33,6 +44,11 @@ public:
 protected:
     /// destructor
     virtual ~CameraProperty();
+    /// true when the property's entity is the focus manager's camera focus entity
+    bool IsCameraFocusEntity() const;
+
+private:
+    VFX::CameraShakeMixer shakeMixer;
 };
 FrameworkRegisterClass(CameraProperty);
 } // namespace Properties

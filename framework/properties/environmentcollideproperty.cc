@@ -4,7 +4,9 @@
 #include "properties/environmentcollideproperty.h"
 #include "game/entity.h"
 #include "physics/collidecategory.h"
-#include "physics/meshshape.h"
+#include "physics/level.h"
+#include "physics/server.h"
+#include "physics/shape.h"
 
 namespace Properties
 {
@@ -28,36 +30,55 @@ EnvironmentCollideProperty::GetActiveEntityPools() const
 void
 EnvironmentCollideProperty::OnDeactivate()
 {
+    Physics::Level* physicsLevel = Physics::Server::Instance()->GetLevel();
+    n_assert(physicsLevel);
+    for (IndexT i = 0; i < this->entries.Size(); i++)
+    {
+        const Util::Array<Ptr<Physics::Shape>>& items = this->entries.At(i).items;
+        for (IndexT j = 0; j < items.Size(); j++)
+        {
+            physicsLevel->RemoveShape(items[j]);
+        }
+    }
     this->entries.Clear();
     Game::Property::OnDeactivate();
 }
 
 void
 EnvironmentCollideProperty::AddShapes(const Util::StringAtom& id, const nGuid& guid, const matrix44& objTransform,
-    const Util::Array<Ptr<Physics::MeshShape>>& items)
+    const Util::Array<Ptr<Physics::Shape>>& items)
 {
     Entry entry;
     entry.items = items;
     entry.id = id;
     entry.guid = guid;
-    matrix44 invObjTransform = objTransform;
-    invObjTransform.InvertSimple();
-    for (IndexT i = 0; i < items.Size(); i++)
-    {
-        entry.localTransforms.Append(items[i]->GetTransform() * invObjTransform);
-    }
-    for (IndexT i = 0; i < items.Size(); i++)
-    {
-        items[i]->SetCategoryBits(Physics::Environment);
-        items[i]->SetCollideBits(Physics::GetCollideMaskForCategory(Physics::Environment));
-    }
+    entry.localTransforms = LocalTransforms(items, objTransform);
     this->entries.Add(entry);
+
+    Physics::Level* physicsLevel = Physics::Server::Instance()->GetLevel();
+    n_assert(physicsLevel);
+    const uint32_t category = Physics::Environment;
+    const uint32_t collideMask = (uint32_t)Physics::GetCollideMaskForCategory(Physics::Environment);
+    for (IndexT i = 0; i < items.Size(); i++)
+    {
+        Physics::Shape* shape = items[i];
+        shape->SetCategoryBits(category);
+        shape->SetCollideBits(collideMask);
+        shape->Attach();
+        physicsLevel->AttachShape(shape);
+    }
 }
 
 void
 EnvironmentCollideProperty::RemoveShapes(const Util::StringAtom& id)
 {
     n_assert(this->HasShapes(id));
+    Physics::Level* physicsLevel = Physics::Server::Instance()->GetLevel();
+    const Util::Array<Ptr<Physics::Shape>>& items = this->entries.Get(id).items;
+    for (IndexT i = 0; i < items.Size(); i++)
+    {
+        physicsLevel->RemoveShape(items[i]);
+    }
     this->entries.Remove(id);
 }
 

@@ -1,11 +1,10 @@
-// Minimal: the keyed mesh shapes with their local transforms and Environment collide bits; they are not yet attached to the physics level.
 #pragma once
 //------------------------------------------------------------------------------
 //  Properties::EnvironmentCollideProperty
 //
 //  Keeps the static collide shapes of the environment objects folded into
 //  the environment entity, under each object's id and guid, with their
-//  transforms relative to the object.
+//  transforms relative to the object, as static shapes of the physics level.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "game/property.h"
@@ -17,7 +16,7 @@
 
 namespace Physics
 {
-class MeshShape;
+class Shape;
 }
 
 namespace Properties
@@ -30,7 +29,7 @@ public:
     /// the shapes of one object
     struct Entry
     {
-        Util::Array<Ptr<Physics::MeshShape>> items;
+        Util::Array<Ptr<Physics::Shape>> items;
         Util::Array<matrix44> localTransforms;
         Util::StringAtom id;
         nGuid guid;
@@ -41,13 +40,13 @@ public:
 
     /// the live pool only
     int GetActiveEntityPools() const override;
-    /// forget every object
+    /// remove every object's shapes from the physics level and forget them
     void OnDeactivate() override;
 
-    /// register the shapes of an object placed at a world transform
+    /// register the shapes of an object placed at a world transform and attach them to the physics level
     void AddShapes(const Util::StringAtom& id, const nGuid& guid, const matrix44& objTransform,
-        const Util::Array<Ptr<Physics::MeshShape>>& items);
-    /// forget the shapes of an object
+        const Util::Array<Ptr<Physics::Shape>>& items);
+    /// remove the shapes of an object from the physics level and forget them
     void RemoveShapes(const Util::StringAtom& id);
     /// true when an object of the id is registered
     bool HasShapes(const Util::StringAtom& id) const;

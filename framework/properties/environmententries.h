@@ -8,7 +8,9 @@
 //------------------------------------------------------------------------------
 #include "core/debug.h"
 #include "core/types.h"
+#include "core/ptr.h"
 #include "kernel/nguid.h"
+#include "mathlib/matrix44.h"
 #include "util/array.h"
 #include "util/dictionary.h"
 #include "util/stringatom.h"
@@ -26,6 +28,10 @@ public:
     void Clear();
     /// true when no entry is kept
     bool IsEmpty() const;
+    /// the number of entries
+    SizeT Size() const;
+    /// the entry at an index
+    const ENTRY& At(IndexT index) const;
     /// true when an entry of the id is kept
     bool Has(const Util::StringAtom& id) const;
     /// true when an entry of the guid is kept
@@ -43,6 +49,21 @@ private:
     Util::Dictionary<Util::StringAtom, IndexT> idIndexMap;
     Util::Dictionary<nGuid, IndexT> guidIndexMap;
 };
+
+/// each item's world transform relative to the object: item transform times the object's affine inverse
+template<class ITEM>
+Util::Array<matrix44>
+LocalTransforms(const Util::Array<Ptr<ITEM>>& items, const matrix44& objTransform)
+{
+    matrix44 invObjTransform = objTransform;
+    invObjTransform.InvertSimple();
+    Util::Array<matrix44> localTransforms;
+    for (IndexT i = 0; i < items.Size(); i++)
+    {
+        localTransforms.Append(items[i]->GetTransform() * invObjTransform);
+    }
+    return localTransforms;
+}
 
 template<class ENTRY>
 void
@@ -99,6 +120,20 @@ bool
 EnvironmentEntries<ENTRY>::IsEmpty() const
 {
     return this->entries.IsEmpty() && this->idIndexMap.IsEmpty() && this->guidIndexMap.IsEmpty();
+}
+
+template<class ENTRY>
+SizeT
+EnvironmentEntries<ENTRY>::Size() const
+{
+    return this->entries.Size();
+}
+
+template<class ENTRY>
+const ENTRY&
+EnvironmentEntries<ENTRY>::At(IndexT index) const
+{
+    return this->entries[index];
 }
 
 template<class ENTRY>

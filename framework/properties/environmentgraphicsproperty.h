@@ -1,4 +1,3 @@
-// Minimal: the keyed graphics entities; graphics entities have no transform yet, so no local transforms are kept, and they are not yet placed into the graphics level or handed to the grass renderer.
 #pragma once
 //------------------------------------------------------------------------------
 //  Properties::EnvironmentGraphicsProperty
@@ -10,6 +9,7 @@
 #include "core/ptr.h"
 #include "game/property.h"
 #include "kernel/nguid.h"
+#include "mathlib/matrix44.h"
 #include "properties/environmententries.h"
 #include "util/array.h"
 #include "util/stringatom.h"
@@ -30,6 +30,7 @@ public:
     struct Entry
     {
         Util::Array<Ptr<Graphics::Entity>> items;
+        Util::Array<matrix44> localTransforms;
         Util::StringAtom id;
         nGuid guid;
     };
@@ -39,13 +40,13 @@ public:
 
     /// the live pool only
     int GetActiveEntityPools() const override;
-    /// forget every object
+    /// remove every object's graphics entities from the graphics level and forget them
     void OnDeactivate() override;
 
-    /// register the graphics entities of an object
-    void AddGraphicsEntities(const Util::StringAtom& id, const nGuid& guid,
+    /// register the graphics entities of an object placed at a world transform and attach them to the graphics level
+    void AddGraphicsEntities(const Util::StringAtom& id, const nGuid& guid, const matrix44& objTransform,
         const Util::Array<Ptr<Graphics::Entity>>& items);
-    /// forget the graphics entities of an object
+    /// remove the graphics entities of an object from the graphics level and forget them
     void RemoveGraphicsEntities(const Util::StringAtom& id);
     /// true when an object of the id is registered
     bool HasGraphicsEntities(const Util::StringAtom& id) const;
@@ -55,6 +56,8 @@ public:
     const Util::Array<Ptr<Graphics::Entity>>& GetGraphicsEntities(const Util::StringAtom& id) const;
     /// the entry of an object by guid
     const Entry& GetGraphicsEntities(const nGuid& guid) const;
+    /// the transforms of an object's graphics entities relative to the object
+    const Util::Array<matrix44>& GetLocalTransforms(const Util::StringAtom& id) const;
 
 protected:
     /// destructor; every object must be gone

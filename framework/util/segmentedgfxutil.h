@@ -1,15 +1,17 @@
-// Minimal: one graphics entity for the whole resource, neither named after it nor placed (graphics entities have no resource or transform yet); segments, shadow nodes and the graphics level come with the scene resources.
 #pragma once
 //------------------------------------------------------------------------------
 //  Util::SegmentedGfxUtil
 //
-//  Makes the graphics entities of a resource: one per model node and per
-//  shadow node of a segmented resource.
+//  Makes the graphics entities of a resource: one per segment node under its
+//  "model" node (each with its shadow from the "shadow" node when there is
+//  one), or one for the whole resource.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "mathlib/matrix44.h"
 #include "util/array.h"
 #include "util/nstring.h"
+
+class nRoot;
 
 namespace Graphics
 {
@@ -21,8 +23,20 @@ namespace Util
 class SegmentedGfxUtil
 {
 public:
-    /// the graphics entities of a resource placed at a world transform
+    /// the scene-node hint that marks a segment node
+    static const unsigned short SegmentHint = 4;
+
+    /// the graphics entities of a resource placed at a world transform, attached to the graphics level when asked
     static Util::Array<Ptr<Graphics::Entity>> CreateGraphicsEntities(const nString& resourceName,
+        const matrix44& worldMatrix, bool attach);
+    /// a resource name without its trailing "/" characters, followed by a separator and a node name
+    static nString ChildResourceName(const nString& resourceName, const char* separator, const char* nodeName);
+
+private:
+    /// the children of a "model" node that are transform nodes with the segment hint
+    static Util::Array<nRoot*> FindSegments(nRoot* modelNode);
+    /// a graphics entity of a resource and shadow resource (may be empty) placed at a transform, attached when asked
+    static Ptr<Graphics::Entity> MakeEntity(const nString& resourceName, const nString& shadowResourceName,
         const matrix44& worldMatrix, bool attach);
 };
 } // namespace Util

@@ -35,7 +35,7 @@ protected:
         {
             std::string id = "e" + std::to_string(i);
             this->world.AddInstance("_Instance__Environment", id, 20 + i, "L1", (i == 10) ? "C" : "",
-                                    { "'" + id + "'", "'sky" + std::to_string(i) + "'", "M(0, 0, 0)", "''" });
+                                    { "'" + id + "'", "'test/sky" + std::to_string(i) + "'", "M(0, 0, 0)", "''" });
         }
         this->world.AddCategory("VisibilityCluster", "", "_Instance_VisibilityCluster");
         WorldTest::TableData& clusters = this->world.GameTable("_Instance_VisibilityCluster");
@@ -51,6 +51,10 @@ protected:
         this->world.AddInstance("_Instance_VisibilityCluster", "C2", 41, "L1", "",
                                 { "1", "M(0, 0, 0)", "1", "G(99)", "'ghost'" });
         this->OpenWorld();
+        for (int i = 4; i <= 10; i++)
+        {
+            this->kernel->New("ntransformnode", ("/res/gfx/test/sky" + std::to_string(i)).c_str());
+        }
 
         const std::filesystem::path bin = this->folder.Path() / "bin";
         std::filesystem::create_directories(bin / "export/gfxlib/gui");
@@ -61,8 +65,8 @@ protected:
         this->loaderServer = Loader::LoaderServer::Create();
         ASSERT_TRUE(this->loaderServer->Open());
         this->loaderServer->ShowProgressBar();
-        this->visServer = Graphics::VisibilityServer::Create();
-        this->visServer->Open();
+        // the graphics server's own
+        this->visServer = Graphics::VisibilityServer::Instance();
     }
 
     void TearDown() override
@@ -117,7 +121,7 @@ TEST_F(EnvLoaderTest, ObjectsOfTheActiveLayersAreBuiltWithProgressEveryTenthRow)
 {
     this->LoadEnvironment({});
     // row 10 is in layer C: not built and not reported
-    EXPECT_EQ(Texts(), (std::vector<std::string>{ "Loading env object 'sky'..." }));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{ "Loading env object 'test/sky'..." }));
     EXPECT_TRUE(this->envEntityManager->ExistsEnvironmentObject(nString("e9")));
     EXPECT_FALSE(this->envEntityManager->ExistsEnvironmentObject(nString("e10")));
     // folded objects and the entities of their own
@@ -128,7 +132,7 @@ TEST_F(EnvLoaderTest, ObjectsOfTheActiveLayersAreBuiltWithProgressEveryTenthRow)
 TEST_F(EnvLoaderTest, ARowThatPassesItsLayerAtATenthIndexIsReported)
 {
     this->LoadEnvironment({ "C" });
-    EXPECT_EQ(Texts(), (std::vector<std::string>{ "Loading env object 'sky'...", "Loading env object 'sky10'..." }));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{ "Loading env object 'test/sky'...", "Loading env object 'test/sky10'..." }));
     EXPECT_TRUE(this->envEntityManager->ExistsEnvironmentObject(nString("e10")));
 }
 

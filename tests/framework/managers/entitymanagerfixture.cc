@@ -10,6 +10,7 @@
 namespace EntityWorld
 {
 FrameworkImplementClass(EntityWorld::Probe, Game::Property);
+FrameworkImplementClass(EntityWorld::ViewlessCamera, Properties::CameraProperty);
 
 std::string Probe::Journal;
 
@@ -91,6 +92,11 @@ void Probe::OnHeartbeat() { this->Note("Heartbeat", CB::Heartbeat); }
 void Probe::OnConvertToLive() { this->Note("ToLive", CB::ConvertToLive); }
 void Probe::OnConvertToSleeping() { this->Note("ToSleeping", CB::ConvertToSleeping); }
 
+void
+ViewlessCamera::SetupCallbacks()
+{
+}
+
 std::vector<CB>
 FrameHooks()
 {
@@ -112,6 +118,8 @@ EntityManagerFixture::SetUp()
     this->focusManager = Managers::FocusManager::Create();
     this->gameServer->AttachManager(this->entityManager);
     this->gameServer->AttachManager(this->focusManager);
+    this->inputServer = Input2::InputServer::Create();
+    this->inputServer->Open();
 }
 
 void
@@ -126,6 +134,8 @@ EntityManagerFixture::TearDown()
     this->gameServer->Close();
     this->focusManager = nullptr;
     this->entityManager = nullptr;
+    this->inputServer->Close();
+    this->inputServer = nullptr;
     this->physicsServer->Close();
     this->physicsServer = nullptr;
     this->timeSource = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 //------------------------------------------------------------------------------
 //  The world of the entity and focus manager tests: a game server with the
-//  entity and focus managers, a game time source and a physics server, and
+//  entity and focus managers, a game time source, a physics server and an
+//  open input server, and
 //  entities with one attribute row each whose properties journal their
 //  hooks ("<tag>.<hook>", space-separated) into one shared journal.
 //------------------------------------------------------------------------------
@@ -9,9 +10,11 @@
 #include "game/gametimesource.h"
 #include "game/property.h"
 #include "game/server.h"
+#include "input2/inputserver.h"
 #include "managers/entitymanager.h"
 #include "managers/focusmanager.h"
 #include "physics/server.h"
+#include "properties/cameraproperty.h"
 #include "support/materialsfile.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +66,15 @@ private:
     void Note(const char* call, Game::Entity::CallbackType hook);
 };
 
+/// a camera property that places no view: this world has no graphics server
+class ViewlessCamera : public Properties::CameraProperty
+{
+    FrameworkDeclareClass(ViewlessCamera);
+
+public:
+    void SetupCallbacks() override;
+};
+
 /// the every-frame hooks without heartbeat
 std::vector<Game::Entity::CallbackType> FrameHooks();
 
@@ -94,5 +106,6 @@ protected:
     Ptr<Physics::Server> physicsServer;
     Ptr<Managers::EntityManager> entityManager;
     Ptr<Managers::FocusManager> focusManager;
+    Ptr<Input2::InputServer> inputServer;
 };
 } // namespace EntityWorld

@@ -267,7 +267,7 @@ protected:
     /// an entity with a camera property at x that takes the camera focus
     Ptr<Entity> AttachCamera(float x)
     {
-        Ptr<Entity> camera = MakeEntity("Cam", {Properties::CameraProperty::Create()}, x);
+        Ptr<Entity> camera = MakeEntity("Cam", {EntityWorld::ViewlessCamera::Create()}, x);
         entityManager->AttachEntity(camera);
         focusManager->SetCameraFocusEntity(camera);
         return camera;
@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(RadiusEdge, EntityManagerEdgeTest,
 
 TEST_F(EntityManagerActivityTest, FocusEntitiesAreTriggeredAtAnyDistance)
 {
-    Ptr<Entity> camera = MakeEntity("Cam", {Properties::CameraProperty::Create(), MakeProbe('C', FrameHooks())});
+    Ptr<Entity> camera = MakeEntity("Cam", {EntityWorld::ViewlessCamera::Create(), MakeProbe('C', FrameHooks())});
     Ptr<Entity> player = MakeEntity("P", {Properties::InputProperty::Create(), MakeProbe('P', FrameHooks())}, 500.0f);
     Ptr<Entity> far = MakeEntity("F", {MakeProbe('F', FrameHooks())}, 500.0f);
     entityManager->AttachEntity(camera);

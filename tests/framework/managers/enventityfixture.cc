@@ -5,6 +5,8 @@
 #include "game/property.h"
 #include "io/assignregistry.h"
 #include "kernel/nfileserver2.h"
+#include "physics/meshcache.h"
+#include "support/graphicsworld.h"
 // including these headers offers the stock properties to the factory
 #include "properties/graphicsproperty.h"
 #include "properties/pathanimproperty.h"
@@ -18,8 +20,8 @@ namespace
 const char* const RockPhysics = R"(<?xml version="1.0"?>
 <Physics>
     <Composite name="rock" numBodies="0" numJoints="0" numMeshes="2">
-        <MeshShape file="meshes:rock_c0.nvx2" mat="Stone" meshGroup="0"/>
-        <MeshShape file="meshes:rock_c1.nvx2" mat="Stone" meshGroup="3"/>
+        <MeshShape file="meshes:floor.nvx2" mat="Stone" meshGroup="0"/>
+        <MeshShape file="meshes:quad.nvx2" mat="Stone" meshGroup="0"/>
     </Composite>
 </Physics>
 )";
@@ -39,9 +41,9 @@ EnvEntityFixture::SetUp()
 {
     WorldFixture::SetUp();
     const std::filesystem::path physicsDir = this->folder.Path() / "physics";
-    std::filesystem::create_directories(physicsDir);
-    std::ofstream(physicsDir / "rock.xml") << RockPhysics;
-    std::ofstream(physicsDir / "door.xml") << DoorPhysics;
+    std::filesystem::create_directories(physicsDir / "test");
+    std::ofstream(physicsDir / "test" / "rock.xml") << RockPhysics;
+    std::ofstream(physicsDir / "test" / "door.xml") << DoorPhysics;
     nFileServer2::Instance()->SetAssign("physics", (physicsDir.string() + "/").c_str());
     IO::AssignRegistry::Instance()->SetAssign(IO::Assign("physics", ("file:///" + physicsDir.string()).c_str()));
 
@@ -52,16 +54,47 @@ EnvEntityFixture::SetUp()
     objects.AddColumn("Transform", "BLOB", "M(0, 0, 0)");
     objects.AddColumn("AnimPath", "TEXT", "''");
     this->world.AddInstance("_Instance__Environment", "Sky", 11, "L1", "",
-        { "'|Level|Environment|sky_1'", "'sky'", "M(0, 100, 0)", "''" });
-    this->world.AddInstance("_Instance__Environment", "Rock", 12, "L1", "", { "'rock_1'", "'rock'", "M(5, 0, 0)", "''" });
-    this->world.AddInstance("_Instance__Environment", "Door", 13, "L1", "", { "'door_1'", "'door'", "M(0, 0, 7)", "''" });
+        { "'|Level|Environment|sky_1'", "'test/sky'", "M(0, 100, 0)", "''" });
+    this->world.AddInstance("_Instance__Environment", "Rock", 12, "L1", "",
+        { "'rock_1'", "'test/rock'", "M(5, 0, 0)", "''" });
+    this->world.AddInstance("_Instance__Environment", "Door", 13, "L1", "",
+        { "'door_1'", "'test/door'", "M(0, 0, 7)", "''" });
     this->world.AddInstance("_Instance__Environment", "Bird", 14, "L1", "",
-        { "'bird_1'", "'rock'", "M(1, 2, 3)", "'anims/bird'" });
-    this->world.AddInstance("_Instance__Environment", "Far", 15, "L2", "", { "'far_1'", "'rock'", "M(0, 0, 0)", "''" });
+        { "'bird_1'", "'test/rock'", "M(1, 2, 3)", "'anims/bird'" });
+    this->world.AddInstance("_Instance__Environment", "Far", 15, "L2", "",
+        { "'far_1'", "'test/rock'", "M(0, 0, 0)", "''" });
 }
 
 void
 EnvEntityFixture::TearDown()
+{
+    this->CloseEntities();
+    this->envTable = nullptr;
+    if (this->graphicsServer.isvalid())
+    {
+        this->graphicsServer->SetLevel(nullptr);
+        this->graphicsLevel = nullptr;
+        this->graphicsServer->Close();
+        this->graphicsServer = nullptr;
+    }
+    this->treeServer = nullptr;
+    this->debugManager = nullptr;
+    this->gameTime = nullptr;
+    this->engine.reset();
+    if (this->physicsServer.isvalid())
+    {
+        Physics::MeshCache::Instance()->Close();
+        this->physicsServer->SetLevel(nullptr);
+        this->physicsLevel = nullptr;
+        this->physicsServer->Close();
+        this->physicsServer = nullptr;
+    }
+    this->meshes.reset();
+    WorldFixture::TearDown();
+}
+
+void
+EnvEntityFixture::CloseEntities()
 {
     if (this->envEntityManager.isvalid() && this->envEntityManager->IsActive())
     {
@@ -73,9 +106,6 @@ EnvEntityFixture::TearDown()
         this->entityManager->RemoveAllEntities();
         this->entityManager = nullptr;
     }
-    this->envTable = nullptr;
-    this->physicsServer = nullptr;
-    WorldFixture::TearDown();
 }
 
 void
@@ -85,10 +115,37 @@ EnvEntityFixture::OpenWorld()
     this->OpenManagers();
     this->categoryManager->LoadLevelInstances("L1");
     this->envTable = this->categoryManager->GetInstanceTable("_Environment");
+    this->meshes = std::make_unique<CollideMeshFiles>();
     this->physicsServer = Physics::Server::Create();
+    ASSERT_TRUE(this->physicsServer->Open());
+    Physics::MeshCache::Instance()->Open();
+    this->physicsLevel = Physics::Level::Create();
+    this->physicsServer->SetLevel(this->physicsLevel);
+
+    if (!Graphics::Server::HasInstance())
+    {
+        this->OpenGraphics();
+    }
+    for (const char* node : { "/res/gfx/test/sky", "/res/gfx/test/rock", "/res/gfx/test/door" })
+    {
+        this->kernel->New("ntransformnode", node);
+    }
+
     this->entityManager = Managers::EntityManager::Create();
     this->envEntityManager = Managers::EnvEntityManager::Create();
     this->envEntityManager->OnActivate();
+}
+
+void
+EnvEntityFixture::OpenGraphics()
+{
+    this->engine = std::make_unique<EngineGfxServers>(this->kernel);
+    this->gameTime = Game::GameTimeSource::Create();
+    this->debugManager = Managers::DebugManager::Create();
+    this->treeServer = Forest2::TreeServer::Create();
+    this->graphicsServer = GraphicsWorld::OpenServer(*this->engine, 32, 32);
+    ASSERT_TRUE(this->graphicsServer.isvalid());
+    this->graphicsLevel = GraphicsWorld::NewLevel(this->graphicsServer, 1, 200.0f);
 }
 
 void

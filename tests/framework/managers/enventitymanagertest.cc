@@ -12,7 +12,9 @@
 #include "managers/vegetationmanager.h"
 #include "message/entitymessages.h"
 #include "message/port.h"
+#include "physics/boxshape.h"
 #include "physics/collidecategory.h"
+#include "physics/materialtable.h"
 #include "physics/meshshape.h"
 #include "properties/environmentcollideproperty.h"
 #include "properties/environmentgraphicsproperty.h"
@@ -89,10 +91,10 @@ TEST_F(EnvEntityManagerTest, FoldsStaticObjectsAndMakesAnimatedAndPhysicsObjects
     ASSERT_EQ(sky.Size(), 1);
     EXPECT_FALSE(this->CollideProperty()->HasShapes(Util::StringAtom(Sky)));
     EXPECT_EQ(this->envEntityManager->GetEnvironmentGraphicsEntities(nString("rock_1")).Size(), 1);
-    const Util::Array<Ptr<Physics::MeshShape>>& shapes = this->CollideProperty()->GetShapes(Util::StringAtom("rock_1")).items;
+    const Util::Array<Ptr<Physics::Shape>>& shapes = this->CollideProperty()->GetShapes(Util::StringAtom("rock_1")).items;
     ASSERT_EQ(shapes.Size(), 2);
-    EXPECT_EQ(shapes[0]->GetFileName(), "meshes:rock_c0.nvx2");
-    EXPECT_EQ(shapes[1]->GetMeshGroupIndex(), 3);
+    EXPECT_EQ(static_cast<Physics::MeshShape*>(shapes[0].get())->GetFileName(), "meshes:floor.nvx2");
+    EXPECT_EQ(static_cast<Physics::MeshShape*>(shapes[1].get())->GetFileName(), "meshes:quad.nvx2");
     EXPECT_EQ(shapes[1]->GetTransform(), Translation(5, 0, 0));
     EXPECT_EQ(shapes[0]->GetCategoryBits(), (uint32_t)Physics::Environment);
     EXPECT_EQ(shapes[0]->GetCollideBits(), 23u);
@@ -149,9 +151,9 @@ TEST_F(EnvEntityManagerTest, MovingAFoldedObjectKeepsTheOffsetsOfItsShapes)
     this->CreateLevelObjects();
 
     // a second folded object at (5, 0, 0) whose shape lies one unit along its x axis
-    Ptr<Physics::MeshShape> side = Physics::MeshShape::Create();
-    side->SetTransform(Translation(6, 0, 0));
-    Util::Array<Ptr<Physics::MeshShape>> parts;
+    Ptr<Physics::Shape> side = this->physicsServer->CreateBoxShape(Translation(6, 0, 0),
+        Physics::MaterialTable::StringToMaterialType("Wood"), vector3(1, 1, 1), 8);
+    Util::Array<Ptr<Physics::Shape>> parts;
     parts.Append(side);
     this->CollideProperty()->AddShapes(Util::StringAtom("rock_side"), Guid(40), Translation(5, 0, 0), parts);
 
@@ -164,7 +166,7 @@ TEST_F(EnvEntityManagerTest, MovingAFoldedObjectKeepsTheOffsetsOfItsShapes)
 
     // the rock's shapes sit at its origin
     this->envEntityManager->SetEnvironmentObjectTransform(nString("rock_1"), turned);
-    const Util::Array<Ptr<Physics::MeshShape>>& shapes = this->CollideProperty()->GetShapes(Util::StringAtom("rock_1")).items;
+    const Util::Array<Ptr<Physics::Shape>>& shapes = this->CollideProperty()->GetShapes(Util::StringAtom("rock_1")).items;
     EXPECT_EQ(shapes[0]->GetTransform(), turned);
     EXPECT_EQ(shapes[1]->GetTransform(), turned);
 }
@@ -195,9 +197,10 @@ TEST_F(EnvEntityManagerTest, DeletesFoldedPartsAndEntitiesOfAnId)
     this->CreateLevelObjects();
     // a folded object that shares its id with a live entity
     Ptr<Graphics::Entity> part = Graphics::Entity::Create();
+    part->SetResourceName("test/door");
     Util::Array<Ptr<Graphics::Entity>> parts;
     parts.Append(part);
-    this->GraphicsProperty()->AddGraphicsEntities(Util::StringAtom("door_1"), Guid(41), parts);
+    this->GraphicsProperty()->AddGraphicsEntities(Util::StringAtom("door_1"), Guid(41), matrix44(), parts);
     Ptr<Game::Entity> door = this->ObjectEntity("door_1");
 
     this->envEntityManager->DeleteEnvironmentObject(nString("door_1"));
@@ -220,7 +223,7 @@ TEST_F(EnvEntityManagerTest, CreatesAnObjectFromAttributesInANewInstanceRow)
     this->envEntityManager->CreateEnvironmentObject(Attrs({
         Attr::Attribute(Attr::AttrId(nString("_ID")), "stone_9"),
         Attr::Attribute(Attr::AttrId(nString("Guid")), Guid(50)),
-        Attr::Attribute(Attr::AttrId(nString("Graphics")), "rock"),
+        Attr::Attribute(Attr::AttrId(nString("Graphics")), "test/rock"),
         Attr::Attribute(Attr::AttrId(nString("Transform")), Translation(0, 0, 9)),
     }));
     EXPECT_EQ(this->envTable->GetNumRows(), numRows + 1);

@@ -68,6 +68,8 @@ protected:
     }
     void TearDown() override
     {
+        // the environment objects leave the graphics level before the server closes
+        this->CloseEntities();
         if (this->gameServer->IsStarted())
         {
             this->gameServer->Stop();
