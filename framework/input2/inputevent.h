@@ -1,4 +1,3 @@
-// Minimal: the key field is a plain int until the framework key codes exist.
 #pragma once
 //------------------------------------------------------------------------------
 //  Input2::InputEvent
@@ -7,19 +6,12 @@
 //  it carries and the mouse position in window pixels and as a fraction of
 //  the client area. A fresh event has every field 0.
 //------------------------------------------------------------------------------
+#include "input2/key.h"
+#include "input2/mousebutton.h"
 #include "mathlib/vector2.h"
 
 namespace Input2
 {
-/// the mouse buttons of an input event
-enum MouseButton
-{
-    InvalidButton = 0,
-    LeftButton,
-    RightButton,
-    MiddleButton,
-};
-
 class InputEvent
 {
 public:
@@ -54,17 +46,17 @@ public:
     /// the type
     Type GetType() const;
     /// set the key of a KeyDown or KeyUp event
-    void SetKey(int k);
+    void SetKey(Key::Code k);
     /// the key
-    int GetKey() const;
+    Key::Code GetKey() const;
     /// set the character of a Character event
     void SetChar(char c);
     /// the character
     char GetChar() const;
     /// set the mouse button
-    void SetButton(MouseButton b);
+    void SetButton(MouseButton::Code b);
     /// the mouse button
-    MouseButton GetButton() const;
+    MouseButton::Code GetButton() const;
     /// set the mouse position in window pixels (the movement of a MouseMotion event)
     void SetAbsMousePos(const vector2& p);
     /// the mouse position in window pixels
@@ -76,9 +68,9 @@ public:
 
 private:
     Type type;
-    int key;
+    Key::Code key;
     char character;
-    MouseButton button;
+    MouseButton::Code button;
     vector2 absMousePos;
     vector2 relMousePos;
 };
@@ -87,9 +79,9 @@ private:
 inline
 InputEvent::InputEvent() :
     type(None),
-    key(0),
+    key(Key::InvalidKey),
     character(0),
-    button(InvalidButton)
+    button(MouseButton::InvalidButton)
 {
 }
 
@@ -106,12 +98,12 @@ InputEvent::GetType() const
 }
 
 inline void
-InputEvent::SetKey(int k)
+InputEvent::SetKey(Key::Code k)
 {
     this->key = k;
 }
 
-inline int
+inline Key::Code
 InputEvent::GetKey() const
 {
     return this->key;
@@ -130,12 +122,12 @@ InputEvent::GetChar() const
 }
 
 inline void
-InputEvent::SetButton(MouseButton b)
+InputEvent::SetButton(MouseButton::Code b)
 {
     this->button = b;
 }
 
-inline MouseButton
+inline MouseButton::Code
 InputEvent::GetButton() const
 {
     return this->button;

@@ -10,6 +10,7 @@
 #include "graphics/server.h"
 #include "managers/categorymanager.h"
 #include "managers/focusmanager.h"
+#include "posteffects/posteffectsserver.h"
 
 namespace Properties
 {
@@ -105,6 +106,7 @@ CameraProperty::OnRender()
     listener->SetTransform(listenerTransform);
 
     Graphics::Server::Instance()->SetShadowPointOfInterest(entityPos);
+    PostEffects::PostEffectsServer::Instance()->SetPointOfInterest(entityPos);
 }
 
 void

@@ -1,4 +1,3 @@
-// Minimal: no post-effects point of interest yet (the post-effects server has no point of interest).
 #pragma once
 //------------------------------------------------------------------------------
 //  Properties::CameraProperty

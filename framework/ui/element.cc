@@ -530,13 +530,13 @@ Element::OnChar(char)
 }
 
 bool
-Element::OnKeyDown(int)
+Element::OnKeyDown(Input2::Key::Code)
 {
     return false;
 }
 
 bool
-Element::OnKeyUp(int)
+Element::OnKeyUp(Input2::Key::Code)
 {
     return false;
 }
@@ -797,8 +797,8 @@ Element::HandleInput(const Input2::InputEvent& event)
         return false;
     }
     const vector2& pos = event.GetRelMousePos();
-    bool left = (Input2::LeftButton == event.GetButton());
-    bool right = (Input2::RightButton == event.GetButton());
+    bool left = (Input2::MouseButton::LeftButton == event.GetButton());
+    bool right = (Input2::MouseButton::RightButton == event.GetButton());
     bool handled = false;
     switch (event.GetType())
     {

@@ -11,6 +11,7 @@
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "foundation/refcounted.h"
+#include "input2/key.h"
 #include "kernel/nref.h"
 #include "mathlib/matrix44.h"
 #include "mathlib/rectangle.h"
@@ -81,9 +82,9 @@ public:
     /// character typed
     virtual bool OnChar(char chr);
     /// key pressed
-    virtual bool OnKeyDown(int key);
+    virtual bool OnKeyDown(Input2::Key::Code key);
     /// key released
-    virtual bool OnKeyUp(int key);
+    virtual bool OnKeyUp(Input2::Key::Code key);
     /// the element got the focus
     virtual void OnObtainFocus();
     /// the element lost the focus

@@ -5,7 +5,6 @@
 //  graphics and physics levels under the objects' ids and guids.
 //------------------------------------------------------------------------------
 #include "propsfixture.h"
-#include "foundation/calllog.h"
 #include "physics/collidecategory.h"
 #include "physics/contactpoint.h"
 #include "physics/filterset.h"
@@ -14,6 +13,7 @@
 #include "physics/shape.h"
 #include "properties/environmentcollideproperty.h"
 #include "properties/environmentgraphicsproperty.h"
+#include "scene/nscenenode.h"
 #include "vegetation/grassrenderer.h"
 
 namespace
@@ -114,19 +114,28 @@ TEST_F(EnvironmentPropertyTest, RemovingTheFirstOfThreeKeepsTheOthersByIdAndGuid
     EXPECT_EQ(this->graphics->GetGraphicsEntities(Util::StringAtom("c"))[0], c[0]);
 }
 
-TEST_F(EnvironmentPropertyTest, TheGrassRendererGetsEveryGraphicsEntityWhenItExists)
+TEST_F(EnvironmentPropertyTest, TheGrassRendererSetsUpTheLayersOfTheGraphicsWhenItExists)
 {
+    // a lawn whose grass layer names no library: setting its layers up fails
+    this->Node("lawn");
+    this->Node("lawn/model");
+    nSceneNode* ground = static_cast<nSceneNode*>(
+        this->kernel->New("nmultilayerednode", "/res/gfx/test/lawn/model/ground"));
+    ground->SetStringAttr("GrassLayer0", "chn=0 kind=meadow");
+    Util::Array<Ptr<Graphics::Entity>> lawn;
+    lawn.Append(Graphics::Entity::Create());
+    lawn[0]->SetResourceName("test/lawn");
+
+    // without a renderer the lawn is only shown
+    this->graphics->AddGraphicsEntities(Util::StringAtom("lawn"), GuidOf(1), matrix44(), lawn);
+    EXPECT_TRUE(lawn[0]->IsActive());
+
     Ptr<Vegetation::GrassRenderer> grass = Vegetation::GrassRenderer::Create();
-    Foundation::CallLog::SetEnabled(true);
-    this->graphics->AddGraphicsEntities(Util::StringAtom("pile"), GuidOf(1), matrix44(),
-        Stones({ vector3(0, 0, 0), vector3(1, 0, 0) }));
-    int setups = 0;
-    for (const nString& call : Foundation::CallLog::GetCalls())
-    {
-        setups += (call == "Vegetation::GrassRenderer::SetupLayers test/stone") ? 1 : 0;
-    }
-    Foundation::CallLog::SetEnabled(false);
-    EXPECT_EQ(setups, 2);
+    Util::Array<Ptr<Graphics::Entity>> second;
+    second.Append(Graphics::Entity::Create());
+    second[0]->SetResourceName("test/lawn");
+    EXPECT_DEATH(this->graphics->AddGraphicsEntities(Util::StringAtom("lawn2"), GuidOf(2), matrix44(), second),
+                 "pairs.Contains\\(\"lib\"\\)");
 }
 
 TEST_F(EnvironmentPropertyTest, ShapesBecomeStaticEnvironmentShapesThatQueriesForTheEnvironmentFind)

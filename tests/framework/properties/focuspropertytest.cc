@@ -90,6 +90,7 @@ TEST_F(FocusPropertyTest, TheFocusEntityKeepsThePlacedCameraAndMovesTheListenerT
     EXPECT_EQ(ears.GetPosition().z, 5.0f);
     EXPECT_EQ(ears.m[3][3], placed.m[3][3]);
     EXPECT_EQ(this->graphicsServer->GetShadowPointOfInterest().y, 4.0f);
+    EXPECT_TRUE(this->postEffectsServer->GetPointOfInterest().IsEqual(vector3(3, 4, 5), 0.0f));
 }
 
 TEST_F(FocusPropertyTest, AShakeAtTheCameraMovesItWithinTheMaximaAndTheListenerTakesTheShakenAxes)
@@ -126,6 +127,7 @@ TEST_F(FocusPropertyTest, ACameraWithoutFocusLeavesCameraListenerAndPointOfInter
     EXPECT_EQ(this->camera->GetTransform(), At(vector3(1, 1, 1)));
     EXPECT_EQ(this->audioServer->GetListener()->GetTransform(), matrix44());
     EXPECT_EQ(this->graphicsServer->GetShadowPointOfInterest().y, 0.0f);
+    EXPECT_TRUE(this->postEffectsServer->GetPointOfInterest().IsEqual(vector3(0, 0, 0), 0.0f));
 }
 
 TEST_F(FocusPropertyTest, TabPassesBothFociAndControlTabOnlyTheCamera)

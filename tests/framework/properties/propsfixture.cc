@@ -37,6 +37,7 @@ PropsFixture::SetUp()
     this->audioServer->Open();
     this->vfxServer = VFX::VfxServer::Create();
     this->vfxServer->Open();
+    this->postEffectsServer = PostEffects::PostEffectsServer::Create();
 }
 
 void
@@ -45,6 +46,7 @@ PropsFixture::TearDown()
     this->entityManager->RemoveAllEntities();
     this->vfxServer->Close();
     this->vfxServer = nullptr;
+    this->postEffectsServer = nullptr;
     this->audioServer->Close();
     this->audioServer = nullptr;
     this->inputTime = nullptr;

@@ -15,6 +15,7 @@
 #include "graphics/level.h"
 #include "graphics/server.h"
 #include "managers/debugmanager.h"
+#include "posteffects/posteffectsserver.h"
 #include "scene/ntransformnode.h"
 #include "support/enginegfxservers.h"
 #include "vfx/vfxserver.h"
@@ -55,5 +56,6 @@ protected:
     Ptr<Game::InputTimeSource> inputTime;
     Ptr<Audio::AudioServer> audioServer;
     Ptr<VFX::VfxServer> vfxServer;
+    Ptr<PostEffects::PostEffectsServer> postEffectsServer;
 };
 } // namespace PropsTest

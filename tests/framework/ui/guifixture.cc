@@ -86,7 +86,7 @@ GuiTest::SetTime(double t)
 }
 
 Input2::InputEvent
-GuiTest::Event(Input2::InputEvent::Type type, const vector2& pos, Input2::MouseButton button)
+GuiTest::Event(Input2::InputEvent::Type type, const vector2& pos, Input2::MouseButton::Code button)
 {
     Input2::InputEvent event;
     event.SetType(type);

@@ -34,7 +34,7 @@ protected:
     void SetTime(double t);
     /// an input event of a type at a relative screen position
     static Input2::InputEvent Event(Input2::InputEvent::Type type, const vector2& pos,
-                                    Input2::MouseButton button = Input2::LeftButton);
+                                    Input2::MouseButton::Code button = Input2::MouseButton::LeftButton);
 
     std::filesystem::path folder;
     Ptr<Game::GuiTimeSource> guiTime;
