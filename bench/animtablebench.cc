@@ -13,7 +13,7 @@
 #include "graphics/server.h"
 #include "kernel/nfileserver2.h"
 #include "support/clipcharacter.h"
-#include "support/enginegfxservers.h"
+#include "support/graphicsworld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +27,7 @@
 namespace
 {
 /// an open graphics server with the test fixtures' anim table and one activated character
-class CharacterWorld
+class CharacterWorld : public GraphicsWorld::Servers
 {
 public:
     CharacterWorld()
@@ -40,15 +40,9 @@ public:
         {
             std::abort();
         }
-        this->kernel = new nKernelServer;
-        this->engine = std::make_unique<EngineGfxServers>(this->kernel);
         this->kernel->New("nanimationserver", "/sys/servers/anim");
         nFileServer2::Instance()->SetAssign("export", (dir + "/export/").c_str());
-        this->gameTime = Game::GameTimeSource::Create();
-        this->treeServer = Forest2::TreeServer::Create();
-        this->server = Graphics::Server::Create();
-        this->server->SetRenderPath(this->engine->RenderPath().c_str());
-        this->server->Open();
+        this->Servers::Open();
         this->animTable = Graphics::AnimTable::Create();
         this->animTable->Open();
         nRoot* hero = this->kernel->New("ntransformnode", "/res/gfx/bench/hero");
@@ -66,12 +60,6 @@ public:
         this->entity = nullptr;
         this->animTable->Close();
         this->animTable = nullptr;
-        this->server->Close();
-        this->server = nullptr;
-        this->treeServer = nullptr;
-        this->gameTime = nullptr;
-        this->engine.reset();
-        delete this->kernel;
         std::filesystem::remove_all(this->folder);
     }
 
@@ -80,11 +68,6 @@ public:
 
 private:
     std::filesystem::path folder;
-    nKernelServer* kernel = nullptr;
-    std::unique_ptr<EngineGfxServers> engine;
-    Ptr<Game::GameTimeSource> gameTime;
-    Ptr<Forest2::TreeServer> treeServer;
-    Ptr<Graphics::Server> server;
 };
 
 /// what the baseline keeps per clip

@@ -15,7 +15,7 @@
 #include "graphics/server.h"
 #include "loader/levelloader.h"
 #include "scene/ntransformnode.h"
-#include "support/enginegfxservers.h"
+#include "support/graphicsworld.h"
 #include "util/rand15.h"
 
 #include <benchmark/benchmark.h>
@@ -46,18 +46,12 @@ const float LightRange = 30.0f;
 const float LevelHalfSize = 1000.0f;
 
 /// a level with its shapes and lights, seen from a camera looking straight down from a height
-class LinkWorld
+class LinkWorld : public GraphicsWorld::Servers
 {
 public:
     explicit LinkWorld(float cameraHeight)
     {
-        this->kernel = new nKernelServer;
-        this->engine = std::make_unique<EngineGfxServers>(this->kernel);
-        this->gameTime = Game::GameTimeSource::Create();
-        this->treeServer = Forest2::TreeServer::Create();
-        this->server = Graphics::Server::Create();
-        this->server->SetRenderPath(this->engine->RenderPath().c_str());
-        this->server->Open();
+        this->Servers::Open();
         this->treeServer->Setup();
         // every entity within reach of the camera at any height used here
         this->server->SetEntityClassDistances(&Graphics::Entity::RTTI, 0.0f, 100000.0f, 0.0f);
@@ -104,12 +98,6 @@ public:
         this->entities.clear();
         this->level = nullptr;
         this->treeServer->Discard();
-        this->server->Close();
-        this->server = nullptr;
-        this->treeServer = nullptr;
-        this->gameTime = nullptr;
-        this->engine.reset();
-        delete this->kernel;
     }
 
     static float RandomCoord()
@@ -168,12 +156,6 @@ public:
     }
 
 private:
-    nKernelServer* kernel = nullptr;
-    std::unique_ptr<EngineGfxServers> engine;
-    Ptr<Game::GameTimeSource> gameTime;
-    Ptr<Forest2::TreeServer> treeServer;
-    Ptr<Graphics::Server> server;
-    Ptr<Graphics::Level> level;
     std::vector<Ptr<Graphics::Entity>> entities;
     std::vector<Graphics::Entity*> seenShapes;
     std::vector<Graphics::Entity*> seenLights;

@@ -16,7 +16,7 @@
 #include "graphics/server.h"
 #include "loader/levelloader.h"
 #include "scene/nshapenode.h"
-#include "support/enginegfxservers.h"
+#include "support/graphicsworld.h"
 #include "vegetation/grassrenderer.h"
 
 #include <benchmark/benchmark.h>
@@ -33,22 +33,16 @@ namespace
 const int PlantVertices = 24;
 
 /// a level with a grass layer on a terrain, the renderer open, every map read back as full coverage
-class GrassWorld
+class GrassWorld : public GraphicsWorld::Servers
 {
 public:
     GrassWorld()
     {
-        this->kernel = new nKernelServer;
-        this->engine = std::make_unique<EngineGfxServers>(this->kernel);
-        this->gameTime = Game::GameTimeSource::Create();
-        this->treeServer = Forest2::TreeServer::Create();
-        this->server = Graphics::Server::Create();
         nDisplayMode2 mode;
         mode.SetWidth(256);
         mode.SetHeight(256);
         this->server->SetDisplayMode(mode);
-        this->server->SetRenderPath(this->WriteRenderPath().c_str());
-        this->server->Open();
+        this->Servers::Open(this->WriteRenderPath());
         int numCells = 0;
         this->level = Graphics::Level::Create();
         this->level->SetRootCell(Loader::LevelLoader::CreateQuadTreeCells(
@@ -85,12 +79,6 @@ public:
         this->terrain = nullptr;
         this->mesh->Release();
         this->level = nullptr;
-        this->server->Close();
-        this->server = nullptr;
-        this->treeServer = nullptr;
-        this->gameTime = nullptr;
-        this->engine.reset();
-        delete this->kernel;
     }
 
     /// put the camera at a position and update the window
@@ -168,12 +156,6 @@ private:
         ml->SetStringAttr("GrassLayer0", "chn=0 lib=grass/meadow");
     }
 
-    nKernelServer* kernel;
-    std::unique_ptr<EngineGfxServers> engine;
-    Ptr<Game::GameTimeSource> gameTime;
-    Ptr<Forest2::TreeServer> treeServer;
-    Ptr<Graphics::Server> server;
-    Ptr<Graphics::Level> level;
     Ptr<Graphics::Entity> terrain;
     nMesh2* mesh = nullptr;
 };

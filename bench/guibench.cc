@@ -15,7 +15,7 @@
 #include "input2/inputevent.h"
 #include "io/assignregistry.h"
 #include "kernel/nfileserver2.h"
-#include "support/enginegfxservers.h"
+#include "support/graphicsworld.h"
 #include "ui/canvas.h"
 #include "ui/server.h"
 #include "ui/window.h"
@@ -32,18 +32,12 @@ const int NumChains = 50;
 const int ChainDepth = 6;
 
 /// the graphics and GUI servers with a resource "gui/bench" of 300 frames and three small menus
-class GuiWorld
+class GuiWorld : public GraphicsWorld::Servers
 {
 public:
     GuiWorld()
     {
-        this->kernel = new nKernelServer;
-        this->engine = std::make_unique<EngineGfxServers>(this->kernel);
-        this->gameTime = Game::GameTimeSource::Create();
-        this->treeServer = Forest2::TreeServer::Create();
-        this->server = Graphics::Server::Create();
-        this->server->SetRenderPath(this->engine->RenderPath().c_str());
-        this->server->Open();
+        this->Servers::Open();
         this->kernel->New("nbinscriptserver", "/sys/servers/script");
         std::string pattern = (std::filesystem::temp_directory_path() / "guibench.XXXXXX").string();
         this->folder = mkdtemp(pattern.data());
@@ -67,12 +61,6 @@ public:
         this->ui->Close();
         this->ui = nullptr;
         this->guiTime = nullptr;
-        this->server->Close();
-        this->server = nullptr;
-        this->treeServer = nullptr;
-        this->gameTime = nullptr;
-        this->engine.reset();
-        delete this->kernel;
         std::filesystem::remove_all(this->folder);
     }
 
@@ -159,11 +147,6 @@ private:
         root->Release();
     }
 
-    nKernelServer* kernel;
-    std::unique_ptr<EngineGfxServers> engine;
-    Ptr<Game::GameTimeSource> gameTime;
-    Ptr<Forest2::TreeServer> treeServer;
-    Ptr<Graphics::Server> server;
     Ptr<Game::GuiTimeSource> guiTime;
     std::filesystem::path folder;
 };

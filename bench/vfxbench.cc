@@ -9,15 +9,13 @@
 //  variables and fog layers directly.
 //------------------------------------------------------------------------------
 #include "audio/audioserver.h"
-#include "forest2/treeserver.h"
-#include "game/gametimesource.h"
 #include "gfx2/nfogserver.h"
 #include "graphics/level.h"
 #include "graphics/server.h"
 #include "loader/levelloader.h"
 #include "posteffects/posteffectsserver.h"
 #include "scene/ntransformnode.h"
-#include "support/enginegfxservers.h"
+#include "support/graphicsworld.h"
 #include "variable/nvariableserver.h"
 #include "vfx/graphicseffect.h"
 #include "vfx/soundeffect.h"
@@ -25,7 +23,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
 namespace
@@ -33,18 +30,12 @@ namespace
 const int NumEffects = 256;
 
 /// the engine and framework servers the effects play on
-class EffectWorld
+class EffectWorld : public GraphicsWorld::Servers
 {
 public:
     EffectWorld()
     {
-        this->kernel = new nKernelServer;
-        this->engine = std::make_unique<EngineGfxServers>(this->kernel);
-        this->gameTime = Game::GameTimeSource::Create();
-        this->treeServer = Forest2::TreeServer::Create();
-        this->server = Graphics::Server::Create();
-        this->server->SetRenderPath(this->engine->RenderPath().c_str());
-        this->server->Open();
+        this->Open();
         int numCells = 0;
         bbox3 box;
         box.vmin = vector3(-1000.0f, -100.0f, -1000.0f);
@@ -69,13 +60,6 @@ public:
         this->vfxServer = nullptr;
         this->audioServer->Close();
         this->audioServer = nullptr;
-        this->level = nullptr;
-        this->server->Close();
-        this->server = nullptr;
-        this->treeServer = nullptr;
-        this->gameTime = nullptr;
-        this->engine.reset();
-        delete this->kernel;
     }
 
     /// the position of effect i
@@ -119,12 +103,6 @@ public:
         }
     }
 
-    nKernelServer* kernel;
-    std::unique_ptr<EngineGfxServers> engine;
-    Ptr<Game::GameTimeSource> gameTime;
-    Ptr<Forest2::TreeServer> treeServer;
-    Ptr<Graphics::Server> server;
-    Ptr<Graphics::Level> level;
     Ptr<Audio::AudioServer> audioServer;
     Ptr<VFX::VfxServer> vfxServer;
     Ptr<PostEffects::PostEffectsServer> postEffectsServer;
