@@ -5,6 +5,8 @@
 #include "audio3/naudioserver3.h"
 #include "kernel/nclassmodule.h"
 
+#include <limits>
+
 nImplementEngineClass(nSound3, "nresource");
 
 nSound3::nSound3() :
@@ -134,4 +136,20 @@ nSound3::SetCategory(int c)
 {
     n_assert(c >= 0 && c < nAudioServer3::NumCategorys);
     this->category = c;
+}
+
+void
+nSound3::FillEmitter(PlatformAudio::Emitter& emitter) const
+{
+    const vector3 front = this->transform.GetZAxis();
+    const vector3 top = this->transform.GetYAxis();
+    const vector3 pos = this->transform.GetPosition();
+    emitter = {};
+    emitter.orientFront = {front.x, front.y, front.z};
+    emitter.orientTop = {top.x, top.y, top.z};
+    emitter.position = {pos.x, pos.y, pos.z};
+    emitter.velocity = {this->velocity.x, this->velocity.y, this->velocity.z};
+    emitter.channelCount = 1;
+    emitter.curveDistanceScaler = std::numeric_limits<float>::min();
+    emitter.dopplerScaler = 1.0f;
 }

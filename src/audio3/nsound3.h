@@ -7,6 +7,7 @@
 //  flags, and named audio variables for the cue. The base plays nothing;
 //  the sound engine's classes override the playback operations.
 //------------------------------------------------------------------------------
+#include "audio/audiotypes.h"
 #include "mathlib/matrix44.h"
 #include "mathlib/vector3.h"
 #include "resource/nresource.h"
@@ -78,6 +79,9 @@ public:
     int GetCategory() const;
 
 protected:
+    /// the 3D emitter of the transform and velocity
+    void FillEmitter(PlatformAudio::Emitter& emitter) const;
+
     Util::Dictionary<nString, AudioVariable> audioVariables;
     bool ambient;
     bool streaming;
