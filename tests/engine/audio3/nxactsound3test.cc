@@ -7,6 +7,7 @@
 #include "audio/cue.h"
 #include "audio/soundbank.h"
 #include "audio3/nxactsound3.h"
+#include "audio3/nxactwavesound3.h"
 #include "soundserverfixture.h"
 #include "support/printcapture.h"
 
@@ -63,6 +64,17 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return false;
+    }
+
+    /// a loaded ambient wave sound of a name
+    nXACTWaveSound3* MakeWave(const char* waveName)
+    {
+        auto* s = static_cast<nXACTWaveSound3*>(this->server->NewWaveSound());
+        s->SetFilename(waveName);
+        s->SetAmbient(true);
+        EXPECT_TRUE(s->Load());
+        this->sounds.push_back(s);
+        return s;
     }
 
     /// one audio frame
@@ -202,5 +214,39 @@ TEST_F(CueSoundTest, EmitterToTheRightIsLouderOnTheRight)
     std::vector<int16_t> mix;
     ASSERT_TRUE(this->RunFramesUntil([] { return true; }, &mix));
     EXPECT_GT(std::abs(mix[1]), std::abs(mix[0]) + 100);
+}
+TEST_F(CueSoundTest, UnknownWaveIsNeverUsable)
+{
+    nXACTWaveSound3* s = this->MakeWave("nothing");
+    this->server->StartSound(s);
+    EXPECT_FALSE(s->IsUsable());
+    EXPECT_EQ(s->GetWave(), nullptr);
+    EXPECT_EQ(s->GetState(), nResource::Unloaded);
+    EXPECT_FLOAT_EQ(s->GetDuration(), -1.0f);
+    this->server->StartSound(s);
+    EXPECT_EQ(s->GetWave(), nullptr) << "no second attempt";
+}
+
+TEST_F(CueSoundTest, WaveDurationComesFromItsFormatInMilliseconds)
+{
+    nXACTWaveSound3* s = this->MakeWave("short");
+    EXPECT_FLOAT_EQ(s->GetDuration(), 100.0f) << "4800 samples at 48 kHz";
+    EXPECT_EQ(s->GetLoopCount(), 0);
+}
+
+TEST_F(CueSoundTest, WavePlaysAtItsCategoryVolume)
+{
+    std::vector<int16_t> full;
+    std::vector<int16_t> half;
+    nXACTWaveSound3* first = this->MakeWave("short");
+    this->server->StartSound(first);
+    ASSERT_TRUE(this->RunFramesUntil([first] { return first->IsPlaying(); }, &full));
+    first->Stop();
+    this->server->SetCategoryVolume(nAudioServer3::Effect, 0.5f);
+    nXACTWaveSound3* second = this->MakeWave("short");
+    this->server->StartSound(second);
+    ASSERT_TRUE(this->RunFramesUntil([second] { return second->IsPlaying(); }, &half));
+    ASSERT_NE(full[0], 0);
+    EXPECT_NEAR(half[0], full[0] / 2, 2);
 }
 } // namespace
