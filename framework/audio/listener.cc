@@ -2,6 +2,7 @@
 //  audio/listener.cc
 //------------------------------------------------------------------------------
 #include "audio/listener.h"
+#include "audio3/naudioserver3.h"
 
 namespace Audio
 {
@@ -13,5 +14,11 @@ Listener::Listener()
 
 Listener::~Listener()
 {
+}
+
+void
+Listener::Update()
+{
+    nAudioServer3::Instance()->UpdateListener(this->listener);
 }
 } // namespace Audio

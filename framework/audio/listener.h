@@ -1,10 +1,11 @@
-// Minimal: transform and velocity only; they are not handed to the engine sound server yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Audio::Listener
 //
-//  The ears through which 3D sound is heard: a transform and a velocity.
+//  The ears through which 3D sound is heard: the engine listener record of
+//  a transform and a velocity, handed to the engine audio server by Update.
 //------------------------------------------------------------------------------
+#include "audio3/nlistener3.h"
 #include "foundation/refcounted.h"
 #include "mathlib/matrix44.h"
 #include "mathlib/vector3.h"
@@ -27,14 +28,17 @@ public:
     void SetVelocity(const vector3& v);
     /// the velocity
     const vector3& GetVelocity() const;
+    /// the engine listener record
+    const nListener3& GetEngineListener() const;
+    /// hand the record to the engine audio server
+    void Update();
 
 protected:
     /// destructor
     virtual ~Listener();
 
 private:
-    matrix44 transform;
-    vector3 velocity;
+    nListener3 listener;
 };
 FrameworkRegisterClass(Listener);
 
@@ -42,24 +46,30 @@ FrameworkRegisterClass(Listener);
 inline void
 Listener::SetTransform(const matrix44& m)
 {
-    this->transform = m;
+    this->listener.transform = m;
 }
 
 inline const matrix44&
 Listener::GetTransform() const
 {
-    return this->transform;
+    return this->listener.transform;
 }
 
 inline void
 Listener::SetVelocity(const vector3& v)
 {
-    this->velocity = v;
+    this->listener.velocity = v;
 }
 
 inline const vector3&
 Listener::GetVelocity() const
 {
-    return this->velocity;
+    return this->listener.velocity;
+}
+
+inline const nListener3&
+Listener::GetEngineListener() const
+{
+    return this->listener;
 }
 } // namespace Audio
