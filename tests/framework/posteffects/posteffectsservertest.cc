@@ -309,6 +309,7 @@ TEST_F(PostEffectsServerTest, ParameterCopiesHoldTheirOwnSkyTextureReference)
         empty.LoadSkyTexture();
         EXPECT_EQ(empty.GetSkyTexture(), nullptr);
     }
-    first.Leave();
+    // the later folder first, so the environment gets its values back in order
     second.Leave();
+    first.Leave();
 }
