@@ -3,10 +3,13 @@
 //
 //  The auto-evader of an actor walking towards -z: directions bent away
 //  from a standing actor on either side, unchanged behind an actor walking
-//  the same way or without contacts, and the blocking check.
+//  the same way or without contacts, the blocking check, the steering
+//  along a path and an obstacle on its last way point.
 //------------------------------------------------------------------------------
 #include "../properties/propsfixture.h"
+#include "navigation/path3d.h"
 #include "physics/autoevade.h"
+#include "physics/collidecategory.h"
 #include "physics/server.h"
 #include "properties/abstractphysicsproperty.h"
 
@@ -109,5 +112,52 @@ TEST_F(AutoEvadeTest, StandingStillAmongContactsForASecondBlocks)
     this->SetTime(1.5);
     this->evade->Update(d, nullptr, 0);
     EXPECT_TRUE(this->evade->IsBlocked());
+}
+/// a path of points
+Ptr<Navigation::Path3D>
+PathOf(std::initializer_list<vector3> points)
+{
+    Ptr<Navigation::Path3D> path = Navigation::Path3D::Create();
+    for (const vector3& p : points)
+    {
+        path->points.Append(p);
+    }
+    path->completed = true;
+    return path;
+}
+
+TEST_F(AutoEvadeTest, WithoutContactsAPathSteersToItsWayPoints)
+{
+    struct Case
+    {
+        int wayPoint;
+        vector3 expected;
+    };
+    Ptr<Navigation::Path3D> path = PathOf({ vector3(0, 0, 0), vector3(2, 0, 0), vector3(2, 0, -2) });
+    const float h = 0.70710677f;
+    for (const Case& c : { Case{ 1, vector3(0.9238795f, 0, -0.3826834f) }, Case{ 2, vector3(h, 0, -h) }, Case{ 3, vector3() } })
+    {
+        SCOPED_TRACE(c.wayPoint);
+        vector3 d(0, 0, 1);
+        EXPECT_TRUE(this->evade->Update(d, path, c.wayPoint));
+        EXPECT_TRUE(d.IsEqual(c.expected, 1e-5f));
+    }
+}
+
+TEST_F(AutoEvadeTest, AnObstacleOnTheLastWayPointStopsTheMovement)
+{
+    Ptr<Physics::Shape> box = MakeStaticBox(vector3(0, 1.4f, -1.0f), vector3(0.4f, 0.4f, 0.4f));
+    box->SetCategoryBits(Physics::Static);
+    this->level->AttachShape(box);
+    Ptr<Navigation::Path3D> path = PathOf({ vector3(0, 0, -1.0f) });
+    vector3 d(0, 0, -1);
+    EXPECT_FALSE(this->evade->Update(d, path, 0));
+    EXPECT_TRUE(d.IsEqual(vector3(), 0.0f));
+
+    this->evade->SetEvadeObstacles(false);
+    d.Set(0, 0, -1);
+    EXPECT_TRUE(this->evade->Update(d, path, 0));
+    EXPECT_TRUE(d.IsEqual(vector3(0, 0, -1), 1e-6f));
+    this->level->RemoveShape(box);
 }
 } // namespace
