@@ -84,16 +84,16 @@ StateEntity::SwitchState(int index)
     next->SetTransform(transform);
 }
 
-void
-StateEntity::LoadPhysicsFile(Util::Array<Ptr<MeshShape>>& shapes, const nString& fileName,
-    const matrix44& transform, int shapeTag)
+Util::Array<Ptr<Shape>>
+LoadEnvironmentCollideShapes(const nString& name, const matrix44& transform, int shapeTag)
 {
+    Util::Array<Ptr<Shape>> shapes;
     nString path;
-    path.Format("physics:%s.xml", fileName.Get());
+    path.Format("physics:%s.xml", name.Get());
     nStream stream(path);
     if (!stream.Open(nStream::Read))
     {
-        return;
+        return shapes;
     }
     if (!stream.HasNode("/Physics"))
     {
@@ -115,5 +115,6 @@ StateEntity::LoadPhysicsFile(Util::Array<Ptr<MeshShape>>& shapes, const nString&
         } while (stream.SetToNextChild("MeshShape"));
     }
     stream.Close();
+    return shapes;
 }
 } // namespace Physics

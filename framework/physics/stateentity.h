@@ -1,4 +1,3 @@
-// Minimal: the environment reader is still the static LoadPhysicsFile of mesh shapes, not LoadEnvironmentCollideShapes.
 #pragma once
 //------------------------------------------------------------------------------
 //  Physics::StateEntity
@@ -16,7 +15,7 @@
 namespace Physics
 {
 class Composite;
-class MeshShape;
+class Shape;
 
 class StateEntity : public Entity
 {
@@ -42,11 +41,6 @@ public:
     /// the number of states, 0 before the first activation
     int GetNumStates() const;
 
-    /// append the static mesh shapes of "physics:<fileName>.xml", placed by a transform and tagged;
-    /// nothing when the file cannot be opened or describes bodies or joints
-    static void LoadPhysicsFile(Util::Array<Ptr<MeshShape>>& shapes, const nString& fileName,
-        const matrix44& transform, int shapeTag);
-
 protected:
     /// destructor
     virtual ~StateEntity();
@@ -57,6 +51,10 @@ private:
 
     Util::Array<Ptr<Composite>> composites;
 };
+
+/// the static mesh shapes of "physics:<name>.xml", placed by a transform and tagged; none when the file
+/// cannot be opened or its first composite has bodies or joints
+Util::Array<Ptr<Shape>> LoadEnvironmentCollideShapes(const nString& name, const matrix44& transform, int shapeTag);
 
 //------------------------------------------------------------------------------
 inline bool

@@ -2,10 +2,12 @@
 //  tests/framework/physics/stateentitytest.cc
 //
 //  A state entity of the composites "closed" and "open": state 0 after
-//  activation, switches at the same transform, also to the current state.
+//  activation, switches at the same transform, also to the current state;
+//  the environment reader of static collide meshes.
 //------------------------------------------------------------------------------
 #include "../properties/propsfixture.h"
 #include "physics/composite.h"
+#include "physics/shape.h"
 #include "physics/stateentity.h"
 
 #include <gtest/gtest.h>
@@ -57,5 +59,29 @@ TEST_F(StateEntityTest, SwitchesStatesAtTheCurrentTransform)
     this->level->AttachEntity(door);
     EXPECT_EQ(door->GetComposite()->GetName(), "closed");
     EXPECT_EQ(door->GetNumStates(), 2);
+}
+
+TEST_F(StateEntityTest, EnvironmentShapesComeOnlyFromAMeshOnlyFirstComposite)
+{
+    std::string meshes;
+    for (int group = 0; group < 3; group++)
+    {
+        meshes += "  <MeshShape file=\"meshes:floor.nvx2\" mat=\"Wood\" meshGroup=\"" + std::to_string(group) + "\"/>\n";
+    }
+    const std::string envFile = "<?xml version=\"1.0\"?>\n<Physics>\n<Composite name=\"c\" numBodies=\"0\" "
+                                "numJoints=\"0\" numMeshes=\"3\">\n" + meshes + "</Composite>\n</Physics>\n";
+    this->WritePhysics("rocks", envFile.c_str());
+    Util::Array<Ptr<Physics::Shape>> shapes = Physics::LoadEnvironmentCollideShapes("rocks", At(vector3(1, 2, 3)), 8);
+    ASSERT_EQ(shapes.Size(), 3);
+    for (const Ptr<Physics::Shape>& shape : shapes)
+    {
+        EXPECT_EQ(shape->GetType(), Physics::Shape::MeshShapeType);
+        EXPECT_EQ(shape->GetShapeTag(), 8);
+        EXPECT_TRUE(shape->GetTransform().GetPosition().IsEqual(vector3(1, 2, 3), 0.0f));
+    }
+
+    const std::string bodyFile = "<?xml version=\"1.0\"?>\n<Physics>\n" + OneBody("closed") + "</Physics>\n";
+    this->WritePhysics("door", bodyFile.c_str());
+    EXPECT_TRUE(Physics::LoadEnvironmentCollideShapes("door", matrix44(), 8).IsEmpty());
 }
 } // namespace
