@@ -10,7 +10,6 @@
 #include "managers/entitymanager.h"
 #include "managers/factorymanager.h"
 #include "message/entitymessages.h"
-#include "physics/meshshape.h"
 #include "physics/stateentity.h"
 #include "properties/pathanimproperty.h"
 #include "util/segmentedgfxutil.h"
@@ -158,17 +157,12 @@ EnvEntityManager::CreateEnvironmentObject(Attr::AttributeTable* instTable, Index
     physicsFile.Format("physics:%s.xml", graphics.Get());
     if (nFileServer2::Instance()->FileExists(physicsFile))
     {
-        Util::Array<Ptr<Physics::MeshShape>> meshShapes;
-        Physics::StateEntity::LoadPhysicsFile(meshShapes, graphics, transform, EnvironmentShapeTag);
-        if (meshShapes.IsEmpty())
+        Util::Array<Ptr<Physics::Shape>> shapes =
+            Physics::LoadEnvironmentCollideShapes(graphics, transform, EnvironmentShapeTag);
+        if (shapes.IsEmpty())
         {
             this->CreateObjectEntity(instTable, instTableRowIndex, "PhysicsProperty", "GraphicsProperty");
             return;
-        }
-        Util::Array<Ptr<Physics::Shape>> shapes;
-        for (IndexT i = 0; i < meshShapes.Size(); i++)
-        {
-            shapes.Append(meshShapes[i].GetRaw());
         }
         this->envCollideProperty->AddShapes(id, guid, transform, shapes);
     }

@@ -2,6 +2,8 @@
 //  physics/stateentity.cc
 //------------------------------------------------------------------------------
 #include "physics/stateentity.h"
+#include "physics/composite.h"
+#include "physics/compositeloader.h"
 #include "physics/materialtable.h"
 #include "physics/meshshape.h"
 #include "physics/server.h"
@@ -20,15 +22,78 @@ StateEntity::~StateEntity()
 }
 
 void
-StateEntity::LoadPhysicsFile(Util::Array<Ptr<MeshShape>>& shapes, const nString& fileName,
-    const matrix44& transform, int shapeTag)
+StateEntity::OnActivate()
 {
+    n_assert(!this->IsActive());
+    n_assert(this->GetResourceName().IsValid());
+    if (this->composites.IsEmpty())
+    {
+        this->composites = CompositeLoader::Load(this->GetResourceName());
+        if (this->composites.IsEmpty())
+        {
+            n_error("Physics::StateEntity: 'physics:%s.xml' holds no composite!", this->GetResourceName().Get());
+        }
+    }
+    this->SetActive(true);
+    this->SwitchState(0);
+}
+
+int
+StateEntity::FindStateIndex(const nString& stateName) const
+{
+    for (int i = 0; i < this->composites.Size(); i++)
+    {
+        if (this->composites[i]->GetName() == stateName)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void
+StateEntity::SetState(const nString& stateName)
+{
+    n_assert2(this->HasState(stateName), stateName.Get());
+    this->SwitchState(this->FindStateIndex(stateName));
+}
+
+Composite*
+StateEntity::GetComposite(const nString& stateName) const
+{
+    n_assert2(this->HasState(stateName), stateName.Get());
+    return this->composites[this->FindStateIndex(stateName)];
+}
+
+void
+StateEntity::SwitchState(int index)
+{
+    const matrix44 transform = this->GetTransform();
+    Composite* current = Entity::GetComposite();
+    if (current && current->IsAttached())
+    {
+        current->Detach();
+    }
+    Composite* next = this->composites[index];
+    this->SetComposite(next);
+    if (!next->IsAttached())
+    {
+        Server* server = Server::Instance();
+        next->Attach(server->GetOdeWorldId(), server->GetOdeDynamicSpaceId(), server->GetOdeStaticSpaceId());
+    }
+    next->SetTransform(transform);
+}
+
+Util::Array<Ptr<Shape>>
+LoadEnvironmentCollideShapes(const nString& name, const matrix44& transform, int shapeTag)
+{
+    Util::Array<Ptr<Shape>> shapes;
     nString path;
-    path.Format("physics:%s.xml", fileName.Get());
+    path.Format("physics:%s.xml", name.Get());
     nStream stream(path);
     if (!stream.Open(nStream::Read))
     {
-        return;
+        return shapes;
     }
     if (!stream.HasNode("/Physics"))
     {
@@ -50,5 +115,6 @@ StateEntity::LoadPhysicsFile(Util::Array<Ptr<MeshShape>>& shapes, const nString&
         } while (stream.SetToNextChild("MeshShape"));
     }
     stream.Close();
+    return shapes;
 }
 } // namespace Physics

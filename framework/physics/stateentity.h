@@ -1,4 +1,3 @@
-// Minimal: the loading of an environment object's static mesh shapes only; no composites or states yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Physics::StateEntity
@@ -15,7 +14,8 @@
 
 namespace Physics
 {
-class MeshShape;
+class Composite;
+class Shape;
 
 class StateEntity : public Entity
 {
@@ -25,13 +25,47 @@ public:
     /// constructor
     StateEntity();
 
-    /// append the static mesh shapes of "physics:<fileName>.xml", placed by a transform and tagged;
-    /// nothing when the file cannot be opened or describes bodies or joints
-    static void LoadPhysicsFile(Util::Array<Ptr<MeshShape>>& shapes, const nString& fileName,
-        const matrix44& transform, int shapeTag);
+    using Entity::GetComposite;
+
+    /// load the composites once, then put state 0 into the world
+    void OnActivate() override;
+
+    /// index of the first state of the name, -1 when none
+    int FindStateIndex(const nString& stateName) const;
+    /// true when a state of the name exists
+    bool HasState(const nString& stateName) const;
+    /// put the composite of a state into the world at the current transform
+    void SetState(const nString& stateName);
+    /// the composite of a state
+    Composite* GetComposite(const nString& stateName) const;
+    /// the number of states, 0 before the first activation
+    int GetNumStates() const;
 
 protected:
     /// destructor
     virtual ~StateEntity();
+
+private:
+    /// swap the composite in the world for the one of a state index, keeping the transform
+    void SwitchState(int index);
+
+    Util::Array<Ptr<Composite>> composites;
 };
+
+/// the static mesh shapes of "physics:<name>.xml", placed by a transform and tagged; none when the file
+/// cannot be opened or its first composite has bodies or joints
+Util::Array<Ptr<Shape>> LoadEnvironmentCollideShapes(const nString& name, const matrix44& transform, int shapeTag);
+
+//------------------------------------------------------------------------------
+inline bool
+StateEntity::HasState(const nString& stateName) const
+{
+    return -1 != this->FindStateIndex(stateName);
+}
+
+inline int
+StateEntity::GetNumStates() const
+{
+    return this->composites.Size();
+}
 } // namespace Physics
