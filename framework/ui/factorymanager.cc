@@ -4,6 +4,7 @@
 #include "ui/factorymanager.h"
 #include "ui/canvas.h"
 #include "ui/frame.h"
+#include "ui/label.h"
 #include "ui/tooltip.h"
 
 namespace UI
@@ -22,6 +23,7 @@ struct ElementKind
 static const ElementKind Kinds[] = {
     { "Canvas", []() -> Element* { return Canvas::Create(); } },
     { "Frame", []() -> Element* { return Frame::Create(); } },
+    { "Label", []() -> Element* { return Label::Create(); } },
     { "Tooltip", []() -> Element* { return Tooltip::Create(); } },
 };
 
