@@ -2,6 +2,7 @@
 //  ui/factorymanager.cc
 //------------------------------------------------------------------------------
 #include "ui/factorymanager.h"
+#include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/frame.h"
 #include "ui/label.h"
@@ -21,6 +22,7 @@ struct ElementKind
 
 /// the kinds in the order they are tested; the first match wins
 static const ElementKind Kinds[] = {
+    { "Button", []() -> Element* { return Button::Create(); } },
     { "Canvas", []() -> Element* { return Canvas::Create(); } },
     { "Frame", []() -> Element* { return Frame::Create(); } },
     { "Label", []() -> Element* { return Label::Create(); } },

@@ -1,0 +1,153 @@
+//------------------------------------------------------------------------------
+//  tests/framework/ui/buttontest.cc
+//
+//  The button on the recording device: a click needs press and release
+//  inside, "BTN_MOUSEOVER" on entering from Normal, a button disabled while
+//  held raises its event once, and the state nodes shown.
+//------------------------------------------------------------------------------
+#include "guifixture.h"
+#include "scene/nshapenode.h"
+#include "ui/button.h"
+#include "ui/canvas.h"
+#include "ui/event.h"
+#include "ui/eventhandler.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace ButtonTests
+{
+/// an event handler that records the event names
+class EventLog : public UI::EventHandler
+{
+    FrameworkDeclareClass(EventLog);
+
+public:
+    void HandleEvent(UI::Event* e) override
+    {
+        this->names.push_back(e->GetEventName().Get());
+    }
+
+    std::vector<std::string> names;
+};
+FrameworkImplementClass(ButtonTests::EventLog, UI::EventHandler);
+
+class ButtonTest : public GuiTest
+{
+protected:
+    /// a window holding a button with the state nodes given
+    void OpenButton(bool withMouseOver)
+    {
+        static int run = 0;
+        run++;
+        const std::string resource = "buttons" + std::to_string(run);
+        nTransformNode* root = this->NewResource(resource.c_str());
+        nTransformNode* node =
+            this->GuiNode(root->Find("canvas"), "button", "Button", vector2(0.0f, 0.0f), vector2(0.5f, 0.5f));
+        node->SetStringAttr("olGuiEvent", "Clicked");
+        this->kernel->PushCwd(node);
+        this->kernel->New("ntransformnode", "normal");
+        this->kernel->New("ntransformnode", "pressed");
+        if (withMouseOver)
+        {
+            this->kernel->New("ntransformnode", "mouseover");
+        }
+        this->kernel->New("ntransformnode", "disabled");
+        this->kernel->PushCwd(node->Find("normal"));
+        nShapeNode* shape = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "shape"));
+        this->kernel->PopCwd();
+        this->kernel->PopCwd();
+        shape->SetTexture(nShaderState::DiffMap0, "textures:system/white.dds");
+        this->Save(root);
+        this->window = this->OpenWindow(resource.c_str());
+        this->log = EventLog::Create();
+        this->window->SetEventHandler(this->log);
+        this->button = static_cast<UI::Button*>(this->window->GetCanvas()->FindChildElement("button"));
+        ASSERT_NE(this->button, nullptr);
+        ASSERT_TRUE(this->button->IsA(UI::Button::RTTI));
+        this->button->OnFrame();
+    }
+
+    void TearDown() override
+    {
+        if (this->window.isvalid())
+        {
+            this->window->Close();
+            this->window = nullptr;
+        }
+        this->log = nullptr;
+        GuiTest::TearDown();
+    }
+
+    /// the state node shown, by its name
+    std::string Shown() const
+    {
+        std::string shown;
+        for (const char* name : { "normal", "pressed", "mouseover", "disabled" })
+        {
+            nTransformNode* node = static_cast<nTransformNode*>(this->button->GetGfxNode()->Find(name));
+            if (node && node->IsActive())
+            {
+                shown += (shown.empty() ? "" : "+") + std::string(name);
+            }
+        }
+        return shown;
+    }
+
+    const vector2 inside{ 0.5f, 0.5f };
+    const vector2 outside{ 0.02f, 0.02f };
+    Ptr<UI::Window> window;
+    Ptr<EventLog> log;
+    UI::Button* button = nullptr;
+};
+} // namespace ButtonTests
+
+using ButtonTests::ButtonTest;
+
+TEST_F(ButtonTest, AClickNeedsPressAndReleaseInside)
+{
+    this->OpenButton(true);
+    EXPECT_EQ(this->Shown(), "normal");
+    EXPECT_FALSE(this->button->OnMouseMove(this->inside));
+    this->button->OnFrame();
+    EXPECT_EQ(this->Shown(), "mouseover");
+    EXPECT_TRUE(this->button->OnLeftButtonDown(this->inside));
+    this->button->OnFrame();
+    EXPECT_EQ(this->Shown(), "pressed");
+    EXPECT_TRUE(this->button->OnLeftButtonUp(this->inside));
+    this->button->OnFrame();
+    EXPECT_EQ(this->log->names, (std::vector<std::string>{ "BTN_MOUSEOVER", "Clicked" }));
+    // back from pressed to mouse-over raises nothing; released outside raises nothing
+    EXPECT_TRUE(this->button->OnLeftButtonDown(this->inside));
+    this->button->OnMouseMove(this->outside);
+    EXPECT_FALSE(this->button->OnLeftButtonUp(this->outside));
+    this->button->OnFrame();
+    EXPECT_EQ(this->Shown(), "normal");
+    EXPECT_FALSE(this->button->IsPressed());
+    EXPECT_EQ(this->log->names.size(), 2u);
+}
+
+TEST_F(ButtonTest, DisabledWhileHeldRaisesTheEventOnce)
+{
+    this->OpenButton(true);
+    this->button->OnMouseMove(this->inside);
+    EXPECT_TRUE(this->button->OnLeftButtonDown(this->inside));
+    this->button->SetEnabled(false);
+    this->button->OnFrame();
+    this->button->OnFrame();
+    EXPECT_EQ(this->log->names, (std::vector<std::string>{ "Clicked" }));
+    EXPECT_EQ(this->Shown(), "disabled");
+    EXPECT_FALSE(this->button->IsPressed());
+}
+
+TEST_F(ButtonTest, WithoutAMouseOverNodeNoMouseOverEvent)
+{
+    this->OpenButton(false);
+    this->button->OnMouseMove(this->inside);
+    this->button->OnFrame();
+    EXPECT_EQ(this->Shown(), "normal");
+    EXPECT_TRUE(this->log->names.empty());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(this->button->SetVisualState(4), "state < NumVisualStates");
+}
