@@ -174,7 +174,44 @@ Button::CopyTo(Element* target)
 {
     Control::CopyTo(target);
     n_assert(target->IsA(UI::Button::RTTI));
-    static_cast<Button*>(target)->eventName = this->eventName;
+    Button* button = static_cast<Button*>(target);
+    button->eventName = this->eventName;
+    for (int state = 0; state < NumVisualStates; state++)
+    {
+        button->SetStateTexture(state, this->GetStateTexture(state));
+    }
+}
+
+nString
+Button::GetStateTexture(int state) const
+{
+    if (!this->HasVisual(state))
+    {
+        n_error("GetStateTexture called on invalid visual \"%s\" of Button \"%s\"", GetVisualStateName(state).Get(),
+                this->GetName().Get());
+    }
+    const nString texName = FindTexture(this->visuals[state].get());
+    n_assert2(texName.IsValid() && !texName.IsEmpty(), "Texture of Button not found!");
+    return texName;
+}
+
+void
+Button::SetStateTexture(int state, const nString& textureName)
+{
+    const int first = (NumVisualStates == state) ? 0 : state;
+    const int last = (NumVisualStates == state) ? NumVisualStates - 1 : state;
+    for (int i = first; i <= last; i++)
+    {
+        if (this->HasVisual(i))
+        {
+            ApplyTexture(this->visuals[i].get(), textureName);
+        }
+        else if (NumVisualStates != state)
+        {
+            n_error("GetStateTexture called on invalid visual \"%s\" of Button \"%s\"",
+                    GetVisualStateName(i).Get(), this->GetName().Get());
+        }
+    }
 }
 
 void

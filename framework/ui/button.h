@@ -1,4 +1,3 @@
-// Minimal: no GetStateTexture/SetStateTexture, so CopyTo copies only the control's settings and the event name.
 #pragma once
 //------------------------------------------------------------------------------
 //  UI::Button
@@ -43,7 +42,7 @@ public:
     bool OnLeftButtonDown(const vector2& mousePos) override;
     /// raise the event when pressed and released inside
     bool OnLeftButtonUp(const vector2& mousePos) override;
-    /// copy the control's settings and the event name
+    /// copy the control's settings, the event name and the state textures
     void CopyTo(Element* target) override;
     /// show one state's node and hide the others
     virtual void SetVisualState(int state);
@@ -60,6 +59,10 @@ public:
     bool IsMouseOver() const;
     /// the state last shown
     int GetVisualState() const;
+    /// the texture of a state's node
+    nString GetStateTexture(int state) const;
+    /// set the texture of a state's node, or of every state's for NumVisualStates
+    void SetStateTexture(int state, const nString& textureName);
     /// the name of a state
     static nString GetVisualStateName(int state);
 

@@ -47,8 +47,6 @@ public:
 protected:
     /// destructor
     virtual ~Label();
-
-private:
     /// the DiffMap0 name of the first active shader node, depth first; empty when none
     static nString FindTexture(nRoot* node);
     /// the vector of the first active shader node, depth first; (-1, -1, -1, -1) when none
@@ -57,6 +55,8 @@ private:
     static void ApplyTexture(nRoot* node, const nString& name);
     /// set a vector on every shader node
     static void ApplyVector(nRoot* node, nShaderState::ParamId param, const vector4& v);
+
+private:
     /// the pulse's colours at the current GUI time
     void Pulse();
 

@@ -6,12 +6,14 @@
 //  held raises its event once, and the state nodes shown.
 //------------------------------------------------------------------------------
 #include "guifixture.h"
+#include "io/assignregistry.h"
 #include "scene/nshapenode.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/event.h"
 #include "ui/eventhandler.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -150,4 +152,21 @@ TEST_F(ButtonTest, WithoutAMouseOverNodeNoMouseOverEvent)
     EXPECT_TRUE(this->log->names.empty());
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(this->button->SetVisualState(4), "state < NumVisualStates");
+}
+
+TEST_F(ButtonTest, StateTexturesAreThoseOfTheStateNodes)
+{
+    this->OpenButton(false);
+    EXPECT_STREQ(this->button->GetStateTexture(UI::Button::Normal).Get(), "textures:system/white.dds");
+    const std::filesystem::path textures =
+        std::string(IO::AssignRegistry::Instance()->GetAssign("textures").AsCharPtr()).substr(8);
+    std::filesystem::copy_file(textures / "system/white.dds", textures / "other.dds",
+                               std::filesystem::copy_options::overwrite_existing);
+    // every existing state: the missing mouse-over node is passed over
+    this->button->SetStateTexture(UI::Button::NumVisualStates, "textures:other.dds");
+    EXPECT_STREQ(this->button->GetStateTexture(UI::Button::Normal).Get(), "textures:other.dds");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(this->button->GetStateTexture(UI::Button::MouseOver),
+                 "GetStateTexture called on invalid visual \"MouseOver\" of Button \"button\"");
+    EXPECT_DEATH(this->button->GetStateTexture(UI::Button::Pressed), "Texture of Button not found!");
 }
