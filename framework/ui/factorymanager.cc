@@ -4,6 +4,8 @@
 #include "ui/factorymanager.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
+#include "ui/checkbutton.h"
+#include "ui/checkbuttongroup.h"
 #include "ui/frame.h"
 #include "ui/label.h"
 #include "ui/tooltip.h"
@@ -24,6 +26,8 @@ struct ElementKind
 static const ElementKind Kinds[] = {
     { "Button", []() -> Element* { return Button::Create(); } },
     { "Canvas", []() -> Element* { return Canvas::Create(); } },
+    { "CheckButton", []() -> Element* { return CheckButton::Create(); } },
+    { "CheckButtonGroup", []() -> Element* { return CheckButtonGroup::Create(); } },
     { "Frame", []() -> Element* { return Frame::Create(); } },
     { "Label", []() -> Element* { return Label::Create(); } },
     { "Tooltip", []() -> Element* { return Tooltip::Create(); } },

@@ -10,6 +10,7 @@
 #include "scene/nshapenode.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
+#include "ui/checkbuttongroup.h"
 #include "ui/event.h"
 #include "ui/eventhandler.h"
 
@@ -80,6 +81,43 @@ protected:
         }
         this->log = nullptr;
         GuiTest::TearDown();
+    }
+
+    /// a window holding a group of three check buttons side by side
+    UI::CheckButtonGroup* OpenGroup()
+    {
+        nTransformNode* root = this->NewResource("group");
+        nTransformNode* group =
+            this->GuiNode(root->Find("canvas"), "group", "CheckButtonGroup", vector2(0.0f, 0.0f), vector2(2.0f, 1.5f));
+        const char* names[] = { "first", "second", "third" };
+        for (int i = 0; i < 3; i++)
+        {
+            nTransformNode* node =
+                this->GuiNode(group, names[i], "CheckButton", vector2(i - 1.0f, 0.0f), vector2(0.25f, 0.25f));
+            node->SetStringAttr("olGuiEvent", names[i]);
+            this->kernel->PushCwd(node);
+            this->kernel->New("ntransformnode", "normal");
+            this->kernel->New("ntransformnode", "pressed");
+            this->kernel->PushCwd(node->Find("normal"));
+            static_cast<nShapeNode*>(this->kernel->New("nshapenode", "shape"))
+                ->SetTexture(nShaderState::DiffMap0, "textures:system/white.dds");
+            this->kernel->PopCwd();
+            this->kernel->PopCwd();
+        }
+        this->Save(root);
+        this->window = this->OpenWindow("group");
+        this->log = EventLog::Create();
+        this->window->SetEventHandler(this->log);
+        UI::Element* element = this->window->GetCanvas()->FindChildElement("group");
+        EXPECT_TRUE(element && element->IsA(UI::CheckButtonGroup::RTTI));
+        return static_cast<UI::CheckButtonGroup*>(element);
+    }
+
+    /// press and release at a position
+    static void Click(UI::Element* element, const vector2& pos)
+    {
+        element->OnLeftButtonDown(pos);
+        element->OnLeftButtonUp(pos);
     }
 
     /// the state node shown, by its name
@@ -169,4 +207,30 @@ TEST_F(ButtonTest, StateTexturesAreThoseOfTheStateNodes)
     EXPECT_DEATH(this->button->GetStateTexture(UI::Button::MouseOver),
                  "GetStateTexture called on invalid visual \"MouseOver\" of Button \"button\"");
     EXPECT_DEATH(this->button->GetStateTexture(UI::Button::Pressed), "Texture of Button not found!");
+}
+
+TEST_F(ButtonTest, AGroupChecksItsFirstMemberAndNeverUnchecksThroughClicks)
+{
+    UI::CheckButtonGroup* group = this->OpenGroup();
+    ASSERT_NE(group, nullptr);
+    const Util::Array<Ptr<UI::CheckButton>>& members = group->GetCheckButtons();
+    ASSERT_EQ(members.Size(), 3);
+    EXPECT_EQ(group->GetCheckedIndex(), 0);
+    const vector2 first(0.25f, 0.5f);
+    const vector2 second(0.5f, 0.5f);
+    // a press is passed on, the release over the button consumed with its event
+    EXPECT_FALSE(members[0]->OnLeftButtonDown(first));
+    EXPECT_TRUE(members[0]->OnLeftButtonUp(first));
+    EXPECT_TRUE(members[0]->IsChecked());
+    Click(members[1], second);
+    EXPECT_EQ(group->GetCheckedIndex(), 1);
+    EXPECT_FALSE(members[0]->IsChecked());
+    members[1]->OnFrame();
+    members[0]->OnFrame();
+    EXPECT_TRUE(static_cast<nTransformNode*>(members[1]->GetGfxNode()->Find("pressed"))->IsActive());
+    EXPECT_TRUE(static_cast<nTransformNode*>(members[0]->GetGfxNode()->Find("normal"))->IsActive());
+    // a release over a button raises its event whether or not the press started there
+    members[2]->OnLeftButtonUp(vector2(0.75f, 0.5f));
+    EXPECT_EQ(this->log->names, (std::vector<std::string>{ "first", "second", "third" }));
+    EXPECT_EQ(group->GetCheckedIndex(), 1);
 }
