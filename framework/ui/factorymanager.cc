@@ -2,8 +2,12 @@
 //  ui/factorymanager.cc
 //------------------------------------------------------------------------------
 #include "ui/factorymanager.h"
+#include "ui/button.h"
 #include "ui/canvas.h"
+#include "ui/checkbutton.h"
+#include "ui/checkbuttongroup.h"
 #include "ui/frame.h"
+#include "ui/label.h"
 #include "ui/tooltip.h"
 
 namespace UI
@@ -20,8 +24,12 @@ struct ElementKind
 
 /// the kinds in the order they are tested; the first match wins
 static const ElementKind Kinds[] = {
+    { "Button", []() -> Element* { return Button::Create(); } },
     { "Canvas", []() -> Element* { return Canvas::Create(); } },
+    { "CheckButton", []() -> Element* { return CheckButton::Create(); } },
+    { "CheckButtonGroup", []() -> Element* { return CheckButtonGroup::Create(); } },
     { "Frame", []() -> Element* { return Frame::Create(); } },
+    { "Label", []() -> Element* { return Label::Create(); } },
     { "Tooltip", []() -> Element* { return Tooltip::Create(); } },
 };
 

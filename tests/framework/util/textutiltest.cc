@@ -1,17 +1,21 @@
 //------------------------------------------------------------------------------
 //  tests/framework/util/textutiltest.cc
 //
-//  The plain-text layout on the recording device: words, blanks and line
-//  breaks become lines of fragments measured in the normal font, wrapping
-//  at the rectangle's width; fragments are measured in their own font and
-//  rectangles snap to the display's pixels.
+//  The text layout on the recording device: words, blanks and line breaks
+//  become lines of fragments, wrapping at the rectangle's width; markup
+//  tags switch fonts and colours; texts are measured on whole pixels, the
+//  alignment and weight names parse, and rectangles snap to the display's
+//  pixels.
 //------------------------------------------------------------------------------
 #include "gfx2/nfont2.h"
 #include "gfx2/nfontdesc.h"
+#include "support/printcapture.h"
 #include "support/recordinggfx.h"
 #include "util/textutil.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -72,10 +76,52 @@ protected:
         return result;
     }
 
+    /// the lines of a marked-up text as "[text/font/spaces ...]", font the index in the set
+    std::vector<std::string> Markup(const char* text, float rectWidth = 1.0f, bool wrap = false,
+                                    Util::Array<Util::TextLine>* lines = nullptr) const
+    {
+        const Util::Array<Util::TextLine> laidOut = Util::TextUtil::LayoutText(
+            text, rectangle(vector2(0.0f, 0.0f), vector2(rectWidth, 1.0f)), this->fonts, 0, this->grey, wrap);
+        std::vector<std::string> result;
+        for (IndexT i = 0; i < laidOut.Size(); i++)
+        {
+            std::string line;
+            const Util::Array<Util::TextFragment>& fragments = laidOut[i].GetFragments();
+            for (IndexT j = 0; j < fragments.Size(); j++)
+            {
+                line += (j ? " " : "") + std::string(fragments[j].GetText().Get()) + "/" +
+                        std::to_string(this->FontIndex(fragments[j].GetFont())) + "/" +
+                        std::to_string(fragments[j].GetTrailingSpaces());
+                EXPECT_FLOAT_EQ(fragments[j].GetWidth(),
+                                Util::TextUtil::GetFragmentExtent(fragments[j]).x);
+            }
+            result.push_back(line);
+        }
+        if (lines)
+        {
+            *lines = laidOut;
+        }
+        return result;
+    }
+
+    /// the index of a font in the set, -1 when it is none of them
+    int FontIndex(nFont2* font) const
+    {
+        for (IndexT i = 0; i < this->fonts.Size(); i++)
+        {
+            if (this->fonts[i].get() == font)
+            {
+                return i;
+            }
+        }
+        return -1;
+    }
+
     nKernelServer kernel;
     RecordingGfx recording{ &this->kernel };
     Util::Array<nRef<nFont2>> fonts;
     const vector4 white{ 1.0f, 1.0f, 1.0f, 1.0f };
+    const vector4 grey{ 0.5f, 0.5f, 0.5f, 0.25f };
 };
 
 struct LayoutCase
@@ -191,4 +237,201 @@ TEST_F(TextUtilTest, LayoutNeedsFourFontsAndAText)
     EXPECT_DEATH(Util::TextUtil::LayoutText("a", all, three, 0, this->white, false), "4 <= fonts.Size\\(\\)");
     EXPECT_DEATH(Util::TextUtil::LayoutText("", all, this->fonts, 0, this->white, false), "!text.IsEmpty\\(\\)");
     EXPECT_DEATH(Util::TextFragment().SetTrailingSpaces(-1), "i >= 0");
+}
+
+namespace
+{
+struct MarkupCase
+{
+    const char* text;
+    std::vector<std::string> lines;
+};
+
+class TextMarkupTest : public TextUtilTest, public testing::WithParamInterface<MarkupCase>
+{
+};
+
+const MarkupCase MarkupCases[] = {
+    // tags become empty fragments; the closing tag is drawn in the font it closes
+    { "<b>x</b> ", { "/1/0 x/1/0 /1/0 /0/1" } },
+    { "<b><i>z</i></b>", { "/1/0 /3/0 z/3/0 /3/0 /1/0 /0/0" } },
+    { "<i><b>z</b></i>", { "/2/0 /3/0 z/3/0 /3/0 /2/0 /0/0" } },
+    // a non-breaking blank keeps a and b in one word
+    { "a<nbsp>b", { "a/0/0  /0/0 b/0/0" } },
+    // the font carries over words and lines
+    { "<i>a b\nc</i>", { "/2/0 a/2/1 b/2/0", "c/2/0 /2/0 /0/0" } },
+    // unknown tags, tags cut short and colour names stay visible text
+    { "<u>x</u>", { "<u>x</u>/0/0" } },
+    { "<color=red>x", { "<color=red>x/0/0" } },
+    { "<b", { "<b/0/0" } },
+};
+} // namespace
+
+TEST_P(TextMarkupTest, TagsSwitchFontsAndBecomeEmptyFragments)
+{
+    const MarkupCase& c = GetParam();
+    EXPECT_EQ(this->Markup(c.text), c.lines) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextMarkupTest, testing::ValuesIn(MarkupCases));
+
+TEST_F(TextUtilTest, ColourTagsPushColoursOnTheDefaultAlpha)
+{
+    const struct
+    {
+        const char* text;
+        const char* coloured;
+        vector4 color;
+    } cases[] = {
+        { "<color=#FF8000>hot</color>", "hot", vector4(1.0f, 128.0f / 255.0f, 0.0f, 0.25f) },
+        { "<color=#zz00ff>x", "x", vector4(0.0f, 0.0f, 1.0f, 0.25f) },
+        // the digits are read only inside the tag
+        { "<color=#F0>x", "x", vector4(240.0f / 255.0f, 0.0f, 0.0f, 0.25f) },
+        { "<color=#1>x", "x", vector4(1.0f / 255.0f, 0.0f, 0.0f, 0.25f) },
+    };
+    for (const auto& c : cases)
+    {
+        Util::Array<Util::TextLine> lines;
+        this->Markup(c.text, 1.0f, false, &lines);
+        ASSERT_EQ(lines.Size(), 1) << c.text;
+        const Util::Array<Util::TextFragment>& fragments = lines[0].GetFragments();
+        int found = 0;
+        for (IndexT i = 0; i < fragments.Size(); i++)
+        {
+            if (fragments[i].GetText() == c.coloured)
+            {
+                found++;
+                const vector4& got = fragments[i].GetColor();
+                EXPECT_NEAR(got.x, c.color.x, 1e-6) << c.text;
+                EXPECT_NEAR(got.y, c.color.y, 1e-6) << c.text;
+                EXPECT_NEAR(got.z, c.color.z, 1e-6) << c.text;
+                EXPECT_NEAR(got.w, c.color.w, 1e-6) << c.text;
+            }
+        }
+        EXPECT_EQ(found, 1) << c.text;
+    }
+    // after the closing tag the default colour is back
+    Util::Array<Util::TextLine> lines;
+    EXPECT_EQ(this->Markup("<color=#FF0000>a</color> b", 1.0f, false, &lines),
+              (std::vector<std::string>{ "/0/0 a/0/0 /0/0 /0/1 b/0/0" }));
+    // the closing tag's fragment keeps the colour it was built with
+    EXPECT_EQ(lines[0].GetFragments()[2].GetColor().x, 1.0f);
+    EXPECT_EQ(lines[0].GetFragments()[3].GetColor().x, this->grey.x);
+    EXPECT_EQ(lines[0].GetFragments()[4].GetColor().x, this->grey.x);
+}
+
+TEST_F(TextUtilTest, StrayClosingTagsWarnAndStayVisible)
+{
+    const struct
+    {
+        const char* text;
+        std::vector<std::string> lines;
+        const char* warning;
+    } cases[] = {
+        { "</b>x", { "</b>/0/0 x/0/0" }, "WARNING: Invalid TextToken: </b> \n Check your text syntax!" },
+        { "</i>x", { "</i>/0/0 x/0/0" }, "Invalid TextToken: </i> \n Check your text syntax!" },
+        { "</color>x", { "</color>/0/0 x/0/0" }, "WARNING: Invalid TextToken: </color> \n Check your text syntax!" },
+        // an italic closed by "</b>" warns and still pops
+        { "<i>a</b>b", { "/2/0 a/2/0 </b>/2/0 b/0/0" }, "WARNING: Invalid TextToken: </b>" },
+    };
+    for (const auto& c : cases)
+    {
+        PrintCapture capture;
+        EXPECT_EQ(this->Markup(c.text), c.lines) << c.text;
+        EXPECT_TRUE(capture.Contains(c.warning)) << c.text << ": " << capture.Text();
+    }
+}
+
+TEST_F(TextUtilTest, ParseMarkupTakesOnlyWholeTagsAndAlwaysEndsWithTheRemainder)
+{
+    const struct
+    {
+        const char* text;
+        int from;
+        int num;
+        std::vector<std::string> tokens;
+    } cases[] = {
+        { "a<b>c", 0, 5, { "a", "<b>", "c" } },
+        { "<nbsp><color=#00ff00></color></i>", 0, 33, { "<nbsp>", "<color=#00ff00>", "</color>", "</i>", "" } },
+        // a tag cut by the range's end stays plain text
+        { "a<b>c", 0, 3, { "a<b" } },
+        { "xx<i>", 2, 3, { "<i>", "" } },
+        { "abc", 1, 0, { "" } },
+        { "<color=#12>", 0, 11, { "<color=#12>" } },
+    };
+    for (const auto& c : cases)
+    {
+        const Util::Array<nString> tokens = Util::TextUtil::ParseMarkup(c.text, c.from, c.num);
+        std::vector<std::string> got;
+        for (IndexT i = 0; i < tokens.Size(); i++)
+        {
+            got.push_back(tokens[i].Get());
+        }
+        EXPECT_EQ(got, c.tokens) << c.text;
+    }
+}
+
+TEST_F(TextUtilTest, MeasureTextRoundsDownToThePixelAndAddsOne)
+{
+    const float pixel = 1.0f / 640.0f;
+    const float line = Util::TextUtil::GetFragmentExtent(Util::TextFragment("Qg", this->fonts[0].get(), this->white, 0.0f)).y;
+    const float space = this->Width(" ");
+    const rectangle all(vector2(0.0f, 0.0f), vector2(1.0f, 1.0f));
+    const auto snapped = [](float v, float pixels) { return std::floor(v * pixels + 1e-3f) / pixels + 1.0f / pixels; };
+    const vector2 one = Util::TextUtil::MeasureText("ab\ncd", all, this->fonts, 0, this->white, 0, -1, false);
+    EXPECT_NEAR(one.x, snapped(this->Width("ab") + pixel + this->Width("cd") + space, 640.0f), 1e-6);
+    EXPECT_NEAR(one.y, snapped(line, 480.0f), 1e-6);
+    const vector2 wrapped = Util::TextUtil::MeasureText("ab\ncd", all, this->fonts, 0, this->white, 0, -1, true);
+    EXPECT_NEAR(wrapped.x, snapped(std::max(this->Width("ab") + pixel, this->Width("cd")), 640.0f), 1e-6);
+    EXPECT_NEAR(wrapped.y, snapped(2 * line, 480.0f), 1e-6);
+    // an empty range measures one character
+    const vector2 empty = Util::TextUtil::MeasureText("wide", all, this->fonts, 0, this->white, 1, 1, false);
+    EXPECT_NEAR(empty.x, snapped(this->Width("i"), 640.0f), 1e-6);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(Util::TextUtil::MeasureText("ab", all, this->fonts, 0, this->white, 2, -1, false),
+                 "startPos >= 0 && startPos < t.Length\\(\\)");
+    EXPECT_DEATH(Util::TextUtil::MeasureText("ab", all, this->fonts, 0, this->white, 1, 3, false),
+                 "endPos <= t.Length\\(\\) && endPos >= startPos");
+}
+
+TEST(TextUtilNames, AlignmentsAndWeightsParseByTheirNames)
+{
+    const char* alignments[] = { "Invalid", "Left", "Right", "Center", "Bottom", "Top", "VCenter" };
+    for (int i = 0; i < 7; i++)
+    {
+        EXPECT_EQ(Util::TextUtil::StringToAlignment(alignments[i]), i);
+        EXPECT_EQ(Util::TextUtil::AlignmentToString(Util::TextUtil::Alignment(i)), nString(alignments[i]));
+    }
+    const char* weights[] = { "Thin", "Light", "Normal", "Bold", "ExtraBold" };
+    for (int i = 0; i < 5; i++)
+    {
+        EXPECT_EQ(Util::TextUtil::StringToWeight(weights[i]), i);
+        EXPECT_EQ(Util::TextUtil::WeightToString(i), nString(weights[i]));
+    }
+    EXPECT_EQ(Util::TextUtil::StringToWeight(""), 2);
+    EXPECT_EQ(Util::TextUtil::StringToWeight("bold"), 2);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(Util::TextUtil::StringToAlignment("left"), "TextUtil: The AlignmentString .* is unknown!");
+    EXPECT_DEATH(Util::TextUtil::AlignmentToString(Util::TextUtil::Alignment(7)), "TextUtil: Unknown Alignment found");
+    EXPECT_DEATH(Util::TextUtil::WeightToString(5), "w <= ExtraBold");
+    EXPECT_DEATH(Util::TextUtil::StringToWeight(" "), "stringWeight.IsEmpty\\(\\)");
+}
+
+TEST(TextFormatStack, StacksGuardTheirIndices)
+{
+    Util::TextFormatStack stack;
+    stack.PushFont(1);
+    stack.PushFont(2);
+    stack.RemoveFont(0);
+    EXPECT_EQ(stack.TopFont(), 2);
+    stack.PopFont();
+    EXPECT_TRUE(stack.GetFontStack().IsEmpty());
+    stack.PushColor(vector4(1.0f, 0.0f, 0.0f, 1.0f));
+    stack.PushColor(vector4(0.0f, 1.0f, 0.0f, 1.0f));
+    stack.PopColor();
+    EXPECT_EQ(stack.TopColor().x, 1.0f);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(stack.TopFont(), "this->fontStack.Size\\(\\) > 0");
+    EXPECT_DEATH(stack.PushFont(-1), "index >= 0");
+    EXPECT_DEATH(stack.RemoveColor(1), "index >= 0 && index < this->colorStack.Size\\(\\)");
 }

@@ -1,0 +1,150 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  Util::TextRenderer
+//
+//  Turns the text of one GUI widget into a texture: keeps the text settings,
+//  builds the four fonts of the layout font set from them, and renders
+//  through a text offscreen renderer whose target it binds to the widget's
+//  shader node. Every setter raises the dirty flag on a change; the owner
+//  refreshes and clears it.
+//------------------------------------------------------------------------------
+#include "core/ptr.h"
+#include "kernel/nref.h"
+#include "mathlib/rectangle.h"
+#include "mathlib/vector2.h"
+#include "mathlib/vector4.h"
+#include "util/array.h"
+#include "util/nstring.h"
+#include "util/textline.h"
+
+class nAbstractShaderNode;
+class nFont2;
+class nTexture2;
+namespace Graphics
+{
+class TextOffscreenRenderer;
+}
+
+namespace Util
+{
+class TextRenderer
+{
+public:
+    /// the default settings, no fonts, texture or offscreen renderer
+    TextRenderer();
+    /// close the offscreen renderer, release the fonts, the texture and the node
+    ~TextRenderer();
+
+    /// set the text; always drops parsed lines
+    void SetText(const nString& t);
+    /// the text
+    const nString& GetText() const;
+    /// draw laid-out lines in place of the text
+    void SetParsedTextLines(const Util::Array<TextLine>& lines);
+    /// set the type face; a change releases the font set
+    void SetTypeFace(const nString& name);
+    /// the type face
+    const nString& GetTypeFace() const;
+    /// set the font height at the reference screen height; a change releases the font set
+    void SetFontHeight(int h);
+    /// the font height
+    int GetFontHeight() const;
+    /// set the file of a private font
+    void SetFontFile(const nString& path);
+    /// set the weight by its name
+    void SetFontWeight(const nString& weightString);
+    /// the weight
+    int GetFontWeight() const;
+    /// set italic
+    void SetItalic(bool b);
+    /// set underline
+    void SetUnderline(bool b);
+    /// set anti-aliasing
+    void SetAntiAliased(bool b);
+    /// set the horizontal alignment
+    void SetHAlignment(int a);
+    /// set the vertical alignment
+    void SetVAlignment(int a);
+    /// set the insets: left, right, top, bottom
+    void SetBorders(const vector4& b);
+    /// set whether the text is a locale id
+    void SetLocalize(bool b);
+    /// set wrapping at the text area's width
+    void SetWordBreak(bool b);
+    /// set whether the shader node gets shadow parameters
+    void SetShadow(bool b);
+    /// set the colour; always dirty
+    void SetColor(const vector4& c);
+    /// the colour
+    const vector4& GetColor() const;
+    /// set line-by-line drawing without wrapping, also on an existing offscreen renderer
+    void SetMultiLine(bool b);
+    /// set the text area; not dirty
+    void SetRect(float left, float top, float right, float bottom);
+    /// set or clear the dirty flag
+    void SetDirty(bool b);
+    /// true when settings changed since the last refresh
+    bool IsDirty() const;
+    /// set the shader node that shows the text
+    void SetShaderNode(nAbstractShaderNode* sN);
+
+    /// render the text into the render target
+    void RefreshTextGraphic();
+    /// render again when the target lost its contents
+    void RestoreTextGraphic();
+    /// the font set, built when empty
+    const Util::Array<nRef<nFont2>>& GetFonts();
+    /// the normal font
+    nFont2* GetFont();
+    /// the text texture, null before the first refresh
+    nTexture2* GetTextTexture() const;
+    /// the size of part of the text
+    vector2 GetTextExtent(bool wrap, int startPos, int endPos);
+    /// a text laid out in the text area, always wrapped
+    Util::Array<TextLine> LayoutTextLines(const nString& t);
+    /// a text cut into pages that fit the text area
+    Util::Array<nString> SplitTextIntoPages(const nString& t);
+    /// the engine font flags of the alignments and word break
+    int GetRenderFlags() const;
+
+private:
+    /// the text area inside the borders
+    rectangle InnerRect() const;
+    /// build the normal font
+    void CreateNormalFont();
+    /// build or look up the bold, italic and bold italic fonts
+    void CreateStyleFonts();
+    /// release every font of the set
+    void ReleaseFonts();
+    /// open the offscreen renderer at a size, or reopen it when the size changed
+    void PrepareOffscreenRenderer(int w, int h, const rectangle& textRect);
+    /// give the renderer a new name, size and text rectangle, open it and take its target
+    void OpenOffscreenRenderer(int w, int h, const rectangle& textRect);
+    /// the shadow parameters of the shader node
+    void ApplyShadow(int w, int h);
+
+    nString typeFace;
+    nString text;
+    nString fontFile;
+    int fontHeight;
+    vector4 color;
+    int weight;
+    int hAlignment;
+    int vAlignment;
+    rectangle rect;
+    vector4 borders;
+    bool localize;
+    bool antiAliased;
+    bool underline;
+    bool italic;
+    bool wordBreak;
+    bool multiLine;
+    bool shadow;
+    bool dirty;
+    Util::Array<nRef<nFont2>> refFonts;
+    nRef<nTexture2> textTexture;
+    nRef<nAbstractShaderNode> shaderNode;
+    Ptr<Graphics::TextOffscreenRenderer> textOffscreenRenderer;
+    Util::Array<TextLine> parsedTextLines;
+};
+} // namespace Util
