@@ -1,10 +1,13 @@
-// Minimal: the key codes only; names, the engine key translation and key groups come later.
 #pragma once
 //------------------------------------------------------------------------------
 //  Input2::Key
 //
-//  The framework's key codes.
+//  The framework's key codes, their names, the key groups and the
+//  translation of the engine's key codes.
 //------------------------------------------------------------------------------
+#include "util/array.h"
+#include "util/fixedarray.h"
+#include "util/string.h"
 
 namespace Input2
 {
@@ -165,5 +168,28 @@ public:
 
         NumKeyCodes,
     };
+
+    /// key groups
+    enum Group
+    {
+        Letters,
+        Numbers,
+        NumPad,
+        FunctionKeys,
+        ArrowKeys,
+        NavigationKeys,
+    };
+
+    /// the number of engine key codes
+    static const int NumEngineKeyCodes = 121;
+
+    /// the name of a key code; fatal outside 0 to 147
+    static Util::String ToString(Code code);
+    /// the key code of a name (case-sensitive); fatal for an unknown name
+    static Code FromString(const Util::String& name);
+    /// the codes of a group in their fixed order; fatal for an unknown group
+    static Util::Array<Code> GetGroupKeys(Group group);
+    /// the framework code of each engine key code (0 where none)
+    static Util::FixedArray<Code> EngineKeyTable();
 };
 } // namespace Input2

@@ -2,10 +2,12 @@
 //  input2/keyboard.cc
 //------------------------------------------------------------------------------
 #include "input2/keyboard.h"
+#include "input2/inputevent.h"
+#include "input2/inputserver.h"
 
 namespace Input2
 {
-FrameworkImplementClass(Input2::Keyboard, Foundation::RefCounted);
+FrameworkImplementClass(Input2::Keyboard, Input2::InputHandler);
 
 Keyboard::Keyboard() :
     keyStates(Key::NumKeyCodes)
@@ -14,6 +16,7 @@ Keyboard::Keyboard() :
 
 Keyboard::~Keyboard()
 {
+    n_assert(!this->IsAttached());
 }
 
 const Keyboard::KeyState&
@@ -49,20 +52,96 @@ Keyboard::KeyUp(Key::Code key) const
 }
 
 void
-Keyboard::PressKey(Key::Code key)
+Keyboard::ObtainCapture()
 {
-    KeyState& state = this->State(key);
-    if (!state.pressed)
+    InputServer::Instance()->ObtainKeyboardCapture(this);
+}
+
+void
+Keyboard::ReleaseCapture()
+{
+    InputServer::Instance()->ReleaseKeyboardCapture(this);
+}
+
+void
+Keyboard::OnAttach()
+{
+    InputHandler::OnAttach();
+    for (IndexT i = 0; i < this->keyStates.Size(); i++)
     {
-        state.down = true;
-        state.pressed = true;
+        this->keyStates[i] = KeyState();
+    }
+    this->ClearCharInput();
+}
+
+void
+Keyboard::ClearCharInput()
+{
+    if (this->charInput.IsValid())
+    {
+        this->charInput.TerminateAtIndex(0);
     }
 }
 
 void
-Keyboard::ReleaseKey(Key::Code key)
+Keyboard::OnObtainCapture()
 {
-    this->State(key).up = true;
+    InputHandler::OnObtainCapture();
+    PutTypedEvent(InputEvent::KeyboardCaptureGained);
+}
+
+void
+Keyboard::OnReleaseCapture()
+{
+    PutTypedEvent(InputEvent::KeyboardCaptureLost);
+    InputHandler::OnReleaseCapture();
+}
+
+bool
+Keyboard::OnEvent(const InputEvent& event)
+{
+    switch (event.GetType())
+    {
+    case InputEvent::FocusGained:
+    case InputEvent::FocusLost:
+    case InputEvent::Reset:
+        this->Reset();
+        break;
+    case InputEvent::KeyDown:
+    {
+        KeyState& state = this->State(event.GetKey());
+        if (!state.pressed)
+        {
+            state.down = true;
+            state.pressed = true;
+        }
+        break;
+    }
+    case InputEvent::KeyUp:
+        this->State(event.GetKey()).up = true;
+        break;
+    case InputEvent::Character:
+    {
+        const char c = event.GetChar();
+        this->charInput.AppendRange(&c, 1);
+        break;
+    }
+    case InputEvent::KeyboardCaptureGained:
+        if (!this->HasCapture())
+        {
+            this->Reset();
+        }
+        break;
+    case InputEvent::KeyboardCaptureLost:
+        if (this->HasCapture())
+        {
+            this->Reset();
+        }
+        break;
+    default:
+        break;
+    }
+    return InputHandler::OnEvent(event);
 }
 
 void
@@ -78,6 +157,7 @@ Keyboard::OnBeginFrame()
         state.down = false;
         state.up = false;
     }
+    this->ClearCharInput();
 }
 
 void
@@ -90,5 +170,6 @@ Keyboard::Reset()
         state.down = false;
         state.pressed = false;
     }
+    this->ClearCharInput();
 }
 } // namespace Input2

@@ -1,18 +1,19 @@
-// Minimal: key states set by calls (PressKey, ReleaseKey) instead of input events; no character input or capture.
 #pragma once
 //------------------------------------------------------------------------------
 //  Input2::Keyboard
 //
 //  The default keyboard handler: per key code, whether it is held, went down
-//  this frame or went up this frame.
+//  this frame or went up this frame, and the characters typed this frame,
+//  all from the input events it receives.
 //------------------------------------------------------------------------------
-#include "foundation/refcounted.h"
+#include "input2/inputhandler.h"
 #include "input2/key.h"
 #include "util/fixedarray.h"
+#include "util/string.h"
 
 namespace Input2
 {
-class Keyboard : public Foundation::RefCounted
+class Keyboard : public InputHandler
 {
     FrameworkDeclareClass(Keyboard);
 
@@ -27,14 +28,23 @@ public:
     /// true when the key went up this frame
     bool KeyUp(Key::Code key) const;
 
-    /// a key went down; a key already held changes nothing
-    void PressKey(Key::Code key);
-    /// a key went up
-    void ReleaseKey(Key::Code key);
-    /// begin of an input frame: released keys stop being held, the frame's flags clear
-    void OnBeginFrame();
-    /// report every held key as released and forget the rest
-    void Reset();
+    /// the characters typed this frame, in order
+    const Util::String& GetCharInput() const;
+
+    /// ask the input server for the keyboard capture
+    void ObtainCapture() override;
+    /// give the keyboard capture back
+    void ReleaseCapture() override;
+    /// joining the chain forgets every state
+    void OnAttach() override;
+    /// begin of an input frame: released keys stop being held, the frame's states clear
+    void OnBeginFrame() override;
+    /// take the capture, then announce it
+    void OnObtainCapture() override;
+    /// announce the loss of the capture, then drop it
+    void OnReleaseCapture() override;
+    /// update the states from an event; passes every event on
+    bool OnEvent(const InputEvent& event) override;
 
 protected:
     /// destructor
@@ -51,7 +61,19 @@ private:
     const KeyState& State(Key::Code key) const;
     /// the writable state of a valid key code
     KeyState& State(Key::Code key);
+    /// report every held key as released and forget the rest
+    void Reset();
+    /// empty the character input, keeping its memory
+    void ClearCharInput();
 
     Util::FixedArray<KeyState> keyStates;
+    Util::String charInput;
 };
+
+//------------------------------------------------------------------------------
+inline const Util::String&
+Keyboard::GetCharInput() const
+{
+    return this->charInput;
+}
 } // namespace Input2

@@ -2,10 +2,12 @@
 //  input2/mouse.cc
 //------------------------------------------------------------------------------
 #include "input2/mouse.h"
+#include "input2/inputevent.h"
+#include "input2/inputserver.h"
 
 namespace Input2
 {
-FrameworkImplementClass(Input2::Mouse, Foundation::RefCounted);
+FrameworkImplementClass(Input2::Mouse, Input2::InputHandler);
 
 Mouse::Mouse() :
     buttonStates(MouseButton::NumMouseButtons),
@@ -22,6 +24,7 @@ Mouse::Mouse() :
 
 Mouse::~Mouse()
 {
+    n_assert(!this->IsAttached());
 }
 
 const Mouse::ButtonState&
@@ -66,37 +69,111 @@ Mouse::ButtonDoubleClicked(MouseButton::Code button) const
 }
 
 void
-Mouse::PressButton(MouseButton::Code button, const vector2& pixelPos, const vector2& screenPos)
+Mouse::ObtainCapture()
 {
-    ButtonState* state = this->ValidState(button);
-    if (0 != state)
+    InputServer::Instance()->ObtainMouseCapture(this);
+}
+
+void
+Mouse::ReleaseCapture()
+{
+    InputServer::Instance()->ReleaseMouseCapture(this);
+}
+
+void
+Mouse::OnAttach()
+{
+    InputHandler::OnAttach();
+    for (IndexT i = 0; i < this->buttonStates.Size(); i++)
     {
+        this->buttonStates[i] = ButtonState();
+    }
+    this->prevPixelPosition.Set(0.0f, 0.0f);
+    this->prevScreenPosition.Set(0.0f, 0.0f);
+    this->Reset();
+}
+
+void
+Mouse::OnObtainCapture()
+{
+    InputHandler::OnObtainCapture();
+    PutTypedEvent(InputEvent::MouseCaptureGained);
+}
+
+void
+Mouse::OnReleaseCapture()
+{
+    PutTypedEvent(InputEvent::MouseCaptureLost);
+    InputHandler::OnReleaseCapture();
+}
+
+void
+Mouse::OnButtonEvent(const InputEvent& event)
+{
+    ButtonState* state = this->ValidState(event.GetButton());
+    if (0 == state)
+    {
+        return;
+    }
+    switch (event.GetType())
+    {
+    case InputEvent::ButtonDown:
         state->down = true;
         state->pressed = true;
-        this->SetPosition(pixelPos, screenPos);
-    }
-}
-
-void
-Mouse::ReleaseButton(MouseButton::Code button, const vector2& pixelPos, const vector2& screenPos)
-{
-    ButtonState* state = this->ValidState(button);
-    if (0 != state)
-    {
+        break;
+    case InputEvent::ButtonUp:
         state->up = true;
-        this->SetPosition(pixelPos, screenPos);
+        break;
+    default:
+        state->doubleClicked = true;
+        break;
     }
+    this->SetPosition(event.GetAbsMousePos(), event.GetRelMousePos());
 }
 
-void
-Mouse::DoubleClickButton(MouseButton::Code button, const vector2& pixelPos, const vector2& screenPos)
+bool
+Mouse::OnEvent(const InputEvent& event)
 {
-    ButtonState* state = this->ValidState(button);
-    if (0 != state)
+    switch (event.GetType())
     {
-        state->doubleClicked = true;
-        this->SetPosition(pixelPos, screenPos);
+    case InputEvent::FocusGained:
+    case InputEvent::FocusLost:
+    case InputEvent::Reset:
+        this->Reset();
+        break;
+    case InputEvent::MouseMove:
+        this->SetPosition(event.GetAbsMousePos(), event.GetRelMousePos());
+        break;
+    case InputEvent::MouseMotion:
+        this->movement = event.GetAbsMousePos();
+        break;
+    case InputEvent::ButtonDown:
+    case InputEvent::ButtonUp:
+    case InputEvent::ButtonDoubleClick:
+        this->OnButtonEvent(event);
+        break;
+    case InputEvent::WheelForward:
+        this->wheelForward = true;
+        break;
+    case InputEvent::WheelBackward:
+        this->wheelBackward = true;
+        break;
+    case InputEvent::MouseCaptureGained:
+        if (!this->HasCapture())
+        {
+            this->Reset();
+        }
+        break;
+    case InputEvent::MouseCaptureLost:
+        if (this->HasCapture())
+        {
+            this->Reset();
+        }
+        break;
+    default:
+        break;
     }
+    return InputHandler::OnEvent(event);
 }
 
 void
@@ -110,24 +187,6 @@ Mouse::SetPosition(const vector2& pixelPos, const vector2& screenPos)
     }
     this->pixelPosition = pixelPos;
     this->screenPosition = screenPos;
-}
-
-void
-Mouse::SetMovement(const vector2& m)
-{
-    this->movement = m;
-}
-
-void
-Mouse::TurnWheelForward()
-{
-    this->wheelForward = true;
-}
-
-void
-Mouse::TurnWheelBackward()
-{
-    this->wheelBackward = true;
 }
 
 void

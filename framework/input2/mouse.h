@@ -1,20 +1,20 @@
-// Minimal: button, position, movement and wheel states set by calls instead of input events; capture is only bookkept by the input server.
 #pragma once
 //------------------------------------------------------------------------------
 //  Input2::Mouse
 //
 //  The default mouse handler: per button whether it is held, went down, went
 //  up or was double-clicked this frame; the position on the screen and in
-//  pixels, this frame's movement and wheel flags.
+//  pixels, this frame's movement and wheel flags, all from the input
+//  events it receives.
 //------------------------------------------------------------------------------
-#include "foundation/refcounted.h"
+#include "input2/inputhandler.h"
 #include "input2/mousebutton.h"
 #include "mathlib/vector2.h"
 #include "util/fixedarray.h"
 
 namespace Input2
 {
-class Mouse : public Foundation::RefCounted
+class Mouse : public InputHandler
 {
     FrameworkDeclareClass(Mouse);
 
@@ -45,24 +45,20 @@ public:
     /// true when the wheel turned backward this frame
     bool WheelBackward() const;
 
-    /// a button went down at a position
-    void PressButton(MouseButton::Code button, const vector2& pixelPos, const vector2& screenPos);
-    /// a button went up at a position
-    void ReleaseButton(MouseButton::Code button, const vector2& pixelPos, const vector2& screenPos);
-    /// a button was double-clicked at a position
-    void DoubleClickButton(MouseButton::Code button, const vector2& pixelPos, const vector2& screenPos);
-    /// the mouse moved to a position
-    void SetPosition(const vector2& pixelPos, const vector2& screenPos);
-    /// this frame's relative movement (the last one of a frame wins)
-    void SetMovement(const vector2& movement);
-    /// the wheel turned forward
-    void TurnWheelForward();
-    /// the wheel turned backward
-    void TurnWheelBackward();
+    /// ask the input server for the mouse capture
+    void ObtainCapture() override;
+    /// give the mouse capture back
+    void ReleaseCapture() override;
+    /// joining the chain forgets every state
+    void OnAttach() override;
     /// begin of an input frame: released buttons stop being held, the frame's states clear
-    void OnBeginFrame();
-    /// report every held button as released and forget the positions, movement and wheel
-    void Reset();
+    void OnBeginFrame() override;
+    /// take the capture, then announce it
+    void OnObtainCapture() override;
+    /// announce the loss of the capture, then drop it
+    void OnReleaseCapture() override;
+    /// update the states from an event; passes every event on
+    bool OnEvent(const InputEvent& event) override;
 
 protected:
     /// destructor
@@ -80,6 +76,12 @@ private:
     const ButtonState& State(MouseButton::Code button) const;
     /// the writable state of a valid button (1 to 3), null for InvalidButton
     ButtonState* ValidState(MouseButton::Code button);
+    /// set the position; the first one after attach or reset is also the previous one
+    void SetPosition(const vector2& pixelPos, const vector2& screenPos);
+    /// the button events: a flag of a valid button, then the position
+    void OnButtonEvent(const InputEvent& event);
+    /// report every held button as released and forget the positions, movement and wheel
+    void Reset();
 
     Util::FixedArray<ButtonState> buttonStates;
     vector2 prevPixelPosition;

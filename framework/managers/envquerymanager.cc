@@ -163,7 +163,7 @@ EnvQueryManager::EvaluateFilter(uint32_t filter)
         return;
     }
 
-    const vector2& mousePos = Input2::InputServer::Instance()->GetMousePosition();
+    const vector2& mousePos = Input2::InputServer::Instance()->GetDefaultMouse()->GetScreenPosition();
     line3 worldMouseRay = nGfxServer2::Instance()->ComputeWorldMouseRay(mousePos, MouseRayLength);
     Ptr<Message::BeginPicking> beginPicking = Message::BeginPicking::Create();
     beginPicking->SetRayStart(worldMouseRay.start);

@@ -2,31 +2,46 @@
 //  ui/guiinputhandler.cc
 //------------------------------------------------------------------------------
 #include "ui/guiinputhandler.h"
+#include "input2/inputserver.h"
 #include "ui/server.h"
 
 namespace UI
 {
-FrameworkImplementClass(UI::GuiInputHandler, Foundation::RefCounted);
+FrameworkImplementClass(UI::GuiInputHandler, Input2::InputHandler);
 
-GuiInputHandler::GuiInputHandler() :
-    capture(false)
+GuiInputHandler::GuiInputHandler()
 {
 }
 
 GuiInputHandler::~GuiInputHandler()
 {
+    n_assert(!this->IsAttached());
 }
 
 void
 GuiInputHandler::ObtainCapture()
 {
-    this->capture = true;
+    Input2::InputServer::Instance()->ObtainMouseCapture(this);
 }
 
 void
 GuiInputHandler::ReleaseCapture()
 {
-    this->capture = false;
+    Input2::InputServer::Instance()->ReleaseMouseCapture(this);
+}
+
+void
+GuiInputHandler::OnObtainCapture()
+{
+    Input2::InputHandler::OnObtainCapture();
+    PutTypedEvent(Input2::InputEvent::MouseCaptureGained);
+}
+
+void
+GuiInputHandler::OnReleaseCapture()
+{
+    PutTypedEvent(Input2::InputEvent::MouseCaptureLost);
+    Input2::InputHandler::OnReleaseCapture();
 }
 
 bool

@@ -1,21 +1,16 @@
-// Minimal: a capture flag of its own; not yet an input handler of the framework input server.
 #pragma once
 //------------------------------------------------------------------------------
 //  UI::GuiInputHandler
 //
 //  Connects the GUI to the framework input layer: hands every input event
 //  to the GUI server and takes and gives back the mouse capture for the GUI.
+//  The GUI server attaches it at priority 0, ahead of the default handlers.
 //------------------------------------------------------------------------------
-#include "foundation/refcounted.h"
-
-namespace Input2
-{
-class InputEvent;
-}
+#include "input2/inputhandler.h"
 
 namespace UI
 {
-class GuiInputHandler : public Foundation::RefCounted
+class GuiInputHandler : public Input2::InputHandler
 {
     FrameworkDeclareClass(GuiInputHandler);
 
@@ -24,26 +19,18 @@ public:
     GuiInputHandler();
 
     /// take the mouse capture for the GUI
-    virtual void ObtainCapture();
+    void ObtainCapture() override;
     /// give the mouse capture back
-    virtual void ReleaseCapture();
-    /// true while the GUI holds the mouse capture
-    bool HasCapture() const;
+    void ReleaseCapture() override;
+    /// take the capture, then announce it
+    void OnObtainCapture() override;
+    /// announce the loss of the capture, then drop it
+    void OnReleaseCapture() override;
     /// hand an event to the GUI server; true when it travels on
-    virtual bool OnEvent(const Input2::InputEvent& event);
+    bool OnEvent(const Input2::InputEvent& event) override;
 
 protected:
-    /// destructor
+    /// destructor, asserts that the handler is no longer attached
     virtual ~GuiInputHandler();
-
-private:
-    bool capture;
 };
-
-//------------------------------------------------------------------------------
-inline bool
-GuiInputHandler::HasCapture() const
-{
-    return this->capture;
-}
 } // namespace UI

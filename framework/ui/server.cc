@@ -4,7 +4,7 @@
 #include "ui/server.h"
 #include "foundation/calllog.h"
 #include "gfx2/ngfxserver2.h"
-#include "input2/inputevent.h"
+#include "input2/inputserver.h"
 #include "managers/debugmanager.h"
 #include "ui/canvas.h"
 #include "ui/element.h"
@@ -62,6 +62,10 @@ Server::Open()
     Foundation::CallLog::Record("UI::Server::Open");
     this->factoryManager = FactoryManager::Create();
     this->inputHandler = GuiInputHandler::Create();
+    if (Input2::InputServer::HasInstance())
+    {
+        Input2::InputServer::Instance()->AttachInputHandler(0, this->inputHandler);
+    }
     this->CreateGuiLayer("Back", "GuiLayer1");
     this->CreateGuiLayer("Default", "GuiLayer2");
     this->CreateGuiLayer("Front", "GuiLayer3");
@@ -108,6 +112,10 @@ Server::Close()
     while (!this->layer.IsEmpty())
     {
         this->RemoveGuiLayer(this->layer.ValueAtIndex(this->layer.Size() - 1));
+    }
+    if (this->inputHandler->IsAttached())
+    {
+        Input2::InputServer::Instance()->RemoveInputHandler(this->inputHandler);
     }
     this->inputHandler = nullptr;
     this->factoryManager = nullptr;

@@ -32,6 +32,12 @@ nWindowHandler::Instance()
 }
 
 bool
+nWindowHandler::HasInstance()
+{
+    return 0 != Singleton;
+}
+
+bool
 nWindowHandler::OpenWindow()
 {
     n_assert(!this->windowOpen);

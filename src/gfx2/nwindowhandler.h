@@ -18,6 +18,8 @@ public:
     virtual ~nWindowHandler();
     /// the singleton
     static nWindowHandler* Instance();
+    /// true while a window handler exists
+    static bool HasInstance();
 
     /// open the window, minimized
     virtual bool OpenWindow();

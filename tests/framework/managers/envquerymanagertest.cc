@@ -125,7 +125,11 @@ protected:
         this->physicsServer->SetLevel(this->level);
         this->uiServer = UI::Server::Create();
         this->inputServer = Input2::InputServer::Create();
-        this->inputServer->SetMousePosition(vector2(0.25f, 0.75f));
+        this->inputServer->Open();
+        Input2::InputEvent move;
+        move.SetType(Input2::InputEvent::MouseMove);
+        move.SetRelMousePos(vector2(0.25f, 0.75f));
+        this->inputServer->PutEvent(move);
         this->gameServer = Game::Server::Create();
         this->gameServer->Open();
         this->gameServer->AttachManager(Managers::EntityManager::Create());
@@ -149,6 +153,7 @@ protected:
         this->level = nullptr;
         this->physicsServer->Close();
         this->physicsServer = nullptr;
+        this->inputServer->Close();
         this->inputServer = nullptr;
         this->uiServer = nullptr;
         this->materials.Leave();

@@ -174,6 +174,8 @@ SetupWorldFixture::CloseServers()
     this->vfxServer = nullptr;
     this->uiServer->Close();
     this->uiServer = nullptr;
+    this->inputServer->Close();
+    this->inputServer = nullptr;
     this->audioServer->Close();
     this->audioServer = nullptr;
     this->graphicsServer->Close();
@@ -181,8 +183,6 @@ SetupWorldFixture::CloseServers()
     this->engineGfx.reset();
     this->physicsServer->Close();
     this->physicsServer = nullptr;
-    this->inputServer->Close();
-    this->inputServer = nullptr;
 }
 
 void

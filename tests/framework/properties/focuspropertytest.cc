@@ -39,16 +39,21 @@ protected:
     void PressAndFrame(std::initializer_list<Input2::Key::Code> keys)
     {
         this->inputServer->BeginFrame();
-        Input2::Keyboard* keyboard = this->inputServer->GetDefaultKeyboard();
-        for (Input2::Key::Code key : keys)
-        {
-            keyboard->PressKey(key);
-        }
+        this->PutKeys(Input2::InputEvent::KeyDown, keys);
         this->entityManager->OnFrame();
         this->focusManager->OnFrame();
+        this->PutKeys(Input2::InputEvent::KeyUp, keys);
+        this->inputServer->EndFrame();
+    }
+    /// deliver one key event of a type per key
+    void PutKeys(Input2::InputEvent::Type type, std::initializer_list<Input2::Key::Code> keys)
+    {
         for (Input2::Key::Code key : keys)
         {
-            keyboard->ReleaseKey(key);
+            Input2::InputEvent event;
+            event.SetType(type);
+            event.SetKey(key);
+            this->inputServer->PutEvent(event);
         }
     }
 };

@@ -20,6 +20,8 @@ GuiTest::SetUp()
     IO::AssignRegistry::Instance()->SetAssign(IO::Assign("gfxlib", ("file:///" + this->folder.string()).c_str()));
     nFileServer2::Instance()->SetAssign("gfxlib", this->folder.string().c_str());
     this->guiTime = Game::GuiTimeSource::Create();
+    this->input = Input2::InputServer::Create();
+    this->input->Open();
     this->ui = UI::Server::Create();
     this->ui->Open();
 }
@@ -32,6 +34,8 @@ GuiTest::TearDown()
         this->ui->Close();
     }
     this->ui = nullptr;
+    this->input->Close();
+    this->input = nullptr;
     this->guiTime = nullptr;
     GraphicsTest::TearDown();
     std::filesystem::remove_all(this->folder);

@@ -2,14 +2,14 @@
 //------------------------------------------------------------------------------
 //  GuiTest
 //
-//  A graphics test with an open GUI server and the GUI time source, whose
-//  "gfxlib:" is a temporary folder. GUI resources are built in code as
-//  transform-node trees with "olGui" attributes and saved there, so that
-//  windows open them as "gui/<name>".
+//  A graphics test with an open input server, an open GUI server and the
+//  GUI time source, whose "gfxlib:" is a temporary folder. GUI resources are
+//  built in code as transform-node trees with "olGui" attributes and saved
+//  there, so that windows open them as "gui/<name>".
 //------------------------------------------------------------------------------
 #include "framework/graphics/graphicsfixture.h"
 #include "game/guitimesource.h"
-#include "input2/inputevent.h"
+#include "input2/inputserver.h"
 #include "ui/server.h"
 #include "ui/window.h"
 
@@ -38,5 +38,6 @@ protected:
 
     std::filesystem::path folder;
     Ptr<Game::GuiTimeSource> guiTime;
+    Ptr<Input2::InputServer> input;
     Ptr<UI::Server> ui;
 };

@@ -11,6 +11,7 @@
 #include "ui/guilayer.h"
 #include "ui/tooltip.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,25 @@ public:
     UI::Element* sender = nullptr;
 };
 FrameworkImplementClass(GuiServerTest::RecordingHandler, UI::EventHandler);
+
+/// an input handler that calls back on every event and passes it on
+class WatchHandler : public Input2::InputHandler
+{
+    FrameworkDeclareClass(WatchHandler);
+
+public:
+    bool OnEvent(const Input2::InputEvent& event) override
+    {
+        this->watch(event);
+        return true;
+    }
+    std::function<void(const Input2::InputEvent&)> watch;
+};
+FrameworkImplementClass(GuiServerTest::WatchHandler, Input2::InputHandler);
 } // namespace GuiServerTest
 using GuiServerTest::ProbeElement;
 using GuiServerTest::RecordingHandler;
+using GuiServerTest::WatchHandler;
 
 namespace
 {
@@ -90,7 +107,14 @@ protected:
     {
         return this->ui->GetInputHandler()->OnEvent(Event(type, pos));
     }
+    /// deliver an event through the input server's chain
+    void Put(Input2::InputEvent::Type type, const vector2& pos,
+             Input2::MouseButton::Code button = Input2::MouseButton::LeftButton)
+    {
+        this->input->PutEvent(Event(type, pos, button));
+    }
 };
+
 } // namespace
 
 TEST_F(ServerTest, ScreenToViewSpansTheOrthographicView)
@@ -319,4 +343,58 @@ TEST_F(ServerTest, CloseClosesEveryWindowBeforeTheLayersGo)
         EXPECT_FALSE(window->IsOpen());
     }
     EXPECT_TRUE(this->ui->GetWindows().IsEmpty());
+}
+
+TEST_F(ServerTest, TheGuiHandlerSitsAheadOfTheDefaultMouseAndHoldsTheCaptureFromAPress)
+{
+    using Input2::InputEvent;
+    using Input2::MouseButton;
+    Ptr<UI::Window> window = this->OpenWindow("left");
+    Input2::Mouse* mouse = this->input->GetDefaultMouse();
+    UI::GuiInputHandler* gui = this->ui->GetInputHandler();
+    ASSERT_TRUE(gui->IsAttached());
+    Ptr<WatchHandler> watcher = WatchHandler::Create();
+    int lostWhileHeld = 0;
+    watcher->watch = [&](const InputEvent& event) {
+        if (InputEvent::MouseCaptureLost == event.GetType())
+        {
+            lostWhileHeld += (this->input->GetMouseCaptureHandler() == gui) ? 1 : 0;
+        }
+    };
+    this->input->AttachInputHandler(2, watcher);
+    const vector2 over(0.25f, 0.5f);
+    const vector2 outside(0.75f, 0.5f);
+
+    this->input->BeginFrame();
+    this->Put(InputEvent::MouseMove, outside);
+    this->Put(InputEvent::ButtonDown, outside, MouseButton::RightButton);
+    ASSERT_TRUE(mouse->ButtonPressed(MouseButton::RightButton));
+    this->Put(InputEvent::MouseMove, over);
+    EXPECT_EQ(mouse->GetScreenPosition().x, outside.x) << "a move over the window is consumed by the GUI";
+
+    this->Put(InputEvent::ButtonDown, over);
+    EXPECT_EQ(this->input->GetMouseCaptureHandler(), gui);
+    EXPECT_TRUE(gui->HasCapture());
+    EXPECT_FALSE(mouse->ButtonDown(MouseButton::LeftButton));
+    EXPECT_TRUE(mouse->ButtonUp(MouseButton::RightButton)) << "the GUI taking the mouse releases held buttons";
+    EXPECT_FALSE(mouse->ButtonPressed(MouseButton::RightButton));
+
+    this->Put(InputEvent::MouseMove, outside);
+    this->Put(InputEvent::ButtonUp, outside);
+    EXPECT_EQ(this->input->GetMouseCaptureHandler(), nullptr) << "the release outside ends the capture";
+    EXPECT_FALSE(gui->HasCapture());
+    EXPECT_EQ(lostWhileHeld, 1) << "MouseCaptureLost goes out while the GUI still holds the mouse";
+    EXPECT_FALSE(mouse->ButtonUp(MouseButton::LeftButton)) << "the release went to the holder alone";
+    this->input->EndFrame();
+    this->input->RemoveInputHandler(watcher);
+    window->Close();
+}
+
+TEST_F(ServerTest, CloseTakesTheGuiHandlerOutOfTheChain)
+{
+    Ptr<UI::GuiInputHandler> gui = this->ui->GetInputHandler();
+    this->ui->GetInputHandler()->ObtainCapture();
+    this->ui->Close();
+    EXPECT_FALSE(gui->IsAttached());
+    EXPECT_EQ(this->input->GetMouseCaptureHandler(), nullptr);
 }
