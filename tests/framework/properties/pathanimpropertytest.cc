@@ -9,6 +9,7 @@
 #include "message/dispatcher.h"
 #include "message/entitymessages.h"
 #include "message/gfxmessages.h"
+#include "properties/graphicsproperty.h"
 #include "properties/pathanimproperty.h"
 #include "support/matrixnear.h"
 #include "support/python.h"
@@ -272,5 +273,26 @@ TEST_F(PathAnimPropertyTest, DeactivationReleasesTheAnimation)
     TestSupport::ExpectMatrixNear(this->recorder->transforms.back(), SecondGroupPose());
     this->Remove(entity);
     EXPECT_FALSE(this->anim->HasAnimation());
+}
+TEST_F(PathAnimPropertyTest, StartWidensTheTriggerRadiusOfLargeGraphicsOnly)
+{
+    const struct
+    {
+        const char* node;
+        float halfSize;
+        float radius;
+    } cases[] = { { "small", 10.0f, 7.0f }, { "large", 50.0f, std::sqrt(3.0f) * 100.0f } };
+    for (const auto& c : cases)
+    {
+        this->Node(c.node)->SetLocalBox(bbox3(vector3(0, 0, 0), vector3(c.halfSize, c.halfSize, c.halfSize)));
+        this->anim = Properties::PathAnimProperty::Create();
+        Ptr<Game::Entity> entity = this->MakeEntity({ Properties::GraphicsProperty::Create(), this->anim },
+            { Attr::Attribute(Attr::AttrId(nString("Graphics")), nString("test/") + c.node),
+              Attr::Attribute(PathAttr, nString()), Attr::Attribute(RelativeAttr, false),
+              Attr::Attribute(LoopAttr, true), Attr::Attribute(PlayingAttr, false) });
+        entity->SetTriggerRadius(7.0f);
+        entity->OnStart();
+        EXPECT_NEAR(entity->GetTriggerRadius(), c.radius, 1e-3f) << c.node;
+    }
 }
 } // namespace
