@@ -136,7 +136,12 @@ EnvEntityFixture::OpenWorld()
     {
         this->OpenGraphics();
     }
+    // the animated bird samples its path in game time
     this->kernel->New("nanimationserver", "/sys/servers/anim");
+    if (!Game::GameTimeSource::HasInstance())
+    {
+        this->gameTime = Game::GameTimeSource::Create();
+    }
     for (const char* node : { "/res/gfx/test/sky", "/res/gfx/test/rock", "/res/gfx/test/door" })
     {
         this->kernel->New("ntransformnode", node);
