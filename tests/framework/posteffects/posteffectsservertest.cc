@@ -309,6 +309,7 @@ TEST_F(PostEffectsServerTest, ParameterCopiesHoldTheirOwnSkyTextureReference)
         empty.LoadSkyTexture();
         EXPECT_EQ(empty.GetSkyTexture(), nullptr);
     }
-    first.Leave();
+    // the inner folder first, so that the environment ends as it began
     second.Leave();
+    first.Leave();
 }
