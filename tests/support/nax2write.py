@@ -13,7 +13,8 @@ other curve c has key k at index c + 6k of the key block:
   scale curve 2 (Step):        (1 + k, 1 + k, 1 + k, 0)
 The other fixtures change one thing of the base file (see FIXTURES); "three-groups"
 has three groups of the base file's curves (see three_groups), "bend" bends a bar (see bend), "clips"
-has six constant clips of different lengths, fades and metadata (see clips).
+has six constant clips of different lengths, fades and metadata (see clips), "path" two groups of
+a camera path (see path).
 """
 import math
 import os
@@ -140,6 +141,21 @@ def clips(f):
     f["numKeys"] = 0
 
 
+def path(f):
+    # a camera path of two groups of three constant curves (translation, rotation, scale), key time 1 s:
+    # group 0 spans [0, 2) s at (1, 0, 0) unrotated, group 1 spans [2, 5) s at (2, 0, 0) turned 90 degrees about z
+    half = math.sqrt(0.5)
+    f["numGroups"] = 2
+    f["groups"] = [dict(f["groups"][0], numCurves=3, startFrame=0, numKeys=2, stride=3, keyTime=1.0, meta=b"\0"),
+                   dict(f["groups"][0], numCurves=3, startFrame=2, numKeys=3, stride=3, keyTime=1.0, meta=b"\0")]
+    f["curves"] = []
+    for const in [(1.0, 0.0, 0.0, 0.0), (0.0, 0.0, 0.0, 1.0), (1.0, 1.0, 1.0, 0.0),
+                  (2.0, 0.0, 0.0, 0.0), (0.0, 0.0, half, half), (1.0, 1.0, 1.0, 0.0)]:
+        f["curves"].append({"ipol": LINEAR, "first": -1, "animated": 0, "const": const})
+    f["keys"] = []
+    f["numKeys"] = 0
+
+
 def set_curve(index, **fields):
     return lambda f: f["curves"][index].update(fields)
 
@@ -154,6 +170,7 @@ FIXTURES = {
     "three-groups": with_change(three_groups),
     "bend": with_change(bend),
     "clips": with_change(clips),
+    "path": with_change(path),
     "bad-magic": with_change(lambda f: f.update(magic=b"NAX2")),
     "zero-groups": with_change(lambda f: f.update(numGroups=0)),
     "negative-groups": with_change(lambda f: f.update(numGroups=-1)),

@@ -7,6 +7,7 @@
 #include "kernel/nfileserver2.h"
 #include "physics/meshcache.h"
 #include "support/graphicsworld.h"
+#include "support/python.h"
 // including these headers offers the stock properties to the factory
 #include "properties/graphicsproperty.h"
 #include "properties/pathanimproperty.h"
@@ -59,8 +60,13 @@ EnvEntityFixture::SetUp()
         { "'rock_1'", "'test/rock'", "M(5, 0, 0)", "''" });
     this->world.AddInstance("_Instance__Environment", "Door", 13, "L1", "",
         { "'door_1'", "'test/door'", "M(0, 0, 7)", "''" });
+    int status = -1;
+    TestSupport::RunCommand(std::string("python3 ") + NAX2_WRITER + " " + this->folder.Path().string() + " path",
+        &status);
+    ASSERT_EQ(status, 0);
+    const std::string birdPath = "'" + (this->folder.Path() / "path.nax2").string() + "'";
     this->world.AddInstance("_Instance__Environment", "Bird", 14, "L1", "",
-        { "'bird_1'", "'test/rock'", "M(1, 2, 3)", "'anims/bird'" });
+        { "'bird_1'", "'test/rock'", "M(1, 2, 3)", birdPath.c_str() });
     this->world.AddInstance("_Instance__Environment", "Far", 15, "L2", "",
         { "'far_1'", "'test/rock'", "M(0, 0, 0)", "''" });
 }
@@ -69,6 +75,10 @@ void
 EnvEntityFixture::TearDown()
 {
     this->CloseEntities();
+    if (nRoot* animServer = this->kernel->Lookup("/sys/servers/anim"))
+    {
+        animServer->Release();
+    }
     this->envTable = nullptr;
     if (this->graphicsServer.isvalid())
     {
@@ -125,6 +135,12 @@ EnvEntityFixture::OpenWorld()
     if (!Graphics::Server::HasInstance())
     {
         this->OpenGraphics();
+    }
+    // the animated bird samples its path in game time
+    this->kernel->New("nanimationserver", "/sys/servers/anim");
+    if (!Game::GameTimeSource::HasInstance())
+    {
+        this->gameTime = Game::GameTimeSource::Create();
     }
     for (const char* node : { "/res/gfx/test/sky", "/res/gfx/test/rock", "/res/gfx/test/door" })
     {

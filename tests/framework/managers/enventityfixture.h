@@ -11,7 +11,7 @@
 //  - "|Level|Environment|sky_1" (resource "test/sky", no physics file): folded, graphics only
 //  - "rock_1" (resource "test/rock", a physics file of two mesh shapes): folded with shapes
 //  - "door_1" (resource "test/door", a physics file with a rigid body): an entity of its own
-//  - "bird_1" (resource "test/rock", animation path "anims/bird"): an entity of its own
+//  - "bird_1" (resource "test/rock", animation path: the "path" nax2 fixture): an entity of its own
 //------------------------------------------------------------------------------
 #include "../world/worldfixture.h"
 #include "forest2/treeserver.h"

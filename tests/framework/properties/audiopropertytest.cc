@@ -1,0 +1,53 @@
+//------------------------------------------------------------------------------
+//  tests/framework/properties/audiopropertytest.cc
+//
+//  The audio property on the recording audio server: attaching only with a
+//  sound name, placing it at the entity, stopping and detaching.
+//------------------------------------------------------------------------------
+#include "propsfixture.h"
+#include "audio/audioentity.h"
+#include "properties/audioproperty.h"
+
+namespace
+{
+const Attr::StringAttrId SoundAttr(nString("SoundResource"));
+
+class AudioPropertyTest : public PropsTest::PropsFixture
+{
+protected:
+    /// an entity with an audio property of a sound name at a position
+    Ptr<Game::Entity> Sound(const char* name, const vector3& position)
+    {
+        this->audio = Properties::AudioProperty::Create();
+        return this->MakeEntity({ this->audio }, { Attr::Attribute(SoundAttr, nString(name)) }, At(position));
+    }
+
+    Ptr<Properties::AudioProperty> audio;
+};
+
+TEST_F(AudioPropertyTest, ANamedSoundIsAttachedAtTheEntityAndPlays)
+{
+    Ptr<Game::Entity> entity = this->Sound("sfx/engine", vector3(1, 2, 3));
+    Audio::AudioEntity* sound = this->audio->GetAudioEntity();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_EQ(this->audioServer->GetAudioEntities().Size(), 1);
+    EXPECT_EQ(this->audioServer->GetAudioEntities()[0].get(), sound);
+    EXPECT_EQ(sound->GetResourceName(), "sfx/engine");
+    EXPECT_TRUE(sound->GetTransform().GetPosition().IsEqual(vector3(1, 2, 3), 0.0f));
+    EXPECT_TRUE(sound->IsPlaying());
+
+    this->Remove(entity);
+    EXPECT_FALSE(sound->IsPlaying());
+    EXPECT_EQ(this->audioServer->GetAudioEntities().Size(), 0);
+}
+
+TEST_F(AudioPropertyTest, AnEmptySoundNameIsNeverAttached)
+{
+    Ptr<Game::Entity> entity = this->Sound("", vector3(0, 0, 0));
+    ASSERT_NE(this->audio->GetAudioEntity(), nullptr);
+    EXPECT_EQ(this->audioServer->GetAudioEntities().Size(), 0);
+    EXPECT_FALSE(this->audio->GetAudioEntity()->IsPlaying());
+    this->Remove(entity);
+    EXPECT_EQ(this->audioServer->GetAudioEntities().Size(), 0);
+}
+} // namespace
