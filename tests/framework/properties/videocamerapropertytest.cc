@@ -5,6 +5,7 @@
 //  mouse capture, and leaving the camera to a path animation.
 //------------------------------------------------------------------------------
 #include "propsfixture.h"
+#include "input2/inputevent.h"
 #include "input2/inputserver.h"
 #include "input2/mouse.h"
 #include "managers/focusmanager.h"
@@ -44,22 +45,32 @@ protected:
     void Drag(const vector2& movement, bool press)
     {
         this->inputServer->BeginFrame();
-        Input2::Mouse* mouse = this->inputServer->GetDefaultMouse();
         if (press)
         {
-            mouse->PressButton(Input2::MouseButton::LeftButton, vector2(0, 0), vector2(0, 0));
+            this->Put(Input2::InputEvent::ButtonDown, vector2(0, 0));
         }
-        mouse->SetMovement(movement);
+        this->Put(Input2::InputEvent::MouseMotion, movement);
         this->entityManager->OnFrame();
+        this->inputServer->EndFrame();
     }
 
     /// one frame in which the left button goes up
     void Release()
     {
         this->inputServer->BeginFrame();
-        this->inputServer->GetDefaultMouse()->ReleaseButton(Input2::MouseButton::LeftButton, vector2(0, 0),
-            vector2(0, 0));
+        this->Put(Input2::InputEvent::ButtonUp, vector2(0, 0));
         this->entityManager->OnFrame();
+        this->inputServer->EndFrame();
+    }
+
+    /// deliver a left-button or mouse event carrying a position (the movement of a MouseMotion)
+    void Put(Input2::InputEvent::Type type, const vector2& pos)
+    {
+        Input2::InputEvent event;
+        event.SetType(type);
+        event.SetButton(Input2::MouseButton::LeftButton);
+        event.SetAbsMousePos(pos);
+        this->inputServer->PutEvent(event);
     }
 
     Ptr<Properties::VideoCameraProperty> video;
