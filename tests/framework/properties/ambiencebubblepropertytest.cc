@@ -3,7 +3,8 @@
 //
 //  The ambience bubble on the post-effects server: the volume and parameters
 //  made from the entity's attributes, the sky texture name and its reload,
-//  the messages in the live and sleeping pools, and the shape names.
+//  the messages in the live and sleeping pools, the debug shapes and the
+//  shape names.
 //------------------------------------------------------------------------------
 #include "propsfixture.h"
 #include "io/assignregistry.h"
@@ -16,9 +17,12 @@
 #include "posteffects/posteffectsentity.h"
 #include "properties/ambiencebubbleproperty.h"
 #include "support/matrixnear.h"
+#include "support/recordinggfx.h"
 
 #include <filesystem>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -222,6 +226,23 @@ TEST_F(AmbienceBubbleTest, MessagesReachTheVolumeOnlyInTheLivePoolButTheFlagIsAl
     msg->SetTransform(At(vector3(9, 9, 9)));
     sleeping->GetDispatcher()->HandleMessage(msg);
     TestSupport::ExpectMatrixNear(this->Volume()->GetTransform(), At(vector3(1, 0, 0)));
+}
+
+TEST_F(AmbienceBubbleTest, DebugShapesAreDrawnOnlyWithTheirDisplayFlag)
+{
+    this->Bubble({ Attr::Attribute(Attr::AttrId("PEShapeType"), "Box") }, At(vector3(1, 2, 3)));
+    this->Bubble({}, At(vector3(4, 5, 6)));
+    Gfx::CallLog& log = this->engine->Recording().GetLog();
+    log.Clear();
+    this->gameServer->RenderDebug();
+    EXPECT_TRUE(RecordedShapeDraws(this->engine->Gfx(), log).empty());
+
+    this->debugManager->SetDebugFlag(0x10, true);
+    log.Clear();
+    this->gameServer->RenderDebug();
+    // a box for the Box shape, a sphere for the others
+    const std::vector<std::string> expected = { "0 1 0 0.5 0.25", "2 1 0 0.5 0.25" };
+    EXPECT_EQ(RecordedShapeDraws(this->engine->Gfx(), log), expected);
 }
 
 TEST_F(AmbienceBubbleTest, ShapeNamesMapExactlyAndAnyOtherIsFatal)

@@ -3,13 +3,17 @@
 //
 //  Point-and-click steering on scripted mouse input: move orders on a hit of
 //  the ground categories, their repetition while the button is held, stop,
-//  camera orbit and distance, and nothing without the input focus.
+//  camera orbit and distance, and nothing without the input focus; the
+//  mouse and bubble properties made by class name.
 //------------------------------------------------------------------------------
 #include "mousefixture.h"
 #include "gfx2/ngfxserver2.h"
 #include "message/cameramessages.h"
 #include "message/entitymessages.h"
 #include "physics/collidecategory.h"
+#include "foundation/factory.h"
+#include "properties/ambiencebubbleproperty.h"
+#include "properties/mousegripperproperty.h"
 #include "properties/pointnclickinputproperty.h"
 
 #include <string>
@@ -159,5 +163,22 @@ TEST_F(PointNClickTest, WithoutInputFocusTheMouseOrdersNothing)
                   Button(InputEvent::ButtonDown, MouseButton::RightButton), Event(InputEvent::WheelForward) });
     EXPECT_TRUE(this->recorder->orders.empty());
     EXPECT_EQ(this->inputServer->GetMouseCaptureHandler(), nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST(MousePropertiesFactoryTest, TheMouseAndBubblePropertiesAreCreatedByClassName)
+{
+    const std::pair<const char*, const Foundation::Rtti*> classes[] = {
+        { "Properties::PointNClickInputProperty", &Properties::InputProperty::RTTI },
+        { "Properties::MouseGripperProperty", &Properties::MouseGripperProperty::RTTI },
+        { "Properties::AmbienceBubbleProperty", &Properties::AmbienceBubbleProperty::RTTI } };
+    for (const auto& [name, rtti] : classes)
+    {
+        Ptr<Foundation::RefCounted> prop = Foundation::Factory::Instance()->Create(name);
+        ASSERT_TRUE(prop.isvalid()) << name;
+        EXPECT_TRUE(prop->IsA(*rtti)) << name;
+    }
 }
 } // namespace
