@@ -72,7 +72,6 @@ MouseGripperProperty::MouseGripperProperty() :
 
 MouseGripperProperty::~MouseGripperProperty()
 {
-    n_assert(nullptr == this->dummyBodyId);
 }
 
 int
