@@ -4,9 +4,11 @@
 //  A GUI window drawn into its layer's render target on the OpenGL device
 //  (EGL surfaceless, Mesa): a red quad from (-1, -1) to (1, 1) in GUI view
 //  space covers the middle half of the 64 × 48 target, the rest stays
-//  transparent black.
+//  transparent black; a button shows the texture of the state it is in.
 //------------------------------------------------------------------------------
+#include "eventlog.h"
 #include "gfx/device.h"
+#include "gfx/image/ddswriter.h"
 #include "gfx/surface.h"
 #include "gfx2/nd3d9texture.h"
 #include "graphics/guioffscreenrenderer.h"
@@ -14,10 +16,15 @@
 #include "scene/nshapenode.h"
 #include "support/headlessglsystem.h"
 #include "support/tempfolder.h"
+#include "ui/button.h"
+#include "ui/canvas.h"
 #include "ui/guilayer.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -63,6 +70,69 @@ technique t0
 }
 )";
 
+/// the GUI effect filling with the centre texel of DiffMap0 instead of a colour
+const char* TexturedGuiEffect = R"(shared float4x4 Model;
+texture DiffMap0;
+
+sampler CentreSampler
+{
+    Texture = <DiffMap0>;
+    MinFilter = Point;
+    MagFilter = Point;
+    MipFilter = None;
+    AddressU = Clamp;
+    AddressV = Clamp;
+};
+
+vertexshader vsGuiTex
+{
+    in vec4 position : POSITION;
+    void main()
+    {
+        mat4 ortho = mat4(0.5, 0.0, 0.0, 0.0,
+                          0.0, 0.6667, 0.0, 0.0,
+                          0.0, 0.0, -0.5, 0.5,
+                          0.0, 0.0, 0.0, 1.0);
+        gl_Position = position * Model * ortho;
+    }
+}
+
+pixelshader psGuiTex
+{
+    out vec4 color;
+    void main()
+    {
+        color = texture(CentreSampler, vec2(0.5, 0.5));
+    }
+}
+
+technique t0
+{
+    pass p0
+    {
+        VertexShader = vsGuiTex;
+        PixelShader = psGuiTex;
+        CullMode = None;
+        ZEnable = False;
+        ZWriteEnable = False;
+        AlphaBlendEnable = False;
+    }
+}
+)";
+
+/// a 2 x 2 A8R8G8B8 texture of one colour, given as B, G, R, A
+void
+WriteSolidTexture(const std::filesystem::path& file, const std::vector<uint8_t>& bgra)
+{
+    std::vector<uint8_t> bytes;
+    Gfx::DdsWriter::WriteHeader(Gfx::FmtA8R8G8B8, 2, 2, 1, false, &bytes);
+    for (int i = 0; i < 4; i++)
+    {
+        bytes.insert(bytes.end(), bgra.begin(), bgra.end());
+    }
+    std::ofstream(file, std::ios::binary).write((const char*)bytes.data(), (std::streamsize)bytes.size());
+}
+
 /// a quad from (-1, -1) to (1, 1) in the plane z = 0, one group
 void
 WriteQuadMesh(const std::string& file)
@@ -91,6 +161,7 @@ protected:
         ASSERT_TRUE(this->files.Enter("guipixel"));
         const std::string dir = this->files.Path().string();
         std::ofstream(dir + "/gui_vs_3_0_ps_3_0") << GuiEffect;
+        std::ofstream(dir + "/guitex_vs_3_0_ps_3_0") << TexturedGuiEffect;
         WriteQuadMesh(dir + "/quad.nvx2");
         std::ofstream(dir + "/guipath.xml") << R"(<?xml version="1.0" encoding="utf-8"?>
 <RenderPath name="guipixel" shaderPath="file:///)" TEST_DATA_DIR R"(/shaders">
@@ -98,6 +169,7 @@ protected:
         <Shader name="shape" file="shaders:shape.fx"/>
         <Shader name="flat" file="shaders:flat.fx"/>
         <Shader name="gui" file="file:///)" + dir + R"(/gui.fx"/>
+        <Shader name="guitex" file="file:///)" + dir + R"(/guitex.fx"/>
     </Shaders>
     <Section name="default">
         <Pass name="scene" clearColor="0 0 0 1" clearDepth="1">
@@ -110,6 +182,7 @@ protected:
         <Pass name="gui3d" renderTarget="gui" clearColor="1 1 1 1" clearDepth="1">
             <Phase name="gui" shader="flat" sort="None" lightMode="Off">
                 <Sequence shader="gui"/>
+                <Sequence shader="guitex"/>
             </Phase>
         </Pass>
     </Section>
@@ -182,5 +255,62 @@ TEST_F(GuiPixelTest, WindowIsDrawnIntoItsLayerTarget)
     EXPECT_EQ(Pixel(pixels, 4, 4), (std::vector<uint8_t>{ 0, 0, 0, 0 })) << "cleared to transparent black";
     EXPECT_EQ(Pixel(pixels, 14, 24), (std::vector<uint8_t>{ 0, 0, 0, 0 })) << "left of the quad (x 16 to 48)";
     EXPECT_EQ(Pixel(pixels, 17, 13), (std::vector<uint8_t>{ 0, 0, 255, 255 })) << "inside the top left corner";
+    window->Close();
+}
+
+TEST_F(GuiPixelTest, AButtonShowsTheColourOfItsStateAfterEachEvent)
+{
+    const std::filesystem::path textures =
+        std::string(IO::AssignRegistry::Instance()->GetAssign("textures").AsCharPtr()).substr(8);
+    const char* const states[] = { "normal", "pressed", "mouseover", "disabled" };
+    const std::vector<uint8_t> colours[] = { { 0, 0, 255, 255 }, { 0, 255, 0, 255 }, { 255, 0, 0, 255 },
+                                             { 128, 128, 128, 255 } };
+    nTransformNode* root = this->NewResource("button");
+    nTransformNode* button =
+        this->GuiNode(root->Find("canvas"), "button", "Button", vector2(0.0f, 0.0f), vector2(1.0f, 1.0f));
+    button->SetStringAttr("olGuiEvent", "Go");
+    for (int state = 0; state < 4; state++)
+    {
+        const std::string texture = std::string("buttonstate") + states[state] + ".dds";
+        WriteSolidTexture(textures / texture, colours[state]);
+        this->kernel->PushCwd(button);
+        this->kernel->PushCwd(this->kernel->New("ntransformnode", states[state]));
+        nShapeNode* quad = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "quad"));
+        this->kernel->PopCwd();
+        this->kernel->PopCwd();
+        quad->SetMesh("meshes:quad.nvx2");
+        quad->SetShader("guitex");
+        quad->SetTexture(nShaderState::DiffMap0, ("textures:" + texture).c_str());
+        quad->SetLocalBox(bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(1.0f, 1.0f, 0.0f)));
+    }
+    this->Save(root);
+    Ptr<UI::Window> window = this->OpenWindow("button");
+    Ptr<EventLog> log = EventLog::Create();
+    window->SetEventHandler(log);
+    UI::Element* element = window->GetCanvas()->FindChildElement("button");
+    ASSERT_TRUE(element && element->IsA(UI::Button::RTTI));
+    UI::Button* b = static_cast<UI::Button*>(element);
+    nTexture2* target = this->ui->GetGuiLayer("Default")->GetRenderer()->GetRenderTarget();
+    const vector2 centre(0.5f, 0.5f);
+
+    // each step's event, then the colour in the middle of the screen
+    const struct
+    {
+        std::function<void()> act;
+        int state;
+    } steps[] = {
+        { [] {}, UI::Button::Normal },
+        { [&] { b->OnMouseMove(centre); }, UI::Button::MouseOver },
+        { [&] { b->OnLeftButtonDown(centre); }, UI::Button::Pressed },
+        { [&] { b->OnLeftButtonUp(centre); }, UI::Button::MouseOver },
+        { [&] { b->SetEnabled(false); }, UI::Button::Disabled },
+    };
+    for (const auto& step : steps)
+    {
+        step.act();
+        this->ui->OnFrame();
+        EXPECT_EQ(Pixel(this->ReadTarget(target), 32, 24), colours[step.state]) << states[step.state];
+    }
+    EXPECT_EQ(log->names, (std::vector<std::string>{ "BTN_MOUSEOVER", "Go" }));
     window->Close();
 }
