@@ -8,6 +8,8 @@
 #include "ui/checkbuttongroup.h"
 #include "ui/frame.h"
 #include "ui/label.h"
+#include "ui/progressbar.h"
+#include "ui/tiledlabel.h"
 #include "ui/tooltip.h"
 
 namespace UI
@@ -30,6 +32,8 @@ static const ElementKind Kinds[] = {
     { "CheckButtonGroup", []() -> Element* { return CheckButtonGroup::Create(); } },
     { "Frame", []() -> Element* { return Frame::Create(); } },
     { "Label", []() -> Element* { return Label::Create(); } },
+    { "ProgressBar", []() -> Element* { return ProgressBar::Create(); } },
+    { "TiledLabel", []() -> Element* { return TiledLabel::Create(); } },
     { "Tooltip", []() -> Element* { return Tooltip::Create(); } },
 };
 

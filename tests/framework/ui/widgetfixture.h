@@ -1,0 +1,53 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  WidgetTest
+//
+//  A GUI test that builds widgets from textured label nodes: each such node
+//  holds a transform node "visual" whose first child is a shape node
+//  showing the white texture, so texture transforms and colours reach it.
+//  Windows open under names of their own, since resources stay cached by
+//  name across tests, and record the GUI events they get.
+//------------------------------------------------------------------------------
+#include "guifixture.h"
+#include "ui/event.h"
+#include "ui/eventhandler.h"
+
+#include <string>
+#include <vector>
+
+class nShapeNode;
+
+namespace WidgetTests
+{
+/// an event handler that records the event names
+class EventLog : public UI::EventHandler
+{
+    FrameworkDeclareClass(EventLog);
+
+public:
+    void HandleEvent(UI::Event* e) override;
+
+    std::vector<std::string> names;
+};
+} // namespace WidgetTests
+
+class WidgetTest : public GuiTest
+{
+protected:
+    void TearDown() override;
+
+    /// a node of a kind whose visual part shows the white texture
+    nTransformNode* LabelNode(nRoot* parent, const char* name, const char* kind, const vector2& center,
+                              const vector2& halfSize);
+    /// the shape node of a label node's visual part
+    static nShapeNode* Shape(UI::Element* element);
+    /// a resource root of a name unique to this run
+    nTransformNode* NewUniqueResource(const char* stem);
+    /// save a root, open it as the window and log its events
+    void OpenSaved(nTransformNode* root);
+    /// a direct child element of the canvas, checked to be of a class
+    UI::Element* Child(const char* name, const Foundation::Rtti& rtti) const;
+
+    Ptr<UI::Window> window;
+    Ptr<WidgetTests::EventLog> log;
+};
