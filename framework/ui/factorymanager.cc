@@ -7,8 +7,11 @@
 #include "ui/checkbutton.h"
 #include "ui/checkbuttongroup.h"
 #include "ui/frame.h"
+#include "ui/icon.h"
 #include "ui/label.h"
 #include "ui/progressbar.h"
+#include "ui/textbutton.h"
+#include "ui/textlabel.h"
 #include "ui/tiledlabel.h"
 #include "ui/tooltip.h"
 
@@ -31,8 +34,11 @@ static const ElementKind Kinds[] = {
     { "CheckButton", []() -> Element* { return CheckButton::Create(); } },
     { "CheckButtonGroup", []() -> Element* { return CheckButtonGroup::Create(); } },
     { "Frame", []() -> Element* { return Frame::Create(); } },
+    { "Icon", []() -> Element* { return Icon::Create(); } },
     { "Label", []() -> Element* { return Label::Create(); } },
     { "ProgressBar", []() -> Element* { return ProgressBar::Create(); } },
+    { "TextButton", []() -> Element* { return TextButton::Create(); } },
+    { "TextLabel", []() -> Element* { return TextLabel::Create(); } },
     { "TiledLabel", []() -> Element* { return TiledLabel::Create(); } },
     { "Tooltip", []() -> Element* { return Tooltip::Create(); } },
 };

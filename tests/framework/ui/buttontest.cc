@@ -5,14 +5,13 @@
 //  inside, "BTN_MOUSEOVER" on entering from Normal, a button disabled while
 //  held raises its event once, and the state nodes shown.
 //------------------------------------------------------------------------------
+#include "eventlog.h"
 #include "guifixture.h"
 #include "io/assignregistry.h"
 #include "scene/nshapenode.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/checkbuttongroup.h"
-#include "ui/event.h"
-#include "ui/eventhandler.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -21,21 +20,6 @@
 
 namespace ButtonTests
 {
-/// an event handler that records the event names
-class EventLog : public UI::EventHandler
-{
-    FrameworkDeclareClass(EventLog);
-
-public:
-    void HandleEvent(UI::Event* e) override
-    {
-        this->names.push_back(e->GetEventName().Get());
-    }
-
-    std::vector<std::string> names;
-};
-FrameworkImplementClass(ButtonTests::EventLog, UI::EventHandler);
-
 class ButtonTest : public GuiTest
 {
 protected:

@@ -5,17 +5,6 @@
 #include "scene/nshapenode.h"
 #include "ui/canvas.h"
 
-namespace WidgetTests
-{
-FrameworkImplementClass(WidgetTests::EventLog, UI::EventHandler);
-
-void
-EventLog::HandleEvent(UI::Event* e)
-{
-    this->names.push_back(e->GetEventName().Get());
-}
-} // namespace WidgetTests
-
 void
 WidgetTest::TearDown()
 {
@@ -67,7 +56,7 @@ WidgetTest::OpenSaved(nTransformNode* root)
     const std::string name = root->GetName();
     this->Save(root);
     this->window = this->OpenWindow(name.c_str());
-    this->log = WidgetTests::EventLog::Create();
+    this->log = EventLog::Create();
     this->window->SetEventHandler(this->log);
 }
 

@@ -8,28 +8,10 @@
 //  Windows open under names of their own, since resources stay cached by
 //  name across tests, and record the GUI events they get.
 //------------------------------------------------------------------------------
+#include "eventlog.h"
 #include "guifixture.h"
-#include "ui/event.h"
-#include "ui/eventhandler.h"
-
-#include <string>
-#include <vector>
 
 class nShapeNode;
-
-namespace WidgetTests
-{
-/// an event handler that records the event names
-class EventLog : public UI::EventHandler
-{
-    FrameworkDeclareClass(EventLog);
-
-public:
-    void HandleEvent(UI::Event* e) override;
-
-    std::vector<std::string> names;
-};
-} // namespace WidgetTests
 
 class WidgetTest : public GuiTest
 {
@@ -49,5 +31,5 @@ protected:
     UI::Element* Child(const char* name, const Foundation::Rtti& rtti) const;
 
     Ptr<UI::Window> window;
-    Ptr<WidgetTests::EventLog> log;
+    Ptr<EventLog> log;
 };
