@@ -2,6 +2,7 @@
 //  ui/progressbar.cc
 //------------------------------------------------------------------------------
 #include "ui/progressbar.h"
+#include "ui/textlabel.h"
 #include "util/textutil.h"
 
 namespace UI
@@ -57,6 +58,7 @@ void
 ProgressBar::OnDestroy()
 {
     this->SetScale(this->fullScale);
+    this->progText = nullptr;
     Label::OnDestroy();
 }
 
@@ -90,7 +92,37 @@ ProgressBar::SetProgress(float p)
         }
     }
     this->progress = p;
+    if (this->progText.isvalid())
+    {
+        this->WritePercentage();
+    }
     this->PutEvent("PB_PROGRESS");
+}
+
+void
+ProgressBar::SetProgressText(TextLabel* progText)
+{
+    n_assert(progText);
+    if (progText->GetTextRenderer().GetLocalize())
+    {
+        progText->SetLocalize(false);
+    }
+    this->progText = progText;
+    this->WritePercentage();
+}
+
+TextLabel*
+ProgressBar::GetProgressText() const
+{
+    return this->progText.GetRaw();
+}
+
+void
+ProgressBar::WritePercentage()
+{
+    nString text;
+    text.Format("%3.0f%%", this->progress * 100.0f);
+    this->progText->SetText(text);
 }
 
 void

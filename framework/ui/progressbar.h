@@ -1,4 +1,3 @@
-// Minimal: no percentage text label yet (SetProgressText, GetProgressText).
 #pragma once
 //------------------------------------------------------------------------------
 //  UI::ProgressBar
@@ -6,13 +5,16 @@
 //  A label that shows a value between 0 and 1 by shrinking from its full
 //  size along one or both axes towards an anchored edge, cropping its
 //  texture to match so that the visible part is not squashed. Raises
-//  "PB_PROGRESS" whenever its value is set.
+//  "PB_PROGRESS" whenever its value is set, and can show the value as a
+//  percentage in a text label.
 //------------------------------------------------------------------------------
 #include "mathlib/rectangle.h"
 #include "ui/label.h"
 
 namespace UI
 {
+class TextLabel;
+
 class ProgressBar : public Label
 {
     FrameworkDeclareClass(ProgressBar);
@@ -40,6 +42,10 @@ public:
     void SetProgress(float p);
     /// the value last set
     float GetProgress() const;
+    /// show the percentage in a text label from now on
+    void SetProgressText(TextLabel* progText);
+    /// the percentage label, or null
+    TextLabel* GetProgressText() const;
     /// the direction
     Direction GetDirection() const;
     /// the direction of a name, InvalidDirection for an unknown one
@@ -52,6 +58,8 @@ protected:
 private:
     /// shrink the bar from its full size to a value
     void Resize(float p);
+    /// write the percentage of the value into the text label
+    void WritePercentage();
 
     float progress;
     vector3 fullScale;
@@ -59,6 +67,7 @@ private:
     Direction direction;
     int vAlignment;
     int hAlignment;
+    Ptr<TextLabel> progText;
 };
 
 //------------------------------------------------------------------------------

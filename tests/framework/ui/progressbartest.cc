@@ -8,6 +8,7 @@
 #include "widgetfixture.h"
 #include "scene/nshapenode.h"
 #include "ui/progressbar.h"
+#include "ui/textlabel.h"
 
 #include <gtest/gtest.h>
 
@@ -130,4 +131,32 @@ TEST_F(ProgressBarTest, ValuesAndAttributesAreChecked)
     UI::ProgressBar* bar = this->OpenBar("Both", "Left", "Top");
     EXPECT_DEATH(bar->SetProgress(1.01f), "p >= 0.f && p <= 1.f");
     EXPECT_DEATH(bar->SetProgress(-0.01f), "p >= 0.f && p <= 1.f");
+}
+
+TEST_F(ProgressBarTest, ThePercentageGoesToTheTextLabel)
+{
+    nTransformNode* root = this->NewUniqueResource("percent");
+    this->AddBar(root, "bar", "Horizontal", "Left", "VCenter");
+    this->TextLabelNode(root->Find("canvas"), "percent", vector2(0.0f, -1.0f), vector2(0.5f, 0.2f), 1.0f)
+        ->SetBoolAttr("olGuiLocalize", true);
+    this->OpenSaved(root);
+    auto* bar = static_cast<UI::ProgressBar*>(this->Child("bar", UI::ProgressBar::RTTI));
+    auto* percent = static_cast<UI::TextLabel*>(this->Child("percent", UI::TextLabel::RTTI));
+    EXPECT_EQ(bar->GetProgressText(), nullptr);
+    bar->SetProgressText(percent);
+    EXPECT_EQ(bar->GetProgressText(), percent);
+    // a percentage is no locale id
+    EXPECT_FALSE(percent->GetTextRenderer().GetLocalize());
+    const struct
+    {
+        float p;
+        const char* text;
+    } steps[] = { { 0.0f, "  0%" }, { 0.5f, " 50%" }, { 0.5f, " 50%" }, { 0.07f, "  7%" }, { 1.0f, "100%" } };
+    for (const auto& step : steps)
+    {
+        bar->SetProgress(step.p);
+        EXPECT_STREQ(percent->GetText().Get(), step.text) << step.p;
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(bar->SetProgressText(nullptr), "progText");
 }

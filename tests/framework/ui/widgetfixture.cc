@@ -36,6 +36,36 @@ WidgetTest::LabelNode(nRoot* parent, const char* name, const char* kind, const v
     return node;
 }
 
+nTransformNode*
+WidgetTest::TextLabelNode(nRoot* parent, const char* name, const vector2& center, const vector2& halfSize,
+                          float alpha)
+{
+    nTransformNode* node = this->GuiNode(parent, name, "TextLabel", center, halfSize);
+    node->SetStringAttr("olGuiText", "");
+    node->SetBoolAttr("olGuiLocalize", false);
+    node->SetBoolAttr("olGuiWordBreak", false);
+    node->SetBoolAttr("olGuiShowBackground", false);
+    node->SetStringAttr("olGuiTypeFace", "Arial");
+    node->SetStringAttr("olGuiFilePath", "");
+    node->SetIntAttr("olGuiHeight", 12);
+    node->SetStringAttr("olGuiWeight", "Normal");
+    node->SetBoolAttr("olGuiItalic", false);
+    node->SetBoolAttr("olGuiUnderline", false);
+    node->SetBoolAttr("olGuiAntiAliased", true);
+    node->SetStringAttr("olGuiHAlignment", "Center");
+    node->SetStringAttr("olGuiVAlignment", "VCenter");
+    node->SetVector4Attr("olGuiColor", vector4(1.0f, 1.0f, 0.5f, 0.0f));
+    node->SetFloatAttr("olGuiAlpha", alpha);
+    this->kernel->PushCwd(node);
+    static_cast<nShapeNode*>(this->kernel->New("nshapenode", "quad"))
+        ->SetTexture(nShaderState::DiffMap0, "textures:system/white.dds");
+    this->kernel->PushCwd(this->kernel->New("ntransformnode", "normal"));
+    static_cast<nShapeNode*>(this->kernel->New("nshapenode", "text"))->SetFloat(nShaderState::MatTransparency, 0.0f);
+    this->kernel->PopCwd();
+    this->kernel->PopCwd();
+    return node;
+}
+
 nShapeNode*
 WidgetTest::Shape(UI::Element* element)
 {

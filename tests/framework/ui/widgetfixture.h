@@ -6,7 +6,8 @@
 //  holds a transform node "visual" whose first child is a shape node
 //  showing the white texture, so texture transforms and colours reach it.
 //  Windows open under names of their own, since resources stay cached by
-//  name across tests, and record the GUI events they get.
+//  name across tests, and record the GUI events they get. Text label nodes
+//  carry the text attributes and a "normal/text" node for the text.
 //------------------------------------------------------------------------------
 #include "eventlog.h"
 #include "guifixture.h"
@@ -21,6 +22,9 @@ protected:
     /// a node of a kind whose visual part shows the white texture
     nTransformNode* LabelNode(nRoot* parent, const char* name, const char* kind, const vector2& center,
                               const vector2& halfSize);
+    /// a text label node with the white quad and an empty text in a text colour's alpha
+    nTransformNode* TextLabelNode(nRoot* parent, const char* name, const vector2& center, const vector2& halfSize,
+                                  float alpha);
     /// the shape node of a label node's visual part
     static nShapeNode* Shape(UI::Element* element);
     /// a resource root of a name unique to this run
