@@ -7,6 +7,7 @@
 #include "ui/checkbutton.h"
 #include "ui/checkbuttongroup.h"
 #include "ui/frame.h"
+#include "ui/gridframe.h"
 #include "ui/icon.h"
 #include "ui/label.h"
 #include "ui/progressbar.h"
@@ -34,6 +35,7 @@ static const ElementKind Kinds[] = {
     { "CheckButton", []() -> Element* { return CheckButton::Create(); } },
     { "CheckButtonGroup", []() -> Element* { return CheckButtonGroup::Create(); } },
     { "Frame", []() -> Element* { return Frame::Create(); } },
+    { "GridFrame", []() -> Element* { return GridFrame::Create(); } },
     { "Icon", []() -> Element* { return Icon::Create(); } },
     { "Label", []() -> Element* { return Label::Create(); } },
     { "ProgressBar", []() -> Element* { return ProgressBar::Create(); } },
