@@ -66,6 +66,25 @@ WidgetTest::TextLabelNode(nRoot* parent, const char* name, const vector2& center
     return node;
 }
 
+nTransformNode*
+WidgetTest::TooltipNode(nRoot* parent, const char* name, float labelAlpha)
+{
+    nTransformNode* tooltip = this->GuiNode(parent, name, "Tooltip", vector2(0.0f, 0.0f), vector2(0.0f, 0.0f));
+    tooltip->SetBoolAttr("olGuiShowBackground", true);
+    nTransformNode* background =
+        this->GuiNode(tooltip, "background", "TiledLabel", vector2(0.0f, 0.0f), vector2(0.375f, 0.15f));
+    // corners, then the left, top, centre, bottom and right tiles
+    const vector2 cells[] = { { -1, 1 }, { -1, -1 }, { 1, 1 }, { 1, -1 }, { -1, 0 },
+                              { 0, 1 },  { 0, 0 },   { 0, -1 }, { 1, 0 } };
+    for (int i = 0; i < 9; i++)
+    {
+        this->LabelNode(background, ("tile" + std::to_string(i)).c_str(), "Label",
+                        vector2(cells[i].x * 0.25f, cells[i].y * 0.1f), vector2(0.125f, 0.05f));
+    }
+    this->TextLabelNode(tooltip, "label", vector2(0.0f, 0.0f), vector2(0.4f, 0.1f), labelAlpha);
+    return tooltip;
+}
+
 nShapeNode*
 WidgetTest::Shape(UI::Element* element)
 {
