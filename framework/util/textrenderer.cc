@@ -470,15 +470,14 @@ TextRenderer::RefreshTextGraphic()
     this->PrepareOffscreenRenderer(w, h, textRect);
     this->shaderNode->SetTexture(nShaderState::DiffMap1, this->textTexture->GetName());
     Graphics::TextOffscreenRenderer* renderer = this->textOffscreenRenderer.get();
+    // each setter empties the other content, so only the one that is drawn is set
     if (this->parsedTextLines.IsEmpty())
     {
         renderer->SetText(this->text);
-        renderer->SetParsedTextLines(Util::Array<TextLine>());
     }
     else
     {
         renderer->SetParsedTextLines(this->parsedTextLines);
-        renderer->SetText(nString());
     }
     renderer->SetColor(this->color);
     renderer->SetRenderFlags(this->GetRenderFlags());
