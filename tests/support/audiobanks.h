@@ -9,8 +9,6 @@
 //------------------------------------------------------------------------------
 #include "audio/wavebankwriter.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -70,18 +68,24 @@ EffectCues(std::initializer_list<const char*> names, const std::string& more = "
     return xml + more + "</SoundBank>";
 }
 
-/// write global.xgs, tones_static.xwb, tones_streaming.xwb and a sound bank tones.xsb into a folder
-inline void
+/// write global.xgs, tones_static.xwb, tones_streaming.xwb and a sound bank tones.xsb into a folder; false on failure
+inline bool
 Write(const std::filesystem::path& folder, const std::string& soundBank)
 {
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "global.xgs", std::ios::binary) << Settings;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
     PlatformAudio::WaveBankWriter inMemory;
-    ASSERT_TRUE(inMemory.AddWave("short", ConstantWave(4800, 0.25f)));
-    ASSERT_TRUE(inMemory.Write((folder / "tones_static.xwb").string()));
     PlatformAudio::WaveBankWriter streamed;
-    ASSERT_TRUE(streamed.AddWave("music", ConstantWave(96000, 0.25f)));
-    ASSERT_TRUE(streamed.Write((folder / "tones_streaming.xwb").string()));
-    std::ofstream(folder / "tones.xsb", std::ios::binary) << soundBank;
+    if (error || !inMemory.AddWave("short", ConstantWave(4800, 0.25f)) ||
+        !inMemory.Write((folder / "tones_static.xwb").string()) || !streamed.AddWave("music", ConstantWave(96000, 0.25f)) ||
+        !streamed.Write((folder / "tones_streaming.xwb").string()))
+    {
+        return false;
+    }
+    std::ofstream settings(folder / "global.xgs", std::ios::binary);
+    settings << Settings;
+    std::ofstream cues(folder / "tones.xsb", std::ios::binary);
+    cues << soundBank;
+    return settings.good() && cues.good();
 }
 } // namespace AudioBanks

@@ -63,7 +63,7 @@ protected:
     /// write the settings, the two wave banks and the sound bank into the temp folder
     void WriteBanks()
     {
-        AudioBanks::Write(this->folder.Path() / "tmp", Cues);
+        ASSERT_TRUE(AudioBanks::Write(this->folder.Path() / "tmp", Cues));
     }
 
     /// open with the settings and the banks loaded
