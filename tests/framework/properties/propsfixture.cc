@@ -34,7 +34,7 @@ PropsFixture::SetUp()
     IO::AssignRegistry::Instance()->SetAssign(IO::Assign("physics", ("file:///" + physicsDir.string()).c_str()));
 
     this->inputTime = Game::InputTimeSource::Create();
-    ASSERT_TRUE(this->audio.Enter(this->kernel, AudioBanks::EffectCues({ "sfx/engine" })));
+    ASSERT_TRUE(this->audio.Enter(this->kernel, AudioBanks::EffectCues({ "creak", "hum", "sfx/engine" })));
     this->audioServer = this->audio.server;
     this->vfxServer = VFX::VfxServer::Create();
     this->vfxServer->Open();
