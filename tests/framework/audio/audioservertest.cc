@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -27,18 +28,6 @@ LiveSounds()
     int n = 0;
     for (nRoot* obj = nResourceServer::Instance()->GetResourcePool(nResource::SoundInstance)->GetHead(); obj;
          obj = obj->GetSucc())
-    {
-        n++;
-    }
-    return n;
-}
-
-/// the occurrences of a part in a text
-int
-Count(const std::string& text, const std::string& part)
-{
-    int n = 0;
-    for (size_t pos = text.find(part); std::string::npos != pos; pos = text.find(part, pos + 1))
     {
         n++;
     }
@@ -177,7 +166,13 @@ TEST_P(AudioFlushTest, MoreThan200LiveEffectsAreAllDropped)
     this->audio.Frame();
     const bool flushed = numEffects > Audio::AudioServer::MaxSoundEffects;
     EXPECT_EQ(capture.Contains("Audio::AudioServer::EndScene() TOO MANY SOUNDS PLAYING! \n"), flushed);
-    EXPECT_EQ(Count(capture.Text(), "Audio::Remove Sound: short\n"), flushed ? numEffects : 0);
+    std::istringstream lines(capture.Text());
+    int removed = 0;
+    for (std::string line; std::getline(lines, line);)
+    {
+        removed += ("Audio::Remove Sound: short" == line) ? 1 : 0;
+    }
+    EXPECT_EQ(removed, flushed ? numEffects : 0);
     EXPECT_EQ(this->server->GetSoundEffects().Size(), flushed ? 0 : numEffects);
     EXPECT_EQ(LiveSounds(), flushed ? 0 : numEffects);
 }
