@@ -123,6 +123,12 @@ const std::vector<std::vector<std::string>> GameColumns = {
     { "HasArrived", "INTEGER", "1" },
     { "ProjectileID", "INTEGER", "0" },
     { "IdOfEntityToFocusWhenDone", "INTEGER", "0" },
+    { "CurrentAmmo", "INTEGER", "2" },
+    { "MaxAmmunition", "INTEGER", "2" },
+    { "ReloadTime", "REAL", "3.0" },
+    { "ChargeTimeModifier", "REAL", "1.5" },
+    { "Damage", "INTEGER", "0" },
+    { "Pickable", "TEXT", "'None'" },
 };
 
 /// add a game category with its templates and an empty instance table
@@ -151,6 +157,10 @@ ClientWorld::SetUp()
 {
     WorldFixture::SetUp();
     Properties::ClientProbe::RegisterWithFactory();
+    this->world.staticTables.push_back({ "_Attributes",
+                                         { { "AttrName", "TEXT" }, { "AttrType", "TEXT" },
+                                           { "AttrReadWrite", "INTEGER" }, { "AttrDynamic", "INTEGER" } },
+                                         { { "'Pickable'", "'string'", "1", "1" } } });
     AddGameCategory(this->world, "Tower", { "Tower" });
     AddGameCategory(this->world, "Tornlober", { "Esmeralda", "Balthazar" });
     AddGameCategory(this->world, "Projectile", { "Projectile", "Smoke", "Flak" });

@@ -5,7 +5,8 @@
 //  The world of the match client tests: the test world's databases with
 //  the categories "Tower" (template "Tower"), "Tornlober" (templates
 //  "Esmeralda", "Balthazar") and "Projectile" ("Projectile", "Smoke",
-//  "Flak"), each entity with its game property and a ClientProbe; the game
+//  "Flak", two shells each, 3 s reload), each entity with its game property
+//  and a ClientProbe, the run-time attribute "Pickable" ("None"); the game
 //  server with the entity and focus managers, the physics and effects
 //  servers, the effects' world (EffectWorld), and an application whose states are the lobby
 //  "GameState_Menu", "GameState_SwitchTower" and plain "GameState_Deploy"
