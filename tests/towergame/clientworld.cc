@@ -129,6 +129,12 @@ const std::vector<std::vector<std::string>> GameColumns = {
     { "ChargeTimeModifier", "REAL", "1.5" },
     { "Damage", "INTEGER", "0" },
     { "Pickable", "TEXT", "'None'" },
+    { "MaxVelocity", "REAL", "10.0" },
+    { "CameraDefaultTheta", "REAL", "0.0" },
+    { "CameraLowStop", "REAL", "0.0" },
+    { "CameraHighStop", "REAL", "0.0" },
+    { "CameraDistance", "REAL", "0.0" },
+    { "CameraMinDistance", "REAL", "0.0" },
 };
 
 /// add a game category with its templates and an empty instance table
@@ -174,6 +180,7 @@ ClientWorld::SetUp()
     this->gameServer = Game::Server::Create();
     this->gameServer->Open();
     this->timeSource = Game::GameTimeSource::Create();
+    this->inputTimeSource = Game::InputTimeSource::Create();
     this->physicsServer = Physics::Server::Create();
     this->physicsServer->Open();
     this->entityManager = Managers::EntityManager::Create();
@@ -225,6 +232,7 @@ ClientWorld::TearDown()
     this->physicsServer->Close();
     this->physicsServer = nullptr;
     this->timeSource = nullptr;
+    this->inputTimeSource = nullptr;
     this->gameServer = nullptr;
     WorldFixture::TearDown();
 }
