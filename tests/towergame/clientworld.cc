@@ -129,6 +129,7 @@ const std::vector<std::vector<std::string>> GameColumns = {
     { "ChargeTimeModifier", "REAL", "1.5" },
     { "Damage", "INTEGER", "0" },
     { "Pickable", "TEXT", "'None'" },
+    { "RubbleName", "TEXT", "''" },
     { "MaxVelocity", "REAL", "10.0" },
     { "CameraDefaultTheta", "REAL", "0.0" },
     { "CameraLowStop", "REAL", "0.0" },
