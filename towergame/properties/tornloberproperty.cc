@@ -150,7 +150,10 @@ TornloberProperty::OnBeginFrame()
     if (d2 < ArrivalDistanceSquared)
     {
         entity->SetBool(Attr::HasArrived, true);
-        SendMoveTo(this->target, entity);
+        if (this->target.isvalid())
+        {
+            SendMoveTo(this->target, entity);
+        }
         return;
     }
 
