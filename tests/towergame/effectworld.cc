@@ -31,7 +31,7 @@ EffectWorld::Enter(nKernelServer* kernel, const std::filesystem::path& dataFolde
     this->level = Graphics::Level::Create();
     this->level->SetRootCell(Loader::LevelLoader::CreateQuadTreeCells(1, box, numCells));
     this->graphicsServer->SetLevel(this->level);
-    for (const char* node : { "/res/gfx/test/teleport", "/res/gfx/test/punkmark" })
+    for (const char* node : { "/res/gfx/test/teleport", "/res/gfx/test/punkmark", "/res/gfx/test/impact" })
     {
         kernel->New("ntransformnode", node);
     }
@@ -45,7 +45,13 @@ EffectWorld::Enter(nKernelServer* kernel, const std::filesystem::path& dataFolde
                          { { "effects",
                              { { "Name", "File", "Timeout" },
                                { "tower_teleport", "test/teleport", "2" },
-                               { "punk_mark", "test/punkmark", "3" } } } });
+                               { "punk_mark", "test/punkmark", "3" },
+                               { "projectile_explosion", "test/impact", "1" },
+                               { "projectile_smokebomb", "test/impact", "1" },
+                               { "projectile_flak", "test/impact", "1" },
+                               { "projectile_watersplash", "test/impact", "1" },
+                               { "watersplash_capsule", "test/impact", "1" },
+                               { "tower_rubble_disappear", "test/impact", "1" } } } });
     this->vfxServer = VFX::VfxServer::Create();
     this->vfxServer->Open();
     this->vfxServer->LoadEffectBank("data:tables/effects.xml");

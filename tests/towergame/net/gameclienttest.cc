@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 
 using namespace NetMessage;
@@ -266,8 +268,12 @@ TEST_F(GameClientTest, ShotsSpawnWithTheRecordsFieldsAndOnlyTheOwnIsKept)
     impact.projectileId = 99;
     Deliver(&impact);
     this->client->ProcessMessages();
-    EXPECT_EQ(Calls("Properties::ProjectilePhysicsProperty::Impact"),
-              (Strings{ "Properties::ProjectilePhysicsProperty::Impact 3 0 0 1" }));
+    const Strings effects = Effects();
+    EXPECT_NE(std::find(effects.begin(), effects.end(), "VFX::GraphicsEffect projectile_watersplash 3 0 0 playing"),
+              effects.end());
+    this->entityManager->OnFrame();
+    EXPECT_EQ(this->entityManager->GetEntitiesByAttr(Attr::Attribute(Attr::ProjectileID, 18)).Size(), 0);
+    EXPECT_EQ(this->entityManager->GetEntitiesByAttr(Attr::Attribute(Attr::ProjectileID, 17)).Size(), 1);
 }
 
 TEST_F(GameClientTest, HitsAimAndStatesReachTheirTowers)
