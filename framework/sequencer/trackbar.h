@@ -107,6 +107,7 @@ private:
     nGuid guid;
     bool reloadPending;
 };
+FrameworkRegisterClass(TrackBar);
 
 //------------------------------------------------------------------------------
 inline const Ptr<Track>&
