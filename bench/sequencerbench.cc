@@ -8,6 +8,7 @@
 //------------------------------------------------------------------------------
 #include "sequencer/beziergraph.h"
 #include "sequencer/track.h"
+#include "sequencer/trackbar.h"
 #include "sequencer/tracksequencer.h"
 #include "xml/nstream.h"
 
