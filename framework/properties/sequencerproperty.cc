@@ -76,7 +76,12 @@ void
 SequencerProperty::HandleMessage(Message::Msg* msg)
 {
     n_assert(msg);
-    if (msg->CheckId(Message::SequencerPlay::Id))
+    if (!this->sequencer.isvalid())
+    {
+        // not started yet
+        Game::Property::HandleMessage(msg);
+    }
+    else if (msg->CheckId(Message::SequencerPlay::Id))
     {
         this->sequencer->Play();
     }

@@ -50,7 +50,11 @@ TrackBar::Create(nStream& stream)
         return nullptr;
     }
     Ptr<Foundation::RefCounted> object = factory->Create(className);
-    n_assert_text(object->IsA(TrackBar::RTTI), "trackbar->IsA(TrackBar::RTTI)");
+    if (!object->IsA(TrackBar::RTTI))
+    {
+        n_printf("Sequencer::TrackBar::Create(): '%s' is no track bar (trackbar->IsA(TrackBar::RTTI))\n", className.Get());
+        return nullptr;
+    }
     return static_cast<TrackBar*>(object.get());
 }
 

@@ -27,7 +27,7 @@ public:
     /// constructor
     TrackBar();
 
-    /// the track bar of the element's "type", null for a class the factory does not know or a missing "type"
+    /// the track bar of the element's "type"; null for a missing "type" or a class that is unknown or no track bar
     static Ptr<TrackBar> Create(nStream& stream);
 
     /// the frame while the track bar is current

@@ -3,6 +3,17 @@
 //------------------------------------------------------------------------------
 #include "sequencerclock.h"
 
+namespace Sequencer
+{
+/// a class of the sequencer's namespace that is no track bar
+class NotATrackBar : public Foundation::RefCounted
+{
+    FrameworkDeclareClass(NotATrackBar);
+};
+FrameworkRegisterClass(NotATrackBar);
+FrameworkImplementClass(Sequencer::NotATrackBar, Foundation::RefCounted);
+} // namespace Sequencer
+
 namespace
 {
 using Journal = std::vector<std::string>;
@@ -88,7 +99,8 @@ TEST_F(TrackTest, EditFramePassesUseTheUnroundedFrame)
 
 TEST_F(TrackTest, ReadsIdMuteAndChildsAndSkipsUnknownBars)
 {
-    Ptr<Sequencer::Track> track = this->TrackOf(Bar("A", 0, 10) + "<TrackBar type=\"NoSuchTrackBar\" name=\"X\"/><Other/>",
+    Ptr<Sequencer::Track> track = this->TrackOf(Bar("A", 0, 10) + "<TrackBar type=\"NoSuchTrackBar\" name=\"X\"/><Other/>"
+        "<TrackBar type=\"NotATrackBar\" name=\"Y\"/>",
         "id=\"7\" mute=\"True\" childs=\"3;;5\"");
     EXPECT_EQ(track->GetId(), 7);
     EXPECT_TRUE(track->IsMuted());
@@ -98,6 +110,7 @@ TEST_F(TrackTest, ReadsIdMuteAndChildsAndSkipsUnknownBars)
     ASSERT_EQ(track->GetNumTrackBars(), 1);
     EXPECT_STREQ(track->GetTrackBarAt(0)->GetType().Get(), "Sequencer::TestTrackBar");
     EXPECT_EQ(track->GetTrackBarAt(0)->GetTrack().get(), track.get());
+    EXPECT_TRUE(this->prints->Contains("'Sequencer::NotATrackBar' is no track bar"));
 }
 
 TEST_F(TrackTest, RemoveTrackBarRemovesEveryBarOfTheGuid)
