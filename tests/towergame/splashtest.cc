@@ -169,8 +169,10 @@ TEST_F(SplashTest, SpaceTwiceOnOnePictureStartsOneFadeOut)
 
 TEST_F(SplashTest, AFrameGapMakesOneStepOnlyAndTheStepsCountFromIt)
 {
-    this->Frame(0.0);
-    this->Frame(1.0);
+    for (double t = 0.0; t <= 1.0; t += 0.05)
+    {
+        this->Frame(t);
+    }
     // eleven seconds: the first picture only starts fading out
     EXPECT_EQ(this->Frame(11.0), "GameState_Splash");
     EXPECT_EQ(Shown(), "gui/splash1");
