@@ -12,6 +12,8 @@
 #include "managers/entitymanager.h"
 #include "resource/nresourceserver.h"
 #include "tarnholdproject.h"
+#include "ui/button.h"
+#include "ui/canvas.h"
 #include "ui/server.h"
 #include "ui/window.h"
 
@@ -103,4 +105,41 @@ TEST_F(TarnholdStartupTest, GraphicsDeviceFailureResetsTheDisplayAndExitsWithZer
         "Could not start the graphics server!\nReverting to default settings. Please try again.");
     EXPECT_EQ(this->SettingsBytes(),
               "FullSc = 0\nResolX = 1280\nResolY = 800\nVeSync = 0\nAASmpl = 2\nMusVol = 0.5\n");
+}
+
+TEST_F(TarnholdStartupTest, FixtureMenuPagesOpenWithTheirElements)
+{
+    TarnholdProjectApp app(this->renderPath);
+    ASSERT_TRUE(app.Open());
+    const struct
+    {
+        const char* page;
+        const char* element;
+        const char* className;
+    } cases[] = {
+        { "gui/main_menu_1", "Exit", "UI::Button" },
+        { "gui/main_menu_1_43", "NewGame", "UI::Button" },
+        { "gui/confirmation_gui", "BackToMenu", "UI::Button" },
+        { "gui/menu_howto1", "Video", "UI::Label" },
+        { "gui/menu_videooptions", "AASamples", "UI::TextLabel" },
+        { "gui/menu_videooptions", "VSyncCheck", "UI::CheckButton" },
+        { "gui/host_game", "Frame_AllPlayers", "UI::Frame" },
+    };
+    for (const auto& c : cases)
+    {
+        Ptr<UI::Window> window = UI::Window::Create();
+        window->SetResource(c.page);
+        window->Open();
+        ASSERT_TRUE(window->IsOpen()) << c.page;
+        UI::Element* element = window->GetCanvas()->FindChildElement(c.element);
+        ASSERT_NE(nullptr, element) << c.page << " " << c.element;
+        EXPECT_STREQ(element->GetRtti()->GetName().Get(), c.className) << c.page << " " << c.element;
+        if (element->IsA(UI::Button::RTTI))
+        {
+            EXPECT_STREQ(static_cast<UI::Button*>(element)->GetEventName().Get(), c.element);
+        }
+        window->Close();
+    }
+    app.SetState("Exit");
+    app.Close();
 }

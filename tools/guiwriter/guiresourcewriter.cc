@@ -3,9 +3,12 @@
 //------------------------------------------------------------------------------
 #include "guiwriter/guiresourcewriter.h"
 #include "kernel/nkernelserver.h"
+#include "scene/nshapenode.h"
 #include "scene/ntransformnode.h"
 
+#include <cstring>
 #include <filesystem>
+#include <initializer_list>
 
 namespace Tools
 {
@@ -15,6 +18,87 @@ namespace
 const vector2 FullViewHalfSize(2.0f, 1.5f);
 /// the resources of the fixture set that hold nothing but their canvas
 const char* const EmptyResources[] = { "splash1", "splash2", "won_gui" };
+
+/// an element of a fixture page; buttons raise their name as event
+struct PageElement
+{
+    const char* name;
+    const char* kind;
+};
+
+/// a fixture page, written as it stands and as its 4:3 variant
+struct Page
+{
+    const char* name;
+    std::initializer_list<PageElement> elements;
+};
+
+/// the menu pages with the elements the menus bind or click
+const Page Pages[] = {
+    { "start_menu", {} },
+    { "main_menu_1",
+      { { "NewGame", "Button" }, { "Options", "Button" }, { "HowTo", "Button" }, { "Exit", "Button" } } },
+    { "confirmation_gui", { { "Exit", "Button" }, { "BackToMenu", "Button" } } },
+    { "menu_options",
+      { { "VideoOptions", "Button" },
+        { "AudioOptions", "Button" },
+        { "Credits", "Button" },
+        { "BackToMenu", "Button" } } },
+    { "menu_credits", { { "BackToMenu", "Button" } } },
+    { "menu_howto0", { { "Video", "Label" }, { "Next", "Button" }, { "BackToMenu", "Button" } } },
+    { "menu_howto1",
+      { { "Video", "Label" }, { "Previous", "Button" }, { "Next", "Button" }, { "BackToMenu", "Button" } } },
+    { "menu_videooptions",
+      { { "AASamples", "TextLabel" },
+        { "Resolution", "Label" },
+        { "AALeft", "Button" },
+        { "AARight", "Button" },
+        { "FullscreenCheck", "CheckButton" },
+        { "VSyncCheck", "CheckButton" },
+        { "Apply", "Button" },
+        { "Back", "Button" } } },
+    { "menu_audiooptions", { { "MuteCheck", "CheckButton" }, { "Mute", "Button" }, { "Back", "Button" } } },
+    { "new_game",
+      { { "TitleLabel", "Label" }, { "HostGame", "Button" }, { "JoinGame", "Button" }, { "BackToMenu", "Button" } } },
+    { "host_game",
+      { { "TitleLabel", "Label" },
+        { "StartButton", "Button" },
+        { "Level1", "Label" },
+        { "Level2", "Label" },
+        { "IPLabel", "TextLabel" },
+        { "Frame_AllPlayers", "Frame" },
+        { "BackToMenu", "Button" } } },
+};
+
+/// the look nodes of a page element, each with a textured shape
+const char* const StateNodes[] = { "normal", "pressed", "mouseover", "disabled" };
+const char* const ElementTexture = "textures:system/white.dds";
+
+/// the half extents of a page element; elements are stacked from the top of the view
+const vector2 ElementHalfSize(0.5f, 0.1f);
+const float ElementTop = 1.2f;
+const float ElementSpacing = 0.25f;
+
+/// the text attributes of a text label: empty, the game font, centred, white
+void
+SetTextAttrs(nTransformNode* node)
+{
+    node->SetStringAttr("olGuiText", "");
+    node->SetBoolAttr("olGuiLocalize", false);
+    node->SetBoolAttr("olGuiWordBreak", false);
+    node->SetBoolAttr("olGuiShowBackground", false);
+    node->SetStringAttr("olGuiTypeFace", "BunnyGirl");
+    node->SetStringAttr("olGuiFilePath", "");
+    node->SetIntAttr("olGuiHeight", 12);
+    node->SetStringAttr("olGuiWeight", "Normal");
+    node->SetBoolAttr("olGuiItalic", false);
+    node->SetBoolAttr("olGuiUnderline", false);
+    node->SetBoolAttr("olGuiAntiAliased", true);
+    node->SetStringAttr("olGuiHAlignment", "Center");
+    node->SetStringAttr("olGuiVAlignment", "Center");
+    node->SetVector4Attr("olGuiColor", vector4(1.0f, 1.0f, 1.0f, 0.0f));
+    node->SetFloatAttr("olGuiAlpha", 1.0f);
+}
 } // namespace
 
 GuiResourceWriter::GuiResourceWriter(nKernelServer* kernel) :
@@ -77,6 +161,30 @@ GuiResourceWriter::WriteFixtureSet(const std::string& folder)
     {
         saved &= this->WriteEmpty(folder, name);
     }
+    for (const Page& page : Pages)
+    {
+        for (const char* suffix : { "", "_43" })
+        {
+            this->Begin((std::string(page.name) + suffix).c_str());
+            float y = ElementTop;
+            for (const PageElement& element : page.elements)
+            {
+                nTransformNode* node =
+                    this->Add(this->canvas, element.name, element.kind, vector2(0.0f, y), ElementHalfSize);
+                this->AddStates(node);
+                if (0 == strcmp(element.kind, "TextLabel"))
+                {
+                    SetTextAttrs(node);
+                }
+                if ((0 == strcmp(element.kind, "Button")) || (0 == strcmp(element.kind, "CheckButton")))
+                {
+                    node->SetStringAttr("olGuiEvent", element.name);
+                }
+                y -= ElementSpacing;
+            }
+            saved &= this->Save(folder);
+        }
+    }
     return saved;
 }
 
@@ -88,6 +196,22 @@ GuiResourceWriter::Discard()
         this->root->Release();
         this->root = nullptr;
         this->canvas = nullptr;
+    }
+}
+
+void
+GuiResourceWriter::AddStates(nTransformNode* node)
+{
+    for (const char* state : StateNodes)
+    {
+        this->kernel->PushCwd(node);
+        nRoot* stateNode = this->kernel->New("ntransformnode", state);
+        this->kernel->PushCwd(stateNode);
+        nShapeNode* shape = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "shape"));
+        shape->SetTexture(nShaderState::DiffMap0, ElementTexture);
+        shape->SetFloat(nShaderState::MatTransparency, 0.0f);
+        this->kernel->PopCwd();
+        this->kernel->PopCwd();
     }
 }
 

@@ -6,7 +6,10 @@
 //  holds a full-screen canvas named "canvas", its elements marked with
 //  "olGui" and "olGuiType", saved as "<folder>/gui/<name>.hx2" so that a
 //  window opens it as "gui/<name>" when "gfxlib:" is the folder. The fixture
-//  set holds the resources the game opens before a level is loaded.
+//  set holds the splash pictures, the join picture and the menu pages (each
+//  also as its 4:3 variant "<name>_43") with the elements the menus bind or
+//  click; a button raises its own name as event. Page elements are textured
+//  "textures:system/white.dds".
 //------------------------------------------------------------------------------
 #include "mathlib/vector2.h"
 
@@ -42,6 +45,8 @@ public:
 private:
     /// release the current resource
     void Discard();
+    /// the look nodes "normal", "pressed", "mouseover" and "disabled", each with a shape textured white
+    void AddStates(nTransformNode* node);
     /// a resource with nothing but its canvas
     bool WriteEmpty(const std::string& folder, const char* name);
 
