@@ -281,6 +281,18 @@ TEST_F(ActorPhysicsPropertyTest, WalkingIsSmoothedAndASettledActorSendsNothing)
     EXPECT_TRUE(a.Position().IsEqual(a.Body()->GetTransform().GetPosition(), 0.002f));
 }
 
+TEST_F(ActorPhysicsPropertyTest, AnActorToldToWalkBeforeItsFirstFrameWalks)
+{
+    // the body is placed on the floor in its first frame and starts moving from there
+    Actor a = this->MakeActor(vector3(0, 0.5f, 0));
+    a.Send(Direction(vector3(0, 0, 1)));
+    for (int i = 0; i < 20; i++)
+    {
+        this->Frame();
+    }
+    EXPECT_GT(a.Body()->GetTransform().GetPosition().z, 0.5f);
+}
+
 TEST_F(ActorPhysicsPropertyTest, SetTransformJumpsWithoutSmoothing)
 {
     Actor a = this->MakeActor(vector3(0, 0, 0));
