@@ -4,8 +4,10 @@
 //  100 actors walking grid-map paths with auto-evasion, one entity-manager
 //  frame (goals, evasion, physics step, smoothing) per iteration, against
 //  the same character bodies driven by direct SetDesiredVelocity calls
-//  towards the same goals, one physics frame per iteration. Same run, so
-//  the ratio holds.
+//  towards the same goals, one physics frame per iteration; and a state
+//  switch of an entity with state, state graphics properties (two states of
+//  one graphics entity each) against removing one and attaching the other
+//  graphics entity directly. Same run, so the ratios hold.
 //------------------------------------------------------------------------------
 #include "attr/attributetable.h"
 #include "game/entity.h"
@@ -23,7 +25,15 @@
 #include "physics/materialtable.h"
 #include "physics/server.h"
 #include "properties/actorphysicsproperty.h"
+#include "graphics/entity.h"
+#include "graphics/level.h"
+#include "graphics/resourcemanager.h"
+#include "message/cameramessages.h"
 #include "properties/cameraproperty.h"
+#include "properties/stategraphicsproperty.h"
+#include "properties/stateproperty.h"
+#include "scene/ntransformnode.h"
+#include "support/graphicsworld.h"
 #include "support/materialsfile.h"
 #include "support/navgridmap.h"
 
@@ -181,6 +191,60 @@ MakeActor(const vector3& position)
     entity->AttachProperty(Properties::ActorPhysicsProperty::Create());
     return entity;
 }
+
+/// the graphics world of the state switches: a resource "bench/door" with the state nodes "closed" and "open"
+class StateWorld : public GraphicsWorld::Servers
+{
+public:
+    StateWorld()
+    {
+        this->Servers::Open();
+        this->treeServer->Setup();
+        this->level = GraphicsWorld::NewLevel(this->server, 2, 500.0f);
+        this->kernel->New("ntransformnode", "/res/gfx/bench/door");
+        this->kernel->New("ntransformnode", "/res/gfx/bench/door/model");
+        for (const char* state : { "closed", "open" })
+        {
+            nTransformNode* node = static_cast<nTransformNode*>(
+                this->kernel->New("ntransformnode", (nString("/res/gfx/bench/door/model/") + state).Get()));
+            node->SetIntAttr("olStateObject", 1);
+        }
+        this->held = Graphics::ResourceManager::Instance()->LoadResource("bench/door");
+    }
+    ~StateWorld()
+    {
+        Graphics::ResourceManager::Instance()->UnloadResource(this->held);
+        this->server->SetLevel(nullptr);
+    }
+
+    Ptr<Graphics::Resource> held;
+};
+
+/// an active entity with a state property and a state graphics property showing "bench/door"
+Ptr<Game::Entity>
+MakeDoor()
+{
+    Ptr<Attr::AttributeTable> table = Attr::AttributeTable::Create();
+    table->BeginAddColumns();
+    for (const char* name : { "Transform", "State", "StateBaseTransform", "StateBaseTransformSet", "EntityTriggerRadius",
+                              "Graphics" })
+    {
+        table->AddColumn(Attr::AttrId(nString(name)));
+    }
+    table->EndAddColumns();
+    const IndexT row = table->AddRow();
+    table->SetString(Attr::StringAttrId(nString("State")), row, "closed");
+    table->SetString(Attr::StringAttrId(nString("Graphics")), row, "bench/door");
+    Ptr<Game::Entity> entity = Game::Entity::Create();
+    entity->SetCategory("Door");
+    entity->SetAttrTable(table);
+    entity->SetAttrTableRowIndex(row);
+    entity->AttachProperty(Properties::StateProperty::Create());
+    entity->AttachProperty(Properties::StateGraphicsProperty::Create());
+    entity->OnActivate();
+    entity->OnLoad();
+    return entity;
+}
 } // namespace ActorBench
 
 using namespace ActorBench;
@@ -256,7 +320,45 @@ BM_BodiesByDirectVelocity(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * NumActors);
 }
 
+static void
+BM_StateSwitch(benchmark::State& state)
+{
+    StateWorld world;
+    Ptr<Game::Entity> door = MakeDoor();
+    Ptr<Message::SwitchActiveState> toOpen = Message::SwitchActiveState::Create();
+    toOpen->SetStateName("open");
+    Ptr<Message::SwitchActiveState> toClosed = Message::SwitchActiveState::Create();
+    toClosed->SetStateName("closed");
+    bool open = false;
+    for (auto _ : state)
+    {
+        open = !open;
+        door->GetDispatcher()->HandleMessage(open ? toOpen : toClosed);
+    }
+    door->OnDeactivate();
+}
+
+static void
+BM_DirectAttachRemove(benchmark::State& state)
+{
+    StateWorld world;
+    Ptr<Graphics::Entity> entities[2] = { Graphics::Entity::Create(), Graphics::Entity::Create() };
+    entities[0]->SetResourceName("bench/door/model/closed");
+    entities[1]->SetResourceName("bench/door/model/open");
+    world.level->AttachEntity(entities[0]);
+    int shown = 0;
+    for (auto _ : state)
+    {
+        world.level->RemoveEntity(entities[shown]);
+        shown = 1 - shown;
+        world.level->AttachEntity(entities[shown]);
+    }
+    world.level->RemoveEntity(entities[shown]);
+}
+
 BENCHMARK(BM_ActorsOnPaths)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BodiesByDirectVelocity)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StateSwitch);
+BENCHMARK(BM_DirectAttachRemove);
 
 BENCHMARK_MAIN();
