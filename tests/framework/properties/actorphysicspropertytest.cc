@@ -389,6 +389,21 @@ TEST_F(ActorPhysicsPropertyTest, AGoalWithinTheArrivalDistanceStopsAtOnce)
     }
 }
 
+TEST_F(ActorPhysicsPropertyTest, AnObstacleOnTheGoalVetoesTheWalkWithAStop)
+{
+    Ptr<Physics::Shape> box = MakeStaticBox(vector3(0, 1.6f, -1.0f), vector3(0.4f, 0.4f, 0.4f));
+    box->SetCategoryBits(Physics::Static);
+    this->level->AttachShape(box);
+    Actor a = this->MakeActor(vector3(0, 0, 0));
+    this->Frame();
+    a.Send(Goto(vector3(0, 0, -1.0f), 0.1f, true));
+    EXPECT_EQ(a.log->stops, 1);
+    EXPECT_FALSE(a.Moving());
+    EXPECT_FALSE(a.physics->HasGotoPath());
+    EXPECT_TRUE(a.Body()->GetDesiredVelocity().IsEqual(vector3(), 0.0f));
+    this->level->RemoveShape(box);
+}
+
 TEST_F(ActorPhysicsPropertyTest, ADirectGotoHasTwoPointsAtOnce)
 {
     this->navServer->SetMap(NavGridMap::Make(10, 10));

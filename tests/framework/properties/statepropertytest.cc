@@ -220,6 +220,9 @@ TEST_F(StatePropertyTest, AStateSoundPlaysWhileItsStateIsActiveAndFollowsTheEnti
     EXPECT_EQ(hum->GetResourceName(), "hum");
     EXPECT_TRUE(hum->IsActive());
     EXPECT_FLOAT_EQ(hum->GetTransform().GetPosition().x, 5.0f);
+    this->entity->SetTransform(At(vector3(8, 0, 1)), false);
+    this->BeginFrameAt(0.1);
+    EXPECT_TRUE(hum->GetTransform().GetPosition().IsEqual(vector3(8, 0, 1), 0.0f)) << "a playing sound follows the entity";
 
     this->Switch("open");
     EXPECT_FALSE(hum->IsActive()) << "the old sound is stopped";
