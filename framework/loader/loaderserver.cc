@@ -110,7 +110,7 @@ LoaderServer::UpdateProgressIndicator()
     n_assert(this->IsOpen());
     if (this->progressWindow.isvalid() && this->progressWindow->IsOpen())
     {
-        this->progressWindow->Present();
+        this->progressWindow->RenderFrame();
     }
 }
 
@@ -168,7 +168,7 @@ LoaderServer::SetProgressText(const nString& text)
     n_assert(this->IsOpen());
     if (this->progressWindow.isvalid())
     {
-        this->progressWindow->SetText(text);
+        this->progressWindow->SetProgressText(text);
     }
 }
 
@@ -178,9 +178,7 @@ LoaderServer::AdvanceProgress(int amount)
     n_assert(this->IsOpen());
     if (this->progressWindow.isvalid())
     {
-        int value = this->progressWindow->GetProgress() + amount;
-        int maxValue = this->progressWindow->GetMaxProgress();
-        this->progressWindow->SetProgress(value < maxValue ? value : maxValue);
+        this->progressWindow->AdvanceProgress(amount);
     }
 }
 
@@ -190,7 +188,7 @@ LoaderServer::SetMaxProgress(int value)
     n_assert(this->IsOpen());
     if (this->progressWindow.isvalid())
     {
-        this->progressWindow->SetMaxProgress(value);
+        this->progressWindow->SetMaxProgressValue(value);
     }
 }
 
@@ -234,8 +232,8 @@ LoaderServer::ShowProgressBar()
     if (this->progressWindow.isvalid())
     {
         this->progressWindow->Open();
-        this->progressWindow->SetText("No Progress Indicator Text Set!");
-        this->progressWindow->Present();
+        this->progressWindow->SetProgressText("No Progress Indicator Text Set!");
+        this->progressWindow->RenderFrame();
     }
 }
 

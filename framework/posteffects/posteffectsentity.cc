@@ -2,6 +2,7 @@
 //  posteffects/posteffectsentity.cc
 //------------------------------------------------------------------------------
 #include "posteffects/posteffectsentity.h"
+#include "posteffects/entity.h"
 #include "gfx2/ngfxserver2.h"
 #include "gfx2/ntexture2.h"
 #include "mathlib/quaternion.h"
@@ -221,20 +222,7 @@ PostEffectsEntity::IsInside(const vector3& point) const
 PostEffectsEntity::ShapeType
 PostEffectsEntity::StringToShapeType(const nString& name)
 {
-    if (name == "Sphere")
-    {
-        return Sphere;
-    }
-    if (name == "Box")
-    {
-        return Box;
-    }
-    if (name == "BigSphere")
-    {
-        return BigSphere;
-    }
-    n_error("PostEffect::Entity::StringToShapeType(): invalid shape type '%s'!", name.Get());
-    return Sphere;
+    return PostEffect::Entity::StringToShapeType(name);
 }
 
 void

@@ -406,10 +406,12 @@ void
 Element::SetTextureTransform(const matrix44& m, int transformIndex)
 {
     n_assert(0 <= transformIndex && transformIndex <= 3);
+    // the images of two corners: a crop that keeps the far corner in place still moves the near one
     const vector3 one(1.0f, 1.0f, 1.0f);
-    vector3 cur = this->GetTextureTransform(transformIndex).TransformCoord(one);
-    vector3 next = m.TransformCoord(one);
-    if (cur.IsEqual(next, 0.0005f))
+    const vector3 zero(0.0f, 0.0f, 0.0f);
+    const matrix44 cur = this->GetTextureTransform(transformIndex);
+    if (cur.TransformCoord(one).IsEqual(m.TransformCoord(one), 0.0005f) &&
+        cur.TransformCoord(zero).IsEqual(m.TransformCoord(zero), 0.0005f))
     {
         return;
     }

@@ -7,10 +7,13 @@
 #include "ui/checkbutton.h"
 #include "ui/checkbuttongroup.h"
 #include "ui/frame.h"
+#include "ui/gridframe.h"
 #include "ui/icon.h"
 #include "ui/label.h"
+#include "ui/progressbar.h"
 #include "ui/textbutton.h"
 #include "ui/textlabel.h"
+#include "ui/tiledlabel.h"
 #include "ui/tooltip.h"
 
 namespace UI
@@ -32,10 +35,13 @@ static const ElementKind Kinds[] = {
     { "CheckButton", []() -> Element* { return CheckButton::Create(); } },
     { "CheckButtonGroup", []() -> Element* { return CheckButtonGroup::Create(); } },
     { "Frame", []() -> Element* { return Frame::Create(); } },
+    { "GridFrame", []() -> Element* { return GridFrame::Create(); } },
     { "Icon", []() -> Element* { return Icon::Create(); } },
     { "Label", []() -> Element* { return Label::Create(); } },
+    { "ProgressBar", []() -> Element* { return ProgressBar::Create(); } },
     { "TextButton", []() -> Element* { return TextButton::Create(); } },
     { "TextLabel", []() -> Element* { return TextLabel::Create(); } },
+    { "TiledLabel", []() -> Element* { return TiledLabel::Create(); } },
     { "Tooltip", []() -> Element* { return Tooltip::Create(); } },
 };
 

@@ -3,16 +3,27 @@
 //------------------------------------------------------------------------------
 #include "ui/progressbarwindow.h"
 #include "foundation/calllog.h"
+#include "gfx2/ngfxserver2.h"
+#include "graphics/entity.h"
+#include "graphics/server.h"
+#include "kernel/nfile.h"
+#include "kernel/nfileserver2.h"
+#include "scene/nsceneserver.h"
+#include "ui/canvas.h"
+#include "ui/server.h"
+
+#include <algorithm>
 
 namespace UI
 {
-FrameworkImplementClass(UI::ProgressBarWindow, Foundation::RefCounted);
+FrameworkImplementClass(UI::ProgressBarWindow, UI::Window);
 
 ProgressBarWindow::ProgressBarWindow() :
-    progress(0),
     maxProgress(100),
-    isOpen(false)
+    curProgress(0)
 {
+    this->SetGuiLayer("Front");
+    this->SetModal(true);
 }
 
 ProgressBarWindow::~ProgressBarWindow()
@@ -20,79 +31,100 @@ ProgressBarWindow::~ProgressBarWindow()
 }
 
 void
-ProgressBarWindow::SetResource(const nString& name)
-{
-    this->resourceName = name;
-}
-
-const nString&
-ProgressBarWindow::GetResource() const
-{
-    return this->resourceName;
-}
-
-void
 ProgressBarWindow::Open()
 {
-    n_assert(!this->isOpen);
-    this->progress = 0;
     this->maxProgress = 100;
-    this->isOpen = true;
+    this->curProgress = 0;
+    this->progressText.Clear();
+    this->ReadMessageOfTheDay();
+    Window::Open();
+    this->ShowElement("OkButton", false);
+    this->ShowElement("Loading", true);
+    this->ShowElement("ProgressBar", true);
+    this->ShowElement("ProgressBackground", true);
+    Graphics::Entity* entity = this->canvas->GetGraphicsEntity();
+    if (entity)
+    {
+        entity->SetTimeSource(nullptr);
+    }
 }
 
 void
-ProgressBarWindow::Close()
+ProgressBarWindow::ReadMessageOfTheDay()
 {
-    n_assert(this->isOpen);
-    this->isOpen = false;
-}
-
-bool
-ProgressBarWindow::IsOpen() const
-{
-    return this->isOpen;
-}
-
-void
-ProgressBarWindow::SetText(const nString& t)
-{
-    this->text = t;
-}
-
-const nString&
-ProgressBarWindow::GetText() const
-{
-    return this->text;
+    this->messageOfTheDay.Clear();
+    nFile* file = nFileServer2::Instance()->NewFileObject();
+    if (file->Open("data:messageoftheday.txt", "r"))
+    {
+        char line[1024];
+        if (file->GetS(line, sizeof(line)))
+        {
+            this->messageOfTheDay = line;
+        }
+        file->Close();
+    }
+    file->Release();
 }
 
 void
-ProgressBarWindow::SetProgress(int v)
+ProgressBarWindow::ShowElement(const char* name, bool visible)
 {
-    this->progress = v;
-}
-
-int
-ProgressBarWindow::GetProgress() const
-{
-    return this->progress;
+    Element* element = this->canvas->FindChildElement(name);
+    if (element)
+    {
+        element->SetVisible(visible);
+    }
 }
 
 void
-ProgressBarWindow::SetMaxProgress(int v)
+ProgressBarWindow::HandleEvent(Event* e)
+{
+    n_assert(0 != e);
+    Window::HandleEvent(e);
+}
+
+void
+ProgressBarWindow::RenderFrame()
+{
+    Foundation::CallLog::Record("UI::ProgressBarWindow::RenderFrame", this->progressText);
+    Graphics::Entity* entity = this->canvas.isvalid() ? this->canvas->GetGraphicsEntity() : nullptr;
+    if (entity)
+    {
+        Graphics::Server::Instance()->SetTime(entity->GetActivationTime() +
+                                              (double)this->curProgress / (double)this->maxProgress);
+    }
+    Server::Instance()->OnFrame();
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    if (gfx->GetCamera().IsProjDirty())
+    {
+        gfx->GetCamera().UpdateProjection();
+    }
+    nSceneServer* sceneServer = nSceneServer::Instance();
+    if (sceneServer->BeginScene(gfx->GetTransform(nGfxServer2::View)))
+    {
+        Server::Instance()->UpdateTooltip();
+        sceneServer->EndScene();
+        sceneServer->RenderScene();
+        sceneServer->PresentScene();
+    }
+}
+
+void
+ProgressBarWindow::SetMaxProgressValue(int v)
 {
     n_assert(v > 0);
     this->maxProgress = v;
 }
 
-int
-ProgressBarWindow::GetMaxProgress() const
+void
+ProgressBarWindow::AdvanceProgress(int n)
 {
-    return this->maxProgress;
+    this->curProgress = std::min(this->curProgress + n, this->maxProgress);
 }
 
 void
-ProgressBarWindow::Present()
+ProgressBarWindow::SetProgressText(const nString& text)
 {
-    Foundation::CallLog::Record("UI::ProgressBarWindow::Present", this->text);
+    this->progressText = text;
 }
 } // namespace UI

@@ -1,59 +1,84 @@
-// Minimal: open and close, text, progress and maximum; Present is journaled with the text instead of drawn.
 #pragma once
 //------------------------------------------------------------------------------
 //  UI::ProgressBarWindow
 //
-//  The loading screen: a progress bar and a line of text, drawn one frame
-//  at a time while a level loads.
+//  The loading screen: a modal window on the "Front" layer that the loader
+//  opens while a level loads. The main loop is blocked meanwhile, so the
+//  window renders whole frames by itself, and it sets the graphics clock so
+//  that its canvas's own time is the fraction of loading done.
 //------------------------------------------------------------------------------
-#include "foundation/refcounted.h"
-#include "util/nstring.h"
+#include "ui/window.h"
 
 namespace UI
 {
-class ProgressBarWindow : public Foundation::RefCounted
+class ProgressBarWindow : public Window
 {
     FrameworkDeclareClass(ProgressBarWindow);
 
 public:
-    /// constructor, closed
+    /// constructor, modal on the "Front" layer
     ProgressBarWindow();
 
-    /// set the GUI resource to load
-    void SetResource(const nString& name);
-    /// the GUI resource
-    const nString& GetResource() const;
-    /// open the window, progress 0 of 100
-    void Open();
-    /// close the window
-    void Close();
-    /// true while open
-    bool IsOpen() const;
+    /// start at 0 of 100, read the message of the day, open and show the loading elements
+    void Open() override;
+    /// pass a GUI event on like the window
+    void HandleEvent(Event* e) override;
+    /// draw one complete frame without reading input
+    virtual void RenderFrame();
 
-    /// set the text
-    void SetText(const nString& t);
-    /// the text
-    const nString& GetText() const;
-    /// set the progress value
-    void SetProgress(int v);
-    /// the progress value
+    /// set the number of loading steps, above 0
+    void SetMaxProgressValue(int v);
+    /// the number of loading steps
+    int GetMaxProgressValue() const;
+    /// advance by a number of steps, stopping at the maximum
+    void AdvanceProgress(int n);
+    /// the loading steps done
     int GetProgress() const;
-    /// set the maximum, which must be above 0
-    void SetMaxProgress(int v);
-    /// the maximum
-    int GetMaxProgress() const;
-    /// render one frame of the loading screen
-    void Present();
+    /// set the current loading message
+    void SetProgressText(const nString& text);
+    /// the current loading message
+    const nString& GetProgressText() const;
+    /// the first line of the message of the day, read at the last Open
+    const nString& GetMessageOfTheDay() const;
 
 protected:
     /// destructor
     virtual ~ProgressBarWindow();
 
 private:
-    nString resourceName;
-    nString text;
-    int progress;
+    /// read the first line of the message of the day, empty when there is none
+    void ReadMessageOfTheDay();
+    /// show or hide a direct child of the canvas when it exists
+    void ShowElement(const char* name, bool visible);
+
     int maxProgress;
-    bool isOpen;
+    int curProgress;
+    nString progressText;
+    nString messageOfTheDay;
 };
+
+//------------------------------------------------------------------------------
+inline int
+ProgressBarWindow::GetMaxProgressValue() const
+{
+    return this->maxProgress;
+}
+
+inline int
+ProgressBarWindow::GetProgress() const
+{
+    return this->curProgress;
+}
+
+inline const nString&
+ProgressBarWindow::GetProgressText() const
+{
+    return this->progressText;
+}
+
+inline const nString&
+ProgressBarWindow::GetMessageOfTheDay() const
+{
+    return this->messageOfTheDay;
+}
 } // namespace UI

@@ -41,7 +41,8 @@ TextButton::OnCreate(Element* parentElement)
     for (int state = 0; state < NumVisualStates; state++)
     {
         nRoot* shape = this->visuals[state]->GetHead();
-        n_assert2(!shape || shape->IsA(this->abstractShaderNodeClass), "TextButton: a state's first child is no shader node");
+        n_assert2(!shape || shape->IsA(this->abstractShaderNodeClass),
+                  "TextButton: a state's first child is no shader node");
         this->stateShapeNodes[state] = static_cast<nAbstractShaderNode*>(shape);
         const float transparency = this->stateShapeNodes[state]->GetFloat(nShaderState::MatTransparency);
         this->backgroundTransparency[state] = (0.0f == transparency) ? 1.0f : transparency;
@@ -51,7 +52,8 @@ TextButton::OnCreate(Element* parentElement)
         }
         const nString stateName = GetVisualStateName(state);
         this->textColors[state] = attrs->GetVector4Attr("olGuiColor" + stateName);
-        this->textColors[state].w = attrs->GetFloatAttr(alphaPerState ? "olGuiAlpha" + stateName : nString("olGuiAlpha"));
+        const nString alphaName = alphaPerState ? "olGuiAlpha" + stateName : nString("olGuiAlpha");
+        this->textColors[state].w = attrs->GetFloatAttr(alphaName);
     }
     this->textRenderer.SetText(attrs->GetStringAttr("olGuiText"));
     this->textRenderer.SetLocalize(attrs->GetBoolAttr("olGuiLocalize"));

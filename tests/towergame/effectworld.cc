@@ -5,6 +5,7 @@
 #include "gfx2/nfontdesc.h"
 #include "loader/levelloader.h"
 #include "scene/ntransformnode.h"
+#include "support/audiobanks.h"
 #include "support/materialsfile.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +39,8 @@ EffectWorld::Enter(nKernelServer* kernel, const std::filesystem::path& dataFolde
     font.SetHeight(30);
     nGfxServer2::Instance()->NewFont("bunny", font);
 
-    this->audioServer = Audio::AudioServer::Create();
-    this->audioServer->Open();
+    ASSERT_TRUE(this->audio.Enter(kernel, AudioBanks::EffectCues({ "Tower_Teleport" })));
+    this->audioServer = this->audio.server;
     MaterialsFile::Write(dataFolder / "tables/effects.xml",
                          { { "effects",
                              { { "Name", "File", "Timeout" },
@@ -58,11 +59,8 @@ EffectWorld::Leave()
         this->vfxServer->Close();
         this->vfxServer = nullptr;
     }
-    if (this->audioServer.isvalid())
-    {
-        this->audioServer->Close();
-        this->audioServer = nullptr;
-    }
+    this->audioServer = nullptr;
+    this->audio.Leave();
     this->level = nullptr;
     if (this->graphicsServer.isvalid() && this->graphicsServer->IsOpen())
     {

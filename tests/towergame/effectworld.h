@@ -15,6 +15,7 @@
 #include "graphics/level.h"
 #include "graphics/server.h"
 #include "managers/debugmanager.h"
+#include "support/audioworld.h"
 #include "support/enginegfxservers.h"
 #include "vfx/vfxserver.h"
 
@@ -34,6 +35,7 @@ public:
     Ptr<Forest2::TreeServer> treeServer;
     Ptr<Graphics::Server> graphicsServer;
     Ptr<Graphics::Level> level;
+    AudioWorld audio;
     Ptr<Audio::AudioServer> audioServer;
     Ptr<VFX::VfxServer> vfxServer;
 };

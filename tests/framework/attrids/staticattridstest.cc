@@ -9,6 +9,7 @@
 #include "attrids/coreattrids.h"
 #include "attrids/dbattrids.h"
 #include "attrids/frameworkattrids.h"
+#include "attrids/posteffectattrids.h"
 #include "core/ptr.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +190,39 @@ const StaticId StaticIds[] = {
     { "seq", "int", "ro", "0" },
     { "unique", "bool", "ro", "false" },
     { "seqno", "int", "ro", "0" },
+    { "PEDefaultEntity", "bool", "ro", "false" },
+    { "AmbienceBubbleEnabled", "bool", "ro", "false" },
+    { "AmbienceBubblePriority", "int", "ro", "0" },
+    { "PEShapeType", "string", "ro", "Sphere" },
+    { "SkyTexture", "string", "ro", "" },
+    { "PEFadeTime", "float", "ro", "10" },
+    { "FogHeight", "float", "ro", "400" },
+    { "PrimFogHeight", "float", "ro", "400" },
+    { "Saturation", "float", "ro", "1" },
+    { "SkyBloomScale", "float", "ro", "1" },
+    { "SkyBloomFade", "float", "ro", "1" },
+    { "FogIntensity", "float", "ro", "1" },
+    { "PrimFogIntensity", "float", "ro", "1" },
+    { "SkyContrast", "float", "ro", "1" },
+    { "BrightPassThreshold", "float", "ro", "0" },
+    { "BloomScale", "float", "ro", "0" },
+    { "SkyBrightPassThreshold", "float", "ro", "0" },
+    { "FogNearDist", "float", "ro", "0" },
+    { "FogFarDist", "float", "ro", "0" },
+    { "PrimFogNearDist", "float", "ro", "0" },
+    { "PrimFogFarDist", "float", "ro", "0" },
+    { "FogConeAngle", "float", "ro", "0" },
+    { "FocusDist", "float", "ro", "0" },
+    { "FocusLength", "float", "ro", "0" },
+    { "NoiseIntensity", "float", "ro", "0" },
+    { "NoiseScale", "float", "ro", "0" },
+    { "NoiseFrequency", "float", "ro", "0" },
+    { "SkyBrightness", "float", "ro", "0" },
+    { "Balance", "vector4", "ro", "1,1,1,1" },
+    { "BloomColor", "vector4", "ro", "1,1,1,1" },
+    { "Luminance", "vector4", "ro", "0,0,0,0" },
+    { "FogColor", "vector4", "ro", "0,0,0,0" },
+    { "PrimFogColor", "vector4", "ro", "0,0,0,0" },
     { "ReloadTime", "float", "ro", "0" },
     { "MaxAmmunition", "int", "ro", "0" },
     { "CurrentAmmo", "int", "ro", "0" },
@@ -338,6 +372,7 @@ TEST(StaticAttrIdsTest, DeclaredIdsNameTheirRegisteredDefinitions)
     EXPECT_TRUE(Attr::AttrId(Attr::TimeSourceFrameId) == Attr::AttrId("TimeSourceFrameId"));
     EXPECT_TRUE(Attr::AttrId(Attr::dflt_value) == Attr::AttrId("dflt_value"));
     EXPECT_TRUE(Attr::AttrId(Attr::Guid) == Attr::AttrId("Guid"));
+    EXPECT_TRUE(Attr::AttrId(Attr::PEShapeType) == Attr::AttrId("PEShapeType"));
     // names differ by case
     EXPECT_FALSE(Attr::AttrId::IsValidName("transform"));
 }

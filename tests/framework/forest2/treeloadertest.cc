@@ -126,7 +126,7 @@ TEST_F(TreeLoaderTest, ProgressAdvancesEveryFiftyRowsAlsoWhenEveryRowIsFiltered)
     ASSERT_NE(window, nullptr);
     // rows 0, 50 and 100
     EXPECT_EQ(window->GetProgress(), 150);
-    EXPECT_EQ(window->GetText(), "Loading trees...");
+    EXPECT_EQ(window->GetProgressText(), "Loading trees...");
     EXPECT_TRUE(this->treeServer->GetTreeInstances().IsEmpty());
     EXPECT_EQ(this->treeServer->GetCollideShape(), nullptr);
 }

@@ -4,6 +4,7 @@
 //  The game server's passes over its managers.
 //------------------------------------------------------------------------------
 #include "attrids/coreattrids.h"
+#include "framework/loader/loadingscreen.h"
 #include "framework/world/worldfixture.h"
 #include "game/entity.h"
 #include "game/gametimesource.h"
@@ -17,12 +18,13 @@
 #include "managers/entitymanager.h"
 #include "managers/globalattrsmanager.h"
 #include "message/dispatcher.h"
+#include "ui/progressbarwindow.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace GameTest
@@ -95,7 +97,7 @@ public:
     void UpdateProgressIndicator() override
     {
         Loader::LoaderServer::UpdateProgressIndicator();
-        TraceManager::Journal += "[" + std::string(this->GetProgressWindow()->GetText().Get()) + "] ";
+        TraceManager::Journal += "[" + std::string(this->GetProgressWindow()->GetProgressText().Get()) + "] ";
     }
 };
 
@@ -209,8 +211,7 @@ protected:
         this->CreateWorld();
         // the loading screen's resource beside the program
         const std::filesystem::path bin = this->folder.Path() / "bin";
-        std::filesystem::create_directories(bin / "export/gfxlib/gui");
-        std::ofstream(bin / "export/gfxlib/gui/progressbar.hx2") << "data";
+        this->screen = std::make_unique<LoadingScreen>(this->kernel, bin);
         Core::SysFunc::SetProgramPath((bin / "tarnhold").string().c_str());
         this->loader = GameTest::ProgressRecorder::Create();
         this->loader->Open();
@@ -248,6 +249,7 @@ protected:
         this->ShutDown();
         this->loader->Close();
         this->loader = 0;
+        this->screen.reset();
         Core::SysFunc::SetProgramPath(nullptr);
         WorldFixture::TearDown();
     }
@@ -276,6 +278,7 @@ protected:
     }
 
     Ptr<Game::GameTimeSource> timeSource;
+    std::unique_ptr<LoadingScreen> screen;
     Ptr<Loader::LoaderServer> loader;
     Ptr<Game::Server> server;
     Ptr<TraceManager> trace;

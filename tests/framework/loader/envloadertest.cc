@@ -14,12 +14,12 @@
 #include "loader/environmentloader.h"
 #include "loader/loaderserver.h"
 #include "loader/visibilityclusterloader.h"
+#include "loadingscreen.h"
 #include "support/opencoreserver.h"
 #include "support/printcapture.h"
 #include "util/blob.h"
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace
@@ -57,8 +57,7 @@ protected:
         }
 
         const std::filesystem::path bin = this->folder.Path() / "bin";
-        std::filesystem::create_directories(bin / "export/gfxlib/gui");
-        std::ofstream(bin / "export/gfxlib/gui/progressbar.hx2") << "gui";
+        this->screen = std::make_unique<LoadingScreen>(this->kernel, bin);
         this->programPath = (bin / "tarnhold").string();
         Core::SysFunc::SetProgramPath(this->programPath.c_str());
         Foundation::CallLog::SetEnabled(true);
@@ -77,6 +76,7 @@ protected:
             this->loaderServer->Close();
         }
         this->loaderServer = nullptr;
+        this->screen.reset();
         Foundation::CallLog::SetEnabled(false);
         Core::SysFunc::SetProgramPath(nullptr);
         EnvEntityFixture::TearDown();
@@ -99,7 +99,7 @@ protected:
     {
         std::vector<std::string> texts;
         const Util::Array<nString>& calls = Foundation::CallLog::GetCalls();
-        const std::string prefix = "UI::ProgressBarWindow::Present ";
+        const std::string prefix = "UI::ProgressBarWindow::RenderFrame ";
         for (int i = 0; i < calls.Size(); i++)
         {
             std::string call = calls[i].Get();
@@ -112,6 +112,7 @@ protected:
     }
 
     std::string programPath;
+    std::unique_ptr<LoadingScreen> screen;
     Ptr<Loader::LoaderServer> loaderServer;
     Ptr<Graphics::VisibilityServer> visServer;
 };

@@ -31,6 +31,7 @@
 #include "support/enginegfxservers.h"
 #include "support/treefixtures.h"
 #include "framework/world/worldfixture.h"
+#include "loadingscreen.h"
 
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,7 @@ protected:
         this->loaderServer->HideProgressBar();
         this->loaderServer->Close();
         this->loaderServer = nullptr;
+        this->screen.reset();
         this->entityManager->RemoveAllEntities();
         this->entityManager = nullptr;
         this->layerManager = nullptr;
@@ -113,8 +115,6 @@ protected:
     void OpenServers()
     {
         const std::filesystem::path bin = this->folder.Path() / "bin";
-        std::filesystem::create_directories(bin / "export/gfxlib/gui");
-        std::ofstream(bin / "export/gfxlib/gui/progressbar.hx2") << "gui";
         this->programPath = (bin / "tarnhold").string();
         Core::SysFunc::SetProgramPath(this->programPath.c_str());
         Foundation::CallLog::SetEnabled(true);
@@ -135,6 +135,7 @@ protected:
         this->navServer = Navigation::NavigationServer::Create();
         this->entityManager = Managers::EntityManager::Create();
         this->layerManager = Managers::LayerManager::Create();
+        this->screen = std::make_unique<LoadingScreen>(this->kernel, bin);
         this->loaderServer = Loader::LoaderServer::Create();
         ASSERT_TRUE(this->loaderServer->Open());
         this->loaderServer->AttachEntityLoader(Loader::VisibilityBoxLoader::Create());
@@ -193,6 +194,7 @@ protected:
     Ptr<Navigation::NavigationServer> navServer;
     Ptr<Managers::EntityManager> entityManager;
     Ptr<Managers::LayerManager> layerManager;
+    std::unique_ptr<LoadingScreen> screen;
     Ptr<Loader::LoaderServer> loaderServer;
 };
 } // namespace
@@ -235,15 +237,15 @@ TEST_F(LevelLoadWorldTest, LoadingALevelBuildsItsWorldFromTheActiveLayers)
     EXPECT_EQ(this->treeServer->GetCollideShape(), nullptr);
 
     // the texts in order, a game entity's every tenth
-    EXPECT_EQ(Journal("UI::ProgressBarWindow::Present "),
+    EXPECT_EQ(Journal("UI::ProgressBarWindow::RenderFrame "),
               (std::vector<std::string>{ "No Progress Indicator Text Set!", "Query Database...",
                                          "Loading game entity 'Crate1' (gfx=crate)...",
                                          "Loading game entity 'X08' (gfx=)...", "Loading trees...",
                                          "Loading Navigation Map...", "Level Loader Done..." }));
     // the maximum is the number of instances of the level; progress stops there
     UI::ProgressBarWindow* window = this->loaderServer->GetProgressWindow();
-    EXPECT_EQ(window->GetMaxProgress(), this->categoryManager->GetNumInstances());
-    EXPECT_EQ(window->GetProgress(), window->GetMaxProgress());
+    EXPECT_EQ(window->GetMaxProgressValue(), this->categoryManager->GetNumInstances());
+    EXPECT_EQ(window->GetProgress(), window->GetMaxProgressValue());
 }
 
 TEST_F(LevelLoadWorldTest, TheLoadingMusicComesFromTheCurrentLevelsTemplate)
@@ -305,7 +307,7 @@ TEST_F(LevelLoadWorldTest, ALevelWithoutInstancesKeepsTheProgressMaximum)
 {
     ASSERT_TRUE(this->loaderServer->LoadLevel("Empty"));
     EXPECT_EQ(this->categoryManager->GetNumInstances(), 0);
-    EXPECT_EQ(this->loaderServer->GetProgressWindow()->GetMaxProgress(), 100);
+    EXPECT_EQ(this->loaderServer->GetProgressWindow()->GetMaxProgressValue(), 100);
     EXPECT_TRUE(this->EntityIds().empty());
 }
 

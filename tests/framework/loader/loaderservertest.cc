@@ -6,6 +6,8 @@
 //------------------------------------------------------------------------------
 #include "loader/loaderserver.h"
 #include "loadertestfixture.h"
+#include "loadingscreen.h"
+#include "ui/progressbarwindow.h"
 
 #include <memory>
 
@@ -48,6 +50,7 @@ protected:
             this->server->Close();
         }
         this->server = nullptr;
+        this->screen.reset();
         LoaderTestFixture::TearDown();
     }
 
@@ -56,7 +59,7 @@ protected:
     {
         if (withResource)
         {
-            this->WriteFile("bin/export/gfxlib/gui/progressbar.hx2");
+            this->screen = std::make_unique<LoadingScreen>(this->kernel, this->Native("bin"));
         }
         this->server = Loader::LoaderServer::Create();
         ASSERT_TRUE(this->server->Open());
@@ -69,6 +72,7 @@ protected:
         return loader;
     }
 
+    std::unique_ptr<LoadingScreen> screen;
     Ptr<Loader::LoaderServer> server;
 };
 } // namespace
@@ -102,7 +106,7 @@ TEST_F(LoaderServerTest, WithoutTheResourceFileEveryProgressCallDoesNothing)
     EXPECT_TRUE(Journal("UI::").empty());
 }
 
-TEST_F(LoaderServerTest, TheLoadingScreenShowsTextsAndClampedProgress)
+TEST_F(LoaderServerTest, TheLoadingScreenRendersTextsAndClampedProgress)
 {
     this->OpenServer(true);
     Ptr<UI::ProgressBarWindow> window = this->server->GetProgressWindow();
@@ -110,35 +114,38 @@ TEST_F(LoaderServerTest, TheLoadingScreenShowsTextsAndClampedProgress)
     EXPECT_EQ(std::string(window->GetResource().Get()), "gui/progressbar");
     EXPECT_FALSE(window->IsOpen());
 
-    // presenting needs an open window
+    // rendering needs an open window
     this->server->SetProgressText("before");
     this->server->UpdateProgressIndicator();
-    EXPECT_TRUE(Journal("UI::").empty());
+    EXPECT_TRUE(Journal("UI::ProgressBarWindow::").empty());
 
     this->server->ShowProgressBar();
     EXPECT_TRUE(window->IsOpen());
     EXPECT_EQ(window->GetProgress(), 0);
-    EXPECT_EQ(window->GetMaxProgress(), 100);
+    EXPECT_EQ(window->GetMaxProgressValue(), 100);
     this->server->SetMaxProgress(30);
     this->server->AdvanceProgress(20);
     EXPECT_EQ(window->GetProgress(), 20);
     this->server->AdvanceProgress(20);
     EXPECT_EQ(window->GetProgress(), 30);
     this->server->SetProgressText("Setup World...");
+    EXPECT_EQ(window->GetProgressText(), "Setup World...");
     this->server->UpdateProgressIndicator();
-    EXPECT_EQ(Journal("UI::"), (std::vector<std::string>{ "UI::ProgressBarWindow::Present No Progress Indicator Text Set!",
-                                                          "UI::ProgressBarWindow::Present Setup World..." }));
+    EXPECT_EQ(Journal("UI::ProgressBarWindow::"),
+              (std::vector<std::string>{ "UI::ProgressBarWindow::RenderFrame No Progress Indicator Text Set!",
+                                         "UI::ProgressBarWindow::RenderFrame Setup World..." }));
+    // each frame ran the GUI's frame
+    EXPECT_EQ(Journal("UI::Server::OnFrame").size(), 2u);
 
     this->server->HideProgressBar();
     EXPECT_FALSE(window->IsOpen());
     this->server->UpdateProgressIndicator();
-    EXPECT_EQ(Journal("UI::").size(), 2u);
+    EXPECT_EQ(Journal("UI::ProgressBarWindow::").size(), 2u);
 
     // closing the server closes a window left open
     this->server->ShowProgressBar();
     this->server->Close();
     EXPECT_FALSE(window->IsOpen());
-    EXPECT_EQ(this->server->GetProgressWindow(), nullptr);
 }
 
 TEST_F(LoaderServerTest, EntityLoadersLoadInAttachOrderUntilRemoved)

@@ -1,11 +1,12 @@
 //------------------------------------------------------------------------------
 //  tests/framework/properties/audiopropertytest.cc
 //
-//  The audio property on the recording audio server: attaching only with a
-//  sound name, placing it at the entity, stopping and detaching.
+//  The audio property on the audio server: attaching only with a sound
+//  name, playing it at the entity, stopping and detaching.
 //------------------------------------------------------------------------------
 #include "propsfixture.h"
 #include "audio/audioentity.h"
+#include "audio3/nsound3.h"
 #include "properties/audioproperty.h"
 
 namespace
@@ -35,6 +36,9 @@ TEST_F(AudioPropertyTest, ANamedSoundIsAttachedAtTheEntityAndPlays)
     EXPECT_EQ(sound->GetResourceName(), "sfx/engine");
     EXPECT_TRUE(sound->GetTransform().GetPosition().IsEqual(vector3(1, 2, 3), 0.0f));
     EXPECT_TRUE(sound->IsPlaying());
+    ASSERT_NE(sound->GetSound(), nullptr);
+    EXPECT_TRUE(sound->GetSound()->IsPlaying());
+    EXPECT_TRUE(sound->GetSound()->GetTransform().GetPosition().IsEqual(vector3(1, 2, 3), 0.0f));
 
     this->Remove(entity);
     EXPECT_FALSE(sound->IsPlaying());

@@ -245,6 +245,14 @@ TEST_F(ElementTest, TextureTransformWithinToleranceChangesNothing)
     outer->SetTextureTransform(moved, 0);
     EXPECT_TRUE(this->window->NeedsRedraw());
     EXPECT_TRUE(outer->GetTextureTransform(0) == moved);
+
+    // a crop to the right half keeps the image of (1, 1, 1) but moves the origin's
+    matrix44 rightHalf;
+    rightHalf.Scale(vector3(0.5f, 1.0f, 1.0f));
+    rightHalf.Translate(vector3(0.5f, 0.0f, 0.0f));
+    outer->SetTextureTransform(matrix44::identity, 0);
+    outer->SetTextureTransform(rightHalf, 0);
+    EXPECT_TRUE(outer->GetTextureTransform(0) == rightHalf);
 }
 
 using ElementDeathTest = GuiTest;

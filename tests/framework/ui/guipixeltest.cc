@@ -4,9 +4,12 @@
 //  A GUI window drawn into its layer's render target on the OpenGL device
 //  (EGL surfaceless, Mesa): a red quad from (-1, -1) to (1, 1) in GUI view
 //  space covers the middle half of the 64 × 48 target, the rest stays
-//  transparent black.
+//  transparent black; a button shows the texture of the state it is in, and a
+//  progress bar crops its texture.
 //------------------------------------------------------------------------------
+#include "eventlog.h"
 #include "gfx/device.h"
+#include "gfx/image/ddswriter.h"
 #include "gfx/surface.h"
 #include "gfx2/nd3d9texture.h"
 #include "graphics/guioffscreenrenderer.h"
@@ -14,10 +17,16 @@
 #include "scene/nshapenode.h"
 #include "support/headlessglsystem.h"
 #include "support/tempfolder.h"
+#include "ui/button.h"
+#include "ui/canvas.h"
 #include "ui/guilayer.h"
+#include "ui/progressbar.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -63,15 +72,74 @@ technique t0
 }
 )";
 
-/// a quad from (-1, -1) to (1, 1) in the plane z = 0, one group
-void
-WriteQuadMesh(const std::string& file)
+/// the same projection, the texture point-sampled through TextureTransform0
+const char* GuiTexturedEffect = R"(shared float4x4 Model;
+float4 MatDiffuse = {1, 1, 1, 1};
+float4x4 TextureTransform0 = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+texture DiffMap0;
+
+sampler GuiSampler
 {
-    const float positions[4][3] = { { -1.0f, -1.0f, 0.0f }, { 1.0f, -1.0f, 0.0f }, { 1.0f, 1.0f, 0.0f }, { -1.0f, 1.0f, 0.0f } };
+    Texture = <DiffMap0>;
+    MinFilter = Point;
+    MagFilter = Point;
+    MipFilter = None;
+    AddressU = Clamp;
+    AddressV = Clamp;
+};
+
+vertexshader vsGuiTextured
+{
+    in vec4 position : POSITION;
+    in vec2 uv0 : TEXCOORD0;
+    out vec2 uv;
+    void main()
+    {
+        mat4 ortho = mat4(0.5, 0.0, 0.0, 0.0,
+                          0.0, 0.6667, 0.0, 0.0,
+                          0.0, 0.0, -0.5, 0.5,
+                          0.0, 0.0, 0.0, 1.0);
+        gl_Position = position * Model * ortho;
+        uv = (vec4(uv0, 0.0, 1.0) * TextureTransform0).xy;
+    }
+}
+
+pixelshader psGuiTextured
+{
+    in vec2 uv;
+    out vec4 color;
+    void main()
+    {
+        color = texture(GuiSampler, uv) * MatDiffuse;
+    }
+}
+
+technique t0
+{
+    pass p0
+    {
+        VertexShader = vsGuiTextured;
+        PixelShader = psGuiTextured;
+        CullMode = None;
+        ZEnable = False;
+        ZWriteEnable = False;
+        AlphaBlendEnable = False;
+    }
+}
+)";
+
+/// a quad from (-1, -1) to (1, 1) in the plane z = 0, one group; with texture coordinates v = 0 at the top
+void
+WriteQuadMesh(const std::string& file, bool withUv)
+{
+    // x, y, z, then u, v when asked for
+    const float vertices[4][5] = { { -1.0f, -1.0f, 0.0f, 0.0f, 1.0f }, { 1.0f, -1.0f, 0.0f, 1.0f, 1.0f },
+                                   { 1.0f, 1.0f, 0.0f, 1.0f, 0.0f }, { -1.0f, 1.0f, 0.0f, 0.0f, 0.0f } };
+    const int32_t width = withUv ? 5 : 3;
     const uint16_t triangles[2][3] = { { 0, 1, 2 }, { 0, 2, 3 } };
-    // after the magic: groups, vertices, vertex width, triangles, edges, then the component mask (coordinates)
-    const int32_t header[5] = { 1, 4, 3, 2, 0 };
-    const uint32_t mask = 1;
+    // after the magic: groups, vertices, vertex width, triangles, edges, then the component mask (coordinates, uv0)
+    const int32_t header[5] = { 1, 4, width, 2, 0 };
+    const uint32_t mask = withUv ? (1u | 8u) : 1u;
     // first vertex, vertices, first triangle, triangles, first edge, edges
     const int32_t group[6] = { 0, 4, 0, 2, 0, 0 };
     std::ofstream out(file, std::ios::binary);
@@ -79,8 +147,41 @@ WriteQuadMesh(const std::string& file)
     out.write(reinterpret_cast<const char*>(header), sizeof(header));
     out.write(reinterpret_cast<const char*>(&mask), sizeof(mask));
     out.write(reinterpret_cast<const char*>(group), sizeof(group));
-    out.write(reinterpret_cast<const char*>(positions), sizeof(positions));
+    for (const auto& vertex : vertices)
+    {
+        out.write(reinterpret_cast<const char*>(vertex), width * sizeof(float));
+    }
     out.write(reinterpret_cast<const char*>(triangles), sizeof(triangles));
+}
+
+/// a 2 x 2 A8R8G8B8 texture of one colour, given as B, G, R, A
+void
+WriteSolidTexture(const std::filesystem::path& file, const std::vector<uint8_t>& bgra)
+{
+    std::vector<uint8_t> bytes;
+    Gfx::DdsWriter::WriteHeader(Gfx::FmtA8R8G8B8, 2, 2, 1, false, &bytes);
+    for (int i = 0; i < 4; i++)
+    {
+        bytes.insert(bytes.end(), bgra.begin(), bgra.end());
+    }
+    std::ofstream(file, std::ios::binary).write((const char*)bytes.data(), (std::streamsize)bytes.size());
+}
+
+/// a 4 x 4 A8R8G8B8 texture of four vertical stripes: red, green, blue, yellow from the left
+void
+WriteStripeTexture(const std::string& file)
+{
+    const uint8_t stripes[4][4] = { { 0, 0, 255, 255 }, { 0, 255, 0, 255 }, { 255, 0, 0, 255 }, { 0, 255, 255, 255 } };
+    std::vector<uint8_t> bytes;
+    Gfx::DdsWriter::WriteHeader(Gfx::FmtA8R8G8B8, 4, 4, 1, false, &bytes);
+    for (int row = 0; row < 4; row++)
+    {
+        for (const auto& texel : stripes)
+        {
+            bytes.insert(bytes.end(), texel, texel + 4);
+        }
+    }
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), (std::streamsize)bytes.size());
 }
 
 class GuiPixelTest : public GuiTest
@@ -91,13 +192,17 @@ protected:
         ASSERT_TRUE(this->files.Enter("guipixel"));
         const std::string dir = this->files.Path().string();
         std::ofstream(dir + "/gui_vs_3_0_ps_3_0") << GuiEffect;
-        WriteQuadMesh(dir + "/quad.nvx2");
+        std::ofstream(dir + "/guitex_vs_3_0_ps_3_0") << GuiTexturedEffect;
+        WriteQuadMesh(dir + "/quad.nvx2", false);
+        WriteQuadMesh(dir + "/quaduv.nvx2", true);
+        WriteStripeTexture(dir + "/stripes.dds");
         std::ofstream(dir + "/guipath.xml") << R"(<?xml version="1.0" encoding="utf-8"?>
 <RenderPath name="guipixel" shaderPath="file:///)" TEST_DATA_DIR R"(/shaders">
     <Shaders>
         <Shader name="shape" file="shaders:shape.fx"/>
         <Shader name="flat" file="shaders:flat.fx"/>
         <Shader name="gui" file="file:///)" + dir + R"(/gui.fx"/>
+        <Shader name="guitex" file="file:///)" + dir + R"(/guitex.fx"/>
     </Shaders>
     <Section name="default">
         <Pass name="scene" clearColor="0 0 0 1" clearDepth="1">
@@ -110,6 +215,7 @@ protected:
         <Pass name="gui3d" renderTarget="gui" clearColor="1 1 1 1" clearDepth="1">
             <Phase name="gui" shader="flat" sort="None" lightMode="Off">
                 <Sequence shader="gui"/>
+                <Sequence shader="guitex"/>
             </Phase>
         </Pass>
     </Section>
@@ -182,5 +288,103 @@ TEST_F(GuiPixelTest, WindowIsDrawnIntoItsLayerTarget)
     EXPECT_EQ(Pixel(pixels, 4, 4), (std::vector<uint8_t>{ 0, 0, 0, 0 })) << "cleared to transparent black";
     EXPECT_EQ(Pixel(pixels, 14, 24), (std::vector<uint8_t>{ 0, 0, 0, 0 })) << "left of the quad (x 16 to 48)";
     EXPECT_EQ(Pixel(pixels, 17, 13), (std::vector<uint8_t>{ 0, 0, 255, 255 })) << "inside the top left corner";
+    window->Close();
+}
+
+TEST_F(GuiPixelTest, AQuarterBarAnchoredRightShowsTheRightmostStripeInTheRightQuarter)
+{
+    nTransformNode* root = this->NewResource("bar");
+    nTransformNode* bar = this->GuiNode(root->Find("canvas"), "bar", "ProgressBar", vector2(0.0f, 0.0f), vector2(1.0f, 1.0f));
+    bar->SetStringAttr("olGuiProgressDirection", "Horizontal");
+    bar->SetStringAttr("olGuiHAlignment", "Right");
+    bar->SetStringAttr("olGuiVAlignment", "VCenter");
+    this->kernel->PushCwd(bar);
+    this->kernel->PushCwd(this->kernel->New("ntransformnode", "visual"));
+    nShapeNode* quad = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "quad"));
+    this->kernel->PopCwd();
+    this->kernel->PopCwd();
+    quad->SetMesh("meshes:quaduv.nvx2");
+    quad->SetShader("guitex");
+    quad->SetTexture(nShaderState::DiffMap0, ("file:///" + this->files.Path().string() + "/stripes.dds").c_str());
+    quad->SetVector(nShaderState::MatDiffuse, vector4(1.0f, 1.0f, 1.0f, 1.0f));
+    quad->SetLocalBox(bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(1.0f, 1.0f, 0.0f)));
+    this->Save(root);
+    Ptr<UI::Window> window = this->OpenWindow("bar");
+    static_cast<UI::ProgressBar*>(window->GetCanvas()->FindChildElement("bar"))->SetProgress(0.25f);
+
+    this->ui->OnFrame();
+    std::vector<uint8_t> pixels = this->ReadTarget(this->ui->GetGuiLayer("Default")->GetRenderer()->GetRenderTarget());
+    ASSERT_EQ(pixels.size(), 64u * 48u * 4u);
+    // the full bar covers columns 16 to 48 and rows 8 to 40; its right quarter is columns 40 to 48
+    const std::vector<uint8_t> yellow{ 0, 255, 255, 255 };
+    const std::vector<uint8_t> clear{ 0, 0, 0, 0 };
+    int inked = 0;
+    for (int row = 0; row < 48; row++)
+    {
+        for (int column = 0; column < 64; column++)
+        {
+            const bool inside = (column >= 40) && (column < 48) && (row >= 8) && (row < 40);
+            ASSERT_EQ(Pixel(pixels, column, row), inside ? yellow : clear) << column << ", " << row;
+            inked += inside ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(inked, 8 * 32);
+    window->Close();
+}
+
+TEST_F(GuiPixelTest, AButtonShowsTheColourOfItsStateAfterEachEvent)
+{
+    const std::filesystem::path textures =
+        std::string(IO::AssignRegistry::Instance()->GetAssign("textures").AsCharPtr()).substr(8);
+    const char* const states[] = { "normal", "pressed", "mouseover", "disabled" };
+    const std::vector<uint8_t> colours[] = { { 0, 0, 255, 255 }, { 0, 255, 0, 255 }, { 255, 0, 0, 255 },
+                                             { 128, 128, 128, 255 } };
+    nTransformNode* root = this->NewResource("button");
+    nTransformNode* button =
+        this->GuiNode(root->Find("canvas"), "button", "Button", vector2(0.0f, 0.0f), vector2(1.0f, 1.0f));
+    button->SetStringAttr("olGuiEvent", "Go");
+    for (int state = 0; state < 4; state++)
+    {
+        const std::string texture = std::string("buttonstate") + states[state] + ".dds";
+        WriteSolidTexture(textures / texture, colours[state]);
+        this->kernel->PushCwd(button);
+        this->kernel->PushCwd(this->kernel->New("ntransformnode", states[state]));
+        nShapeNode* quad = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "quad"));
+        this->kernel->PopCwd();
+        this->kernel->PopCwd();
+        quad->SetMesh("meshes:quaduv.nvx2");
+        quad->SetShader("guitex");
+        quad->SetTexture(nShaderState::DiffMap0, ("textures:" + texture).c_str());
+        quad->SetLocalBox(bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(1.0f, 1.0f, 0.0f)));
+    }
+    this->Save(root);
+    Ptr<UI::Window> window = this->OpenWindow("button");
+    Ptr<EventLog> log = EventLog::Create();
+    window->SetEventHandler(log);
+    UI::Element* element = window->GetCanvas()->FindChildElement("button");
+    ASSERT_TRUE(element && element->IsA(UI::Button::RTTI));
+    UI::Button* b = static_cast<UI::Button*>(element);
+    nTexture2* target = this->ui->GetGuiLayer("Default")->GetRenderer()->GetRenderTarget();
+    const vector2 centre(0.5f, 0.5f);
+
+    // each step's event, then the colour in the middle of the screen
+    const struct
+    {
+        std::function<void()> act;
+        int state;
+    } steps[] = {
+        { [] {}, UI::Button::Normal },
+        { [&] { b->OnMouseMove(centre); }, UI::Button::MouseOver },
+        { [&] { b->OnLeftButtonDown(centre); }, UI::Button::Pressed },
+        { [&] { b->OnLeftButtonUp(centre); }, UI::Button::MouseOver },
+        { [&] { b->SetEnabled(false); }, UI::Button::Disabled },
+    };
+    for (const auto& step : steps)
+    {
+        step.act();
+        this->ui->OnFrame();
+        EXPECT_EQ(Pixel(this->ReadTarget(target), 32, 24), colours[step.state]) << states[step.state];
+    }
+    EXPECT_EQ(log->names, (std::vector<std::string>{ "BTN_MOUSEOVER", "Go" }));
     window->Close();
 }

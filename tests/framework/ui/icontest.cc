@@ -3,7 +3,7 @@
 //
 //  The icon driven by mouse events through the GUI server: the drag
 //  threshold, what a drag changes and gives back, cancelling by the right
-//  button or by destruction, the drag axes and the drag area.
+//  button or by destruction, the drag axes, the drag area and copying.
 //------------------------------------------------------------------------------
 #include "eventlog.h"
 #include "guifixture.h"
@@ -169,4 +169,17 @@ TEST_F(IconTest, AxesAndTheDragAreaBoundTheMove)
     this->Move(vector2(0.2f, 0.0f));
     EXPECT_NEAR(this->icon->GetScreenRect().v0.y, 0.4f, 1e-4);
     EXPECT_NEAR(this->icon->GetScreenCenter().x, 0.5f, 1e-4);
+}
+
+TEST_F(IconTest, AClonesCopyKeepsTheDragSettings)
+{
+    const rectangle area(vector2(0.1f, 0.2f), vector2(0.9f, 0.8f));
+    this->icon->SetDraggable(false);
+    this->icon->SetDragArea(area);
+    UI::Element* element = this->icon->Clone("copy", nullptr);
+    ASSERT_TRUE(element->IsA(UI::Icon::RTTI));
+    UI::Icon* copy = static_cast<UI::Icon*>(element);
+    EXPECT_FALSE(copy->IsDraggable());
+    EXPECT_EQ(copy->GetDragArea().v0.y, 0.2f);
+    EXPECT_EQ(copy->GetDragArea().v1.x, 0.9f);
 }

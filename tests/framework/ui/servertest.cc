@@ -1,7 +1,7 @@
 //------------------------------------------------------------------------------
 //  tests/framework/ui/servertest.cc
 //------------------------------------------------------------------------------
-#include "guifixture.h"
+#include "widgetfixture.h"
 #include "ui/canvas.h"
 #include "ui/control.h"
 #include "ui/event.h"
@@ -77,12 +77,12 @@ namespace
 {
 
 /// "gui/left": a canvas over the left half of the screen; "gui/full": a full-screen canvas
-class ServerTest : public GuiTest
+class ServerTest : public WidgetTest
 {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
+        WidgetTest::SetUp();
         nTransformNode* left = this->NewResource("left");
         left->Find("canvas")->Release();
         this->GuiNode(left, "canvas", "Canvas", vector2(-1.0f, 0.0f), vector2(1.0f, 1.5f));
@@ -100,6 +100,17 @@ protected:
         elm->SetWindow(window);
         canvas->AddChild(elm);
         return elm;
+    }
+
+    /// a tooltip with its label and background built under a window's canvas
+    Ptr<UI::Tooltip> AttachTooltip(UI::Window* window)
+    {
+        UI::Canvas* canvas = window->GetCanvas();
+        Ptr<UI::Tooltip> tooltip = UI::Tooltip::Create();
+        tooltip->SetGfxNode(this->TooltipNode(canvas->GetGfxNode(), "tooltip", 1.0f));
+        tooltip->SetWindow(window);
+        canvas->AddChild(tooltip);
+        return tooltip;
     }
 
     /// pass an event through the GUI handler; true when it travels on
@@ -228,7 +239,7 @@ TEST(ServerDeathTest, HandlerRefusesOtherMessages)
 TEST_F(ServerTest, ControlRequestsItsTooltipStrictlyAfterTheDelay)
 {
     Ptr<UI::Window> window = this->OpenWindow("full");
-    Ptr<UI::Tooltip> tooltip = this->Attach<UI::Tooltip>(window, "tooltip", vector2(1.5f, 1.0f));
+    Ptr<UI::Tooltip> tooltip = this->AttachTooltip(window);
     ASSERT_EQ(this->ui->GetTooltip(), tooltip.get());
     EXPECT_FALSE(tooltip->IsVisible()) << "a tooltip starts hidden";
     Ptr<UI::Control> control = this->Attach<UI::Control>(window, "control", vector2(0, 0));
@@ -258,7 +269,7 @@ TEST_F(ServerTest, ControlRequestsItsTooltipStrictlyAfterTheDelay)
 TEST_F(ServerTest, DisabledControlShowsNoTooltipAndDestroyedOneStaysDisabled)
 {
     Ptr<UI::Window> window = this->OpenWindow("full");
-    this->Attach<UI::Tooltip>(window, "tooltip", vector2(1.5f, 1.0f));
+    this->AttachTooltip(window);
     UI::Canvas* canvas = window->GetCanvas();
     nTransformNode* node = this->GuiNode(canvas->GetGfxNode(), "off", nullptr, vector2(0, 0), vector2(0.2f, 0.2f));
     node->SetBoolAttr("olGuiEnabled", false);
@@ -286,7 +297,7 @@ TEST_F(ServerTest, DisabledControlShowsNoTooltipAndDestroyedOneStaysDisabled)
 TEST_F(ServerTest, ModalWindowElsewhereFreezesTheHoverWait)
 {
     Ptr<UI::Window> window = this->OpenWindow("full");
-    this->Attach<UI::Tooltip>(window, "tooltip", vector2(1.5f, 1.0f));
+    this->AttachTooltip(window);
     Ptr<UI::Control> control = this->Attach<UI::Control>(window, "control", vector2(0, 0));
     control->SetTooltip("Tip");
     Ptr<UI::Window> modal = UI::Window::Create();
@@ -313,7 +324,7 @@ TEST_F(ServerTest, ModalWindowElsewhereFreezesTheHoverWait)
 TEST_F(ServerTest, FirstTooltipRequestOfAFrameWins)
 {
     Ptr<UI::Window> window = this->OpenWindow("full");
-    Ptr<UI::Tooltip> tooltip = this->Attach<UI::Tooltip>(window, "tooltip", vector2(0, 0));
+    Ptr<UI::Tooltip> tooltip = this->AttachTooltip(window);
     this->ui->ShowTooltip("first");
     this->ui->ShowTooltip("second");
     EXPECT_EQ(std::string(tooltip->GetText().Get()), "first");

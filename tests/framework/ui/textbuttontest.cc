@@ -3,7 +3,7 @@
 //
 //  The text button on the recording device at 1024 x 768: the colours and
 //  transparencies its attributes give the states, the caption following the
-//  state shown, toggle mode and resizing to the caption.
+//  state shown, toggle mode, resizing to the caption and copying.
 //------------------------------------------------------------------------------
 #include "eventlog.h"
 #include "guifixture.h"
@@ -197,4 +197,21 @@ TEST_F(TextButtonTest, ResizeToTextFillsWholeGridCells)
     EXPECT_NEAR(columns, std::round(columns), 1e-3);
     EXPECT_NEAR(rows, std::round(rows), 1e-3);
     EXPECT_TRUE(this->button->GetTextRenderer().IsDirty());
+}
+
+TEST_F(TextButtonTest, AClonesCopyKeepsTheCaptionColoursAndTransparencies)
+{
+    this->OpenButton(true, true);
+    this->button->SetToggle(true);
+    this->button->SetText("copied");
+    this->button->SetTextColor(vector4(0.9f, 0.8f, 0.7f, 0.6f), UI::Button::Pressed);
+    this->button->SetBackgroundTransparency(0.3f, UI::Button::Disabled);
+    UI::Element* element = this->button->Clone("copy", nullptr);
+    ASSERT_TRUE(element->IsA(UI::TextButton::RTTI));
+    UI::TextButton* copy = static_cast<UI::TextButton*>(element);
+    EXPECT_TRUE(copy->IsToggle());
+    EXPECT_STREQ(copy->GetText().Get(), "copied");
+    EXPECT_FLOAT_EQ(copy->GetTextColor(UI::Button::Pressed).x, 0.9f);
+    EXPECT_FLOAT_EQ(copy->GetTextColor(UI::Button::Pressed).w, 0.6f);
+    EXPECT_FLOAT_EQ(copy->GetBackgroundTransparency(UI::Button::Disabled), 0.3f);
 }
