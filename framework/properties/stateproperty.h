@@ -1,4 +1,3 @@
-// Minimal: the state sound is placed through Audio::AudioEntity only; its engine sound (transform, transform-changed flag, playing check) is not reached until the audio entity has one.
 #pragma once
 //------------------------------------------------------------------------------
 //  Properties::StateProperty
