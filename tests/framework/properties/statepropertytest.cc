@@ -224,6 +224,10 @@ TEST_F(StatePropertyTest, AStateSoundPlaysWhileItsStateIsActiveAndFollowsTheEnti
     ASSERT_NE(hum->GetSound(), nullptr);
     EXPECT_TRUE(hum->GetSound()->IsPlaying());
     EXPECT_FLOAT_EQ(hum->GetSound()->GetTransform().GetPosition().x, 5.0f);
+    this->entity->SetTransform(At(vector3(8, 0, 1)), false);
+    this->BeginFrameAt(0.1);
+    EXPECT_TRUE(hum->GetTransform().GetPosition().IsEqual(vector3(8, 0, 1), 0.0f)) << "a playing sound follows the entity";
+    EXPECT_TRUE(hum->GetSound()->GetTransform().GetPosition().IsEqual(vector3(8, 0, 1), 0.0f));
 
     this->Switch("open");
     EXPECT_FALSE(hum->IsActive()) << "the old sound is stopped";
