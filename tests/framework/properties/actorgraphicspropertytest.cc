@@ -142,9 +142,14 @@ TEST_F(ActorGraphicsPropertyTest, SetAnimationKeepsARunningBaseAndCanStopOnlyThe
     const float startTime = character->GetClipScheduler()->GetClipStartTime(character->FindClip(walkClip));
 
     this->graphicsServer->SetTime(0.5);
-    this->SetAnimation("walk", "", true);
+    this->SetAnimation("walk", "");
     EXPECT_EQ(character->GetBaseAnimationClip(), walkClip);
     EXPECT_EQ(character->GetClipScheduler()->GetClipStartTime(character->FindClip(walkClip)), startTime);
+    EXPECT_EQ(character->GetOverlayAnimation(), nString("wave"));
+
+    // stopping the overlay lets the character pick among the base's variations again
+    this->SetAnimation("walk", "", true);
+    EXPECT_EQ(character->GetBaseAnimation(), nString("walk"));
     EXPECT_TRUE(character->GetOverlayAnimation().IsEmpty());
 
     this->SetAnimation("", "nod");
@@ -157,7 +162,7 @@ TEST_F(ActorGraphicsPropertyTest, SetAnimationKeepsARunningBaseAndCanStopOnlyThe
     EXPECT_EQ(active->GetAnimName(), nString("walk"));
     active->SetResolvedName(true);
     this->Send(active);
-    EXPECT_EQ(active->GetAnimName(), walkClip);
+    EXPECT_EQ(active->GetAnimName(), character->GetBaseAnimationClip());
 }
 
 TEST_F(ActorGraphicsPropertyTest, HotspotTimeIsFramesOverTimeFactorsAtTwentyFivePerSecond)
