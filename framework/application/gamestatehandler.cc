@@ -2,9 +2,12 @@
 //  application/gamestatehandler.cc
 //------------------------------------------------------------------------------
 #include "application/gamestatehandler.h"
+#include "application/app.h"
 #include "audio/audioserver.h"
 #include "core/debug.h"
 #include "forest2/treeserver.h"
+#include "gfx2/nfont2.h"
+#include "gfx2/ngfxserver2.h"
 #include "game/server.h"
 #include "graphics/server.h"
 #include "input2/inputserver.h"
@@ -31,6 +34,23 @@
 namespace Application
 {
 FrameworkImplementClass(Application::GameStateHandler, Application::StateHandler);
+
+namespace
+{
+/// overlay texts: top left, tabs expanded, not clipped (202)
+const uint OverlayTextFlags = nFont2::Top | nFont2::Left | nFont2::NoClip | nFont2::ExpandTabs;
+
+/// the debug flags in the overlay's order with their labels
+struct DebugFlagLabel
+{
+    uint flag;
+    const char* label;
+};
+const DebugFlagLabel DebugFlagLabels[] = {
+    { 0x8, "Navigation" }, { 0x2, "Physics" }, { 0x10, "Game" }, { 0x1, "Graphics" }, { 0x4, "NavMapBorder" },
+    { 0x20, "FOV" }, { 0x40, "UI" }, { 0x80, "Audio" }, { 0x100, "VisibilitySystem" },
+};
+} // namespace
 
 GameStateHandler::GameStateHandler() :
     setupMode(EmptyWorld),
@@ -187,9 +207,10 @@ GameStateHandler::Render()
     Graphics::Server* graphicsServer = Graphics::Server::Instance();
     UI::Server::Instance()->UpdateTooltip();
     graphicsServer->Render();
-    if (0 != Managers::DebugManager::Instance()->GetDebugFlags())
+    const uint debugFlags = (uint)Managers::DebugManager::Instance()->GetDebugFlags();
+    if (0 != debugFlags)
     {
-        this->RenderDebug();
+        this->RenderDebug(debugFlags);
     }
     if (this->refCaptureServer.isvalid() && this->refCaptureServer->IsCapturing())
     {
@@ -199,8 +220,10 @@ GameStateHandler::Render()
 }
 
 void
-GameStateHandler::RenderDebug()
+GameStateHandler::RenderDebug(uint flags)
 {
+    nGfxServer2::Instance()->DrawText(DebugOverlayText(flags), vector4(1.0f, 0.0f, 0.0f, 1.0f),
+                                      rectangle(vector2(0.01f, 0.0f), vector2(1.0f, 1.0f)), OverlayTextFlags, false);
     Graphics::Server::Instance()->RenderDebug();
     Physics::Server::Instance()->RenderDebug();
     Navigation::NavigationServer::Instance()->RenderDebug();
@@ -209,8 +232,29 @@ GameStateHandler::RenderDebug()
     Audio::AudioServer::Instance()->RenderDebug();
 }
 
+nString
+GameStateHandler::DebugOverlayText(uint flags)
+{
+    nString text;
+    text.Format("Debug 0x%08x", flags);
+    for (const DebugFlagLabel& entry : DebugFlagLabels)
+    {
+        if (0 != (flags & entry.flag))
+        {
+            text.Append("\n");
+            text.Append(entry.label);
+        }
+    }
+    return text;
+}
+
 void
 GameStateHandler::OnRenderCaptureInfo()
 {
+    const App* app = App::Instance();
+    nString text;
+    text.Format("%s Version: %s", app->GetAppTitle().Get(), app->GetAppVersion().Get());
+    nGfxServer2::Instance()->DrawText(text, vector4(1.0f, 1.0f, 1.0f, 1.0f),
+                                      rectangle(vector2(0.0f, 0.0f), vector2(1.0f, 1.0f)), OverlayTextFlags, false);
 }
 } // namespace Application

@@ -1,4 +1,3 @@
-// Minimal: the debug overlay and the version text are not drawn yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Application::GameStateHandler
@@ -49,6 +48,8 @@ public:
     nString OnFrame() override;
     /// draw the version text while frames are captured
     virtual void OnRenderCaptureInfo();
+    /// the debug overlay's text: the flags, then a line per set flag
+    static nString DebugOverlayText(uint flags);
 
     /// set the setup mode
     void SetSetupMode(int32_t mode);
@@ -78,8 +79,8 @@ private:
     void LoadLevelWorld();
     /// the GUI canvas, the level, the debug drawing and the capture text, when a frame can begin
     void Render();
-    /// debug drawing of every server, when debug flags are set
-    void RenderDebug();
+    /// the overlay, then the debug drawing of every server, when debug flags are set
+    void RenderDebug(uint flags);
 
     Ptr<Managers::PostEffectManager> postEffectManager;
     Ptr<Managers::EnvEntityManager> envEntityManager;

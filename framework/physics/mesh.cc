@@ -191,6 +191,7 @@ Mesh::BeginAppend(int numVerts, int numInds, int vertWidth)
     this->appendVertexIndex = 0;
     this->appendIndicesIndex = 0;
     this->meshGroups.Append(nMeshGroup());
+    this->meshGroups[0].bbox.BeginExtend();
 }
 
 bool
@@ -218,13 +219,15 @@ Mesh::Append(const Ptr<Mesh>& other, const matrix44& transform)
     const uint32_t offset = (uint32_t)group.numVertices;
     for (int i = 0; i < other->numIndices; i++)
     {
-        this->indices[this->appendIndicesIndex + i] = other->indices[i] + offset;
+        const uint32_t index = other->indices[i] + offset;
+        this->indices[this->appendIndicesIndex + i] = index;
+        const float* pos = this->vertices + (size_t)index * width;
+        group.bbox.Extend(vector3(pos[0], pos[1], pos[2]));
     }
     this->appendVertexIndex += other->numVertices;
     this->appendIndicesIndex += other->numIndices;
     group.numVertices += other->numVertices;
     group.numIndices += other->numIndices;
-    this->UpdateGroupBoundingBoxes();
     return true;
 }
 

@@ -51,7 +51,6 @@ protected:
     /// destructor
     virtual ~PhysicsProperty();
 
-private:
     Ptr<Physics::Entity> physicsEntity;
 };
 FrameworkRegisterClass(PhysicsProperty);

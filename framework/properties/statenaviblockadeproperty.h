@@ -1,10 +1,10 @@
-// Minimal: without BlockadeSize the size falls back to (1.2, 4, 1.2); the state's physics box is not measured yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Properties::StateNaviBlockadeProperty
 //
 //  A navigation blockade that is active exactly while its entity is in the
-//  state named by BlockadeState, sized by BlockadeSize.
+//  state named by BlockadeState, sized by BlockadeSize or else by the
+//  physics box of that state (fallback (1.2, 4, 1.2)).
 //------------------------------------------------------------------------------
 #include "properties/navigationblockadeproperty.h"
 
@@ -28,7 +28,7 @@ public:
     void OnActivate() override;
     /// create the blockade only when a blockade state is known
     void OnStart() override;
-    /// the entity's transform without its scale, the size from BlockadeSize
+    /// the entity's transform without its scale, the size from BlockadeSize or the state's physics box
     void GetTransformAndScale(matrix44& m, vector3& scale) override;
 
 protected:

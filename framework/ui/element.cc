@@ -205,11 +205,12 @@ Element::InsideScreenAndClipRect(const vector2& mousePos)
     return clipEmpty || Contains(c, mousePos);
 }
 
-matrix44
-Element::GetParentTransform() const
+/// the product of a node's ancestors' local matrices up to an ignore-parent ancestor
+static matrix44
+AncestorTransform(nRoot* start, const nClass* transformNodeClass)
 {
     matrix44 p;
-    for (nRoot* node = this->gfxNode->GetParent(); node && node->IsA(this->transformNodeClass); node = node->GetParent())
+    for (nRoot* node = start->GetParent(); node && node->IsA(transformNodeClass); node = node->GetParent())
     {
         nTransformNode* ancestor = static_cast<nTransformNode*>(node);
         p = p * ancestor->GetTransform();
@@ -222,14 +223,35 @@ Element::GetParentTransform() const
 }
 
 matrix44
-Element::GetTransform()
+Element::GetParentTransform() const
 {
-    matrix44 m = this->gfxNode->GetTransform();
-    if (!this->gfxNode->IsParentIgnored())
+    return AncestorTransform(this->gfxNode.get(), this->transformNodeClass);
+}
+
+matrix44
+Element::GetNodeTransform(nTransformNode* node) const
+{
+    matrix44 m = node->GetTransform();
+    if (!node->IsParentIgnored())
     {
-        m = m * this->GetParentTransform();
+        m = m * AncestorTransform(node, this->transformNodeClass);
     }
     return m;
+}
+
+rectangle
+Element::ScreenRectOfBox(const bbox3& localBox, const matrix44& world)
+{
+    bbox3 box = localBox;
+    box.Transform(world * Server::Instance()->GetViewProjection());
+    return rectangle(vector2((box.vmin.x + 1.0f) * 0.5f, 1.0f - ((box.vmax.y + 1.0f) * 0.5f)),
+                     vector2((box.vmax.x + 1.0f) * 0.5f, 1.0f - ((box.vmin.y + 1.0f) * 0.5f)));
+}
+
+matrix44
+Element::GetTransform()
+{
+    return this->GetNodeTransform(this->gfxNode.get());
 }
 
 void
@@ -259,13 +281,7 @@ Element::UpdateScreenRect(bool force)
     {
         return;
     }
-    matrix44 m = this->GetTransform() * Server::Instance()->GetViewProjection();
-    bbox3 box = this->gfxNode->GetLocalBox();
-    box.Transform(m);
-    this->screenRect.v0.x = (box.vmin.x + 1.0f) * 0.5f;
-    this->screenRect.v0.y = 1.0f - ((box.vmax.y + 1.0f) * 0.5f);
-    this->screenRect.v1.x = (box.vmax.x + 1.0f) * 0.5f;
-    this->screenRect.v1.y = 1.0f - ((box.vmin.y + 1.0f) * 0.5f);
+    this->screenRect = ScreenRectOfBox(this->gfxNode->GetLocalBox(), this->GetTransform());
 }
 
 const rectangle&

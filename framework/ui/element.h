@@ -204,6 +204,10 @@ protected:
     bool InsideScreenAndClipRect(const vector2& mousePos);
     /// the product of the ancestors' local matrices up to an ignore-parent ancestor
     matrix44 GetParentTransform() const;
+    /// a node's local matrix, times its ancestors' unless it ignores its parent
+    matrix44 GetNodeTransform(nTransformNode* node) const;
+    /// the screen rectangle of a node's local box under a world matrix
+    static rectangle ScreenRectOfBox(const bbox3& localBox, const matrix44& world);
 
     nString name;
     bool visible;

@@ -7,7 +7,10 @@
 #include "ui/checkbutton.h"
 #include "ui/checkbuttongroup.h"
 #include "ui/frame.h"
+#include "ui/icon.h"
 #include "ui/label.h"
+#include "ui/textbutton.h"
+#include "ui/textlabel.h"
 #include "ui/tooltip.h"
 
 namespace UI
@@ -29,7 +32,10 @@ static const ElementKind Kinds[] = {
     { "CheckButton", []() -> Element* { return CheckButton::Create(); } },
     { "CheckButtonGroup", []() -> Element* { return CheckButtonGroup::Create(); } },
     { "Frame", []() -> Element* { return Frame::Create(); } },
+    { "Icon", []() -> Element* { return Icon::Create(); } },
     { "Label", []() -> Element* { return Label::Create(); } },
+    { "TextButton", []() -> Element* { return TextButton::Create(); } },
+    { "TextLabel", []() -> Element* { return TextLabel::Create(); } },
     { "Tooltip", []() -> Element* { return Tooltip::Create(); } },
 };
 

@@ -148,6 +148,19 @@ Label::ApplyVector(nRoot* node, nShaderState::ParamId param, const vector4& v)
 }
 
 void
+Label::ScaleToSize(const vector2& size)
+{
+    const rectangle& r = this->GetScreenRect();
+    const float width = r.v1.x - r.v0.x;
+    const float height = r.v1.y - r.v0.y;
+    const vector3 s = this->GetScale();
+    // a collapsed side cannot be scaled to a size
+    const float sx = (width != 0.0f) ? s.x * size.x / width : s.x;
+    const float sy = (height != 0.0f) ? s.y * size.y / height : s.y;
+    this->SetScale(vector3(sx, sy, 1.0f));
+}
+
+void
 Label::SetColor(const vector4& c)
 {
     if (!this->gfxNode.isvalid())

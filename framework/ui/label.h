@@ -55,6 +55,8 @@ protected:
     static void ApplyTexture(nRoot* node, const nString& name);
     /// set a vector on every shader node
     static void ApplyVector(nRoot* node, nShaderState::ParamId param, const vector4& v);
+    /// scale the node so that the screen rectangle gets a size; a side of zero extent keeps its scale
+    void ScaleToSize(const vector2& size);
 
 private:
     /// the pulse's colours at the current GUI time

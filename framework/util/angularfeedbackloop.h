@@ -22,6 +22,8 @@ public:
     float GetGoal() const;
     /// the smoothed angle
     float GetState() const;
+    /// set the time without stepping (drops a backlog of steps)
+    void SetTime(double t);
     /// advance the state to a time
     void Update(double now);
 
@@ -55,4 +57,10 @@ inline float
 AngularFeedbackLoop::GetState() const
 {
     return this->state;
+}
+
+inline void
+AngularFeedbackLoop::SetTime(double t)
+{
+    this->time = t;
 }

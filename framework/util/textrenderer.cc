@@ -14,6 +14,8 @@
 #include "ui/server.h"
 #include "util/textutil.h"
 
+#include <cmath>
+
 namespace Util
 {
 namespace
@@ -140,11 +142,28 @@ TextRenderer::SetFontFile(const nString& path)
     Change(this->fontFile, path, this->dirty);
 }
 
+const nString&
+TextRenderer::GetFontFile() const
+{
+    return this->fontFile;
+}
+
 void
 TextRenderer::SetFontWeight(const nString& weightString)
 {
     n_assert(!weightString.IsEmpty() && !(weightString == " "));
     Change(this->weight, TextUtil::StringToWeight(weightString), this->dirty);
+}
+
+void
+TextRenderer::SetFontWeight(int w)
+{
+    if (this->weight != w)
+    {
+        this->weight = w;
+        this->ReleaseFonts();
+        this->dirty = true;
+    }
 }
 
 int
@@ -159,10 +178,22 @@ TextRenderer::SetItalic(bool b)
     Change(this->italic, b, this->dirty);
 }
 
+bool
+TextRenderer::GetItalic() const
+{
+    return this->italic;
+}
+
 void
 TextRenderer::SetUnderline(bool b)
 {
     Change(this->underline, b, this->dirty);
+}
+
+bool
+TextRenderer::GetUnderline() const
+{
+    return this->underline;
 }
 
 void
@@ -171,16 +202,34 @@ TextRenderer::SetAntiAliased(bool b)
     Change(this->antiAliased, b, this->dirty);
 }
 
+bool
+TextRenderer::GetAntiAliased() const
+{
+    return this->antiAliased;
+}
+
 void
 TextRenderer::SetHAlignment(int a)
 {
     Change(this->hAlignment, a, this->dirty);
 }
 
+int
+TextRenderer::GetHAlignment() const
+{
+    return this->hAlignment;
+}
+
 void
 TextRenderer::SetVAlignment(int a)
 {
     Change(this->vAlignment, a, this->dirty);
+}
+
+int
+TextRenderer::GetVAlignment() const
+{
+    return this->vAlignment;
 }
 
 void
@@ -193,10 +242,22 @@ TextRenderer::SetBorders(const vector4& b)
     }
 }
 
+const vector4&
+TextRenderer::GetBorders() const
+{
+    return this->borders;
+}
+
 void
 TextRenderer::SetLocalize(bool b)
 {
     Change(this->localize, b, this->dirty);
+}
+
+bool
+TextRenderer::GetLocalize() const
+{
+    return this->localize;
 }
 
 void
@@ -205,10 +266,22 @@ TextRenderer::SetWordBreak(bool b)
     Change(this->wordBreak, b, this->dirty);
 }
 
+bool
+TextRenderer::GetWordBreak() const
+{
+    return this->wordBreak;
+}
+
 void
 TextRenderer::SetShadow(bool b)
 {
     Change(this->shadow, b, this->dirty);
+}
+
+bool
+TextRenderer::GetShadow() const
+{
+    return this->shadow;
 }
 
 void
@@ -232,6 +305,12 @@ TextRenderer::SetMultiLine(bool b)
     {
         this->textOffscreenRenderer->manualLineBreaks = b;
     }
+}
+
+bool
+TextRenderer::GetMultiLine() const
+{
+    return this->multiLine;
 }
 
 void
@@ -391,15 +470,14 @@ TextRenderer::RefreshTextGraphic()
     this->PrepareOffscreenRenderer(w, h, textRect);
     this->shaderNode->SetTexture(nShaderState::DiffMap1, this->textTexture->GetName());
     Graphics::TextOffscreenRenderer* renderer = this->textOffscreenRenderer.get();
+    // each setter empties the other content, so only the one that is drawn is set
     if (this->parsedTextLines.IsEmpty())
     {
         renderer->SetText(this->text);
-        renderer->SetParsedTextLines(Util::Array<TextLine>());
     }
     else
     {
         renderer->SetParsedTextLines(this->parsedTextLines);
-        renderer->SetText(nString());
     }
     renderer->SetColor(this->color);
     renderer->SetRenderFlags(this->GetRenderFlags());
@@ -487,6 +565,30 @@ TextRenderer::GetTextExtent(bool wrap, int startPos, int endPos)
     }
     return TextUtil::MeasureText(t, this->InnerRect(), this->GetFonts(), this->GetRenderFlags(), this->color, startPos,
                                  endPos, wrap);
+}
+
+/// a length grown to the next whole multiple of a grid of pixels, for grids above one pixel
+static float
+RoundUpToGrid(float length, int grid, int displayPixels)
+{
+    if (grid <= 1)
+    {
+        return length;
+    }
+    const float unit = (float)grid / (float)displayPixels;
+    return length + fmodf(unit - fmodf(length, unit), unit);
+}
+
+vector2
+TextRenderer::GetFittedSize(int gridX, int gridY)
+{
+    vector2 size = this->GetTextExtent(this->wordBreak, 0, -1);
+    size.x += this->borders.x + this->borders.y;
+    size.y += this->borders.z + this->borders.w;
+    size.x = (0.0f == size.x) ? 0.01f : size.x;
+    size.y = (0.0f == size.y) ? 0.01f : size.y;
+    const nDisplayMode2& mode = nGfxServer2::Instance()->GetDisplayMode();
+    return vector2(RoundUpToGrid(size.x, gridX, mode.GetWidth()), RoundUpToGrid(size.y, gridY, mode.GetHeight()));
 }
 
 Util::Array<TextLine>

@@ -51,34 +51,58 @@ public:
     int GetFontHeight() const;
     /// set the file of a private font
     void SetFontFile(const nString& path);
+    /// the file of a private font
+    const nString& GetFontFile() const;
     /// set the weight by its name
     void SetFontWeight(const nString& weightString);
+    /// set the weight by its value; a change releases the font set
+    void SetFontWeight(int w);
     /// the weight
     int GetFontWeight() const;
     /// set italic
     void SetItalic(bool b);
+    /// italic
+    bool GetItalic() const;
     /// set underline
     void SetUnderline(bool b);
+    /// underline
+    bool GetUnderline() const;
     /// set anti-aliasing
     void SetAntiAliased(bool b);
+    /// anti-aliasing
+    bool GetAntiAliased() const;
     /// set the horizontal alignment
     void SetHAlignment(int a);
+    /// the horizontal alignment
+    int GetHAlignment() const;
     /// set the vertical alignment
     void SetVAlignment(int a);
+    /// the vertical alignment
+    int GetVAlignment() const;
     /// set the insets: left, right, top, bottom
     void SetBorders(const vector4& b);
+    /// the insets: left, right, top, bottom
+    const vector4& GetBorders() const;
     /// set whether the text is a locale id
     void SetLocalize(bool b);
+    /// whether the text is a locale id
+    bool GetLocalize() const;
     /// set wrapping at the text area's width
     void SetWordBreak(bool b);
+    /// wrapping at the text area's width
+    bool GetWordBreak() const;
     /// set whether the shader node gets shadow parameters
     void SetShadow(bool b);
+    /// whether the shader node gets shadow parameters
+    bool GetShadow() const;
     /// set the colour; always dirty
     void SetColor(const vector4& c);
     /// the colour
     const vector4& GetColor() const;
     /// set line-by-line drawing without wrapping, also on an existing offscreen renderer
     void SetMultiLine(bool b);
+    /// line-by-line drawing
+    bool GetMultiLine() const;
     /// set the text area; not dirty
     void SetRect(float left, float top, float right, float bottom);
     /// set or clear the dirty flag
@@ -100,6 +124,8 @@ public:
     nTexture2* GetTextTexture() const;
     /// the size of part of the text
     vector2 GetTextExtent(bool wrap, int startPos, int endPos);
+    /// the size of the whole text with the borders, 0.01 for an empty side, rounded up to a grid of pixels
+    vector2 GetFittedSize(int gridX, int gridY);
     /// a text laid out in the text area, always wrapped
     Util::Array<TextLine> LayoutTextLines(const nString& t);
     /// a text cut into pages that fit the text area

@@ -22,6 +22,8 @@ public:
     const vector3& GetGoal() const;
     /// the smoothed value
     const vector3& GetState() const;
+    /// set the time without stepping (drops a backlog of steps)
+    void SetTime(double t);
     /// advance the state to a time
     void Update(double now);
 
@@ -50,4 +52,10 @@ inline const vector3&
 VectorFeedbackLoop::GetState() const
 {
     return this->state;
+}
+
+inline void
+VectorFeedbackLoop::SetTime(double t)
+{
+    this->time = t;
 }

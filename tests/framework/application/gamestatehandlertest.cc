@@ -435,3 +435,20 @@ TEST_F(GameStateWorldTest, SwitchedLayersReloadTheLevel)
     EXPECT_EQ(nullptr, EntityById("Crate2"));
     EXPECT_TRUE(Managers::LayerManager::Instance()->IsLayerActive("C"));
 }
+
+TEST(GameStateDebugOverlay, FlagsAreListedInTheOverlayOrderUnderTheHexValue)
+{
+    const struct
+    {
+        uint flags;
+        const char* text;
+    } cases[] = {
+        { 0x9, "Debug 0x00000009\nNavigation\nGraphics" },
+        { 0x1ff, "Debug 0x000001ff\nNavigation\nPhysics\nGame\nGraphics\nNavMapBorder\nFOV\nUI\nAudio\nVisibilitySystem" },
+        { 0x200, "Debug 0x00000200" },
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_STREQ(Application::GameStateHandler::DebugOverlayText(c.flags).Get(), c.text) << c.flags;
+    }
+}

@@ -3,10 +3,16 @@
 //
 //  The input server's handler chain: priority order, consumption, the lock
 //  against changes during delivery, mouse and keyboard capture routing and
-//  the window event handler's translation.
+//  the window event handler's translation, and the engine's relative mouse
+//  summed into one motion a frame.
 //------------------------------------------------------------------------------
+#include "gfx2/nwin32windowhandler.h"
+#include "input/ndi8server.h"
+#include "input/nullbackend.h"
 #include "input2/inputserver.h"
 #include "input2/windoweventhandler.h"
+#include "kernel/nkernelserver.h"
+#include "window/nullbackend.h"
 
 #include <gtest/gtest.h>
 
@@ -295,3 +301,105 @@ TEST(InputServerDeathTest, AttachingFromInsideOnEventDies)
     server->Close();
 }
 } // namespace
+
+namespace
+{
+/// the engine's DirectInput server on a null window and a scripted mouse, under the framework input server
+class RelativeMouseTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        nWin32WindowHandler::SetBackend(&this->windows);
+        nDI8Server::SetBackend(&this->devices);
+        this->window = new nWin32WindowHandler;
+        ASSERT_TRUE(this->window->OpenWindow());
+        this->window->GetDisplayMode().SetWidth(200);
+        this->window->GetDisplayMode().SetHeight(100);
+        this->window->SetWindowStyle();
+        this->window->RestoreWindow();
+        this->mouse = this->devices.AddDevice(Input::MouseType, "Mouse", "Null Mouse", Input::Capabilities{ 3, 8, 0 });
+        this->engineInput = static_cast<nDI8Server*>(this->kernel.New("ndi8server", "/sys/servers/input"));
+        this->server = Input2::InputServer::Create();
+        this->server->Open();
+        this->server->RemoveInputHandler(this->server->GetDefaultKeyboard());
+        this->server->RemoveInputHandler(this->server->GetDefaultMouse());
+        this->recorder = RecordingHandler::Make(0, &this->log);
+        this->recorder->onEvent = [this](const InputEvent& event) {
+            if (InputEvent::MouseMotion == event.GetType())
+            {
+                this->motions.push_back(event.GetAbsMousePos());
+            }
+        };
+        this->server->AttachInputHandler(0, this->recorder);
+        // the first frame binds the devices to the window
+        this->Frame();
+        this->motions.clear();
+    }
+
+    void TearDown() override
+    {
+        this->server->Close();
+        this->server = nullptr;
+        this->recorder = nullptr;
+        this->engineInput->Release();
+        this->window->CloseWindow();
+        delete this->window;
+        nDI8Server::SetBackend(nullptr);
+        nWin32WindowHandler::SetBackend(nullptr);
+    }
+
+    /// one frame of the framework input server; the sum of the relative mouse's axis events
+    vector2 Frame()
+    {
+        this->server->BeginFrame();
+        this->window->ProcessWindowMessages();
+        this->server->OnFrame();
+        vector2 sum(0.0f, 0.0f);
+        for (const nInputEvent* e = this->engineInput->FirstEvent(); e; e = this->engineInput->NextEvent(e))
+        {
+            if ((nInputEvent::AxisMove == e->type) && (nInputEvent::RelMouseDevice == e->deviceId))
+            {
+                const float sign = (e->value % 2) ? 1.0f : -1.0f;
+                (e->value < 2 ? sum.x : sum.y) += sign * e->axisValue;
+            }
+        }
+        this->server->EndFrame();
+        return sum;
+    }
+
+    nKernelServer kernel;
+    Window::NullBackend windows;
+    Input::NullBackend devices;
+    nWin32WindowHandler* window = nullptr;
+    nDI8Server* engineInput = nullptr;
+    uint32_t mouse = 0;
+    Ptr<Input2::InputServer> server;
+    Ptr<RecordingHandler> recorder;
+    std::vector<std::pair<int, int>> log;
+    std::vector<vector2> motions;
+};
+} // namespace
+
+TEST_F(RelativeMouseTest, AxisEventsOfAFrameArriveAsOneSummedMotion)
+{
+    const struct
+    {
+        int dx;
+        int dy;
+    } frames[] = { { 20, 10 }, { -30, 0 }, { 5, -25 } };
+    bool moved = false;
+    for (const auto& f : frames)
+    {
+        this->devices.Inject(this->mouse, Input::MouseX, (uint32_t)f.dx);
+        this->devices.Inject(this->mouse, Input::MouseY, (uint32_t)f.dy);
+        this->motions.clear();
+        const vector2 sum = this->Frame();
+        ASSERT_EQ(this->motions.size(), 1u) << f.dx << ", " << f.dy;
+        EXPECT_FLOAT_EQ(this->motions[0].x, sum.x);
+        EXPECT_FLOAT_EQ(this->motions[0].y, sum.y);
+        moved = moved || (sum.x != 0.0f) || (sum.y != 0.0f);
+    }
+    // the engine turned the records into axis movement
+    EXPECT_TRUE(moved);
+}

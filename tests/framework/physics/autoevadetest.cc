@@ -4,7 +4,8 @@
 //  The auto-evader of an actor walking towards -z: directions bent away
 //  from a standing actor on either side, unchanged behind an actor walking
 //  the same way or without contacts, the blocking check, the steering
-//  along a path and an obstacle on its last way point.
+//  along a path, an obstacle on its last way point and the contact weights
+//  at the probe radius.
 //------------------------------------------------------------------------------
 #include "../properties/propsfixture.h"
 #include "navigation/path3d.h"
@@ -14,6 +15,9 @@
 #include "properties/abstractphysicsproperty.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 namespace PhysicsTest
 {
@@ -159,5 +163,54 @@ TEST_F(AutoEvadeTest, AnObstacleOnTheLastWayPointStopsTheMovement)
     EXPECT_TRUE(this->evade->Update(d, path, 0));
     EXPECT_TRUE(d.IsEqual(vector3(0, 0, -1), 1e-6f));
     this->level->RemoveShape(box);
+}
+} // namespace
+
+namespace
+{
+TEST_F(AutoEvadeTest, AContactAtTheProbeRadiusWeighsTheCubeOfItsKindsBase)
+{
+    // the probe (radius 1) is centred 1.4 above the actor; each obstacle's surface ends a hair inside it, straight
+    // ahead, so the evasion sum outweighs the walking direction and |d| is the contact's weight
+    const float hair = 0.001f;
+    struct Case
+    {
+        const char* kind;
+        float weight;
+    };
+    Ptr<Navigation::Path3D> path = PathOf({ vector3(0, 0, -10), vector3(0, 0, -20) });
+    for (const Case& c : { Case{ "static", 3.375f }, Case{ "other", 1.728f }, Case{ "actor", 1.0f } })
+    {
+        SCOPED_TRACE(c.kind);
+        Ptr<Physics::Shape> box;
+        Ptr<Physics::Entity> body;
+        if (std::string(c.kind) == "static")
+        {
+            box = MakeStaticBox(vector3(0, 1.4f, -1.1f + hair), vector3(1, 1, 0.2f));
+            box->SetCategoryBits(Physics::Static);
+            this->level->AttachShape(box);
+        }
+        else
+        {
+            body = this->AttachBodyEntity({ MakeSphereBody(vector3(0, 1.4f, -1.5f + hair), 0.5f) });
+            // an actor is an entity with a Moving attribute
+            Ptr<Game::Entity> owner = (std::string(c.kind) == "actor")
+                                          ? this->MakeEntity({}, { Attr::Attribute(Attr::AttrId(nString("Moving")), false) })
+                                          : this->MakeEntity({}, {});
+            body->SetUserData((int)owner->GetUniqueId());
+        }
+        vector3 d(0, 0, -1);
+        EXPECT_TRUE(this->evade->Update(d, path, 0));
+        EXPECT_NEAR(d.Length(), c.weight, c.weight * 0.005f);
+        EXPECT_LT(std::fabs(d.z), 1e-3f) << "turned fully sideways";
+        if (box.isvalid())
+        {
+            this->level->RemoveShape(box);
+        }
+        else
+        {
+            this->level->RemoveEntity(body);
+        }
+    }
 }
 } // namespace

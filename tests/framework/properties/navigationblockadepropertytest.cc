@@ -19,10 +19,13 @@
 #include "physics/server.h"
 #include "physics/sphereshape.h"
 #include "properties/navigationblockadeproperty.h"
+#include "properties/statephysicsproperty.h"
 #include "properties/statenaviblockadeproperty.h"
 #include "support/materialsfile.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 using Properties::NavigationBlockadeProperty;
 using Properties::StateNaviBlockadeProperty;
@@ -38,6 +41,8 @@ struct BlockadeEntityData
     vector3 size = vector3(0, 0, 0);
     const char* blockadeState = "";
     const char* state = "";
+    /// a state physics composite for the entity, none when null
+    const char* physics = nullptr;
 };
 
 class NavigationBlockadePropertyTest : public NavigationFixture
@@ -80,7 +85,9 @@ protected:
         Ptr<Attr::AttributeTable> table = Attr::AttributeTable::Create();
         for (const Attr::AttrId& id : { Attr::AttrId(Attr::Transform), Attr::AttrId(Attr::BlockadeShape),
                                         Attr::AttrId(Attr::BlockadeIsActive), Attr::AttrId(Attr::BlockadeSize),
-                                        Attr::AttrId(Attr::BlockadeState), Attr::AttrId(Attr::State) })
+                                        Attr::AttrId(Attr::BlockadeState), Attr::AttrId(Attr::State),
+                                        Attr::AttrId(Attr::Physics), Attr::AttrId(Attr::PhysicCategory),
+                                        Attr::AttrId(Attr::VelocityVector) })
         {
             table->AddColumn(id);
         }
@@ -95,6 +102,7 @@ protected:
         table->SetVector3(Attr::BlockadeSize, row, d.size);
         table->SetString(Attr::BlockadeState, row, d.blockadeState);
         table->SetString(Attr::State, row, d.state);
+        table->SetString(Attr::Physics, row, d.physics ? d.physics : "");
 
         Ptr<Game::Entity> entity = Game::Entity::Create();
         entity->SetCategory("Test");
@@ -102,6 +110,10 @@ protected:
         entity->SetAttrTable(table);
         entity->SetAttrTableRowIndex(row);
         entity->SetExcludeNewRowFromSave(true);
+        if (d.physics)
+        {
+            entity->AttachProperty(Properties::StatePhysicsProperty::Create());
+        }
         Ptr<PROPERTY> property = PROPERTY::Create();
         entity->AttachProperty(property);
         entity->OnActivate();
@@ -250,4 +262,28 @@ TEST_F(NavigationBlockadePropertyTest, StateVariantFollowsItsState)
 
     // neither: nothing at all
     EXPECT_EQ(this->Make<StateNaviBlockadeProperty>({})->GetBlockade(), nullptr);
+}
+
+TEST_F(NavigationBlockadePropertyTest, StateVariantWithoutSizeMeasuresTheStatesPhysicsBox)
+{
+    const std::string physicsDir = this->Native("data/physics");
+    std::filesystem::create_directories(physicsDir);
+    nFileServer2::Instance()->SetAssign("physics", (physicsDir + "/").c_str());
+    IO::AssignRegistry::Instance()->SetAssign(IO::Assign("physics", ("file:///" + physicsDir).c_str()));
+    std::ofstream(physicsDir + "/gate.xml") << R"(<?xml version="1.0"?>
+<Physics>
+    <Composite name="open" numBodies="1" numJoints="0" numMeshes="0">
+        <RigidBody name="leaf" numShapes="1"><SphereShape pos="0 0 0" radius="0.2" mat="Metal"/></RigidBody>
+    </Composite>
+</Physics>
+)";
+    BlockadeEntityData gate;
+    gate.blockadeState = "open";
+    gate.physics = "gate";
+    StateNaviBlockadeProperty* prop = this->Make<StateNaviBlockadeProperty>(gate);
+    Physics::BoxShape* shape = static_cast<Physics::BoxShape*>(prop->GetBlockadeShape());
+    ASSERT_NE(shape, nullptr);
+    // a composite without static shapes has the zero box: its size is the margin alone, not the fallback
+    EXPECT_TRUE(shape->GetSize().IsEqual(vector3(0.25f, 0.25f, 0.25f), 1e-6f));
+    EXPECT_TRUE(shape->GetTransform().GetPosition().IsEqual(vector3(10, 0, 10), 1e-5f));
 }

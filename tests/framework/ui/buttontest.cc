@@ -5,14 +5,13 @@
 //  inside, "BTN_MOUSEOVER" on entering from Normal, a button disabled while
 //  held raises its event once, and the state nodes shown.
 //------------------------------------------------------------------------------
+#include "eventlog.h"
 #include "guifixture.h"
 #include "io/assignregistry.h"
 #include "scene/nshapenode.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/checkbuttongroup.h"
-#include "ui/event.h"
-#include "ui/eventhandler.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -21,26 +20,11 @@
 
 namespace ButtonTests
 {
-/// an event handler that records the event names
-class EventLog : public UI::EventHandler
-{
-    FrameworkDeclareClass(EventLog);
-
-public:
-    void HandleEvent(UI::Event* e) override
-    {
-        this->names.push_back(e->GetEventName().Get());
-    }
-
-    std::vector<std::string> names;
-};
-FrameworkImplementClass(ButtonTests::EventLog, UI::EventHandler);
-
 class ButtonTest : public GuiTest
 {
 protected:
-    /// a window holding a button with the state nodes given
-    void OpenButton(bool withMouseOver)
+    /// a window holding a button with the state nodes given; a white shape in the normal node or in every one
+    void OpenButton(bool withMouseOver, bool everyStateTextured = false)
     {
         static int run = 0;
         run++;
@@ -57,11 +41,17 @@ protected:
             this->kernel->New("ntransformnode", "mouseover");
         }
         this->kernel->New("ntransformnode", "disabled");
-        this->kernel->PushCwd(node->Find("normal"));
-        nShapeNode* shape = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "shape"));
         this->kernel->PopCwd();
-        this->kernel->PopCwd();
-        shape->SetTexture(nShaderState::DiffMap0, "textures:system/white.dds");
+        for (nRoot* state = node->GetHead(); state; state = state->GetSucc())
+        {
+            if (everyStateTextured || (state == node->Find("normal")))
+            {
+                this->kernel->PushCwd(state);
+                static_cast<nShapeNode*>(this->kernel->New("nshapenode", "shape"))
+                    ->SetTexture(nShaderState::DiffMap0, "textures:system/white.dds");
+                this->kernel->PopCwd();
+            }
+        }
         this->Save(root);
         this->window = this->OpenWindow(resource.c_str());
         this->log = EventLog::Create();
@@ -111,6 +101,16 @@ protected:
         UI::Element* element = this->window->GetCanvas()->FindChildElement("group");
         EXPECT_TRUE(element && element->IsA(UI::CheckButtonGroup::RTTI));
         return static_cast<UI::CheckButtonGroup*>(element);
+    }
+
+    /// a second texture, "textures:other.dds"
+    static const char* OtherTexture()
+    {
+        const std::filesystem::path textures =
+            std::string(IO::AssignRegistry::Instance()->GetAssign("textures").AsCharPtr()).substr(8);
+        std::filesystem::copy_file(textures / "system/white.dds", textures / "other.dds",
+                                   std::filesystem::copy_options::overwrite_existing);
+        return "textures:other.dds";
     }
 
     /// press and release at a position
@@ -196,12 +196,8 @@ TEST_F(ButtonTest, StateTexturesAreThoseOfTheStateNodes)
 {
     this->OpenButton(false);
     EXPECT_STREQ(this->button->GetStateTexture(UI::Button::Normal).Get(), "textures:system/white.dds");
-    const std::filesystem::path textures =
-        std::string(IO::AssignRegistry::Instance()->GetAssign("textures").AsCharPtr()).substr(8);
-    std::filesystem::copy_file(textures / "system/white.dds", textures / "other.dds",
-                               std::filesystem::copy_options::overwrite_existing);
     // every existing state: the missing mouse-over node is passed over
-    this->button->SetStateTexture(UI::Button::NumVisualStates, "textures:other.dds");
+    this->button->SetStateTexture(UI::Button::NumVisualStates, OtherTexture());
     EXPECT_STREQ(this->button->GetStateTexture(UI::Button::Normal).Get(), "textures:other.dds");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(this->button->GetStateTexture(UI::Button::MouseOver),
@@ -233,4 +229,57 @@ TEST_F(ButtonTest, AGroupChecksItsFirstMemberAndNeverUnchecksThroughClicks)
     members[2]->OnLeftButtonUp(vector2(0.75f, 0.5f));
     EXPECT_EQ(this->log->names, (std::vector<std::string>{ "first", "second", "third" }));
     EXPECT_EQ(group->GetCheckedIndex(), 1);
+}
+
+TEST_F(ButtonTest, AClonedButtonTakesTheEventAndTheStateTextures)
+{
+    this->OpenButton(true, true);
+    this->button->SetEventName("Renamed");
+    this->button->SetStateTexture(UI::Button::Pressed, OtherTexture());
+    UI::Element* element = this->button->Clone("copy", nullptr);
+    ASSERT_TRUE(element->IsA(UI::Button::RTTI));
+    UI::Button* copy = static_cast<UI::Button*>(element);
+    EXPECT_STREQ(copy->GetEventName().Get(), "Renamed");
+    EXPECT_STREQ(copy->GetStateTexture(UI::Button::Pressed).Get(), "textures:other.dds");
+    EXPECT_STREQ(copy->GetStateTexture(UI::Button::Normal).Get(), "textures:system/white.dds");
+}
+
+TEST_F(ButtonTest, ACopiedCheckButtonJoinsTheGroupUnchecked)
+{
+    UI::CheckButtonGroup* group = this->OpenGroup();
+    ASSERT_NE(group, nullptr);
+    UI::CheckButton* first = group->GetCheckButtons()[0];
+    ASSERT_TRUE(first->IsChecked());
+    UI::Element* element = first->Clone("copy", nullptr);
+    ASSERT_TRUE(element->IsA(UI::CheckButton::RTTI));
+    UI::CheckButton* copy = static_cast<UI::CheckButton*>(element);
+    ASSERT_EQ(group->GetCheckButtons().Size(), 4);
+    EXPECT_EQ(group->GetCheckButtons()[3].get(), copy);
+    EXPECT_EQ(copy->GetParent(), group);
+    // joining a group unchecks: the group's choice stays
+    EXPECT_FALSE(copy->IsChecked());
+    EXPECT_EQ(group->GetCheckedIndex(), 0);
+}
+
+TEST_F(ButtonTest, MembersLeaveByNameAndDetachedOnesAreDestroyed)
+{
+    UI::CheckButtonGroup* group = this->OpenGroup();
+    ASSERT_NE(group, nullptr);
+    Ptr<UI::CheckButton> second = group->GetCheckButtons()[1];
+    Ptr<UI::CheckButton> third = group->GetCheckButtons()[2];
+    group->LeaveGroupByName("second");
+    group->LeaveGroupByName("nobody");
+    EXPECT_EQ(group->GetCheckButtons().Size(), 2);
+    EXPECT_FALSE(group->IsPartOfGroup(second));
+    EXPECT_FALSE(second->HasGroup());
+    // leaving keeps the element in place
+    EXPECT_EQ(group->FindChildElement("second"), second.get());
+    group->DetachCheckButton(third);
+    EXPECT_EQ(group->GetCheckButtons().Size(), 1);
+    EXPECT_EQ(group->FindChildElement("third"), nullptr);
+    EXPECT_FALSE(third->IsValid());
+    // a button outside the group is left alone
+    group->DetachCheckButton(second);
+    EXPECT_EQ(group->FindChildElement("second"), second.get());
+    EXPECT_TRUE(second->IsValid());
 }

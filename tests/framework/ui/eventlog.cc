@@ -1,0 +1,6 @@
+//------------------------------------------------------------------------------
+//  tests/framework/ui/eventlog.cc
+//------------------------------------------------------------------------------
+#include "eventlog.h"
+
+FrameworkImplementClass(EventLog, UI::EventHandler);
