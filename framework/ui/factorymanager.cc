@@ -9,8 +9,12 @@
 #include "ui/frame.h"
 #include "ui/icon.h"
 #include "ui/label.h"
+#include "ui/list.h"
+#include "ui/slider.h"
 #include "ui/textbutton.h"
+#include "ui/textentry.h"
 #include "ui/textlabel.h"
+#include "ui/textview.h"
 #include "ui/tooltip.h"
 
 namespace UI
@@ -32,11 +36,16 @@ static const ElementKind Kinds[] = {
     { "CheckButton", []() -> Element* { return CheckButton::Create(); } },
     { "CheckButtonGroup", []() -> Element* { return CheckButtonGroup::Create(); } },
     { "Frame", []() -> Element* { return Frame::Create(); } },
+    { "HSlider", []() -> Element* { return Slider::Create(); } },
     { "Icon", []() -> Element* { return Icon::Create(); } },
     { "Label", []() -> Element* { return Label::Create(); } },
+    { "List", []() -> Element* { return List::Create(); } },
     { "TextButton", []() -> Element* { return TextButton::Create(); } },
+    { "TextEntry", []() -> Element* { return TextEntry::Create(); } },
     { "TextLabel", []() -> Element* { return TextLabel::Create(); } },
+    { "TextView", []() -> Element* { return TextView::Create(); } },
     { "Tooltip", []() -> Element* { return Tooltip::Create(); } },
+    { "VSlider", []() -> Element* { return Slider::Create(); } },
 };
 
 FactoryManager::FactoryManager()
