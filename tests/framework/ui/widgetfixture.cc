@@ -3,8 +3,7 @@
 //------------------------------------------------------------------------------
 #include "widgetfixture.h"
 #include "eventlog.h"
-#include "scene/nshapenode.h"
-#include "support/textlabelattrs.h"
+#include "support/guinodes.h"
 #include "ui/canvas.h"
 
 #include <gtest/gtest.h>
@@ -60,12 +59,7 @@ nTransformNode*
 WidgetTest::Leaf(nRoot* parent, const char* name, const char* kind, const rectangle& screen)
 {
     nTransformNode* node = this->GuiNode(parent, name, kind, ToView(screen.Midpoint()), HalfInView(screen));
-    this->kernel->PushCwd(node);
-    this->kernel->PushCwd(this->kernel->New("ntransformnode", "normal"));
-    static_cast<nShapeNode*>(this->kernel->New("nshapenode", "shape"))
-        ->SetTexture(nShaderState::DiffMap0, "textures:system/white.dds");
-    this->kernel->PopCwd();
-    this->kernel->PopCwd();
+    GuiNodes::AddQuad(this->kernel, node);
     return node;
 }
 
@@ -89,8 +83,7 @@ WidgetTest::TextLabelNode(nRoot* parent, const char* name, const rectangle& scre
                           const char* hAlignment, const char* vAlignment)
 {
     nTransformNode* node = this->Leaf(parent, name, "TextLabel", screen);
-    TextLabelAttrs::Set(node, text, hAlignment, vAlignment, false);
-    static_cast<nShapeNode*>(node->Find("normal")->Find("shape"))->SetFloat(nShaderState::MatTransparency, 1.0f);
+    GuiNodes::SetTextLabelAttrs(node, text, hAlignment, vAlignment, false);
     return node;
 }
 
