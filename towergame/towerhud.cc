@@ -5,6 +5,7 @@
 #include "attrids/gameattrids.h"
 #include "foundation/calllog.h"
 #include "game/entity.h"
+#include "gfx2/ngfxserver2.h"
 #include "net/gameclient.h"
 #include "net/netmessages.h"
 #include "properties/towerproperty.h"
@@ -47,6 +48,14 @@ TowerHud::Instance()
 {
     static TowerHud instance;
     return &instance;
+}
+
+nString
+TowerHud::GetGuiResourceName(const nString& name)
+{
+    const nDisplayMode2& mode = nGfxServer2::Instance()->GetDisplayMode();
+    const float aspect = (float)mode.GetWidth() / (float)mode.GetHeight();
+    return nString("gui/") + name + ((aspect < 1.4f) ? "_43" : "");
 }
 
 void

@@ -6,6 +6,8 @@
 //  The battle HUD: reload, fire power, health, ammunition, the teleport bar
 //  and the punk notices.
 //------------------------------------------------------------------------------
+#include "util/nstring.h"
+
 #include <cstdint>
 
 class TowerHud
@@ -13,6 +15,8 @@ class TowerHud
 public:
     /// the instance, constructed on first use
     static TowerHud* Instance();
+    /// the GUI resource of a window for the display's aspect: "gui/<name>_43" below 1.4, else "gui/<name>"
+    static nString GetGuiResourceName(const nString& name);
 
     /// open the HUD and the punk output
     void Open();

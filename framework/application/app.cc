@@ -183,7 +183,7 @@ App::SetupSubsystems()
     this->graphicsServer->SetD3DStats(this->d3dStats);
     if (!this->graphicsServer->Open())
     {
-        n_warning("App::SetupSubsystems(): could not open the graphics server!\n");
+        this->OnGraphicsServerFailed();
     }
     Graphics::ResourceManager::Instance()->SetLowTextures(this->lowTex);
     Graphics::ResourceManager::Instance()->SetMipTest(this->mipTest);
@@ -204,6 +204,12 @@ App::SetupSubsystems()
 
     this->uiServer = UI::Server::Create();
     this->uiServer->Open();
+}
+
+void
+App::OnGraphicsServerFailed()
+{
+    n_warning("App::SetupSubsystems(): could not open the graphics server!\n");
 }
 
 void

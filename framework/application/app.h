@@ -199,6 +199,8 @@ protected:
     virtual void CleanupManagers();
     /// create and open the framework servers
     virtual void SetupSubsystems();
+    /// the graphics server did not open; the framework warns and runs on
+    virtual void OnGraphicsServerFailed();
     /// close the framework servers
     virtual void CleanupSubsystems();
     /// register the state handlers

@@ -1,0 +1,195 @@
+//------------------------------------------------------------------------------
+//  tests/towergame/tarnholdsettingstest.cc
+//
+//  The settings file of the game folder: the value rule, rewrites of the
+//  file and the display mode taken from it.
+//------------------------------------------------------------------------------
+#include "../framework/application/warningcapture.h"
+#include "io/console.h"
+#include "support/tempfolder.h"
+#include "tarnholdapp.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace
+{
+/// the game application with its display set-up reachable
+class SettingsApp : public TarnholdApp
+{
+public:
+    using TarnholdApp::SetupDisplayMode;
+};
+
+class TarnholdSettingsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(this->folder.Enter("tarnholdsettings"));
+        this->documents = this->folder.Path() / "docs";
+        this->folder.SetVariable("XDG_DOCUMENTS_DIR", this->documents.c_str());
+        this->console = IO::Console::Create();
+        this->console->Open();
+    }
+
+    void TearDown() override
+    {
+        this->console->Close();
+        this->console = nullptr;
+    }
+
+    /// the settings file's path
+    std::filesystem::path SettingsFile() const { return this->documents / "Tarnhold/settings.cfg"; }
+
+    /// write the settings file's bytes, then read it into the application
+    void Load(const std::string& bytes)
+    {
+        std::filesystem::create_directories(this->documents / "Tarnhold");
+        std::ofstream(this->SettingsFile(), std::ios::binary) << bytes;
+        this->app.LoadSettings();
+    }
+
+    /// the settings file's bytes
+    std::string FileBytes() const
+    {
+        std::ifstream in(this->SettingsFile(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    TempFolder folder;
+    std::filesystem::path documents;
+    Ptr<IO::Console> console;
+    SettingsApp app;
+};
+
+struct ValueCase
+{
+    const char* name;
+    const char* file;
+    const char* key;
+    const char* value;
+};
+
+void
+PrintTo(const ValueCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TarnholdSettingValueTest : public TarnholdSettingsTest, public testing::WithParamInterface<ValueCase> {};
+} // namespace
+
+TEST_P(TarnholdSettingValueTest, LastLineOfTheKeyTrimmedToItsValue)
+{
+    const ValueCase& c = GetParam();
+    this->Load(c.file);
+    EXPECT_STREQ(this->app.GetSetting(c.key).AsCharPtr(), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TarnholdSettingValueTest, testing::Values(
+    ValueCase{ "missing", "ResolX = 1024\n", "ResolY", "" },
+    ValueCase{ "lastLineWins", "ResolX = 1024\nResolX = 800\n", "ResolX", "800" },
+    ValueCase{ "programWrittenFloat", "MusVol = 0.500000\n", "MusVol", "0.50000" },
+    ValueCase{ "handWrittenFloatLosesItsDigit", "MusVol = 0.5\n", "MusVol", "0." },
+    ValueCase{ "noBlanks", "FullSc=1\n", "FullSc", "1" },
+    ValueCase{ "onlySixCharactersCompared", "FullScreen = 1\n", "FullSc", "1" },
+    ValueCase{ "carriageReturnDropped", "ResolY = 600\r\nVeSync = 1\r\n", "ResolY", "600" },
+    ValueCase{ "shortLinesIgnored", "Res\nResolX = 640\nxx\n", "ResolX", "640" }));
+
+TEST_F(TarnholdSettingsTest, SettingRewritesTheFileAndChangesTheLineThatIsRead)
+{
+    this->Load("# display\nResolX = 1024\nResolX = 800\nMusVol = 0.500000\n");
+    this->app.SetSetting("ResolX", "640");
+    // the line that reads is the one that changes, so the change is not lost
+    EXPECT_STREQ(this->app.GetSetting("ResolX").AsCharPtr(), "640");
+    EXPECT_EQ(this->FileBytes(), "# display\nResolX = 1024\nResolX = 640\nMusVol = 0.500000\n");
+
+    // a shorter file leaves no bytes of the longer one behind
+    this->app.SetSetting("MusVol", "1");
+    this->app.SetSetting("EffVol", "0.250000");
+    EXPECT_EQ(this->FileBytes(), "# display\nResolX = 1024\nResolX = 640\nMusVol = 1\nEffVol = 0.250000\n");
+
+    this->app.LoadSettings();
+    EXPECT_STREQ(this->app.GetSetting("ResolX").AsCharPtr(), "640");
+    EXPECT_STREQ(this->app.GetSetting("EffVol").AsCharPtr(), "0.25000");
+}
+
+TEST_F(TarnholdSettingsTest, AMissingFileIsCreatedEmptyAndTheDisplayTakesItsDefaults)
+{
+    this->app.LoadSettings();
+    ASSERT_TRUE(std::filesystem::exists(this->SettingsFile()));
+    EXPECT_EQ(std::filesystem::file_size(this->SettingsFile()), 0u);
+    EXPECT_EQ(this->app.GetGameFolder(), (this->documents / "Tarnhold").string().c_str());
+
+    this->app.SetupDisplayMode();
+    const nDisplayMode2& mode = this->app.GetDisplayMode();
+    EXPECT_EQ(mode.GetType(), nDisplayMode2::Windowed);
+    EXPECT_EQ(mode.GetWidth(), 1280);
+    EXPECT_EQ(mode.GetHeight(), 800);
+    EXPECT_FALSE(mode.GetVerticalSync());
+    EXPECT_EQ(mode.GetAntiAliasSamples(), 2);
+    EXPECT_STREQ(mode.GetWindowTitle().Get(), "Tarnhold Development - Tarnhold - 0.157");
+}
+
+TEST_F(TarnholdSettingsTest, DisplayModeComesFromTheSettings)
+{
+    this->Load("FullSc = 1\nResolX = 1024\nResolY = 768\nVeSync = 1\nAASmpl = 4\n");
+    this->app.SetupDisplayMode();
+    const nDisplayMode2& mode = this->app.GetDisplayMode();
+    EXPECT_EQ(mode.GetType(), nDisplayMode2::Fullscreen);
+    EXPECT_EQ(mode.GetWidth(), 1024);
+    EXPECT_EQ(mode.GetHeight(), 768);
+    EXPECT_TRUE(mode.GetVerticalSync());
+    EXPECT_EQ(mode.GetAntiAliasSamples(), 4);
+}
+
+TEST_F(TarnholdSettingsTest, UnusableDisplaySettingsTakeTheirDefaultsWithAWarning)
+{
+    this->Load("FullSc = 2\nResolX = 0\nResolY = 70000\nAASmpl = 1\nVeSync = 1\n");
+    WarningCapture warnings;
+    this->app.SetupDisplayMode();
+    const nDisplayMode2& mode = this->app.GetDisplayMode();
+    EXPECT_EQ(mode.GetType(), nDisplayMode2::Windowed);
+    EXPECT_EQ(mode.GetWidth(), 1280);
+    EXPECT_EQ(mode.GetHeight(), 800);
+    EXPECT_EQ(mode.GetAntiAliasSamples(), 2);
+    EXPECT_TRUE(mode.GetVerticalSync()) << "usable settings still count";
+    for (const char* line : { "'FullSc = 2'", "'ResolX = 0'", "'ResolY = 70000'", "'AASmpl = 1'" })
+    {
+        EXPECT_NE(warnings.Text().find(line), std::string::npos) << line << " in " << warnings.Text();
+    }
+
+    this->Load("AASmpl = 17\n");
+    this->app.SetupDisplayMode();
+    EXPECT_EQ(this->app.GetDisplayMode().GetAntiAliasSamples(), 2);
+}
+
+TEST_F(TarnholdSettingsTest, GuardedNamesRoundTripWithoutGrowing)
+{
+    this->app.LoadSettings();
+    this->app.SetSetting("_Name_", "0123" "0");
+    this->app.SetSetting("IPAddr", "0" "0");
+    for (int run = 0; run < 2; run++)
+    {
+        this->app.LoadSettings();
+        EXPECT_STREQ(this->app.GetGuardedSetting("_Name_").AsCharPtr(), "123");
+        EXPECT_STREQ(this->app.GetGuardedSetting("IPAddr").AsCharPtr(), "");
+        this->app.SetSetting("_Name_", Util::String("0") + this->app.GetGuardedSetting("_Name_") + "0");
+    }
+    EXPECT_STREQ(this->app.GetGuardedSetting("MusVol").AsCharPtr(), "");
+    this->Load("_Name_ = 0Anna Lee0\r\n");
+    EXPECT_STREQ(this->app.GetGuardedSetting("_Name_").AsCharPtr(), "Anna Lee");
+}
+
+TEST_F(TarnholdSettingsTest, ResettingTheDisplayWritesItsFiveDefaults)
+{
+    this->Load("ResolX = 640\nMuteAl = 1\n");
+    this->app.ResetDisplaySettings();
+    EXPECT_EQ(this->FileBytes(), "ResolX = 1280\nMuteAl = 1\nFullSc = 0\nResolY = 800\nVeSync = 0\nAASmpl = 2\n");
+}

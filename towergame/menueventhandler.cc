@@ -1,0 +1,70 @@
+//------------------------------------------------------------------------------
+//  menueventhandler.cc
+//------------------------------------------------------------------------------
+#include "menueventhandler.h"
+#include "input2/inputserver.h"
+#include "input2/keyboard.h"
+#include "ui/event.h"
+#include "vfx/soundeffect.h"
+#include "vfx/vfxserver.h"
+
+FrameworkImplementClass(MenuEventHandler, UI::EventHandler);
+
+MenuEventHandler::MenuEventHandler()
+{
+    for (const char* name :
+         { "NewGame", "HostGame", "JoinGame", "Options", "HowTo", "BackToMenu", "Exit", "VSyncCheck", "FullscreenCheck",
+           "Apply", "Back", "Mute", "StartGame", "IncreaseDeployTime", "DecreaseDeployTime", "IncreaseNumOfTowers",
+           "DecreaseNumOfTowers", "Level1Selected", "Level2Selected", "ColorR", "ColorL", "Leave", "VideoOptions",
+           "AudioOptions", "Credits", "Previous", "Next", "ResumeGame", "ExitGame" })
+    {
+        this->clickEvents.Append(name);
+    }
+}
+
+MenuEventHandler::~MenuEventHandler()
+{
+}
+
+void
+MenuEventHandler::HandleEvent(UI::Event* e)
+{
+    this->pendingEvent = e->GetEventName();
+    if (InvalidIndex != this->clickEvents.FindIndex(this->pendingEvent))
+    {
+        this->PlaySound("UI_Click");
+    }
+    else if (this->pendingEvent == "UI_TE_INPUT")
+    {
+        this->PlaySound("UI_Type_Write");
+    }
+    else if (this->pendingEvent == "BTN_MOUSEOVER")
+    {
+        this->PlaySound("UI_Hover");
+    }
+}
+
+nString
+MenuEventHandler::TakeEvent()
+{
+    const Input2::Keyboard* keyboard = Input2::InputServer::Instance()->GetDefaultKeyboard();
+    if (keyboard->KeyDown(Input2::Key::Escape))
+    {
+        this->pendingEvent = "ESC";
+    }
+    else if (keyboard->KeyDown(Input2::Key::F12))
+    {
+        this->pendingEvent = "PrintScr";
+    }
+    nString event = this->pendingEvent;
+    this->pendingEvent.Clear();
+    return event;
+}
+
+void
+MenuEventHandler::PlaySound(const char* name)
+{
+    this->currentSound = VFX::SoundEffect::Create();
+    this->currentSound->SetSoundName(name);
+    VFX::VfxServer::Instance()->AttachEffect(this->currentSound.get());
+}

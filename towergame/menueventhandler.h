@@ -1,0 +1,43 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  MenuEventHandler
+//
+//  The GUI event handler of the menu windows: keeps the last event until a
+//  game state takes it, turns Escape and F12 into "ESC" and "PrintScr", and
+//  plays the menus' click, hover and typing sounds.
+//------------------------------------------------------------------------------
+#include "core/ptr.h"
+#include "ui/eventhandler.h"
+#include "util/narray.h"
+#include "util/nstring.h"
+
+namespace VFX
+{
+class SoundEffect;
+}
+
+class MenuEventHandler : public UI::EventHandler
+{
+    FrameworkDeclareClass(MenuEventHandler);
+
+public:
+    /// constructor, fills the click events
+    MenuEventHandler();
+
+    /// remember the event and play its sound
+    void HandleEvent(UI::Event* e) override;
+    /// the pending event, "ESC" or "PrintScr" when Escape or F12 went down this frame; clears it
+    nString TakeEvent();
+
+protected:
+    /// destructor
+    ~MenuEventHandler() override;
+
+private:
+    /// start a GUI sound, keeping it as the current sound
+    void PlaySound(const char* name);
+
+    nString pendingEvent;
+    nArray<nString> clickEvents;
+    Ptr<VFX::SoundEffect> currentSound;
+};

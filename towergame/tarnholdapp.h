@@ -1,0 +1,114 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  TarnholdApp
+//
+//  The game's application: the game folder under the user's documents with
+//  its settings file, the display mode and volumes from the settings, the
+//  game's identity, font and mouse cursor, and the game states with the
+//  splash first.
+//
+//  Settings are lines "<six-character key> = <value>". A key's value is the
+//  last line that starts with the key, trimmed of every printable
+//  non-digit character at both ends, and without its last character when a
+//  non-digit remains.
+//------------------------------------------------------------------------------
+#include "application/app.h"
+#include "core/ptr.h"
+#include "io/uri.h"
+#include "kernel/nref.h"
+#include "util/array.h"
+#include "util/string.h"
+
+class nFont2;
+namespace IO
+{
+class FileStream;
+class TextReader;
+class TextWriter;
+}
+
+class TarnholdApp : public Application::App
+{
+public:
+    /// constructor, becomes the singleton
+    TarnholdApp();
+    /// destructor
+    ~TarnholdApp() override;
+    /// the singleton
+    static TarnholdApp* Instance();
+
+    /// read the settings and bring the game up; false when the framework does not open
+    bool Open() override;
+    /// shut the match server down, then the framework
+    void Close() override;
+    /// "Tarnhold"
+    nString GetAppTitle() const override;
+    /// "0.157"
+    nString GetAppVersion() const override;
+    /// "Tarnhold Development"
+    nString GetVendorName() const override;
+
+    /// read the settings file of the game folder, creating both when missing
+    void LoadSettings();
+    /// a setting's value, empty when the key has none
+    Util::String GetSetting(const Util::String& key) const;
+    /// a setting stored between two guard characters, without them; empty when the key has none
+    Util::String GetGuardedSetting(const Util::String& key) const;
+    /// store a setting and rewrite the settings file
+    void SetSetting(Util::String key, Util::String value);
+    /// write the five display defaults
+    void ResetDisplaySettings();
+    /// the game folder, without a trailing separator
+    const Util::String& GetGameFolder() const;
+
+protected:
+    /// the display mode from the settings
+    void SetupDisplayMode() override;
+    /// reset the display settings, tell the user and end the program
+    void OnGraphicsServerFailed() override;
+    /// the game states; the splash is entered at once
+    void SetupStateHandlers() override;
+
+private:
+    /// the line of the last setting of a key, or -1
+    IndexT FindLastLine(const Util::String& key) const;
+    /// a setting's line trimmed at both ends, empty when the key has none
+    Util::String TrimmedLine(const Util::String& key) const;
+    /// a setting's value, or the default when it has none
+    Util::String GetValue(const Util::String& key, const Util::String& defaultValue) const;
+    /// a "0" or "1" setting; any other value gives the default with a warning
+    bool GetBoolValue(const Util::String& key, const Util::String& defaultValue) const;
+    /// an integer setting in a range; any other value gives the default with a warning
+    int GetIntValue(const Util::String& key, const Util::String& defaultValue, int minValue, int maxValue) const;
+    /// the anti-alias samples, 0 or 2 to 16; any other value gives the default with a warning
+    int GetSamplesValue() const;
+    /// warn that a setting's line is unusable and its default holds
+    void WarnInvalid(const Util::String& key, const Util::String& defaultValue) const;
+    /// apply the volumes and mute of the settings to the audio server
+    void ApplyAudioSettings(const Util::String& musicVolume, const Util::String& effectsVolume, bool muted);
+    /// the user profile's database and the dummy level's instances
+    void OpenGameDatabase();
+    /// create the game font "BunnyGirl"
+    void CreateGameFont();
+
+    static TarnholdApp* Singleton;
+
+    Ptr<IO::FileStream> settingsStream;
+    Ptr<IO::TextReader> settingsReader;
+    Ptr<IO::TextWriter> settingsWriter;
+    IO::URI settingsUri;
+    Util::Array<Util::String> settingsLines;
+    Util::Array<Util::String> displayDefaults;
+    Util::String trimSet;
+    Util::String digitSet;
+    Util::String gameFolder;
+    const char* fullscreenArgs[2];
+    nRef<nFont2> refGameFont;
+};
+
+//------------------------------------------------------------------------------
+inline const Util::String&
+TarnholdApp::GetGameFolder() const
+{
+    return this->gameFolder;
+}
