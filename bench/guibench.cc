@@ -10,19 +10,15 @@
 //------------------------------------------------------------------------------
 #include "forest2/treeserver.h"
 #include "game/gametimesource.h"
-#include "game/guitimesource.h"
 #include "graphics/server.h"
 #include "input2/inputevent.h"
-#include "io/assignregistry.h"
-#include "kernel/nfileserver2.h"
-#include "support/graphicsworld.h"
+#include "support/guiworld.h"
 #include "ui/canvas.h"
 #include "ui/server.h"
 #include "ui/window.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -32,21 +28,12 @@ const int NumChains = 50;
 const int ChainDepth = 6;
 
 /// the graphics and GUI servers with a resource "gui/bench" of 300 frames and three small menus
-class GuiWorld : public GraphicsWorld::Servers
+class GuiWorld : public GraphicsWorld::GuiServers
 {
 public:
-    GuiWorld()
+    GuiWorld() :
+        GuiServers("guibench")
     {
-        this->Servers::Open();
-        this->kernel->New("nbinscriptserver", "/sys/servers/script");
-        std::string pattern = (std::filesystem::temp_directory_path() / "guibench.XXXXXX").string();
-        this->folder = mkdtemp(pattern.data());
-        std::filesystem::create_directories(this->folder / "gui");
-        IO::AssignRegistry::Instance()->SetAssign(IO::Assign("gfxlib", ("file:///" + this->folder.string()).c_str()));
-        nFileServer2::Instance()->SetAssign("gfxlib", this->folder.string().c_str());
-        this->guiTime = Game::GuiTimeSource::Create();
-        this->ui = UI::Server::Create();
-        this->ui->Open();
         this->SaveChains();
         for (const char* menu : { "back", "default", "front" })
         {
@@ -54,24 +41,6 @@ public:
             this->Node(root->Find("canvas"), "button", vector3(0.0f, 0.0f, 0.0f), 0.5f);
             this->Save(root);
         }
-    }
-
-    ~GuiWorld()
-    {
-        this->ui->Close();
-        this->ui = nullptr;
-        this->guiTime = nullptr;
-        std::filesystem::remove_all(this->folder);
-    }
-
-    /// an opened window of a resource on a layer
-    Ptr<UI::Window> Open(const char* name, const char* layer)
-    {
-        Ptr<UI::Window> window = UI::Window::Create();
-        window->SetResource(nString("gui/") + name);
-        window->SetGuiLayer(layer);
-        window->Open();
-        return window;
     }
 
     /// the screen rectangles of an element's subtree, depth first
@@ -93,8 +62,6 @@ public:
             MakeStatic(elm->GetChildElementAt(i));
         }
     }
-
-    Ptr<UI::Server> ui;
 
 private:
     /// a root "/bench/<name>" with a full-screen canvas node
@@ -139,16 +106,6 @@ private:
         }
         this->Save(root);
     }
-
-    void Save(nTransformNode* root)
-    {
-        std::string file = (this->folder / "gui" / (std::string(root->GetName()) + ".hx2")).string();
-        root->SaveAs(file.c_str());
-        root->Release();
-    }
-
-    Ptr<Game::GuiTimeSource> guiTime;
-    std::filesystem::path folder;
 };
 
 /// a mouse move that walks across the screen
@@ -165,7 +122,7 @@ void
 MouseMove(benchmark::State& state, bool makeStatic)
 {
     GuiWorld world;
-    Ptr<UI::Window> window = world.Open("bench", "Default");
+    Ptr<UI::Window> window = world.OpenWindow("bench", "Default");
     if (makeStatic)
     {
         GuiWorld::MakeStatic(window->GetCanvas());
@@ -194,7 +151,7 @@ void
 BM_FlatRectHitTest(benchmark::State& state)
 {
     GuiWorld world;
-    Ptr<UI::Window> window = world.Open("bench", "Default");
+    Ptr<UI::Window> window = world.OpenWindow("bench", "Default");
     std::vector<rectangle> rects;
     GuiWorld::CollectRects(window->GetCanvas(), rects);
     window->Close();
@@ -215,8 +172,8 @@ void
 GuiFrame(benchmark::State& state, bool forceRedraw)
 {
     GuiWorld world;
-    Ptr<UI::Window> windows[3] = { world.Open("back", "Back"), world.Open("default", "Default"),
-                                   world.Open("front", "Front") };
+    Ptr<UI::Window> windows[3] = { world.OpenWindow("back", "Back"), world.OpenWindow("default", "Default"),
+                                   world.OpenWindow("front", "Front") };
     world.ui->OnFrame();
     for (auto _ : state)
     {

@@ -363,6 +363,17 @@ Element::FirstChildOfClass(nRoot* node, const nClass* cl) const
     return (first && first->IsA(cl)) ? static_cast<nSceneNode*>(first) : nullptr;
 }
 
+Element*
+Element::ChildElementOfNode(nRoot* node, nString& kind) const
+{
+    if (!node->IsA(this->transformNodeClass) || !static_cast<nSceneNode*>(node)->HasAttr("olGui"))
+    {
+        return nullptr;
+    }
+    kind = static_cast<nSceneNode*>(node)->GetStringAttr("olGuiType");
+    return this->FindChildElement(node->GetName());
+}
+
 void
 Element::ApplyClipToVisualParts(const rectangle& r, bool enable)
 {

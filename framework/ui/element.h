@@ -200,6 +200,8 @@ protected:
     virtual ~Element();
     /// the first child node of a transform node when it is of a class, else null
     nSceneNode* FirstChildOfClass(nRoot* node, const nClass* cl) const;
+    /// the child element built from an "olGui" child node, with the node's kind; null for other nodes
+    Element* ChildElementOfNode(nRoot* node, nString& kind) const;
     /// true when a position lies in the screen rectangle and, unless it is empty, the clip rectangle
     bool InsideScreenAndClipRect(const vector2& mousePos);
     /// the product of the ancestors' local matrices up to an ignore-parent ancestor

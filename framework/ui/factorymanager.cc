@@ -10,9 +10,13 @@
 #include "ui/gridframe.h"
 #include "ui/icon.h"
 #include "ui/label.h"
+#include "ui/list.h"
 #include "ui/progressbar.h"
+#include "ui/slider.h"
 #include "ui/textbutton.h"
+#include "ui/textentry.h"
 #include "ui/textlabel.h"
+#include "ui/textview.h"
 #include "ui/tiledlabel.h"
 #include "ui/tooltip.h"
 
@@ -36,13 +40,18 @@ static const ElementKind Kinds[] = {
     { "CheckButtonGroup", []() -> Element* { return CheckButtonGroup::Create(); } },
     { "Frame", []() -> Element* { return Frame::Create(); } },
     { "GridFrame", []() -> Element* { return GridFrame::Create(); } },
+    { "HSlider", []() -> Element* { return Slider::Create(); } },
     { "Icon", []() -> Element* { return Icon::Create(); } },
     { "Label", []() -> Element* { return Label::Create(); } },
+    { "List", []() -> Element* { return List::Create(); } },
     { "ProgressBar", []() -> Element* { return ProgressBar::Create(); } },
     { "TextButton", []() -> Element* { return TextButton::Create(); } },
+    { "TextEntry", []() -> Element* { return TextEntry::Create(); } },
     { "TextLabel", []() -> Element* { return TextLabel::Create(); } },
+    { "TextView", []() -> Element* { return TextView::Create(); } },
     { "TiledLabel", []() -> Element* { return TiledLabel::Create(); } },
     { "Tooltip", []() -> Element* { return Tooltip::Create(); } },
+    { "VSlider", []() -> Element* { return Slider::Create(); } },
 };
 
 FactoryManager::FactoryManager()
