@@ -110,6 +110,15 @@ DynamicLabel::OnRender()
     }
 }
 
+void
+DynamicLabel::UpdateScreenRect(bool force)
+{
+    if (this->gfxNode.isvalid())
+    {
+        Label::UpdateScreenRect(force);
+    }
+}
+
 matrix44
 DynamicLabel::GetTransform()
 {

@@ -31,6 +31,8 @@ public:
     void OnFrame() override;
     /// push the node state and hand the entity to the window's render list
     void OnRender() override;
+    /// recompute the screen rectangle, when loaded
+    void UpdateScreenRect(bool force) override;
     /// the entity transform times the label node's ancestors
     matrix44 GetTransform() override;
     /// set the entity transform so that GetTransform gives the matrix

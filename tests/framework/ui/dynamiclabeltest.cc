@@ -69,6 +69,7 @@ TEST_F(DynamicLabelTest, WithoutItsResourceItStaysEmptyAndSilent)
         EXPECT_FALSE(label->IsValid());
         EXPECT_EQ(label->GetGraphicsEntity(), nullptr);
         EXPECT_FALSE(label->Inside(vector2(0.5f, 0.5f)));
+        EXPECT_EQ(label->GetScreenRect().Width(), 0.0f);
         label->SetTransform(matrix44());
     }
     this->FrameAndRender();
