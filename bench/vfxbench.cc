@@ -44,6 +44,7 @@ public:
         this->level->SetRootCell(Loader::LevelLoader::CreateQuadTreeCells(3, box, numCells));
         this->server->SetLevel(this->level);
         this->kernel->New("ntransformnode", "/res/gfx/bench/boom");
+        this->soundServer = this->kernel->New("nxactsoundserver3", "/sys/servers/audio");
         this->audioServer = Audio::AudioServer::Create();
         this->audioServer->Open();
         this->vfxServer = VFX::VfxServer::Create();
@@ -60,6 +61,7 @@ public:
         this->vfxServer = nullptr;
         this->audioServer->Close();
         this->audioServer = nullptr;
+        this->soundServer->Release();
     }
 
     /// the position of effect i
@@ -103,6 +105,7 @@ public:
         }
     }
 
+    nRoot* soundServer;
     Ptr<Audio::AudioServer> audioServer;
     Ptr<VFX::VfxServer> vfxServer;
     Ptr<PostEffects::PostEffectsServer> postEffectsServer;

@@ -144,6 +144,26 @@ TowerHud::ShowAmmoEmpty(int type)
 }
 
 void
+TowerHud::SetReloadBackgroundVisible(bool visible)
+{
+    this->reloadBackgroundVisible = visible;
+}
+
+bool
+TowerHud::IsReloadBackgroundVisible() const
+{
+    return this->reloadBackgroundVisible;
+}
+
+void
+TowerHud::SetAmmoCount(int type, int count)
+{
+    nString arg;
+    arg.Format("%d %d", type, count);
+    Note("TowerHud::SetAmmoCount", arg);
+}
+
+void
 TowerHud::StartBarMove(float goal)
 {
     this->healthGoal = goal;

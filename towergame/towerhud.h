@@ -1,4 +1,4 @@
-// Minimal: no windows or GUI elements yet; the teleport bar's progress, the glow's visibility and the countdown digit are kept as values, Update runs only the battle check, the tower's start angle and the teleport timer, the countdown has no end time and no health smoothing runs; the other operations store their values or journal.
+// Minimal: no windows or GUI elements yet; the teleport bar's progress, the glow's visibility, the countdown digit and the reload background are kept as values, the ammunition counts are journaled, Update runs only the battle check, the tower's start angle and the teleport timer, the countdown has no end time and no health smoothing runs; the other operations store their values or journal.
 #pragma once
 //------------------------------------------------------------------------------
 //  TowerHud
@@ -50,6 +50,12 @@ public:
     bool IsPunkedCountdownVisible() const;
     /// advance the health bar
     void UpdateHealthBar();
+    /// show or hide the reload bar's background
+    void SetReloadBackgroundVisible(bool visible);
+    /// true while the reload bar's background shows
+    bool IsReloadBackgroundVisible() const;
+    /// write the count of an ammunition kind into its label
+    void SetAmmoCount(int type, int count);
     /// show a received PunkNotice record
     void ShowPunkNotice(const uint8_t* record);
 
@@ -76,5 +82,6 @@ private:
 
     float teleportProgress = 0.0f;
     bool teleportGlowVisible = false;
+    bool reloadBackgroundVisible = false;
     int punkedCountdown = 0;
 };

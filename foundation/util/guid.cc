@@ -153,6 +153,12 @@ Guid::FromString(const Util::String& str)
     return guid;
 }
 
+bool
+Guid::TryFromString(const Util::String& str, Guid& result)
+{
+    return result.Parse(str.AsCharPtr());
+}
+
 Guid
 Guid::FromBinary(const unsigned char* ptr, SizeT numBytes)
 {

@@ -46,6 +46,8 @@ public:
     Util::String AsString() const;
     /// a GUID from its text form
     static Guid FromString(const Util::String& str);
+    /// read the text form into result; false, leaving result unchanged, when the text is no UUID
+    static bool TryFromString(const Util::String& str, Guid& result);
     /// a GUID from its 16 binary bytes
     static Guid FromBinary(const unsigned char* ptr, SizeT numBytes);
     /// hand out a pointer to the 16 binary bytes, returns 16

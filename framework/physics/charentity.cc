@@ -165,7 +165,9 @@ CharEntity::OnFrameAfter()
 void
 CharEntity::OnStepBefore()
 {
-    if (this->IsAttached() && !this->ragdollActive &&
+    // not in the first frame: the body placed on the floor then may not be woken inside the step
+    // (its collide geometry would enter the collision pass with a stale box)
+    if (this->IsAttached() && !this->ragdollActive && !this->firstFrame &&
         ((this->stopping && this->IsEnabled()) || (this->desiredVelocity.Length() > 0.0f)))
     {
         if (!this->IsEnabled())

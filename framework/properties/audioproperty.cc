@@ -5,6 +5,7 @@
 #include "attr/typedattrid.h"
 #include "audio/audioentity.h"
 #include "audio/audioserver.h"
+#include "audio3/nsound3.h"
 #include "game/entity.h"
 #include "managers/categorymanager.h"
 
@@ -19,6 +20,14 @@ const Attr::StringAttrId&
 SoundResourceAttr()
 {
     static const Attr::StringAttrId id(nString("SoundResource"));
+    return id;
+}
+
+/// the attribute VelocityVector
+const Attr::Vector3AttrId&
+VelocityVectorAttr()
+{
+    static const Attr::Vector3AttrId id(nString("VelocityVector"));
     return id;
 }
 } // namespace
@@ -57,6 +66,15 @@ AudioProperty::OnActivate()
     this->audioEntity = audioServer->CreateAudioEntity();
     this->audioEntity->SetResourceName(this->GetEntity()->GetString(SoundResourceAttr()));
     this->audioEntity->SetTransform(this->GetEntity()->GetTransform());
+    if (this->GetEntity()->HasAttr(VelocityVectorAttr()))
+    {
+        const vector3 velocity = this->GetEntity()->GetVector3(VelocityVectorAttr());
+        this->audioEntity->SetVelocity(velocity);
+        if (this->audioEntity->GetSound())
+        {
+            this->audioEntity->GetSound()->SetVelocity(velocity);
+        }
+    }
     if (this->audioEntity->GetResourceName().IsValid())
     {
         audioServer->AttachAudioEntity(this->audioEntity);

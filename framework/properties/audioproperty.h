@@ -1,4 +1,3 @@
-// Minimal: the VelocityVector column is not handed to the sound (the audio entity has no velocity yet).
 #pragma once
 //------------------------------------------------------------------------------
 //  Properties::AudioProperty

@@ -4,6 +4,7 @@
 #include "properties/stateproperty.h"
 #include "attr/typedattrid.h"
 #include "audio/audioserver.h"
+#include "audio3/nsound3.h"
 #include "game/entity.h"
 #include "game/gametimesource.h"
 #include "managers/categorymanager.h"
@@ -174,9 +175,14 @@ StateProperty::OnBeginFrame()
             this->Send(msg);
         }
     }
-    if (this->audioEntity.isvalid() && this->audioEntity->IsActive() && this->audioEntity->IsPlaying())
+    if (this->audioEntity.isvalid() && this->audioEntity->IsActive())
     {
-        this->audioEntity->SetTransform(this->SoundTransform());
+        nSound3* sound = this->audioEntity->GetSound();
+        if ((0 != sound) && sound->IsPlaying())
+        {
+            // the audio entity passes the transform on to its engine sound, marked changed
+            this->audioEntity->SetTransform(this->SoundTransform());
+        }
     }
 }
 

@@ -71,6 +71,8 @@ MeshGroupGeometry::RemapIndices(nMesh2* mesh, int firstIndex, ushort* usedVertic
         n_assert(vertexIndex < numMeshVertices);
         if (UnusedVertex == remap[vertexIndex])
         {
+            // the last 16-bit number is the unassigned mark and cannot name a vertex
+            n_assert2(maxVertexIndex < UnusedVertex, mesh->GetName());
             remap[vertexIndex] = (ushort)maxVertexIndex;
             usedVertices[maxVertexIndex++] = vertexIndex;
         }

@@ -373,18 +373,14 @@ nXACTSound3::UpdateCategory()
 void
 nXACTSound3::Update3D()
 {
-    nXACTSoundServer3* server = nXACTSoundServer3::Instance();
     n_assert(this->cue);
     n_assert(!this->ambient);
-    n_assert(!server->no3DSupport);
     Emitter emitter;
     this->FillEmitter(emitter);
-    DspSettings& dsp = server->GetDspSettings();
-    Result hr = XACT3DCalculate(&server->GetX3DInstance(), &server->GetListener(), &emitter, &dsp);
-    nXACTSoundServer3::CheckResult("XACT3DCalculate", hr);
-    if (hr >= 0)
+    nXACTSoundServer3* server = nXACTSoundServer3::Instance();
+    if (server->Calculate3D(emitter))
     {
-        XACT3DApply(&dsp, this->cue);
+        XACT3DApply(&server->GetDspSettings(), this->cue);
         this->transformChanged = false;
     }
 }

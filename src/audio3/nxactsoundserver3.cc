@@ -737,6 +737,15 @@ nXACTSoundServer3::GetGlobalVariable(const nString& name)
     return this->GetGlobalVariable(this->xactEngine->GetGlobalVariableIndex(name.Get()));
 }
 
+bool
+nXACTSoundServer3::Calculate3D(const Emitter& emitter)
+{
+    n_assert(!this->no3DSupport);
+    Result hr = XACT3DCalculate(&this->x3dInstance, &this->listener, &emitter, &this->dspSettings);
+    CheckResult("XACT3DCalculate", hr);
+    return hr >= 0;
+}
+
 vector3
 nXACTSoundServer3::GetListenerPosition() const
 {

@@ -124,6 +124,8 @@ public:
 
     /// the engine, null when closed
     PlatformAudio::Engine* GetXACTEngine() const;
+    /// compute the 3D output of an emitter into the DSP settings; false on failure
+    bool Calculate3D(const PlatformAudio::Emitter& emitter);
     /// the DSP settings of the 3D calculation
     PlatformAudio::DspSettings& GetDspSettings();
     /// the 3D listener

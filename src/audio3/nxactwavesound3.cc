@@ -3,7 +3,6 @@
 //------------------------------------------------------------------------------
 #include "audio3/nxactwavesound3.h"
 #include "audio/wave.h"
-#include "audio/xact3d.h"
 #include "audio3/nxactsoundserver3.h"
 #include "kernel/nclassmodule.h"
 
@@ -210,17 +209,14 @@ nXACTWaveSound3::GetDuration()
 void
 nXACTWaveSound3::Update3D()
 {
-    nXACTSoundServer3* server = nXACTSoundServer3::Instance();
     n_assert(this->wave);
     n_assert(!this->ambient);
-    n_assert(!server->no3DSupport);
     Emitter emitter;
     this->FillEmitter(emitter);
-    DspSettings& dsp = server->GetDspSettings();
-    Result hr = XACT3DCalculate(&server->GetX3DInstance(), &server->GetListener(), &emitter, &dsp);
-    nXACTSoundServer3::CheckResult("XACT3DCalculate", hr);
-    if (hr >= 0)
+    nXACTSoundServer3* server = nXACTSoundServer3::Instance();
+    if (server->Calculate3D(emitter))
     {
+        const DspSettings& dsp = server->GetDspSettings();
         nXACTSoundServer3::CheckResult("IXACTWave::SetMatrixCoefficients",
                                        this->wave->SetMatrixCoefficients(dsp.srcChannelCount, dsp.dstChannelCount,
                                                                          dsp.matrixCoefficients));

@@ -87,6 +87,12 @@ nGuid::FromString(const nString& str)
     return nGuid(Util::Guid::FromString(Util::String(str.Get())));
 }
 
+bool
+nGuid::TryFromString(const nString& str, nGuid& result)
+{
+    return Util::Guid::TryFromString(Util::String(str.Get()), result.guid);
+}
+
 SizeT
 nGuid::GetBinary(const unsigned char*& outPtr) const
 {

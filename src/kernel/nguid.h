@@ -46,6 +46,8 @@ public:
     nString AsString() const;
     /// an identifier from its text form; the text must be a UUID
     static nGuid FromString(const nString& str);
+    /// read the text form into result; false, leaving result unchanged, when the text is no UUID
+    static bool TryFromString(const nString& str, nGuid& result);
     /// hand out a pointer to the 16 bytes, returns 16
     SizeT GetBinary(const unsigned char*& outPtr) const;
     /// set from 16 bytes

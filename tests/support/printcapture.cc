@@ -19,6 +19,11 @@ public:
         this->text += s.AsCharPtr();
     }
 
+    void Confirm(const Util::String& s) override
+    {
+        this->Print(s);
+    }
+
     void Clear()
     {
         std::lock_guard<std::mutex> lock(this->mutex);

@@ -2,9 +2,9 @@
 //------------------------------------------------------------------------------
 //  PrintCapture
 //
-//  Collects the texts printed through the console (Core::Print) while an
-//  object of this class lives, on any thread. Opens a console for its
-//  lifetime when none exists.
+//  Collects the texts printed through the console (Core::Print) and the
+//  confirmation messages (Core::Confirm) while an object of this class
+//  lives, on any thread. Opens a console for its lifetime when none exists.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "io/console.h"

@@ -123,6 +123,19 @@ const std::vector<std::vector<std::string>> GameColumns = {
     { "HasArrived", "INTEGER", "1" },
     { "ProjectileID", "INTEGER", "0" },
     { "IdOfEntityToFocusWhenDone", "INTEGER", "0" },
+    { "CurrentAmmo", "INTEGER", "2" },
+    { "MaxAmmunition", "INTEGER", "2" },
+    { "ReloadTime", "REAL", "3.0" },
+    { "ChargeTimeModifier", "REAL", "1.5" },
+    { "Damage", "INTEGER", "0" },
+    { "Pickable", "TEXT", "'None'" },
+    { "RubbleName", "TEXT", "''" },
+    { "MaxVelocity", "REAL", "10.0" },
+    { "CameraDefaultTheta", "REAL", "0.0" },
+    { "CameraLowStop", "REAL", "0.0" },
+    { "CameraHighStop", "REAL", "0.0" },
+    { "CameraDistance", "REAL", "0.0" },
+    { "CameraMinDistance", "REAL", "0.0" },
 };
 
 /// add a game category with its templates and an empty instance table
@@ -151,6 +164,10 @@ ClientWorld::SetUp()
 {
     WorldFixture::SetUp();
     Properties::ClientProbe::RegisterWithFactory();
+    this->world.staticTables.push_back({ "_Attributes",
+                                         { { "AttrName", "TEXT" }, { "AttrType", "TEXT" },
+                                           { "AttrReadWrite", "INTEGER" }, { "AttrDynamic", "INTEGER" } },
+                                         { { "'Pickable'", "'string'", "1", "1" } } });
     AddGameCategory(this->world, "Tower", { "Tower" });
     AddGameCategory(this->world, "Tornlober", { "Esmeralda", "Balthazar" });
     AddGameCategory(this->world, "Projectile", { "Projectile", "Smoke", "Flak" });
@@ -164,6 +181,7 @@ ClientWorld::SetUp()
     this->gameServer = Game::Server::Create();
     this->gameServer->Open();
     this->timeSource = Game::GameTimeSource::Create();
+    this->inputTimeSource = Game::InputTimeSource::Create();
     this->physicsServer = Physics::Server::Create();
     this->physicsServer->Open();
     this->entityManager = Managers::EntityManager::Create();
@@ -215,6 +233,7 @@ ClientWorld::TearDown()
     this->physicsServer->Close();
     this->physicsServer = nullptr;
     this->timeSource = nullptr;
+    this->inputTimeSource = nullptr;
     this->gameServer = nullptr;
     WorldFixture::TearDown();
 }

@@ -5,8 +5,10 @@
 //  The world of the match client tests: the test world's databases with
 //  the categories "Tower" (template "Tower"), "Tornlober" (templates
 //  "Esmeralda", "Balthazar") and "Projectile" ("Projectile", "Smoke",
-//  "Flak"), each entity with its game property and a ClientProbe; the game
-//  server with the entity and focus managers, the physics and effects
+//  "Flak", two shells each, 3 s reload), each entity with its game property
+//  and a ClientProbe, the run-time attribute "Pickable" ("None"); the game
+//  server with the entity and focus managers, the game and input time
+//  sources, the physics and effects
 //  servers, the effects' world (EffectWorld), and an application whose states are the lobby
 //  "GameState_Menu", "GameState_SwitchTower" and plain "GameState_Deploy"
 //  and "GameState_Battle". The call log is on; the client is reset and
@@ -18,6 +20,7 @@
 #include "core/ptr.h"
 #include "framework/world/worldfixture.h"
 #include "game/gametimesource.h"
+#include "game/inputtimesource.h"
 #include "game/property.h"
 #include "game/server.h"
 #include "input2/inputserver.h"
@@ -95,6 +98,7 @@ protected:
     Ptr<Input2::InputServer> inputServer;
     Ptr<Game::Server> gameServer;
     Ptr<Game::GameTimeSource> timeSource;
+    Ptr<Game::InputTimeSource> inputTimeSource;
     Ptr<Physics::Server> physicsServer;
     Ptr<Managers::EntityManager> entityManager;
     Ptr<Managers::FocusManager> focusManager;

@@ -5,6 +5,7 @@
 #include "gfx2/nfontdesc.h"
 #include "loader/levelloader.h"
 #include "scene/ntransformnode.h"
+#include "support/audiobanks.h"
 #include "support/materialsfile.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ EffectWorld::Enter(nKernelServer* kernel, const std::filesystem::path& dataFolde
     this->level = Graphics::Level::Create();
     this->level->SetRootCell(Loader::LevelLoader::CreateQuadTreeCells(1, box, numCells));
     this->graphicsServer->SetLevel(this->level);
-    for (const char* node : { "/res/gfx/test/teleport", "/res/gfx/test/punkmark" })
+    for (const char* node : { "/res/gfx/test/teleport", "/res/gfx/test/punkmark", "/res/gfx/test/impact" })
     {
         kernel->New("ntransformnode", node);
     }
@@ -38,13 +39,19 @@ EffectWorld::Enter(nKernelServer* kernel, const std::filesystem::path& dataFolde
     font.SetHeight(30);
     nGfxServer2::Instance()->NewFont("bunny", font);
 
-    this->audioServer = Audio::AudioServer::Create();
-    this->audioServer->Open();
+    ASSERT_TRUE(this->audio.Enter(kernel, AudioBanks::EffectCues({ "Tower_Teleport" })));
+    this->audioServer = this->audio.server;
     MaterialsFile::Write(dataFolder / "tables/effects.xml",
                          { { "effects",
                              { { "Name", "File", "Timeout" },
                                { "tower_teleport", "test/teleport", "2" },
-                               { "punk_mark", "test/punkmark", "3" } } } });
+                               { "punk_mark", "test/punkmark", "3" },
+                               { "projectile_explosion", "test/impact", "1" },
+                               { "projectile_smokebomb", "test/impact", "1" },
+                               { "projectile_flak", "test/impact", "1" },
+                               { "projectile_watersplash", "test/impact", "1" },
+                               { "watersplash_capsule", "test/impact", "1" },
+                               { "tower_rubble_disappear", "test/impact", "1" } } } });
     this->vfxServer = VFX::VfxServer::Create();
     this->vfxServer->Open();
     this->vfxServer->LoadEffectBank("data:tables/effects.xml");
@@ -58,11 +65,8 @@ EffectWorld::Leave()
         this->vfxServer->Close();
         this->vfxServer = nullptr;
     }
-    if (this->audioServer.isvalid())
-    {
-        this->audioServer->Close();
-        this->audioServer = nullptr;
-    }
+    this->audioServer = nullptr;
+    this->audio.Leave();
     this->level = nullptr;
     if (this->graphicsServer.isvalid() && this->graphicsServer->IsOpen())
     {

@@ -7,7 +7,8 @@
 //  open framework graphics server with a level, the audio server, the font
 //  "bunny", transform nodes "test/teleport" and "test/punkmark", and an open
 //  visual-effects server whose bank "data:tables/effects.xml" names them as
-//  "tower_teleport" (2 s) and "punk_mark" (3 s).
+//  "tower_teleport" (2 s) and "punk_mark" (3 s), and the impact, splash and
+//  rubble effects of the shots (1 s each, transform node "test/impact").
 //------------------------------------------------------------------------------
 #include "audio/audioserver.h"
 #include "core/ptr.h"
@@ -15,6 +16,7 @@
 #include "graphics/level.h"
 #include "graphics/server.h"
 #include "managers/debugmanager.h"
+#include "support/audioworld.h"
 #include "support/enginegfxservers.h"
 #include "vfx/vfxserver.h"
 
@@ -34,6 +36,7 @@ public:
     Ptr<Forest2::TreeServer> treeServer;
     Ptr<Graphics::Server> graphicsServer;
     Ptr<Graphics::Level> level;
+    AudioWorld audio;
     Ptr<Audio::AudioServer> audioServer;
     Ptr<VFX::VfxServer> vfxServer;
 };

@@ -97,6 +97,12 @@ TowerProperty::SpawnShot(int clientId, int sequence, int kind, int towerIndex, i
 }
 
 void
+TowerProperty::OnReloadStart()
+{
+    Foundation::CallLog::Record("Properties::TowerProperty::OnReloadStart", this->GetEntity()->GetString(Attr::Name));
+}
+
+void
 TowerProperty::TakeDamage(int damage, int attacker)
 {
     nString arg;

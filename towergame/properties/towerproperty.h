@@ -1,4 +1,4 @@
-// Minimal: keeps aim, occupied flag and the Tornlober notice, moves its entity on TowerSetTransform, and journals shots (created bare by template, named and attached), damage and ammunition levels; no parts, tuning, turning, firing, ammunition, damage or destruction yet.
+// Minimal: keeps aim, occupied flag and the Tornlober notice, moves its entity on TowerSetTransform, and journals shots (created bare by template, named and attached), damage, reload starts and ammunition levels; no parts, tuning, turning, firing, ammunition, damage or destruction yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  Properties::TowerProperty
@@ -28,6 +28,8 @@ public:
     /// create the entity of a received shot; null for an unknown kind
     static Ptr<Game::Entity> SpawnShot(int clientId, int sequence, int kind, int towerIndex, int ownerTeamIndex,
                                        const vector3& velocity, const vector3& position, float distance);
+    /// a reload of the tower's ammunition began
+    void OnReloadStart();
     /// apply damage from an attacker's shot
     void TakeDamage(int damage, int attacker);
 

@@ -84,7 +84,7 @@ TEST_F(SoundServerTest, EngineCreationFailureDisablesSound)
 
 TEST_F(SoundServerTest, FirstEndScenePushesEveryVolumeAndEffectAlsoSetsDefault)
 {
-    ASSERT_TRUE(this->server->LoadGlobalSettings(this->WriteTemp("global.xgs", Settings)));
+    ASSERT_TRUE(this->server->LoadGlobalSettings(this->WriteTemp("global.xgs", AudioBanks::Settings)));
     ASSERT_TRUE(this->server->Open());
     for (int entry = 0; entry < 7; entry++)
     {

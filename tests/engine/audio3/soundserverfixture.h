@@ -7,29 +7,19 @@
 //------------------------------------------------------------------------------
 #include "audio/engine.h"
 #include "audio/testhooks.h"
-#include "audio/wavebankwriter.h"
 #include "audio3/nxactsoundbank.h"
 #include "audio3/nxactsoundserver3.h"
 #include "audio3/nxactwavebank.h"
 #include "kernel/nkernelserver.h"
 #include "resource/nresourceserver.h"
+#include "support/audiobanks.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <fstream>
 #include <thread>
-
-inline const char* const Settings =
-    "<GlobalSettings>"
-    "<Category name=\"Default\" volume=\"0.3\"/><Category name=\"Effect\" volume=\"0.3\"/>"
-    "<Category name=\"Music\" volume=\"0.3\"/><Category name=\"Speech\" volume=\"0.3\"/>"
-    "<Category name=\"Ambient\" volume=\"0.3\"/><Category name=\"UI\" volume=\"0.3\"/>"
-    "<Variable name=\"SpeedOfSound\" scope=\"global\" min=\"0\" max=\"10000\" initial=\"343.5\"/>"
-    "<Variable name=\"CueInstanceVolume\" scope=\"instance\" min=\"0\" max=\"100\" initial=\"100\"/>"
-    "</GlobalSettings>";
 
 inline const char* const Cues =
     "<SoundBank>"
@@ -70,51 +60,17 @@ protected:
         return nString(("temp:" + name).c_str());
     }
 
-    /// a wave of a constant sample value
-    static std::string ConstantWave(uint32_t frames, float value)
-    {
-        std::string w = "RIFF";
-        auto put32 = [&w](uint32_t v) { w.append((const char*)&v, 4); };
-        auto put16 = [&w](uint16_t v) { w.append((const char*)&v, 2); };
-        put32(36 + frames * 2);
-        w += "WAVEfmt ";
-        put32(16);
-        put16(1);
-        put16(1);
-        put32(48000);
-        put32(96000);
-        put16(2);
-        put16(16);
-        w += "data";
-        put32(frames * 2);
-        for (uint32_t i = 0; i < frames; i++)
-        {
-            put16((uint16_t)(int16_t)std::lrint(value * 32767.0f));
-        }
-        return w;
-    }
-
-    /// write the two wave banks and the sound bank
+    /// write the settings, the two wave banks and the sound bank into the temp folder
     void WriteBanks()
     {
-        PlatformAudio::WaveBankWriter inMemory;
-        std::string shortWave = ConstantWave(4800, 0.25f);
-        ASSERT_TRUE(inMemory.AddWave("short", std::vector<uint8_t>(shortWave.begin(), shortWave.end())));
-        std::vector<uint8_t> bytes = inMemory.Build();
-        this->WriteTemp("tones_static.xwb", std::string(bytes.begin(), bytes.end()));
-        PlatformAudio::WaveBankWriter streamed;
-        std::string music = ConstantWave(96000, 0.25f);
-        ASSERT_TRUE(streamed.AddWave("music", std::vector<uint8_t>(music.begin(), music.end())));
-        bytes = streamed.Build();
-        this->WriteTemp("tones_streaming.xwb", std::string(bytes.begin(), bytes.end()));
-        this->WriteTemp("tones.xsb", Cues);
+        ASSERT_TRUE(AudioBanks::Write(this->folder.Path() / "tmp", Cues));
     }
 
     /// open with the settings and the banks loaded
     void OpenWithBanks()
     {
         this->WriteBanks();
-        ASSERT_TRUE(this->server->LoadGlobalSettings(this->WriteTemp("global.xgs", Settings)));
+        ASSERT_TRUE(this->server->LoadGlobalSettings("temp:global.xgs"));
         ASSERT_TRUE(this->server->Open());
         ASSERT_FALSE(this->server->no3DSupport);
         ASSERT_NE(this->server->LoadWaveBank("temp:tones_static.xwb", false), nullptr);

@@ -18,6 +18,7 @@
 #include "locale/localeserver.h"
 #include "managers/timemanager.h"
 #include "misc/ncaptureserver.h"
+#include "support/audiobanks.h"
 #include "support/enginegfxservers.h"
 #include "support/materialsfile.h"
 #include "tracestate.h"
@@ -363,11 +364,21 @@ TEST_F(AppTest, WithoutProjectDirectoryProjIsHome)
 
 TEST_F(AppTest, LanguageSelectsLocaleDatabaseAndAudioFolder)
 {
-    for (const char* name : { "a_static_1.xwb", "b_static_2.xwb", "sounds.xsb" })
+    // real banks: the audio server loads what it finds
+    const std::filesystem::path audioDir = this->projDir / "export/audio_de";
+    std::filesystem::create_directories(audioDir);
+    PlatformAudio::WaveBankWriter waveBank;
+    ASSERT_TRUE(waveBank.AddWave("short", AudioBanks::ConstantWave(480, 0.25f)));
+    for (const char* name : { "a_static_1.xwb", "b_static_2.xwb" })
     {
-        this->Touch(this->projDir / "export/audio_de" / name);
+        ASSERT_TRUE(waveBank.Write((audioDir / name).string()));
     }
-    this->Touch(this->projDir / "export/audio_de/global.xgs");
+    std::ofstream soundBank(audioDir / "sounds.xsb");
+    soundBank << "<SoundBank/>";
+    soundBank.close();
+    std::ofstream settings(audioDir / "global.xgs");
+    settings << AudioBanks::Settings;
+    settings.close();
     this->Touch(this->projDir / "export/audio/c_static.xwb");
     HeadlessApp app(this->Args({ "-language", "de" }), {});
     ASSERT_TRUE(app.Open());

@@ -16,6 +16,21 @@ CharacterTest::SetUp()
     GraphicsTest::SetUp();
     ASSERT_TRUE(this->folder.Enter("charentity"));
     const std::filesystem::path& dir = this->folder.Path();
+    WriteCharacterFiles(dir);
+    ASSERT_FALSE(this->HasFatalFailure());
+    this->kernel->New("nanimationserver", "/sys/servers/anim");
+    this->animTable = Graphics::AnimTable::Create();
+    ASSERT_TRUE(this->animTable->Open());
+
+    nTransformNode* hero = this->Node("hero", Box(vector3(0, 0, 0), vector3(1, 1, 1)));
+    this->charNode = TestSupport::BuildClipCharacter(this->kernel, hero, (dir / "clips.nax2").string());
+    // a resource loaded from a file has its resources preloaded
+    hero->PreloadResources();
+}
+
+void
+WriteCharacterFiles(const std::filesystem::path& dir)
+{
     std::filesystem::create_directories(dir / "export/anims");
     std::filesystem::create_directories(dir / "gfxlib");
     int status = -1;
@@ -26,14 +41,6 @@ CharacterTest::SetUp()
     ASSERT_EQ(status, 0);
     nFileServer2::Instance()->SetAssign("export", (dir.string() + "/export/").c_str());
     IO::AssignRegistry::Instance()->SetAssign(IO::Assign("gfxlib", ("file:///" + dir.string() + "/gfxlib").c_str()));
-    this->kernel->New("nanimationserver", "/sys/servers/anim");
-    this->animTable = Graphics::AnimTable::Create();
-    ASSERT_TRUE(this->animTable->Open());
-
-    nTransformNode* hero = this->Node("hero", Box(vector3(0, 0, 0), vector3(1, 1, 1)));
-    this->charNode = TestSupport::BuildClipCharacter(this->kernel, hero, (dir / "clips.nax2").string());
-    // a resource loaded from a file has its resources preloaded
-    hero->PreloadResources();
 }
 
 void

@@ -19,7 +19,13 @@
 #include "graphicsfixture.h"
 #include "support/tempfolder.h"
 
+#include <filesystem>
+
 class nCharacter3Node;
+
+/// write the "clips" nax2 file and the "chars" animation table below a folder and point "export:" and
+/// "gfxlib:" into it
+void WriteCharacterFiles(const std::filesystem::path& dir);
 
 class CharacterTest : public GraphicsTest
 {

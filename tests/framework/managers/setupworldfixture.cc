@@ -20,6 +20,7 @@
 #include "managers/savegamemanager.h"
 #include "managers/setupmanager.h"
 #include "managers/timemanager.h"
+#include "support/audiobanks.h"
 
 namespace SetupWorldTest
 {
@@ -149,8 +150,8 @@ SetupWorldFixture::OpenServers()
     mode.SetDialogBoxMode(true);
     this->graphicsServer->SetDisplayMode(mode);
     this->graphicsServer->Open();
-    this->audioServer = Audio::AudioServer::Create();
-    this->audioServer->Open();
+    ASSERT_TRUE(this->audio.Enter(this->kernel, AudioBanks::EffectCues({})));
+    this->audioServer = this->audio.server;
     this->uiServer = UI::Server::Create();
     this->uiServer->Open();
     this->vfxServer = VFX::VfxServer::Create();
@@ -176,8 +177,8 @@ SetupWorldFixture::CloseServers()
     this->uiServer = nullptr;
     this->inputServer->Close();
     this->inputServer = nullptr;
-    this->audioServer->Close();
     this->audioServer = nullptr;
+    this->audio.Leave();
     this->graphicsServer->Close();
     this->graphicsServer = nullptr;
     this->engineGfx.reset();

@@ -23,6 +23,7 @@
 #include "loader/loaderserver.h"
 #include "navigation/navigationserver.h"
 #include "physics/server.h"
+#include "support/audioworld.h"
 #include "support/enginegfxservers.h"
 #include "ui/server.h"
 #include "vfx/vfxserver.h"
@@ -104,6 +105,7 @@ private:
     Ptr<Physics::Server> physicsServer;
     std::unique_ptr<EngineGfxServers> engineGfx;
     Ptr<Graphics::Server> graphicsServer;
+    AudioWorld audio;
     Ptr<Audio::AudioServer> audioServer;
     Ptr<UI::Server> uiServer;
     Ptr<VFX::VfxServer> vfxServer;

@@ -281,6 +281,18 @@ TEST_F(ActorPhysicsPropertyTest, WalkingIsSmoothedAndASettledActorSendsNothing)
     EXPECT_TRUE(a.Position().IsEqual(a.Body()->GetTransform().GetPosition(), 0.002f));
 }
 
+TEST_F(ActorPhysicsPropertyTest, AnActorToldToWalkBeforeItsFirstFrameWalks)
+{
+    // the body is placed on the floor in its first frame and starts moving from there
+    Actor a = this->MakeActor(vector3(0, 0.5f, 0));
+    a.Send(Direction(vector3(0, 0, 1)));
+    for (int i = 0; i < 20; i++)
+    {
+        this->Frame();
+    }
+    EXPECT_GT(a.Body()->GetTransform().GetPosition().z, 0.5f);
+}
+
 TEST_F(ActorPhysicsPropertyTest, SetTransformJumpsWithoutSmoothing)
 {
     Actor a = this->MakeActor(vector3(0, 0, 0));
@@ -375,6 +387,21 @@ TEST_F(ActorPhysicsPropertyTest, AGoalWithinTheArrivalDistanceStopsAtOnce)
         EXPECT_EQ(a.Moving(), 0 == c.stops);
         this->Remove(a.entity);
     }
+}
+
+TEST_F(ActorPhysicsPropertyTest, AnObstacleOnTheGoalVetoesTheWalkWithAStop)
+{
+    Ptr<Physics::Shape> box = MakeStaticBox(vector3(0, 1.6f, -1.0f), vector3(0.4f, 0.4f, 0.4f));
+    box->SetCategoryBits(Physics::Static);
+    this->level->AttachShape(box);
+    Actor a = this->MakeActor(vector3(0, 0, 0));
+    this->Frame();
+    a.Send(Goto(vector3(0, 0, -1.0f), 0.1f, true));
+    EXPECT_EQ(a.log->stops, 1);
+    EXPECT_FALSE(a.Moving());
+    EXPECT_FALSE(a.physics->HasGotoPath());
+    EXPECT_TRUE(a.Body()->GetDesiredVelocity().IsEqual(vector3(), 0.0f));
+    this->level->RemoveShape(box);
 }
 
 TEST_F(ActorPhysicsPropertyTest, ADirectGotoHasTwoPointsAtOnce)

@@ -1,16 +1,18 @@
 //------------------------------------------------------------------------------
 //  tests/framework/properties/audiopropertytest.cc
 //
-//  The audio property on the recording audio server: attaching only with a
-//  sound name, placing it at the entity, stopping and detaching.
+//  The audio property on the audio server: attaching only with a sound
+//  name, playing it at the entity, stopping and detaching.
 //------------------------------------------------------------------------------
 #include "propsfixture.h"
 #include "audio/audioentity.h"
+#include "audio3/nsound3.h"
 #include "properties/audioproperty.h"
 
 namespace
 {
 const Attr::StringAttrId SoundAttr(nString("SoundResource"));
+const Attr::Vector3AttrId VelocityAttr(nString("VelocityVector"));
 
 class AudioPropertyTest : public PropsTest::PropsFixture
 {
@@ -35,10 +37,25 @@ TEST_F(AudioPropertyTest, ANamedSoundIsAttachedAtTheEntityAndPlays)
     EXPECT_EQ(sound->GetResourceName(), "sfx/engine");
     EXPECT_TRUE(sound->GetTransform().GetPosition().IsEqual(vector3(1, 2, 3), 0.0f));
     EXPECT_TRUE(sound->IsPlaying());
+    ASSERT_NE(sound->GetSound(), nullptr);
+    EXPECT_TRUE(sound->GetSound()->IsPlaying());
+    EXPECT_TRUE(sound->GetSound()->GetTransform().GetPosition().IsEqual(vector3(1, 2, 3), 0.0f));
+
+    EXPECT_TRUE(sound->GetVelocity().IsEqual(vector3(0, 0, 0), 0.0f)) << "no velocity column";
 
     this->Remove(entity);
     EXPECT_FALSE(sound->IsPlaying());
     EXPECT_EQ(this->audioServer->GetAudioEntities().Size(), 0);
+}
+
+TEST_F(AudioPropertyTest, TheVelocityColumnBecomesTheAudioEntitysVelocity)
+{
+    this->audio = Properties::AudioProperty::Create();
+    Ptr<Game::Entity> entity = this->MakeEntity(
+        { this->audio }, { Attr::Attribute(SoundAttr, nString("sfx/engine")), Attr::Attribute(VelocityAttr, vector3(4, 5, 6)) },
+        At(vector3(0, 0, 0)));
+    EXPECT_TRUE(this->audio->GetAudioEntity()->GetVelocity().IsEqual(vector3(4, 5, 6), 0.0f));
+    this->Remove(entity);
 }
 
 TEST_F(AudioPropertyTest, AnEmptySoundNameIsNeverAttached)

@@ -5,6 +5,7 @@
 #include "attr/attributetable.h"
 #include "io/assignregistry.h"
 #include "kernel/nfileserver2.h"
+#include "support/audiobanks.h"
 #include "support/graphicsworld.h"
 
 #include <filesystem>
@@ -33,8 +34,8 @@ PropsFixture::SetUp()
     IO::AssignRegistry::Instance()->SetAssign(IO::Assign("physics", ("file:///" + physicsDir.string()).c_str()));
 
     this->inputTime = Game::InputTimeSource::Create();
-    this->audioServer = Audio::AudioServer::Create();
-    this->audioServer->Open();
+    ASSERT_TRUE(this->audio.Enter(this->kernel, AudioBanks::EffectCues({ "creak", "hum", "sfx/engine" })));
+    this->audioServer = this->audio.server;
     this->vfxServer = VFX::VfxServer::Create();
     this->vfxServer->Open();
     this->postEffectsServer = PostEffects::PostEffectsServer::Create();
@@ -47,8 +48,8 @@ PropsFixture::TearDown()
     this->vfxServer->Close();
     this->vfxServer = nullptr;
     this->postEffectsServer = nullptr;
-    this->audioServer->Close();
     this->audioServer = nullptr;
+    this->audio.Leave();
     this->inputTime = nullptr;
     this->graphicsLevel->SetCamera(nullptr);
     this->camera = nullptr;

@@ -17,6 +17,7 @@
 #include "managers/debugmanager.h"
 #include "posteffects/posteffectsserver.h"
 #include "scene/ntransformnode.h"
+#include "support/audioworld.h"
 #include "support/enginegfxservers.h"
 #include "vfx/vfxserver.h"
 
@@ -54,6 +55,7 @@ protected:
     Ptr<Graphics::Level> graphicsLevel;
     Ptr<Graphics::CameraEntity> camera;
     Ptr<Game::InputTimeSource> inputTime;
+    AudioWorld audio;
     Ptr<Audio::AudioServer> audioServer;
     Ptr<VFX::VfxServer> vfxServer;
     Ptr<PostEffects::PostEffectsServer> postEffectsServer;

@@ -7,6 +7,7 @@
 //------------------------------------------------------------------------------
 #include "propsfixture.h"
 #include "audio/audioentity.h"
+#include "audio3/nsound3.h"
 #include "message/cameramessages.h"
 #include "message/dispatcher.h"
 #include "message/entitymessages.h"
@@ -220,9 +221,19 @@ TEST_F(StatePropertyTest, AStateSoundPlaysWhileItsStateIsActiveAndFollowsTheEnti
     EXPECT_EQ(hum->GetResourceName(), "hum");
     EXPECT_TRUE(hum->IsActive());
     EXPECT_FLOAT_EQ(hum->GetTransform().GetPosition().x, 5.0f);
+    ASSERT_NE(hum->GetSound(), nullptr);
+    EXPECT_TRUE(hum->GetSound()->IsPlaying());
+    EXPECT_FLOAT_EQ(hum->GetSound()->GetTransform().GetPosition().x, 5.0f);
+    this->entity->SetTransform(At(vector3(8, 0, 1)), false);
+    this->BeginFrameAt(0.1);
+    EXPECT_TRUE(hum->GetTransform().GetPosition().IsEqual(vector3(8, 0, 1), 0.0f)) << "a playing sound follows the entity";
+    EXPECT_TRUE(hum->GetSound()->GetTransform().GetPosition().IsEqual(vector3(8, 0, 1), 0.0f));
 
     this->Switch("open");
     EXPECT_FALSE(hum->IsActive()) << "the old sound is stopped";
+    EXPECT_EQ(hum->GetSound(), nullptr);
+    ASSERT_NE(this->states->GetAudioEntity()->GetSound(), nullptr);
+    EXPECT_TRUE(this->states->GetAudioEntity()->GetSound()->IsPlaying());
     ASSERT_TRUE(this->states->GetAudioEntity());
     EXPECT_EQ(this->states->GetAudioEntity()->GetResourceName(), "creak");
     this->BeginFrameAt(2.5);

@@ -90,4 +90,35 @@ TEST_F(MeshGroupGeometryDeathTest, MisuseFails)
     Util::MeshGroupGeometry broken;
     EXPECT_DEATH(broken.Setup(this->mesh, 1), "vertexIndex < numMeshVertices");
 }
+
+TEST_F(MeshGroupGeometryDeathTest, GroupUsingEveryNumberOfSixteenBitIndicesIsRefused)
+{
+    // 65536 distinct vertices would need 0xFFFF, the mark of an unassigned vertex
+    nMesh2* full = nGfxServer2::Instance()->NewMesh("fullgroup");
+    full->SetVertexUsage(nMesh2::DynamicWrite);
+    full->SetIndexUsage(nMesh2::DynamicWrite);
+    full->SetVertexComponents(nMesh2::Coord);
+    full->SetNumVertices(65536);
+    full->SetNumIndices(65536);
+    full->SetNumGroups(1);
+    ASSERT_TRUE(full->Load());
+    ushort* dst = full->LockIndices(0);
+    for (int i = 0; i < 65536; i++)
+    {
+        dst[i] = (ushort)i;
+    }
+    full->UnlockIndices();
+    full->GetGroup(0).firstIndex = 0;
+    full->GetGroup(0).numIndices = 65536;
+
+    Util::MeshGroupGeometry geometry;
+    EXPECT_DEATH(geometry.Setup(full, 0), "maxVertexIndex < UnusedVertex");
+    // one vertex fewer still fits
+    full->GetGroup(0).numIndices = 65535;
+    geometry.Setup(full, 0);
+    EXPECT_EQ(geometry.GetNumVertices(), 65535);
+    EXPECT_EQ(geometry.GetIndices()[65534], 65534);
+    geometry.Clear();
+    full->Release();
+}
 } // namespace

@@ -2,6 +2,7 @@
 //  tests/framework/vfx/effectstest.cc
 //------------------------------------------------------------------------------
 #include "audio/audioentity.h"
+#include "audio3/nsound3.h"
 #include "gfx/recording/calllog.h"
 #include "gfx/recording/recordingsystem.h"
 #include "gfx2/nfontdesc.h"
@@ -21,8 +22,6 @@
 
 namespace
 {
-using Strings = std::vector<std::string>;
-
 class EffectsTest : public VfxTest
 {
 protected:
@@ -42,7 +41,12 @@ TEST_F(EffectsTest, SoundWithoutDurationPlaysOnceAndIsGoneAfterTheFrame)
     sound->SetVolume(0.5f);
     sound->SetTransform(At(vector3(1.0f, 2.0f, 3.0f)));
     this->vfxServer->AttachEffect(sound);
-    EXPECT_EQ(Calls("Audio::"), (Strings{ "Audio::AudioServer::PlaySoundEffect Explosion 1 2 3 0 0 0 0.5" }));
+    const Util::Array<nSound3*>& sounds = this->audioServer->GetSoundEffects();
+    ASSERT_EQ(sounds.Size(), 1);
+    EXPECT_TRUE(this->audioServer->HasSoundEffect("Explosion"));
+    EXPECT_TRUE(sounds[0]->IsPlaying());
+    EXPECT_TRUE(sounds[0]->GetTransform().GetPosition().IsEqual(vector3(1.0f, 2.0f, 3.0f), 0.0f));
+    EXPECT_FLOAT_EQ(sounds[0]->GetVolume(), 0.5f);
     EXPECT_TRUE(sound->IsFinished());
     EXPECT_EQ(this->vfxServer->GetActiveEffects().Size(), 1);
     this->Frame(1.1);
@@ -62,6 +66,9 @@ TEST_F(EffectsTest, TimedSoundKeepsItsAudioEntityAtTheStartPositionForItsDuratio
     ASSERT_TRUE(audio.isvalid());
     EXPECT_TRUE(audio->IsActive());
     EXPECT_TRUE(audio->IsPlaying());
+    ASSERT_NE(audio->GetSound(), nullptr);
+    EXPECT_TRUE(audio->GetSound()->IsPlaying());
+    EXPECT_EQ(audio->GetSound()->GetTransform(), At(vector3(4.0f, 0.0f, 0.0f)));
     EXPECT_EQ(audio->GetTransform(), At(vector3(4.0f, 0.0f, 0.0f)));
     EXPECT_EQ(this->audioServer->GetAudioEntities().Size(), 1);
 
@@ -75,7 +82,8 @@ TEST_F(EffectsTest, TimedSoundKeepsItsAudioEntityAtTheStartPositionForItsDuratio
     EXPECT_FALSE(audio->IsActive());
     EXPECT_EQ(sound->GetAudioEntity(), nullptr);
     EXPECT_TRUE(this->audioServer->GetAudioEntities().IsEmpty());
-    EXPECT_EQ(Calls("Audio::AudioEntity::Stop"), (Strings{ "Audio::AudioEntity::Stop Engine" }));
+    EXPECT_FALSE(audio->IsPlaying()) << "stopped before it was removed";
+    EXPECT_EQ(audio->GetSound(), nullptr);
 }
 
 TEST_F(EffectsTest, TextIsQueuedOverThePointAndNotDrawnBehindTheCamera)

@@ -2,7 +2,7 @@
 //  tests/framework/vfx/vfxtest.cc
 //------------------------------------------------------------------------------
 #include "vfxtest.h"
-#include "foundation/calllog.h"
+#include "support/audiobanks.h"
 
 void
 VfxTest::SetUp()
@@ -10,17 +10,15 @@ VfxTest::SetUp()
     GraphicsTest::SetUp();
     this->NewLevel(1, Box(vector3(-100.0f, -100.0f, -100.0f), vector3(100.0f, 100.0f, 100.0f)));
     this->Node("boom", Box(vector3(-1.0f, -1.0f, -1.0f), vector3(1.0f, 1.0f, 1.0f)));
-    this->audioServer = Audio::AudioServer::Create();
-    this->audioServer->Open();
+    ASSERT_TRUE(this->audio.Enter(this->kernel, AudioBanks::EffectCues({ "Explosion", "Engine" })));
+    this->audioServer = this->audio.server;
     this->vfxServer = VFX::VfxServer::Create();
     this->vfxServer->Open();
-    Foundation::CallLog::SetEnabled(true);
 }
 
 void
 VfxTest::TearDown()
 {
-    Foundation::CallLog::SetEnabled(false);
     if (this->vfxServer->IsOpen())
     {
         this->vfxServer->Close();
@@ -34,8 +32,8 @@ VfxTest::TearDown()
         }
     }
     this->gameEntities.clear();
-    this->audioServer->Close();
     this->audioServer = nullptr;
+    this->audio.Leave();
     GraphicsTest::TearDown();
 }
 
@@ -55,20 +53,4 @@ VfxTest::NewGameEntity(const vector3& position)
     entity->SetTransform(At(position), false);
     this->gameEntities.push_back(entity);
     return entity;
-}
-
-std::vector<std::string>
-VfxTest::Calls(const char* prefix)
-{
-    std::vector<std::string> calls;
-    const Util::Array<nString>& all = Foundation::CallLog::GetCalls();
-    for (IndexT i = 0; i < all.Size(); i++)
-    {
-        std::string call = all[i].Get();
-        if (call.rfind(prefix, 0) == 0)
-        {
-            calls.push_back(call);
-        }
-    }
-    return calls;
 }

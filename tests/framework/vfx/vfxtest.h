@@ -9,9 +9,9 @@
 #include "../graphics/graphicsfixture.h"
 #include "audio/audioserver.h"
 #include "game/entity.h"
+#include "support/audioworld.h"
 #include "vfx/vfxserver.h"
 
-#include <string>
 #include <vector>
 
 class VfxTest : public GraphicsTest
@@ -24,9 +24,8 @@ protected:
     void Frame(double t);
     /// an active game entity at a position
     Ptr<Game::Entity> NewGameEntity(const vector3& position);
-    /// the calls journaled since the last clear that start with a prefix
-    static std::vector<std::string> Calls(const char* prefix);
 
+    AudioWorld audio;
     Ptr<Audio::AudioServer> audioServer;
     Ptr<VFX::VfxServer> vfxServer;
     std::vector<Ptr<Game::Entity>> gameEntities;

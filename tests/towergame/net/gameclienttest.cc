@@ -8,6 +8,7 @@
 #include "attrids/coreattrids.h"
 #include "attrids/frameworkattrids.h"
 #include "attrids/gameattrids.h"
+#include "audio3/nsound3.h"
 #include "framework/application/warningcapture.h"
 #include "support/printcapture.h"
 #include "towergame/clientworld.h"
@@ -19,6 +20,8 @@
 #include "vfx/texteffect.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cstring>
 
@@ -198,8 +201,14 @@ TEST_F(GameClientTest, MovedTowerTeleportsWithEffectsAndIsUnlockedOnlyWhileItMov
                                    "VFX::GraphicsEffect tower_teleport 20 1 2 playing",
                                    "VFX::SoundEffect  20 1 2 finished" }));
     EXPECT_EQ(this->effects.level->GetRootCell()->GetNumEntitiesInHierarchy(Graphics::Entity::Shape), 2);
-    EXPECT_EQ(Calls(), (Strings{ "Audio::AudioServer::PlaySoundEffect Tower_Teleport 5 0 0 0 0 0 1",
-                                 "Tarnhold::GameState_SwitchTower::MoveSelectionEffect 1:0 20 1 2",
+    // the teleport sound plays once where the tower was
+    const Util::Array<nSound3*>& sounds = this->effects.audioServer->GetSoundEffects();
+    ASSERT_EQ(sounds.Size(), 1);
+    EXPECT_TRUE(this->effects.audioServer->HasSoundEffect("Tower_Teleport"));
+    EXPECT_TRUE(sounds[0]->IsPlaying());
+    EXPECT_TRUE(sounds[0]->GetTransform().GetPosition().IsEqual(vector3(5.0f, 0.0f, 0.0f), 0.0f));
+    EXPECT_FLOAT_EQ(sounds[0]->GetVolume(), 1.0f);
+    EXPECT_EQ(Calls(), (Strings{ "Tarnhold::GameState_SwitchTower::MoveSelectionEffect 1:0 20 1 2",
                                  "Probe.GfxSetVisible 1:0 locked true", "Probe.GetPhysicsEntity 1:0 locked",
                                  "Probe.TowerSetTransform 1:0 unlocked", "Probe.GetPhysicsEntity 1:0 unlocked",
                                  "Probe.CameraOrbit 1:0 locked 0 0" }));
@@ -259,8 +268,12 @@ TEST_F(GameClientTest, ShotsSpawnWithTheRecordsFieldsAndOnlyTheOwnIsKept)
     impact.projectileId = 99;
     Deliver(&impact);
     this->client->ProcessMessages();
-    EXPECT_EQ(Calls("Properties::ProjectilePhysicsProperty::Impact"),
-              (Strings{ "Properties::ProjectilePhysicsProperty::Impact 3 0 0 1" }));
+    const Strings effects = Effects();
+    EXPECT_NE(std::find(effects.begin(), effects.end(), "VFX::GraphicsEffect projectile_watersplash 3 0 0 playing"),
+              effects.end());
+    this->entityManager->OnFrame();
+    EXPECT_EQ(this->entityManager->GetEntitiesByAttr(Attr::Attribute(Attr::ProjectileID, 18)).Size(), 0);
+    EXPECT_EQ(this->entityManager->GetEntitiesByAttr(Attr::Attribute(Attr::ProjectileID, 17)).Size(), 1);
 }
 
 TEST_F(GameClientTest, HitsAimAndStatesReachTheirTowers)

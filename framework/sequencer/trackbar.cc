@@ -1,0 +1,198 @@
+//------------------------------------------------------------------------------
+//  sequencer/trackbar.cc
+//------------------------------------------------------------------------------
+#include "sequencer/trackbar.h"
+#include "sequencer/track.h"
+#include "sequencer/tracksequencer.h"
+#include "sequencer/xmlattrparser.h"
+#include "xml/nstream.h"
+
+namespace Sequencer
+{
+FrameworkImplementClass(Sequencer::TrackBar, Foundation::RefCounted);
+
+namespace
+{
+/// the class name of the current element's "type"
+nString
+ClassName(const nStream& stream)
+{
+    return nString("Sequencer::") + stream.GetString("type");
+}
+} // namespace
+
+TrackBar::TrackBar() :
+    startFrame(0),
+    endFrame(0),
+    mute(false),
+    isActive(false),
+    done(false),
+    transformIsDefault(true),
+    reloadPending(false)
+{
+}
+
+TrackBar::~TrackBar()
+{
+}
+
+Ptr<TrackBar>
+TrackBar::Create(nStream& stream)
+{
+    if (!stream.HasAttr("type"))
+    {
+        return nullptr;
+    }
+    const nString className = ClassName(stream);
+    Foundation::Factory* factory = Foundation::Factory::Instance();
+    if (!factory->ClassExists(className))
+    {
+        return nullptr;
+    }
+    Ptr<Foundation::RefCounted> object = factory->Create(className);
+    if (!object->IsA(TrackBar::RTTI))
+    {
+        n_printf("Sequencer::TrackBar::Create(): '%s' is no track bar (trackbar->IsA(TrackBar::RTTI))\n", className.Get());
+        return nullptr;
+    }
+    return static_cast<TrackBar*>(object.get());
+}
+
+void
+TrackBar::OnFrame(float /*frame*/)
+{
+}
+
+void
+TrackBar::OnEditFrame(float /*frame*/)
+{
+}
+
+void
+TrackBar::OnPostEditFrame(float /*frame*/)
+{
+}
+
+void
+TrackBar::OnActivate()
+{
+    this->isActive = true;
+}
+
+void
+TrackBar::OnDeactivate()
+{
+    this->isActive = false;
+    this->done = true;
+}
+
+void
+TrackBar::OnSequenceLoaded()
+{
+}
+
+bool
+TrackBar::ParseAttributes(nStream& /*stream*/)
+{
+    return true;
+}
+
+void
+TrackBar::Abort()
+{
+    this->done = true;
+}
+
+void
+TrackBar::Discard()
+{
+    this->track = nullptr;
+}
+
+bool
+TrackBar::Reload(nStream& stream)
+{
+    Ptr<Track> owner = this->track;
+    this->Discard();
+    this->track = owner;
+    const bool ok = this->Parse(stream) && this->ParseAttributes(stream);
+    this->isActive = false;
+    this->reloadPending = true;
+    return ok;
+}
+
+void
+TrackBar::OnSequenceModified()
+{
+}
+
+void
+TrackBar::OnReloaded()
+{
+    this->OnSequenceLoaded();
+    this->reloadPending = false;
+}
+
+void
+TrackBar::OnAfterReload()
+{
+}
+
+bool
+TrackBar::Parse(nStream& stream)
+{
+    if (!XmlAttrParser::RequireAttrs(stream, { "type" }))
+    {
+        return false;
+    }
+    this->type = ClassName(stream);
+    if (stream.HasAttr("startFrame"))
+    {
+        this->startFrame = stream.GetInt("startFrame");
+    }
+    if (stream.HasAttr("endFrame"))
+    {
+        this->endFrame = stream.GetInt("endFrame");
+    }
+    if (stream.HasAttr("name"))
+    {
+        this->name = stream.GetString("name");
+    }
+    if (stream.HasAttr("mute"))
+    {
+        this->mute = stream.GetBool("mute");
+    }
+    if (stream.HasAttr("guid") && !nGuid::TryFromString(stream.GetString("guid"), this->guid))
+    {
+        n_printf("Sequencer::TrackBar::Parse(): '%s' is not a guid!\n", stream.GetString("guid").Get());
+        return false;
+    }
+    return true;
+}
+
+void
+TrackBar::SetTrack(const Ptr<Track>& value)
+{
+    n_assert(value.isvalid());
+    this->track = value;
+}
+
+void
+TrackBar::SetTransform(const matrix44& m)
+{
+    this->transform = m;
+    this->transformIsDefault = false;
+}
+
+void
+TrackBar::CopySequenceTransform()
+{
+    this->transform = this->track->GetSequencer()->GetGlobalTransform();
+}
+
+bool
+TrackBar::IsAtCurrentFrame() const
+{
+    return this->Covers(this->track->GetSequencer()->GetPlaybackPosition());
+}
+} // namespace Sequencer

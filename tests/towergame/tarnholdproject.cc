@@ -1,0 +1,110 @@
+//------------------------------------------------------------------------------
+//  tests/towergame/tarnholdproject.cc
+//------------------------------------------------------------------------------
+#include "tarnholdproject.h"
+#include "core/sysfunc.h"
+#include "foundation/calllog.h"
+#include "guiwriter/guiresourcewriter.h"
+#include "kernel/nkernelserver.h"
+#include "support/enginegfxservers.h"
+#include "support/materialsfile.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+const char* const SystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
+} // namespace
+
+TarnholdProjectApp::TarnholdProjectApp(const std::string& renderPath) :
+    renderPath(renderPath),
+    pointers{ "", "-renderpath", this->renderPath.c_str() }
+{
+    this->SetCmdLineArgs(Application::AppArgs(3, this->pointers));
+}
+
+void
+TarnholdProjectTest::SetUp()
+{
+    ASSERT_TRUE(this->folder.Enter("tarnholdproject"));
+    this->documents = this->folder.Path() / "docs";
+    this->folder.SetVariable("XDG_DOCUMENTS_DIR", this->documents.c_str());
+    this->game = this->folder.Path() / "game";
+    this->WriteProject();
+    Core::SysFunc::SetProgramPath((this->game / "tarnhold").c_str());
+    Foundation::CallLog::SetEnabled(true);
+}
+
+void
+TarnholdProjectTest::TearDown()
+{
+    Foundation::CallLog::SetEnabled(false);
+    Core::SysFunc::SetProgramPath(nullptr);
+}
+
+void
+TarnholdProjectTest::WriteProject()
+{
+    for (const char* dir : { "export/audio", "export/db", "export/fonts", "export/gfxlib" })
+    {
+        std::filesystem::create_directories(this->game / dir);
+    }
+    // an empty file is an empty SQLite database
+    for (const char* database : { "export/db/static.db4", "export/db/game.db4" })
+    {
+        std::ofstream(this->game / database);
+    }
+    MaterialsFile::WriteStandard(this->game / "data");
+    std::filesystem::copy_file(SystemFont, this->game / "export/fonts/FGBunnigirlshand.ttf");
+    nKernelServer* kernel = new nKernelServer;
+    {
+        Tools::GuiResourceWriter writer(kernel);
+        ASSERT_TRUE(writer.WriteFixtureSet((this->game / "export/gfxlib").string()));
+    }
+    delete kernel;
+    const std::filesystem::path textures = this->game / "export/textures";
+    EngineGfxServers::WriteWhiteTexture(textures);
+    std::filesystem::create_directories(textures / "gui");
+    for (const char* cursor : { "gui/cursor.dds", "gui/cursor_pushed.dds" })
+    {
+        std::filesystem::copy_file(textures / "system/white.dds", textures / cursor);
+    }
+    this->renderPath = EngineGfxServers::WriteRenderPath(this->folder.Path().string());
+}
+
+void
+TarnholdProjectTest::WriteSettings(const std::string& bytes) const
+{
+    std::filesystem::create_directories(this->documents / "Tarnhold");
+    std::ofstream(this->documents / "Tarnhold/settings.cfg", std::ios::binary) << bytes;
+}
+
+std::string
+TarnholdProjectTest::SettingsBytes() const
+{
+    std::ifstream in(this->documents / "Tarnhold/settings.cfg", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string>
+TarnholdProjectTest::Journal(const std::vector<std::string>& prefixes)
+{
+    std::vector<std::string> entries;
+    const Util::Array<nString>& calls = Foundation::CallLog::GetCalls();
+    for (int i = 0; i < calls.Size(); i++)
+    {
+        const std::string call = calls[i].Get();
+        for (const std::string& prefix : prefixes)
+        {
+            if (0 == call.compare(0, prefix.size(), prefix))
+            {
+                entries.push_back(call);
+                break;
+            }
+        }
+    }
+    return entries;
+}

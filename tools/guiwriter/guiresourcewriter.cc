@@ -1,0 +1,224 @@
+//------------------------------------------------------------------------------
+//  guiresourcewriter.cc
+//------------------------------------------------------------------------------
+#include "guiwriter/guiresourcewriter.h"
+#include "kernel/nkernelserver.h"
+#include "scene/nshapenode.h"
+#include "scene/ntransformnode.h"
+
+#include <cstring>
+#include <filesystem>
+#include <initializer_list>
+
+namespace Tools
+{
+namespace
+{
+/// the half extents of a full 4:3 view
+const vector2 FullViewHalfSize(2.0f, 1.5f);
+/// the resources of the fixture set that hold nothing but their canvas
+const char* const EmptyResources[] = { "splash1", "splash2", "won_gui" };
+
+/// an element of a fixture page; buttons raise their name as event
+struct PageElement
+{
+    const char* name;
+    const char* kind;
+};
+
+/// a fixture page, written as it stands and as its 4:3 variant
+struct Page
+{
+    const char* name;
+    std::initializer_list<PageElement> elements;
+};
+
+/// the menu pages with the elements the menus bind or click
+const Page Pages[] = {
+    { "start_menu", {} },
+    { "main_menu_1",
+      { { "NewGame", "Button" }, { "Options", "Button" }, { "HowTo", "Button" }, { "Exit", "Button" } } },
+    { "confirmation_gui", { { "Exit", "Button" }, { "BackToMenu", "Button" } } },
+    { "menu_options",
+      { { "VideoOptions", "Button" },
+        { "AudioOptions", "Button" },
+        { "Credits", "Button" },
+        { "BackToMenu", "Button" } } },
+    { "menu_credits", { { "BackToMenu", "Button" } } },
+    { "menu_howto0", { { "Video", "Label" }, { "Next", "Button" }, { "BackToMenu", "Button" } } },
+    { "menu_howto1",
+      { { "Video", "Label" }, { "Previous", "Button" }, { "Next", "Button" }, { "BackToMenu", "Button" } } },
+    { "menu_videooptions",
+      { { "AASamples", "TextLabel" },
+        { "Resolution", "Label" },
+        { "AALeft", "Button" },
+        { "AARight", "Button" },
+        { "FullscreenCheck", "CheckButton" },
+        { "VSyncCheck", "CheckButton" },
+        { "Apply", "Button" },
+        { "Back", "Button" } } },
+    { "menu_audiooptions", { { "MuteCheck", "CheckButton" }, { "Mute", "Button" }, { "Back", "Button" } } },
+    { "new_game",
+      { { "TitleLabel", "Label" }, { "HostGame", "Button" }, { "JoinGame", "Button" }, { "BackToMenu", "Button" } } },
+    { "host_game",
+      { { "TitleLabel", "Label" },
+        { "StartButton", "Button" },
+        { "Level1", "Label" },
+        { "Level2", "Label" },
+        { "IPLabel", "TextLabel" },
+        { "Frame_AllPlayers", "Frame" },
+        { "BackToMenu", "Button" } } },
+};
+
+/// the look nodes of a page element, each with a textured shape
+const char* const StateNodes[] = { "normal", "pressed", "mouseover", "disabled" };
+const char* const ElementTexture = "textures:system/white.dds";
+
+/// the half extents of a page element; elements are stacked from the top of the view
+const vector2 ElementHalfSize(0.5f, 0.1f);
+const float ElementTop = 1.2f;
+const float ElementSpacing = 0.25f;
+
+/// the text attributes of a text label: empty, the game font, centred, white
+void
+SetTextAttrs(nTransformNode* node)
+{
+    node->SetStringAttr("olGuiText", "");
+    node->SetBoolAttr("olGuiLocalize", false);
+    node->SetBoolAttr("olGuiWordBreak", false);
+    node->SetBoolAttr("olGuiShowBackground", false);
+    node->SetStringAttr("olGuiTypeFace", "BunnyGirl");
+    node->SetStringAttr("olGuiFilePath", "");
+    node->SetIntAttr("olGuiHeight", 12);
+    node->SetStringAttr("olGuiWeight", "Normal");
+    node->SetBoolAttr("olGuiItalic", false);
+    node->SetBoolAttr("olGuiUnderline", false);
+    node->SetBoolAttr("olGuiAntiAliased", true);
+    node->SetStringAttr("olGuiHAlignment", "Center");
+    node->SetStringAttr("olGuiVAlignment", "Center");
+    node->SetVector4Attr("olGuiColor", vector4(1.0f, 1.0f, 1.0f, 0.0f));
+    node->SetFloatAttr("olGuiAlpha", 1.0f);
+}
+} // namespace
+
+GuiResourceWriter::GuiResourceWriter(nKernelServer* kernel) :
+    kernel(kernel),
+    root(nullptr),
+    canvas(nullptr)
+{
+    if (!this->kernel->Lookup("/sys/servers/script"))
+    {
+        this->kernel->New("nbinscriptserver", "/sys/servers/script");
+    }
+}
+
+GuiResourceWriter::~GuiResourceWriter()
+{
+    this->Discard();
+}
+
+void
+GuiResourceWriter::Begin(const char* name)
+{
+    this->Discard();
+    const std::string path = std::string("/tools/guiwriter/") + name;
+    this->root = static_cast<nTransformNode*>(this->kernel->New("ntransformnode", path.c_str()));
+    this->canvas = this->Add(this->root, "canvas", "Canvas", vector2(0.0f, 0.0f), FullViewHalfSize);
+}
+
+nTransformNode*
+GuiResourceWriter::Add(nRoot* parent, const char* name, const char* kind, const vector2& center,
+                       const vector2& halfSize)
+{
+    this->kernel->PushCwd(parent);
+    nTransformNode* node = static_cast<nTransformNode*>(this->kernel->New("ntransformnode", name));
+    this->kernel->PopCwd();
+    node->SetBoolAttr("olGui", true);
+    node->SetStringAttr("olGuiType", kind);
+    node->SetPosition(vector3(center.x, center.y, 0.0f));
+    node->SetLocalBox(bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(halfSize.x, halfSize.y, 0.0f)));
+    return node;
+}
+
+bool
+GuiResourceWriter::Save(const std::string& folder)
+{
+    n_assert(0 != this->root);
+    const std::filesystem::path guiFolder = std::filesystem::path(folder) / "gui";
+    std::error_code error;
+    std::filesystem::create_directories(guiFolder, error);
+    const std::string file = (guiFolder / (std::string(this->root->GetName()) + ".hx2")).string();
+    const bool saved = !error && this->root->SaveAs(file.c_str());
+    this->Discard();
+    return saved;
+}
+
+bool
+GuiResourceWriter::WriteFixtureSet(const std::string& folder)
+{
+    bool saved = true;
+    for (const char* name : EmptyResources)
+    {
+        saved &= this->WriteEmpty(folder, name);
+    }
+    for (const Page& page : Pages)
+    {
+        for (const char* suffix : { "", "_43" })
+        {
+            this->Begin((std::string(page.name) + suffix).c_str());
+            float y = ElementTop;
+            for (const PageElement& element : page.elements)
+            {
+                nTransformNode* node =
+                    this->Add(this->canvas, element.name, element.kind, vector2(0.0f, y), ElementHalfSize);
+                this->AddStates(node);
+                if (0 == strcmp(element.kind, "TextLabel"))
+                {
+                    SetTextAttrs(node);
+                }
+                if ((0 == strcmp(element.kind, "Button")) || (0 == strcmp(element.kind, "CheckButton")))
+                {
+                    node->SetStringAttr("olGuiEvent", element.name);
+                }
+                y -= ElementSpacing;
+            }
+            saved &= this->Save(folder);
+        }
+    }
+    return saved;
+}
+
+void
+GuiResourceWriter::Discard()
+{
+    if (this->root)
+    {
+        this->root->Release();
+        this->root = nullptr;
+        this->canvas = nullptr;
+    }
+}
+
+void
+GuiResourceWriter::AddStates(nTransformNode* node)
+{
+    for (const char* state : StateNodes)
+    {
+        this->kernel->PushCwd(node);
+        nRoot* stateNode = this->kernel->New("ntransformnode", state);
+        this->kernel->PushCwd(stateNode);
+        nShapeNode* shape = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "shape"));
+        shape->SetTexture(nShaderState::DiffMap0, ElementTexture);
+        shape->SetFloat(nShaderState::MatTransparency, 0.0f);
+        this->kernel->PopCwd();
+        this->kernel->PopCwd();
+    }
+}
+
+bool
+GuiResourceWriter::WriteEmpty(const std::string& folder, const char* name)
+{
+    this->Begin(name);
+    return this->Save(folder);
+}
+} // namespace Tools

@@ -1,0 +1,64 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  Tools::GuiResourceWriter
+//
+//  Builds GUI resources through the kernel: a transform-node tree whose root
+//  holds a full-screen canvas named "canvas", its elements marked with
+//  "olGui" and "olGuiType", saved as "<folder>/gui/<name>.hx2" so that a
+//  window opens it as "gui/<name>" when "gfxlib:" is the folder. The fixture
+//  set holds the splash pictures, the join picture and the menu pages (each
+//  also as its 4:3 variant "<name>_43") with the elements the menus bind or
+//  click; a button raises its own name as event. Page elements are textured
+//  "textures:system/white.dds".
+//------------------------------------------------------------------------------
+#include "mathlib/vector2.h"
+
+#include <string>
+
+class nKernelServer;
+class nRoot;
+class nTransformNode;
+
+namespace Tools
+{
+class GuiResourceWriter
+{
+public:
+    /// a writer on a kernel; creates the binary script server when the kernel has none
+    explicit GuiResourceWriter(nKernelServer* kernel);
+    /// releases an unsaved resource
+    ~GuiResourceWriter();
+
+    /// start a resource of a name with its canvas
+    void Begin(const char* name);
+    /// the canvas of the current resource
+    nTransformNode* GetCanvas() const;
+    /// an element of a kind under a parent, centred at a view position with half extents
+    nTransformNode* Add(nRoot* parent, const char* name, const char* kind, const vector2& center,
+                        const vector2& halfSize);
+    /// save the current resource as "<folder>/gui/<name>.hx2" and release it; false when it cannot be written
+    bool Save(const std::string& folder);
+
+    /// write the fixture set into a folder; false when a resource cannot be written
+    bool WriteFixtureSet(const std::string& folder);
+
+private:
+    /// release the current resource
+    void Discard();
+    /// the look nodes "normal", "pressed", "mouseover" and "disabled", each with a shape textured white
+    void AddStates(nTransformNode* node);
+    /// a resource with nothing but its canvas
+    bool WriteEmpty(const std::string& folder, const char* name);
+
+    nKernelServer* kernel;
+    nTransformNode* root;
+    nTransformNode* canvas;
+};
+
+//------------------------------------------------------------------------------
+inline nTransformNode*
+GuiResourceWriter::GetCanvas() const
+{
+    return this->canvas;
+}
+} // namespace Tools

@@ -1,0 +1,102 @@
+//------------------------------------------------------------------------------
+//  properties/projectilecameraproperty.cc
+//------------------------------------------------------------------------------
+#include "properties/projectilecameraproperty.h"
+#include "attrids/coreattrids.h"
+#include "attrids/frameworkattrids.h"
+#include "attrids/gameattrids.h"
+#include "game/entity.h"
+#include "graphics/cameraentity.h"
+#include "graphics/server.h"
+#include "input2/inputserver.h"
+#include "input2/keyboard.h"
+#include "managers/entitymanager.h"
+#include "managers/focusmanager.h"
+
+namespace Properties
+{
+FrameworkImplementClass(Properties::ProjectileCameraProperty, Properties::CameraProperty);
+
+namespace
+{
+/// the angle of view the camera gets back, 60 degrees in radians
+const float DefaultAngleOfView = 1.0471976f;
+const vector3 Up(0.0f, 1.0f, 0.0f);
+} // namespace
+
+void
+ProjectileCameraProperty::OnDeactivate()
+{
+    this->ReturnFocus();
+    CameraProperty::OnDeactivate();
+}
+
+void
+ProjectileCameraProperty::OnStart()
+{
+    this->GetEntity()->SetBool(Attr::CameraFocus, false);
+    CameraProperty::OnStart();
+}
+
+void
+ProjectileCameraProperty::OnRender()
+{
+    if (!this->IsCameraFocusEntity())
+    {
+        return;
+    }
+    CameraProperty::OnRender();
+    if (!Input2::InputServer::Instance()->GetDefaultKeyboard()->KeyPressed(Input2::Key::Control))
+    {
+        this->ReturnFocus();
+        return;
+    }
+    Game::Entity* shot = this->GetEntity();
+    matrix44 view = shot->GetTransform();
+    view.LookAt(view.GetPosition() + shot->GetVector3(Attr::VelocityVector), Up);
+    Graphics::Server::Instance()->GetCamera()->SetTransform(view);
+}
+
+void
+ProjectileCameraProperty::OnObtainFocus()
+{
+    CameraProperty::OnObtainFocus();
+    Graphics::CameraEntity* camera = Graphics::Server::Instance()->GetCamera();
+    const nCamera2 description = camera->GetCamera();
+    camera->SetCamera(description);
+}
+
+void
+ProjectileCameraProperty::OnLoseFocus()
+{
+    CameraProperty::OnLoseFocus();
+    Graphics::CameraEntity* camera = Graphics::Server::Instance()->GetCamera();
+    nCamera2 description = camera->GetCamera();
+    description.SetAngleOfView(DefaultAngleOfView);
+    camera->SetCamera(description);
+}
+
+void
+ProjectileCameraProperty::ReturnFocus()
+{
+    Game::Entity* shot = this->GetEntity();
+    const int towerId = shot->GetInt(Attr::IdOfEntityToFocusWhenDone);
+    if ((0 == towerId) || !this->HasFocus())
+    {
+        return;
+    }
+    // the tower may have been destroyed while its shot was ridden
+    Game::Entity* tower = Managers::EntityManager::Instance()->GetEntityByUniqueId((uint32_t)towerId);
+    if (0 == tower)
+    {
+        return;
+    }
+    const vector3 eye = tower->GetTransform().GetPosition() + tower->GetVector3(Attr::TowerCameraOffset) +
+                        tower->GetVector3(Attr::TowerCameraPosition);
+    matrix44 view;
+    view.SetPosition(eye);
+    view.LookAt(eye + tower->GetVector3(Attr::TowerCameraLookatDirection), Up);
+    Graphics::Server::Instance()->GetCamera()->SetTransform(view);
+    Managers::FocusManager::Instance()->SetFocusEntity(tower);
+}
+} // namespace Properties
