@@ -2,17 +2,22 @@
 //  ui/factorymanager.cc
 //------------------------------------------------------------------------------
 #include "ui/factorymanager.h"
+#include "ui/advancedtooltip.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/checkbutton.h"
 #include "ui/checkbuttongroup.h"
+#include "ui/dynamiclabel.h"
 #include "ui/frame.h"
 #include "ui/gridframe.h"
 #include "ui/icon.h"
 #include "ui/label.h"
 #include "ui/list.h"
+#include "ui/overheadtextlabel.h"
 #include "ui/progressbar.h"
 #include "ui/slider.h"
+#include "ui/tab.h"
+#include "ui/tablayout.h"
 #include "ui/textbutton.h"
 #include "ui/textentry.h"
 #include "ui/textlabel.h"
@@ -34,17 +39,22 @@ struct ElementKind
 
 /// the kinds in the order they are tested; the first match wins
 static const ElementKind Kinds[] = {
+    { "AdvancedTooltip", []() -> Element* { return AdvancedTooltip::Create(); } },
     { "Button", []() -> Element* { return Button::Create(); } },
     { "Canvas", []() -> Element* { return Canvas::Create(); } },
     { "CheckButton", []() -> Element* { return CheckButton::Create(); } },
     { "CheckButtonGroup", []() -> Element* { return CheckButtonGroup::Create(); } },
+    { "DynamicLabel", []() -> Element* { return DynamicLabel::Create(); } },
     { "Frame", []() -> Element* { return Frame::Create(); } },
     { "GridFrame", []() -> Element* { return GridFrame::Create(); } },
     { "HSlider", []() -> Element* { return Slider::Create(); } },
     { "Icon", []() -> Element* { return Icon::Create(); } },
     { "Label", []() -> Element* { return Label::Create(); } },
     { "List", []() -> Element* { return List::Create(); } },
+    { "OverHeadTextLabel", []() -> Element* { return OverHeadTextLabel::Create(); } },
     { "ProgressBar", []() -> Element* { return ProgressBar::Create(); } },
+    { "Tab", []() -> Element* { return Tab::Create(); } },
+    { "TabLayout", []() -> Element* { return TabLayout::Create(); } },
     { "TextButton", []() -> Element* { return TextButton::Create(); } },
     { "TextEntry", []() -> Element* { return TextEntry::Create(); } },
     { "TextLabel", []() -> Element* { return TextLabel::Create(); } },

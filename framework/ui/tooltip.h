@@ -67,8 +67,6 @@ public:
 protected:
     /// destructor
     virtual ~Tooltip();
-
-private:
     /// the alpha of the label's text colour
     float GetLabelAlpha() const;
     /// set the alphas of the label's text colour and of the background's colour, keeping their RGB

@@ -67,12 +67,44 @@ WidgetTest::TextLabelNode(nRoot* parent, const char* name, const vector2& center
 }
 
 nTransformNode*
-WidgetTest::TooltipNode(nRoot* parent, const char* name, float labelAlpha)
+WidgetTest::TextButtonNode(nRoot* parent, const char* name, const vector2& center, const vector2& halfSize,
+                           const char* eventName)
 {
-    nTransformNode* tooltip = this->GuiNode(parent, name, "Tooltip", vector2(0.0f, 0.0f), vector2(0.0f, 0.0f));
-    tooltip->SetBoolAttr("olGuiShowBackground", true);
-    nTransformNode* background =
-        this->GuiNode(tooltip, "background", "TiledLabel", vector2(0.0f, 0.0f), vector2(0.375f, 0.15f));
+    nTransformNode* node = this->GuiNode(parent, name, "TextButton", center, halfSize);
+    node->SetStringAttr("olGuiEvent", eventName);
+    node->SetBoolAttr("olGuiShowBackground", true);
+    node->SetStringAttr("olGuiText", name);
+    node->SetBoolAttr("olGuiLocalize", false);
+    node->SetBoolAttr("olGuiWordBreak", false);
+    node->SetStringAttr("olGuiTypeFace", "Arial");
+    node->SetStringAttr("olGuiFilePath", "");
+    node->SetIntAttr("olGuiHeight", 12);
+    node->SetStringAttr("olGuiWeight", "Normal");
+    node->SetBoolAttr("olGuiItalic", false);
+    node->SetBoolAttr("olGuiUnderline", false);
+    node->SetBoolAttr("olGuiAntiAliased", false);
+    node->SetStringAttr("olGuiHAlignment", "Center");
+    node->SetStringAttr("olGuiVAlignment", "VCenter");
+    node->SetFloatAttr("olGuiAlpha", 1.0f);
+    for (const char* state : { "Normal", "Pressed", "MouseOver", "Disabled" })
+    {
+        node->SetVector4Attr((std::string("olGuiColor") + state).c_str(), vector4(1.0f, 1.0f, 1.0f, 1.0f));
+    }
+    for (const char* state : { "normal", "pressed", "mouseover", "disabled" })
+    {
+        this->kernel->PushCwd(this->GuiNode(node, state, nullptr, vector2(0.0f, 0.0f), halfSize));
+        nShapeNode* shape = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "shape"));
+        shape->SetTexture(nShaderState::DiffMap0, "textures:system/white.dds");
+        shape->SetFloat(nShaderState::MatTransparency, 1.0f);
+        this->kernel->PopCwd();
+    }
+    return node;
+}
+
+nTransformNode*
+WidgetTest::TiledLabelNode(nRoot* parent, const char* name, const vector2& center)
+{
+    nTransformNode* background = this->GuiNode(parent, name, "TiledLabel", center, vector2(0.375f, 0.15f));
     // corners, then the left, top, centre, bottom and right tiles
     const vector2 cells[] = { { -1, 1 }, { -1, -1 }, { 1, 1 }, { 1, -1 }, { -1, 0 },
                               { 0, 1 },  { 0, 0 },   { 0, -1 }, { 1, 0 } };
@@ -81,6 +113,15 @@ WidgetTest::TooltipNode(nRoot* parent, const char* name, float labelAlpha)
         this->LabelNode(background, ("tile" + std::to_string(i)).c_str(), "Label",
                         vector2(cells[i].x * 0.25f, cells[i].y * 0.1f), vector2(0.125f, 0.05f));
     }
+    return background;
+}
+
+nTransformNode*
+WidgetTest::TooltipNode(nRoot* parent, const char* name, float labelAlpha, const char* kind)
+{
+    nTransformNode* tooltip = this->GuiNode(parent, name, kind, vector2(0.0f, 0.0f), vector2(0.0f, 0.0f));
+    tooltip->SetBoolAttr("olGuiShowBackground", true);
+    this->TiledLabelNode(tooltip, "background", vector2(0.0f, 0.0f));
     this->TextLabelNode(tooltip, "label", vector2(0.0f, 0.0f), vector2(0.4f, 0.1f), labelAlpha);
     return tooltip;
 }

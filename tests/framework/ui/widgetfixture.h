@@ -25,9 +25,14 @@ protected:
     /// a text label node with the white quad and an empty text in a text colour's alpha
     nTransformNode* TextLabelNode(nRoot* parent, const char* name, const vector2& center, const vector2& halfSize,
                                   float alpha);
+    /// a text button node raising an event, with a white shape in each of its four state nodes
+    nTransformNode* TextButtonNode(nRoot* parent, const char* name, const vector2& center, const vector2& halfSize,
+                                   const char* eventName);
+    /// a tiled label node of 9 tiles 0.0625 by 0.0333 of the screen, corners first, at a view position
+    nTransformNode* TiledLabelNode(nRoot* parent, const char* name, const vector2& center);
     /// a tooltip node at its parent's origin: a tiled background (alpha 1) of 9 tiles 0.0625 by 0.0333
     /// of the screen, then a text label 0.2 by 0.0667 of the screen in an alpha, the background shown
-    nTransformNode* TooltipNode(nRoot* parent, const char* name, float labelAlpha);
+    nTransformNode* TooltipNode(nRoot* parent, const char* name, float labelAlpha, const char* kind = "Tooltip");
     /// the shape node of a label node's visual part
     static nShapeNode* Shape(UI::Element* element);
     /// a resource root of a name unique to this run
