@@ -191,22 +191,7 @@ TextButton::CopyTo(Element* target)
     Button::CopyTo(target);
     n_assert(target->IsA(UI::TextButton::RTTI));
     TextButton* button = static_cast<TextButton*>(target);
-    const Util::TextRenderer& from = this->textRenderer;
-    Util::TextRenderer& to = button->textRenderer;
-    to.SetText(from.GetText());
-    to.SetLocalize(from.GetLocalize());
-    to.SetTypeFace(from.GetTypeFace());
-    to.SetFontFile(from.GetFontFile());
-    to.SetFontHeight(from.GetFontHeight());
-    to.SetFontWeight(from.GetFontWeight());
-    to.SetHAlignment(from.GetHAlignment());
-    to.SetVAlignment(from.GetVAlignment());
-    to.SetBorders(from.GetBorders());
-    to.SetAntiAliased(from.GetAntiAliased());
-    to.SetUnderline(from.GetUnderline());
-    to.SetItalic(from.GetItalic());
-    to.SetWordBreak(from.GetWordBreak());
-    to.SetShadow(from.GetShadow());
+    this->textRenderer.CopyTextSettingsTo(button->textRenderer);
     button->SetShowBackground(this->showBackground);
     button->toggle = this->toggle;
     for (int state = 0; state < NumVisualStates; state++)

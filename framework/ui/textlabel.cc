@@ -110,26 +110,11 @@ TextLabel::CopyTo(Element* target)
     Label::CopyTo(target);
     n_assert(target->IsA(UI::TextLabel::RTTI));
     TextLabel* label = static_cast<TextLabel*>(target);
-    const Util::TextRenderer& from = this->textRenderer;
-    Util::TextRenderer& to = label->textRenderer;
-    to.SetText(from.GetText());
-    to.SetLocalize(from.GetLocalize());
-    to.SetTypeFace(from.GetTypeFace());
-    to.SetFontFile(from.GetFontFile());
-    to.SetFontHeight(from.GetFontHeight());
-    label->SetTextColor(from.GetColor());
-    to.SetFontWeight(from.GetFontWeight());
-    to.SetHAlignment(from.GetHAlignment());
-    to.SetVAlignment(from.GetVAlignment());
-    to.SetBorders(from.GetBorders());
-    to.SetAntiAliased(from.GetAntiAliased());
-    to.SetUnderline(from.GetUnderline());
-    to.SetItalic(from.GetItalic());
-    to.SetWordBreak(from.GetWordBreak());
-    to.SetMultiLine(from.GetMultiLine());
+    this->textRenderer.CopyTextSettingsTo(label->textRenderer);
+    label->textRenderer.SetMultiLine(this->textRenderer.GetMultiLine());
+    label->SetTextColor(this->textRenderer.GetColor());
     label->SetShowBackground(this->showBackground);
     label->SetBackgroundAlpha(this->backgroundAlpha);
-    to.SetShadow(from.GetShadow());
 }
 
 void

@@ -634,4 +634,23 @@ TextRenderer::SplitTextIntoPages(const nString& t)
     }
     return pages;
 }
+
+void
+TextRenderer::CopyTextSettingsTo(TextRenderer& to) const
+{
+    to.SetText(this->GetText());
+    to.SetLocalize(this->GetLocalize());
+    to.SetTypeFace(this->GetTypeFace());
+    to.SetFontFile(this->GetFontFile());
+    to.SetFontHeight(this->GetFontHeight());
+    to.SetFontWeight(this->GetFontWeight());
+    to.SetHAlignment(this->GetHAlignment());
+    to.SetVAlignment(this->GetVAlignment());
+    to.SetBorders(this->GetBorders());
+    to.SetAntiAliased(this->GetAntiAliased());
+    to.SetUnderline(this->GetUnderline());
+    to.SetItalic(this->GetItalic());
+    to.SetWordBreak(this->GetWordBreak());
+    to.SetShadow(this->GetShadow());
+}
 } // namespace Util

@@ -132,6 +132,8 @@ public:
     Util::Array<nString> SplitTextIntoPages(const nString& t);
     /// the engine font flags of the alignments and word break
     int GetRenderFlags() const;
+    /// give another renderer this one's text, font, alignments, borders, styles, word break and shadow
+    void CopyTextSettingsTo(TextRenderer& to) const;
 
 private:
     /// the text area inside the borders
