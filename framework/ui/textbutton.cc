@@ -58,17 +58,8 @@ TextButton::OnCreate(Element* parentElement)
     this->textRenderer.SetText(attrs->GetStringAttr("olGuiText"));
     this->textRenderer.SetLocalize(attrs->GetBoolAttr("olGuiLocalize"));
     this->textRenderer.SetWordBreak(attrs->GetBoolAttr("olGuiWordBreak"));
-    this->textRenderer.SetTypeFace(attrs->GetStringAttr("olGuiTypeFace"));
-    this->textRenderer.SetFontFile(attrs->GetStringAttr("olGuiFilePath"));
-    this->textRenderer.SetFontHeight(attrs->GetIntAttr("olGuiHeight"));
-    this->textRenderer.SetFontWeight(attrs->GetStringAttr("olGuiWeight"));
-    this->textRenderer.SetItalic(attrs->GetBoolAttr("olGuiItalic"));
-    this->textRenderer.SetUnderline(attrs->GetBoolAttr("olGuiUnderline"));
-    this->textRenderer.SetAntiAliased(attrs->GetBoolAttr("olGuiAntiAliased"));
-    this->textRenderer.SetHAlignment(Util::TextUtil::StringToAlignment(attrs->GetStringAttr("olGuiHAlignment")));
-    this->textRenderer.SetVAlignment(Util::TextUtil::StringToAlignment(attrs->GetStringAttr("olGuiVAlignment")));
+    this->textRenderer.SetupFontFromAttrs(attrs);
     this->textRenderer.SetShaderNode(this->stateShapeNodes[Normal].get());
-    this->textRenderer.SetShadow(attrs->HasAttr("olGuiShadow") && attrs->GetBoolAttr("olGuiShadow"));
     this->textRenderer.SetDirty(true);
     this->visualState = NoState;
     this->SetVisualState(Normal);

@@ -69,16 +69,7 @@ TextLabel::OnCreate(Element* parentElement)
     {
         this->SetBackgroundTransparency(0.0f);
     }
-    this->textRenderer.SetTypeFace(attrs->GetStringAttr("olGuiTypeFace"));
-    this->textRenderer.SetFontFile(attrs->GetStringAttr("olGuiFilePath"));
-    this->textRenderer.SetFontHeight(attrs->GetIntAttr("olGuiHeight"));
-    this->textRenderer.SetFontWeight(attrs->GetStringAttr("olGuiWeight"));
-    this->textRenderer.SetItalic(attrs->GetBoolAttr("olGuiItalic"));
-    this->textRenderer.SetUnderline(attrs->GetBoolAttr("olGuiUnderline"));
-    this->textRenderer.SetAntiAliased(attrs->GetBoolAttr("olGuiAntiAliased"));
-    this->textRenderer.SetHAlignment(Util::TextUtil::StringToAlignment(attrs->GetStringAttr("olGuiHAlignment")));
-    this->textRenderer.SetVAlignment(Util::TextUtil::StringToAlignment(attrs->GetStringAttr("olGuiVAlignment")));
-    this->textRenderer.SetShadow(attrs->HasAttr("olGuiShadow") && attrs->GetBoolAttr("olGuiShadow"));
+    this->textRenderer.SetupFontFromAttrs(attrs);
     vector4 color = attrs->GetVector4Attr("olGuiColor");
     color.w = attrs->GetFloatAttr("olGuiAlpha");
     this->SetTextColor(color);

@@ -2,6 +2,7 @@
 //  util/textrenderer.cc
 //------------------------------------------------------------------------------
 #include "util/textrenderer.h"
+#include "scene/nscenenode.h"
 #include "gfx2/nfont2.h"
 #include "gfx2/nfontdesc.h"
 #include "gfx2/ngfxserver2.h"
@@ -652,5 +653,20 @@ TextRenderer::CopyTextSettingsTo(TextRenderer& to) const
     to.SetItalic(this->GetItalic());
     to.SetWordBreak(this->GetWordBreak());
     to.SetShadow(this->GetShadow());
+}
+
+void
+TextRenderer::SetupFontFromAttrs(const nSceneNode* attrs)
+{
+    this->SetTypeFace(attrs->GetStringAttr("olGuiTypeFace"));
+    this->SetFontFile(attrs->GetStringAttr("olGuiFilePath"));
+    this->SetFontHeight(attrs->GetIntAttr("olGuiHeight"));
+    this->SetFontWeight(attrs->GetStringAttr("olGuiWeight"));
+    this->SetItalic(attrs->GetBoolAttr("olGuiItalic"));
+    this->SetUnderline(attrs->GetBoolAttr("olGuiUnderline"));
+    this->SetAntiAliased(attrs->GetBoolAttr("olGuiAntiAliased"));
+    this->SetHAlignment(TextUtil::StringToAlignment(attrs->GetStringAttr("olGuiHAlignment")));
+    this->SetVAlignment(TextUtil::StringToAlignment(attrs->GetStringAttr("olGuiVAlignment")));
+    this->SetShadow(attrs->HasAttr("olGuiShadow") && attrs->GetBoolAttr("olGuiShadow"));
 }
 } // namespace Util

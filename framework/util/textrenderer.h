@@ -19,6 +19,7 @@
 
 class nAbstractShaderNode;
 class nFont2;
+class nSceneNode;
 class nTexture2;
 namespace Graphics
 {
@@ -134,6 +135,8 @@ public:
     int GetRenderFlags() const;
     /// give another renderer this one's text, font, alignments, borders, styles, word break and shadow
     void CopyTextSettingsTo(TextRenderer& to) const;
+    /// take the font, styles, alignments and shadow from a GUI node's "olGui" attributes
+    void SetupFontFromAttrs(const nSceneNode* attrs);
 
 private:
     /// the text area inside the borders
