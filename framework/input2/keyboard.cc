@@ -127,13 +127,9 @@ Keyboard::OnEvent(const InputEvent& event)
         break;
     }
     case InputEvent::KeyboardCaptureGained:
-        if (!this->HasCapture())
-        {
-            this->Reset();
-        }
-        break;
     case InputEvent::KeyboardCaptureLost:
-        if (this->HasCapture())
+        // a capture that changes hands resets the states
+        if ((InputEvent::KeyboardCaptureGained == event.GetType()) != this->HasCapture())
         {
             this->Reset();
         }

@@ -159,13 +159,9 @@ Mouse::OnEvent(const InputEvent& event)
         this->wheelBackward = true;
         break;
     case InputEvent::MouseCaptureGained:
-        if (!this->HasCapture())
-        {
-            this->Reset();
-        }
-        break;
     case InputEvent::MouseCaptureLost:
-        if (this->HasCapture())
+        // a capture that changes hands resets the states
+        if ((InputEvent::MouseCaptureGained == event.GetType()) != this->HasCapture())
         {
             this->Reset();
         }
