@@ -27,12 +27,18 @@ PlacementFixture::LookFrom(const vector3& eye)
 }
 
 vector2
-PlacementFixture::ScreenOf(const vector3& world) const
+ScreenPositionOf(const vector3& world)
 {
     nGfxServer2* gfx = nGfxServer2::Instance();
     const matrix44 viewProjection = gfx->GetTransform(nGfxServer2::View) * gfx->GetTransform(nGfxServer2::Projection);
     const vector4 clip = viewProjection.TransformVector4(vector4(world.x, world.y, world.z, 1.0f));
     return vector2(clip.x / clip.w * 0.5f + 0.5f, 0.5f - clip.y / clip.w * 0.5f);
+}
+
+vector2
+PlacementFixture::ScreenOf(const vector3& world) const
+{
+    return ScreenPositionOf(world);
 }
 
 line3

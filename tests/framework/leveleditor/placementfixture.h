@@ -13,6 +13,9 @@
 
 namespace LevelEditorTest
 {
+/// the screen position whose mouse ray passes through a world point, by the graphics server's view and projection
+vector2 ScreenPositionOf(const vector3& world);
+
 class PlacementFixture : public PropsTest::MouseFixture
 {
 protected:

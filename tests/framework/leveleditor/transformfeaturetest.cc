@@ -216,4 +216,29 @@ TEST_F(TransformFeatureTest, TheOuterRingTurnsTheWayTheMouseWentAroundIt)
     EXPECT_TRUE(Near(d.GetYAxis(), vector3(-1, 0, 0)));
     EXPECT_TRUE(Near(d.GetPosition(), vector3(0, 0, 0), 0.0f));
 }
+
+TEST_F(TransformFeatureTest, HandlesAreDrawnInTheirColoursWithHoveredAndDraggedOnesYellow)
+{
+    const std::string grey = "0.5 0.5 0.5 0.5", red = "1 0 0 1", green = "0 1 0 1", blue = "0 0 1 1",
+                      yellow = "1 1 0 1";
+    const std::string fan = "6 4 ", line = "2 1 ";
+    Ptr<TranslateFeature> f = this->Make<TranslateFeature>();
+    this->MoveMouseTo(vector3(5.5f * Hs, 0, 0));
+    EXPECT_EQ(this->DrawnBy([&] { f->Render(); }),
+              (std::vector<std::string>{ "mesh " + grey, fan + yellow, line + yellow, fan + green, line + green,
+                                         fan + blue, line + blue }));
+    // dragging X in plane mode lights the other two; nothing counts as hovered during a drag
+    f->SetPlaneMode(true);
+    f->StartDrag();
+    EXPECT_EQ(this->DrawnBy([&] { f->Render(); }),
+              (std::vector<std::string>{ "mesh " + grey, fan + red, line + red, fan + yellow, line + yellow,
+                                         fan + yellow, line + yellow }));
+
+    Ptr<RotationFeature> r = this->Make<RotationFeature>();
+    this->MoveMouseTo(vector3(1.8f, 0, 0));
+    const std::string circle = "2 40 ";
+    EXPECT_EQ(this->DrawnBy([&] { r->Render(); }),
+              (std::vector<std::string>{ circle + "0.5 0.5 0.5 1", circle + red, circle + green, circle + blue,
+                                         circle + yellow }));
+}
 } // namespace LevelEditorTest
