@@ -259,4 +259,34 @@ TEST_F(CharacterTrackBarTest, ReloadReplacesTheEntityAndClearRemovesIt)
     this->sequencer->Clear();
     EXPECT_EQ(this->NumShapes(), 0);
 }
+
+TEST_F(CharacterTrackBarTest, AttachmentsComeByTheRoundedFrameAndGoByTheExactOne)
+{
+    this->Node("obj");
+    this->LoadTrack(Character(0, 30, "hero/base/walk_a"));
+    CharacterTrackBar* bar = this->BarAt(0);
+    CharacterTrackBar::AttachmentRecord record;
+    ASSERT_TRUE(nGuid::TryFromString("6ba7b810-9dad-11d1-80b4-00c04fd430c8", record.guid));
+    record.entity = Graphics::Entity::Create();
+    record.entity->SetResourceName("test/obj");
+    record.jointName = "child";
+    record.startFrame = 10;
+    record.endFrame = 20;
+    bar->AddAttachmentRecord(record);
+    bar->AddAttachmentRecord(record);
+    const struct
+    {
+        float frame;
+        bool attached;
+    } steps[] = { { 5.0f, false }, { 9.5f, true }, { 15.0f, true }, { 20.4f, false }, { 15.0f, true }, { 40.0f, false } };
+    for (const auto& s : steps)
+    {
+        this->Step(s.frame);
+        EXPECT_EQ(record.entity->IsActive(), s.attached) << "frame " << s.frame;
+        EXPECT_EQ(bar->GetCharacterEntity()->GetAttachedEntities().Size(), s.attached ? 1 : 0) << "frame " << s.frame;
+    }
+    EXPECT_TRUE(bar->HasAttachmentRecord(record.guid));
+    bar->RemoveAttachmentRecord(record.guid);
+    EXPECT_FALSE(bar->HasAttachmentRecord(record.guid));
+}
 } // namespace
