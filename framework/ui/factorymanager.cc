@@ -15,6 +15,7 @@
 #include "ui/list.h"
 #include "ui/overheadtextlabel.h"
 #include "ui/progressbar.h"
+#include "ui/simpletextview.h"
 #include "ui/slider.h"
 #include "ui/tab.h"
 #include "ui/tablayout.h"
@@ -53,6 +54,7 @@ static const ElementKind Kinds[] = {
     { "List", []() -> Element* { return List::Create(); } },
     { "OverHeadTextLabel", []() -> Element* { return OverHeadTextLabel::Create(); } },
     { "ProgressBar", []() -> Element* { return ProgressBar::Create(); } },
+    { "SimpleTextView", []() -> Element* { return SimpleTextView::Create(); } },
     { "Tab", []() -> Element* { return Tab::Create(); } },
     { "TabLayout", []() -> Element* { return TabLayout::Create(); } },
     { "TextButton", []() -> Element* { return TextButton::Create(); } },
