@@ -7,6 +7,7 @@
 #include "ui/canvas.h"
 #include "ui/checkbutton.h"
 #include "ui/checkbuttongroup.h"
+#include "ui/dropdownlist.h"
 #include "ui/dynamiclabel.h"
 #include "ui/frame.h"
 #include "ui/gridframe.h"
@@ -45,6 +46,7 @@ static const ElementKind Kinds[] = {
     { "Canvas", []() -> Element* { return Canvas::Create(); } },
     { "CheckButton", []() -> Element* { return CheckButton::Create(); } },
     { "CheckButtonGroup", []() -> Element* { return CheckButtonGroup::Create(); } },
+    { "DropDownList", []() -> Element* { return DropDownList::Create(); } },
     { "DynamicLabel", []() -> Element* { return DynamicLabel::Create(); } },
     { "Frame", []() -> Element* { return Frame::Create(); } },
     { "GridFrame", []() -> Element* { return GridFrame::Create(); } },
