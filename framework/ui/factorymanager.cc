@@ -7,6 +7,8 @@
 #include "ui/canvas.h"
 #include "ui/checkbutton.h"
 #include "ui/checkbuttongroup.h"
+#include "ui/directoryframe.h"
+#include "ui/directorylister.h"
 #include "ui/dropdownlist.h"
 #include "ui/dynamiclabel.h"
 #include "ui/frame.h"
@@ -46,6 +48,8 @@ static const ElementKind Kinds[] = {
     { "Canvas", []() -> Element* { return Canvas::Create(); } },
     { "CheckButton", []() -> Element* { return CheckButton::Create(); } },
     { "CheckButtonGroup", []() -> Element* { return CheckButtonGroup::Create(); } },
+    { "DirectoryFrame", []() -> Element* { return DirectoryFrame::Create(); } },
+    { "DirectoryLister", []() -> Element* { return DirectoryLister::Create(); } },
     { "DropDownList", []() -> Element* { return DropDownList::Create(); } },
     { "DynamicLabel", []() -> Element* { return DynamicLabel::Create(); } },
     { "Frame", []() -> Element* { return Frame::Create(); } },
