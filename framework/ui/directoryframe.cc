@@ -249,11 +249,18 @@ DirectoryFrame::FindFrameAt(const vector2& pos, bool enabledOnly)
     {
         return this;
     }
-    for (IndexT c = this->firstChildFrame; c < this->childElements.Size(); c++)
+    return FindFrameAmong(this->childElements, this->firstChildFrame, pos, enabledOnly);
+}
+
+DirectoryFrame*
+DirectoryFrame::FindFrameAmong(const Util::Array<Ptr<Element>>& elements, int from, const vector2& pos,
+                               bool enabledOnly)
+{
+    for (IndexT c = from; c < elements.Size(); c++)
     {
-        if (this->childElements[c]->IsA(DirectoryFrame::RTTI))
+        if (elements[c]->IsA(DirectoryFrame::RTTI))
         {
-            DirectoryFrame* found = static_cast<DirectoryFrame*>(this->childElements[c].GetRaw())->FindFrameAt(pos, enabledOnly);
+            DirectoryFrame* found = static_cast<DirectoryFrame*>(elements[c].GetRaw())->FindFrameAt(pos, enabledOnly);
             if (found)
             {
                 return found;

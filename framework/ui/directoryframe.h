@@ -58,6 +58,9 @@ public:
     void SetTreeDirty();
     /// this row or a row below it under a position, or null
     DirectoryFrame* FindFrameAt(const vector2& pos, bool enabledOnly);
+    /// the first row, or row below it, under a position among elements from an index on
+    static DirectoryFrame* FindFrameAmong(const Util::Array<Ptr<Element>>& elements, int from, const vector2& pos,
+                                          bool enabledOnly);
     /// place this row and the visible rows below it; true when anything moved
     bool Layout(const matrix44& base, const rectangle& clip, int& maxDepth, int& row, bool forced);
     /// the size of a screen rectangle in GUI view space

@@ -210,18 +210,7 @@ DirectoryLister::Select(Element* frame)
 DirectoryFrame*
 DirectoryLister::FindFrameAt(const vector2& pos, bool enabledOnly)
 {
-    for (IndexT c = this->firstFrameIndex; c < this->childElements.Size(); c++)
-    {
-        if (this->childElements[c]->IsA(DirectoryFrame::RTTI))
-        {
-            DirectoryFrame* found = static_cast<DirectoryFrame*>(this->childElements[c].GetRaw())->FindFrameAt(pos, enabledOnly);
-            if (found)
-            {
-                return found;
-            }
-        }
-    }
-    return nullptr;
+    return DirectoryFrame::FindFrameAmong(this->childElements, this->firstFrameIndex, pos, enabledOnly);
 }
 
 DirectoryFrame*

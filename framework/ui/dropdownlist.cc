@@ -124,23 +124,10 @@ DropDownList::OnRender()
 //------------------------------------------------------------------------------
 //  Mouse
 //------------------------------------------------------------------------------
-int
-DropDownList::ChildAt(const vector2& mousePos) const
-{
-    for (IndexT c = this->firstListItem; c < this->childElements.Size(); c++)
-    {
-        if (this->childElements[c]->Inside(mousePos))
-        {
-            return c;
-        }
-    }
-    return -1;
-}
-
 bool
 DropDownList::OnLeftButtonDown(const vector2& mousePos)
 {
-    if (this->IsVisible() && this->IsEnabled() && (-1 != this->ChildAt(mousePos)))
+    if (this->IsVisible() && this->IsEnabled() && (-1 != this->ChildIndexAt(mousePos, this->firstListItem)))
     {
         this->PutEvent("UI_LITEM_LMBD");
     }
@@ -175,7 +162,7 @@ DropDownList::OnLeftButtonUp(const vector2& mousePos)
         this->Toggle();
         return true;
     }
-    int c = this->ChildAt(mousePos);
+    int c = this->ChildIndexAt(mousePos, this->firstListItem);
     if (-1 != c)
     {
         this->ClickChild(c);
@@ -200,7 +187,7 @@ DropDownList::OnRightButtonUp(const vector2& mousePos)
     {
         return Control::OnRightButtonUp(mousePos);
     }
-    int c = this->ChildAt(mousePos);
+    int c = this->ChildIndexAt(mousePos, this->firstListItem);
     if (!this->dropButton->Inside(mousePos) && (-1 != c))
     {
         this->ClickChild(c);
@@ -545,20 +532,14 @@ DropDownList::GetItem(int index) const
 int
 DropDownList::GetItemIndex(Element* element) const
 {
-    for (IndexT c = this->firstListItem; c < this->childElements.Size(); c++)
-    {
-        if (this->childElements[c].GetRaw() == element)
-        {
-            return c - this->firstListItem;
-        }
-    }
-    return -1;
+    const int c = this->ChildIndexOf(element, this->firstListItem);
+    return (-1 == c) ? -1 : (c - this->firstListItem);
 }
 
 int
 DropDownList::GetItemIndexAt(const vector2& pos) const
 {
-    const int c = this->ChildAt(pos);
+    const int c = this->ChildIndexAt(pos, this->firstListItem);
     return (-1 == c) ? -1 : (c - this->firstListItem);
 }
 

@@ -114,8 +114,6 @@ protected:
     void CloneSelectedIntoFirst();
     /// a click on the entry at a child index
     void ClickChild(int childIndex);
-    /// the child index of the first entry hit, or -1
-    int ChildAt(const vector2& mousePos) const;
     /// open or close through the focus
     void Toggle();
     /// show entry 0 and, when open, every other entry
