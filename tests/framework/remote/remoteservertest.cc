@@ -72,12 +72,12 @@ def xml(body):
 
 if scenario == 'table':
     s = connect()
-    for payload in [b'<?xml', b'TogglePause', b'togglepause', b'togglepause\x00more bytes', b'fail x=1',
+    for payload in [b'<?xml', b'TogglePause', b'record n=t', b'record n=t\x00more bytes', b'fail x=1',
                     b'cmd a', b'cmd a="x"yz', xml(b'<Command name="createsequence"/>'),
                     xml(b'<Command name="xmlfail"><Data/></Command>'), xml(b'<Command name=""/>'),
                     xml(b'<Command name="nope"/>'), xml(b'<Other name="createsequence"/>'),
-                    xml(b'<Command/>'), xml(b'<Command name="createsequence">'), b'togglepause',
-                    xml(b''), xml(b'<!--Command-->'), b'togglepause']:
+                    xml(b'<Command/>'), xml(b'<Command name="createsequence">'), b'record n=t',
+                    xml(b''), xml(b'<!--Command-->'), b'record n=t']:
         s.sendall(frame(payload))
     sent()
     for _ in range(17):
@@ -99,7 +99,7 @@ elif scenario == 'twoclients':
 elif scenario == 'oversized':
     a, b = connect(), connect()
     a.sendall(struct.pack('>4sI', b'TCPM', limit + 1) + b'x' * 64)
-    b.sendall(frame(b'togglepause'))
+    b.sendall(frame(b'record n=t'))
     sent()
     print(read_frame(b))
     try:
