@@ -137,6 +137,8 @@ public:
     bool IsValid() const;
     /// true when hit tests ignore the element
     bool IsClickThrough() const;
+    /// let hit tests ignore the element or not
+    void SetClickThrough(bool b);
     /// let the screen rectangle be recomputed only when forced
     void SetScreenRectStatic(bool b);
     /// set the free integer
@@ -291,6 +293,12 @@ inline bool
 Element::IsClickThrough() const
 {
     return this->clickThrough;
+}
+
+inline void
+Element::SetClickThrough(bool b)
+{
+    this->clickThrough = b;
 }
 
 inline void
