@@ -324,7 +324,7 @@ GameState_Menu::HandleTitlePage()
         compare = typed[0];
     }
     const bool keyTyped = !typed.IsEmpty() && (typed[0] != compare);
-    if (keyTyped || (typed.IsEmpty() && inputServer->GetDefaultMouse()->ButtonUp(Input2::MouseButton::LeftButton)))
+    if (keyTyped || inputServer->GetDefaultMouse()->ButtonUp(Input2::MouseButton::LeftButton))
     {
         this->ShowMainMenu();
     }
@@ -512,19 +512,28 @@ GameState_Menu::ApplyDisplayMode()
     const nDisplayMode2 previousMode = gfxServer->GetDisplayMode();
     gfxServer->CloseDisplay();
     gfxServer->SetDisplayMode(this->pendingDisplayMode);
-    TarnholdApp* app = TarnholdApp::Instance();
-    const nDisplayMode2& mode = this->pendingDisplayMode;
-    app->SetSetting("AASmpl", Decimal(mode.GetAntiAliasSamples()).Get());
-    app->SetSetting("FullSc", (nDisplayMode2::Fullscreen == mode.GetType()) ? "1" : "0");
-    app->SetSetting("ResolX", this->widthEntry.isvalid() ? this->widthEntry->GetText().Get() : "");
-    app->SetSetting("ResolY", this->heightEntry.isvalid() ? this->heightEntry->GetText().Get() : "");
-    app->SetSetting("VeSync", mode.GetVerticalSync() ? "1" : "0");
+    this->StoreDisplaySettings(this->pendingDisplayMode, true);
     if (!gfxServer->OpenDisplay())
     {
         n_warning("Tarnhold::GameState_Menu: the display does not open in the new mode, the previous mode returns\n");
         gfxServer->SetDisplayMode(previousMode);
+        this->StoreDisplaySettings(previousMode, false);
         gfxServer->OpenDisplay();
     }
+}
+
+void
+GameState_Menu::StoreDisplaySettings(const nDisplayMode2& mode, bool withSize)
+{
+    TarnholdApp* app = TarnholdApp::Instance();
+    app->SetSetting("AASmpl", Decimal(mode.GetAntiAliasSamples()).Get());
+    app->SetSetting("FullSc", (nDisplayMode2::Fullscreen == mode.GetType()) ? "1" : "0");
+    if (withSize && this->widthEntry.isvalid() && this->heightEntry.isvalid())
+    {
+        app->SetSetting("ResolX", this->widthEntry->GetText().Get());
+        app->SetSetting("ResolY", this->heightEntry->GetText().Get());
+    }
+    app->SetSetting("VeSync", mode.GetVerticalSync() ? "1" : "0");
 }
 
 float
@@ -609,6 +618,11 @@ void
 GameState_Menu::PlayMusic(const nString& cueName)
 {
     Audio::AudioServer* audioServer = Audio::AudioServer::Instance();
+    // the replaced music leaves the audio server, so restarts do not pile entities up there
+    if (this->menuMusic.isvalid() && (InvalidIndex != audioServer->GetAudioEntities().FindIndex(this->menuMusic)))
+    {
+        audioServer->RemoveAudioEntity(this->menuMusic.get());
+    }
     this->menuMusic = audioServer->CreateAudioEntity();
     this->menuMusic->SetResourceName(cueName);
     this->menuMusic->SetAmbient(true);

@@ -139,8 +139,11 @@ private:
     void ShowVideoOptionsPage();
     /// the audio options page with the audio server's volumes
     void ShowAudioOptionsPage();
-    /// close the display, set the pending mode, store it, open the display again
+    /// close the display, set the pending mode, store it, open the display again; the previous
+    /// mode and its settings return when the display does not open
     void ApplyDisplayMode();
+    /// store a mode's samples, full screen, the typed size when asked, and vertical sync
+    void StoreDisplaySettings(const nDisplayMode2& mode, bool withSize);
     /// a slider's position as a fraction of its range, 0..1
     static float SliderFraction(const UI::Slider* slider);
 

@@ -31,12 +31,18 @@ MenuTest::TearDown()
 }
 
 void
-MenuTest::StartMenu()
+MenuTest::OpenGame()
 {
     this->app = std::make_unique<TarnholdProjectApp>(this->renderPath);
     ASSERT_TRUE(this->app->Open());
     nTimeServer::Instance()->StopTime();
     nTimeServer::Instance()->SetTime(0.0);
+}
+
+void
+MenuTest::StartMenu()
+{
+    this->OpenGame();
     this->app->SetState("GameState_Menu");
 }
 

@@ -25,6 +25,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    /// open the game on the engine time 0, stopped
+    void OpenGame();
     /// open the game and enter the menu
     void StartMenu();
     /// the menu state

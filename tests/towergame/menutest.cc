@@ -5,9 +5,19 @@
 //  lead to, the video and audio options with the settings they store, the
 //  quit confirmation and the how-to videos.
 //------------------------------------------------------------------------------
+#include "audio/audioentity.h"
+#include "audio/audioserver.h"
 #include "audio3/naudioserver3.h"
+#include "engine/video/videofixture.h"
+#include "gfx/recording/recordingsystem.h"
+#include "gfx2/nd3d9server.h"
 #include "gfx2/ngfxserver2.h"
+#include "graphics/cameraentity.h"
+#include "graphics/server.h"
 #include "menufixture.h"
+#include "posteffects/posteffectsserver.h"
+#include "scene/nabstractshadernode.h"
+#include "framework/application/warningcapture.h"
 #include "ui/checkbutton.h"
 #include "ui/slider.h"
 
@@ -16,7 +26,160 @@
 namespace
 {
 using Input2::Key;
+
+/// a device system whose devices cannot be created full screen
+class WindowedOnlySystem : public Gfx::RecordingSystem
+{
+public:
+    Gfx::Result CreateDevice(uint32_t adapter, uint32_t behaviourFlags, Gfx::PresentParameters* params,
+                             Gfx::Device** device) override
+    {
+        if (!params->windowed)
+        {
+            return Gfx::NotAvailable;
+        }
+        return Gfx::RecordingSystem::CreateDevice(adapter, behaviourFlags, params, device);
+    }
+};
+
+/// the resource names of the audio server's entities that play menu music
+std::vector<std::string>
+MenuMusic()
+{
+    std::vector<std::string> names;
+    const Util::Array<Ptr<Audio::AudioEntity>>& entities = Audio::AudioServer::Instance()->GetAudioEntities();
+    for (IndexT i = 0; i < entities.Size(); i++)
+    {
+        const std::string name = entities[i]->GetResourceName().Get();
+        if (0 == name.rfind("StartMenu_", 0))
+        {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+/// the rows of a matrix, one text each
+std::vector<std::string>
+Rows(const matrix44& m)
+{
+    std::vector<std::string> rows;
+    for (int r = 0; r < 4; r++)
+    {
+        char text[64];
+        snprintf(text, sizeof(text), "%g %g %g %g", m.m[r][0], m.m[r][1], m.m[r][2], m.m[r][3]);
+        rows.push_back(text);
+    }
+    return rows;
+}
 } // namespace
+
+TEST_F(MenuTest, EnteringShowsTheTitleThroughTheMenuCameraWithTheMenusLook)
+{
+    this->StartMenu();
+    EXPECT_EQ(this->Menu()->GetMenuPage(), 'Y');
+    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/start_menu" }));
+    // "menu_maincamera" stands at (1, 2, 3) looking along +z
+    const std::vector<std::string> camera = { "-1 0 0 0", "0 1 0 0", "0 0 -1 0", "1 2 3 1" };
+    EXPECT_EQ(Rows(Graphics::Server::Instance()->GetCamera()->GetTransform()), camera);
+    PostEffects::PostEffectsServer* postEffects = PostEffects::PostEffectsServer::Instance();
+    EXPECT_EQ(postEffects->GetDepthOfField().GetFocusDistance(), 50.0f);
+    EXPECT_EQ(postEffects->GetDepthOfField().GetFocusLength(), 500.0f);
+    EXPECT_EQ(postEffects->GetDepthOfField().GetFilterSize(), 10.0f);
+    EXPECT_EQ(postEffects->GetComposeFlags(), 3);
+    EXPECT_NE(nGfxServer2::Instance()->GetCursorVisibility(), nGfxServer2::None);
+}
+
+TEST_F(MenuTest, StartLevelWithoutMenuCameraKeepsTheCameraWithAWarning)
+{
+    this->world.GameTable("_Instance_MenuCamera").rows.clear();
+    this->WriteWorld();
+    this->OpenGame();
+    const std::vector<std::string> before = Rows(Graphics::Server::Instance()->GetCamera()->GetTransform());
+    {
+        WarningCapture warnings;
+        this->app->SetState("GameState_Menu");
+        EXPECT_NE(warnings.Text().find("no entity 'menu_maincamera'"), std::string::npos) << warnings.Text();
+    }
+    EXPECT_EQ(Rows(Graphics::Server::Instance()->GetCamera()->GetTransform()), before);
+    EXPECT_EQ(this->Frame(), "GameState_Menu");
+}
+
+TEST_F(MenuTest, TheThemeFollowsWheneverTheMusicStopsAndReplacesIt)
+{
+    this->StartMenu();
+    this->Frame();
+    EXPECT_EQ(MenuMusic(), (std::vector<std::string>{ "StartMenu_Intro" }));
+    for (int i = 0; i < 3; i++)
+    {
+        Audio::AudioServer::Instance()->GetAudioEntities().Back()->Stop();
+        this->Frame();
+        EXPECT_EQ(MenuMusic(), (std::vector<std::string>{ "StartMenu_Theme" })) << i;
+    }
+}
+
+TEST_F(MenuTest, ApplyWhoseDisplayDoesNotOpenReturnsToThePreviousMode)
+{
+    WindowedOnlySystem system;
+    nD3D9Server::SetSystem(&system);
+    this->WriteSettings("");
+    this->StartMenu();
+    this->ToMainMenu();
+    this->Click("Options");
+    this->Click("VideoOptions");
+    this->Click("AARight");
+    this->Click("FullscreenCheck");
+    {
+        WarningCapture warnings;
+        this->Click("Apply");
+        EXPECT_NE(warnings.Text().find("the previous mode returns"), std::string::npos) << warnings.Text();
+    }
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    EXPECT_TRUE(gfx->IsDisplayOpen());
+    EXPECT_EQ(gfx->GetDisplayMode().GetType(), nDisplayMode2::Windowed);
+    EXPECT_EQ(gfx->GetDisplayMode().GetAntiAliasSamples(), 2);
+    EXPECT_EQ(this->SettingsBytes(), "AASmpl = 2\nFullSc = 0\nResolX = 1280\nResolY = 800\nVeSync = 0\n");
+    this->app->SetState("Exit");
+    this->app->Close();
+    this->app.reset();
+    nD3D9Server::SetSystem(nullptr);
+}
+
+TEST_F(MenuTest, HowToPagesPlayTheirVideosIntoTheTextureOfTheVideoElement)
+{
+    // a red picture; the second page has no clip
+    std::filesystem::create_directories(this->game / "export/videos");
+    ASSERT_TRUE(WriteVideoClip((this->game / "export/videos/howto_0.ogv").string(),
+                               { YuvPicture::Flat(16, 16, 81, 90, 240) }));
+    this->StartMenu();
+    this->ToMainMenu();
+    this->Click("HowTo");
+    nVideoPlayer* player = this->Menu()->GetVideoPlayer();
+    ASSERT_NE(nullptr, player);
+    EXPECT_TRUE(player->IsOpen());
+    UI::Element* video = Element("Video");
+    ASSERT_NE(nullptr, video);
+    nRoot* shape = video->GetGfxNode()->Find("disabled")->Find("shape");
+    nTexture2* texture = static_cast<nAbstractShaderNode*>(shape)->GetShaderArg(nShaderState::DiffMap0).get();
+    EXPECT_EQ(player->GetTexture(), texture);
+    this->Frame();
+    nTexture2::LockInfo info;
+    ASSERT_TRUE(texture->Lock(nTexture2::ReadOnly, 0, info));
+    const uint8_t* first = static_cast<const uint8_t*>(info.data);
+    const std::vector<int> bgr = { first[0], first[1], first[2] };
+    texture->Unlock(0);
+    EXPECT_LT(bgr[0], 40) << "blue";
+    EXPECT_LT(bgr[1], 40) << "green";
+    EXPECT_GT(bgr[2], 200) << "red";
+
+    this->Click("Next");
+    ASSERT_NE(nullptr, this->Menu()->GetVideoPlayer());
+    EXPECT_FALSE(this->Menu()->GetVideoPlayer()->IsOpen());
+    EXPECT_EQ(nVideoServer::Instance()->GetNumPlayers(), 1);
+    this->Click("BackToMenu");
+    EXPECT_EQ(nullptr, this->Menu()->GetVideoPlayer());
+    EXPECT_EQ(nVideoServer::Instance()->GetNumPlayers(), 0);
+}
 
 TEST_F(MenuTest, TitlePageStaysForZeroAndEscapeAndLeavesForAnyOtherKeyOrALeftClick)
 {

@@ -169,7 +169,7 @@ SetTextAttrs(nTransformNode* node)
     node->SetBoolAttr("olGuiUnderline", false);
     node->SetBoolAttr("olGuiAntiAliased", true);
     node->SetStringAttr("olGuiHAlignment", "Center");
-    node->SetStringAttr("olGuiVAlignment", "Center");
+    node->SetStringAttr("olGuiVAlignment", "VCenter");
     node->SetVector4Attr("olGuiColor", vector4(1.0f, 1.0f, 1.0f, 0.0f));
     node->SetFloatAttr("olGuiAlpha", 1.0f);
 }
