@@ -53,15 +53,6 @@ MenuDepthOfField()
 }
 const PostEffects::DepthOfFieldParams DepthOfField = MenuDepthOfField();
 
-/// the decimal text of a number
-nString
-Decimal(int value)
-{
-    nString text;
-    text.Format("%d", value);
-    return text;
-}
-
 /// the last texture of a parameter among the shader nodes under a node
 nTexture2*
 LastShaderTexture(nRoot* node, nShaderState::ParamId param, const nClass* shaderNodeClass)
@@ -421,15 +412,15 @@ GameState_Menu::ShowVideoOptionsPage()
     this->aaSamplesLabel = static_cast<UI::TextLabel*>(this->FindPageElement("AASamples"));
     if (this->aaSamplesLabel.isvalid())
     {
-        this->aaSamplesLabel->SetText(Decimal(this->pendingDisplayMode.GetAntiAliasSamples()));
+        this->aaSamplesLabel->SetText(nString::FromInt(this->pendingDisplayMode.GetAntiAliasSamples()));
     }
     this->titleLabel = this->FindPageElement("Resolution");
     this->widthEntry = static_cast<UI::TextEntry*>(this->FindPageElement("ResX"));
     this->heightEntry = static_cast<UI::TextEntry*>(this->FindPageElement("ResY"));
     if (this->widthEntry.isvalid() && this->heightEntry.isvalid())
     {
-        this->widthEntry->SetText(Decimal(this->pendingDisplayMode.GetWidth()));
-        this->heightEntry->SetText(Decimal(this->pendingDisplayMode.GetHeight()));
+        this->widthEntry->SetText(nString::FromInt(this->pendingDisplayMode.GetWidth()));
+        this->heightEntry->SetText(nString::FromInt(this->pendingDisplayMode.GetHeight()));
     }
     UI::Element* fullScreen = this->FindPageElement("FullscreenCheck");
     if (fullScreen)
@@ -486,7 +477,7 @@ GameState_Menu::HandleVideoOptionsPage(const nString& event)
         }
         if (this->aaSamplesLabel.isvalid())
         {
-            this->aaSamplesLabel->SetText(Decimal(mode.GetAntiAliasSamples()));
+            this->aaSamplesLabel->SetText(nString::FromInt(mode.GetAntiAliasSamples()));
         }
     }
     else if (event == "FullscreenCheck")
@@ -526,7 +517,7 @@ void
 GameState_Menu::StoreDisplaySettings(const nDisplayMode2& mode, bool withSize)
 {
     TarnholdApp* app = TarnholdApp::Instance();
-    app->SetSetting("AASmpl", Decimal(mode.GetAntiAliasSamples()).Get());
+    app->SetSetting("AASmpl", nString::FromInt(mode.GetAntiAliasSamples()).Get());
     app->SetSetting("FullSc", (nDisplayMode2::Fullscreen == mode.GetType()) ? "1" : "0");
     if (withSize && this->widthEntry.isvalid() && this->heightEntry.isvalid())
     {
@@ -586,8 +577,8 @@ void
 GameState_Menu::ShowHowToPage(int page)
 {
     this->howToPage = page;
-    this->ShowPage("menu_howto" + Decimal(page));
-    this->PlayVideo("Video", "howto_" + Decimal(page) + ".ogv");
+    this->ShowPage("menu_howto" + nString::FromInt(page));
+    this->PlayVideo("Video", "howto_" + nString::FromInt(page) + ".ogv");
 }
 
 nString

@@ -39,29 +39,6 @@ const int NumPlayerFrames = NumColors;
 /// names longer than this show "Name" in the name entry
 const int LongestShownName = 20;
 
-/// journal a lobby call with an argument
-void
-Note(const char* call, const nString& arg = nString())
-{
-    if (arg.IsEmpty())
-    {
-        Foundation::CallLog::Record(call);
-    }
-    else
-    {
-        Foundation::CallLog::Record(call, arg);
-    }
-}
-
-/// the decimal text of a number
-nString
-Decimal(int value)
-{
-    nString text;
-    text.Format("%d", value);
-    return text;
-}
-
 /// the number an entry shows
 int
 EntryValue(UI::TextEntry* entry)
@@ -356,7 +333,7 @@ GameState_Menu::StepLobbyValue(UI::TextEntry* entry, int step, int minValue, int
     {
         return;
     }
-    entry->SetText(Decimal(value));
+    entry->SetText(nString::FromInt(value));
     this->SendLobbySettings();
 }
 
@@ -391,7 +368,7 @@ GameState_Menu::SendChatLine()
 void
 GameState_Menu::SendLobbySettings()
 {
-    Note("Tarnhold::GameState_Menu::SendLobbySettings");
+    Foundation::CallLog::Record("Tarnhold::GameState_Menu::SendLobbySettings");
     GameClient* client = GameClient::Instance();
     if (!this->towersEntry.isvalid() || !this->deployTimeEntry.isvalid() || !client->IsHosting())
     {
@@ -407,7 +384,7 @@ GameState_Menu::SendLobbySettings()
 void
 GameState_Menu::ApplyLobbySettings()
 {
-    Note("Tarnhold::GameState_Menu::ApplyLobbySettings");
+    Foundation::CallLog::Record("Tarnhold::GameState_Menu::ApplyLobbySettings");
     if (!this->towersEntry.isvalid() || !this->deployTimeEntry.isvalid())
     {
         return;
@@ -418,13 +395,13 @@ GameState_Menu::ApplyLobbySettings()
     {
         level = client->GetLevelIndex();
         this->levelNumber = level;
-        this->towersEntry->SetText(Decimal(client->GetTowersPerTeam()));
-        this->deployTimeEntry->SetText(Decimal((int)client->GetDeployTime()));
+        this->towersEntry->SetText(nString::FromInt(client->GetTowersPerTeam()));
+        this->deployTimeEntry->SetText(nString::FromInt((int)client->GetDeployTime()));
     }
     UI::TextEntry* levelEntry = static_cast<UI::TextEntry*>(this->FindPageElement("LevelNumber"));
     if (levelEntry)
     {
-        levelEntry->SetText(Decimal(level + 1));
+        levelEntry->SetText(nString::FromInt(level + 1));
     }
     if (this->level1Picture.isvalid() && this->level2Picture.isvalid() && ((0 == level) || (1 == level)))
     {
@@ -436,7 +413,7 @@ GameState_Menu::ApplyLobbySettings()
 void
 GameState_Menu::ClearReadyMarks()
 {
-    Note("Tarnhold::GameState_Menu::ClearReadyMarks");
+    Foundation::CallLog::Record("Tarnhold::GameState_Menu::ClearReadyMarks");
     if (!this->titleLabel.isvalid() || !this->startButton.isvalid())
     {
         return;
@@ -455,7 +432,7 @@ GameState_Menu::ClearReadyMarks()
 void
 GameState_Menu::SetPlayerReady(int clientId)
 {
-    Note("Tarnhold::GameState_Menu::SetPlayerReady", Decimal(clientId));
+    Foundation::CallLog::Record("Tarnhold::GameState_Menu::SetPlayerReady", nString::FromInt(clientId));
     UI::Element* ready = this->FindPlayerElement(clientId, "Ready");
     if (ready)
     {
@@ -470,7 +447,7 @@ GameState_Menu::UpdatePlayerFrame(const uint8_t* record)
     if (NetMessageType::PlayerJoined == header.type)
     {
         const nString name = FieldText(Read<PlayerJoined>(record).name);
-        Note("Tarnhold::GameState_Menu::UpdatePlayerFrame", Decimal(header.clientId) + " " + name);
+        Foundation::CallLog::Record("Tarnhold::GameState_Menu::UpdatePlayerFrame", nString::FromInt(header.clientId) + " " + name);
         UI::Element* nameLabel = this->FindPlayerElement(header.clientId, "Name");
         if (nameLabel)
         {
@@ -486,7 +463,7 @@ GameState_Menu::UpdatePlayerFrame(const uint8_t* record)
 void
 GameState_Menu::SetPlayerColor(int clientId, int colorIndex)
 {
-    Note("Tarnhold::GameState_Menu::SetPlayerColor", Decimal(clientId) + " " + Decimal(colorIndex));
+    Foundation::CallLog::Record("Tarnhold::GameState_Menu::SetPlayerColor", nString::FromInt(clientId) + " " + nString::FromInt(colorIndex));
     this->PaintPlayerColor(clientId, colorIndex);
     this->ClearReadyMarks();
 }
@@ -494,7 +471,7 @@ GameState_Menu::SetPlayerColor(int clientId, int colorIndex)
 void
 GameState_Menu::SendColor(int step)
 {
-    Note("Tarnhold::GameState_Menu::SendColor", Decimal(step));
+    Foundation::CallLog::Record("Tarnhold::GameState_Menu::SendColor", nString::FromInt(step));
     PlayerColor color;
     color.header.clientId = GameClient::Instance()->GetOwnClientId();
     color.color = step;
@@ -504,7 +481,7 @@ GameState_Menu::SendColor(int step)
 void
 GameState_Menu::UpdateColorButtons()
 {
-    Note("Tarnhold::GameState_Menu::UpdateColorButtons");
+    Foundation::CallLog::Record("Tarnhold::GameState_Menu::UpdateColorButtons");
     const int ownId = GameClient::Instance()->GetOwnClientId();
     for (const char* button : { "ColorLButton", "ColorRButton" })
     {
@@ -521,7 +498,7 @@ void
 GameState_Menu::ResetPlayerFrame(int clientId)
 {
     this->ClearReadyMarks();
-    Note("Tarnhold::GameState_Menu::ResetPlayerFrame", Decimal(clientId));
+    Foundation::CallLog::Record("Tarnhold::GameState_Menu::ResetPlayerFrame", nString::FromInt(clientId));
     this->PaintPlayerColor(clientId, 0);
     UI::Element* nameLabel = this->FindPlayerElement(clientId, "Name");
     if (nameLabel)
@@ -533,7 +510,7 @@ GameState_Menu::ResetPlayerFrame(int clientId)
 void
 GameState_Menu::ShowNewGamePage()
 {
-    Note("Tarnhold::GameState_Menu::ShowNewGamePage");
+    Foundation::CallLog::Record("Tarnhold::GameState_Menu::ShowNewGamePage");
     GameClient::Instance()->LeaveMatch();
     if (!this->pageWindow.isvalid())
     {
@@ -549,7 +526,7 @@ GameState_Menu::AddChatLine(const uint8_t* record)
 {
     Chat chat = Read<Chat>(record);
     const nString line = FieldText(chat.name) + ": " + FieldText(chat.text);
-    Note("Tarnhold::GameState_Menu::AddChatLine", line);
+    Foundation::CallLog::Record("Tarnhold::GameState_Menu::AddChatLine", line);
     if (this->chatView.isvalid())
     {
         this->chatView->AppendText(line, GameClient::Instance()->GetTeamColor(chat.colorIndex), "");
@@ -567,7 +544,7 @@ GameState_Menu::FindPlayerElement(int clientId, const nString& name) const
     {
         return nullptr;
     }
-    UI::Element* frame = this->playersFrame->FindChildElement("Frame_Player" + Decimal(clientId));
+    UI::Element* frame = this->playersFrame->FindChildElement("Frame_Player" + nString::FromInt(clientId));
     return frame ? frame->FindChildElement(name) : nullptr;
 }
 
