@@ -9,6 +9,7 @@
 #include "audio/audioserver.h"
 #include "audio3/naudioserver3.h"
 #include "engine/video/videofixture.h"
+#include "foundation/calllog.h"
 #include "gfx/recording/recordingsystem.h"
 #include "gfx2/nd3d9server.h"
 #include "gfx2/ngfxserver2.h"
@@ -263,7 +264,25 @@ TEST_F(MenuTest, QuitConfirmationOpensOverThePageAndExitEndsTheProgram)
 
     this->Click("Exit");
     EXPECT_TRUE(this->Menu()->GetMenuPage() == 'Q');
+    // the frame that leaves does not run the world
+    Foundation::CallLog::Clear();
     EXPECT_EQ(this->Click("Exit"), "Exit");
+    EXPECT_TRUE(Journal({ "Input2::InputServer::BeginFrame", "UI::Server::OnFrame" }).empty());
+}
+
+TEST_F(MenuTest, F12SavesAScreenshotAndThePageStays)
+{
+    this->StartMenu();
+    this->ToMainMenu();
+    Press(Key::F12);
+    EXPECT_EQ(this->Frame(), "GameState_Menu");
+    EXPECT_EQ(this->Menu()->GetMenuPage(), 'M');
+    int shots = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(this->documents / "Tarnhold"))
+    {
+        shots += (0 == entry.path().filename().string().rfind("TarnholdScreenshot ", 0)) ? 1 : 0;
+    }
+    EXPECT_EQ(shots, 1);
 }
 
 TEST_F(MenuTest, AntiAliasArrowsStepByTwoBetweenTwoAndSixteen)
