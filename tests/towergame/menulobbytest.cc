@@ -262,7 +262,12 @@ TEST_F(MenuLobbyTest, ChatLinesShowInTheSendersColourAndAnEmptyLineIsNotSent)
     ASSERT_TRUE(this->FramesUntil([&]() { return view->GetNumItems() > 0; }));
     this->Frame();
     ASSERT_EQ(view->GetNumItems(), 1);
-    EXPECT_STREQ(static_cast<UI::TextLabel*>(view->GetItem(0))->GetText().Get(), "Host: hello");
+    UI::TextLabel* line0 = static_cast<UI::TextLabel*>(view->GetItem(0));
+    EXPECT_STREQ(line0->GetText().Get(), "Host: hello");
+    const vector4& shown = line0->GetTextRenderer().GetColor();
+    const vector4& own = client->GetTeamColor(client->GetOwnColorIndex());
+    EXPECT_EQ(std::vector<float>({ shown.x, shown.y, shown.z, shown.w }),
+              std::vector<float>({ own.x, own.y, own.z, own.w }));
 
     NetMessage::Chat line;
     strncpy(line.text, "hi", sizeof(line.text) - 1);
