@@ -2,11 +2,38 @@
 //  gamestate_menu.cc
 //------------------------------------------------------------------------------
 #include "gamestate_menu.h"
-#include "foundation/calllog.h"
+#include "attrids/coreattrids.h"
+#include "audio/audioentity.h"
+#include "audio/audioserver.h"
+#include "audio3/naudioserver3.h"
+#include "game/entity.h"
+#include "gamecursor.h"
+#include "gfx2/ngfxserver2.h"
+#include "gfx2/ntexture2.h"
+#include "graphics/cameraentity.h"
+#include "graphics/server.h"
+#include "ingamemenu.h"
+#include "input2/inputserver.h"
+#include "input2/keyboard.h"
+#include "input2/mouse.h"
+#include "managers/entitymanager.h"
+#include "mathlib/nmath.h"
+#include "menueventhandler.h"
 #include "net/gameclient.h"
-#include "net/netmessages.h"
-
-using namespace NetMessage;
+#include "posteffects/depthoffieldparams.h"
+#include "posteffects/posteffectsserver.h"
+#include "scene/nabstractshadernode.h"
+#include "tarnholdapp.h"
+#include "towerhud.h"
+#include "ui/canvas.h"
+#include "ui/checkbutton.h"
+#include "ui/slider.h"
+#include "ui/textentry.h"
+#include "ui/textlabel.h"
+#include "ui/textview.h"
+#include "ui/window.h"
+#include "video/nvideoplayer.h"
+#include "video/nvideoserver.h"
 
 namespace Tarnhold
 {
@@ -14,127 +41,641 @@ FrameworkImplementClass(Tarnhold::GameState_Menu, Application::GameStateHandler)
 
 namespace
 {
-/// journal a lobby call with an argument
-void
-Note(const char* call, const nString& arg = nString())
+/// the menu's depth of field, kept for the post-effects server
+PostEffects::DepthOfFieldParams
+MenuDepthOfField()
 {
-    if (arg.IsEmpty())
-    {
-        Foundation::CallLog::Record(call);
-    }
-    else
-    {
-        Foundation::CallLog::Record(call, arg);
-    }
+    PostEffects::DepthOfFieldParams params;
+    params.SetFocusDistance(50.0f);
+    params.SetFocusLength(500.0f);
+    params.SetFilterSize(10.0f);
+    return params;
 }
+const PostEffects::DepthOfFieldParams DepthOfField = MenuDepthOfField();
 
-/// the decimal text of a number
-nString
-Decimal(int value)
+/// the last texture of a parameter among the shader nodes under a node
+nTexture2*
+LastShaderTexture(nRoot* node, nShaderState::ParamId param, const nClass* shaderNodeClass)
 {
-    nString text;
-    text.Format("%d", value);
-    return text;
+    nTexture2* found = nullptr;
+    for (nRoot* child = node->GetHead(); child; child = child->GetSucc())
+    {
+        if (child->IsA(shaderNodeClass))
+        {
+            nRef<nTexture2> texture = static_cast<nAbstractShaderNode*>(child)->GetShaderArg(param);
+            if (texture.isvalid())
+            {
+                found = texture.get();
+            }
+        }
+        nTexture2* below = LastShaderTexture(child, param, shaderNodeClass);
+        if (below)
+        {
+            found = below;
+        }
+    }
+    return found;
 }
 } // namespace
 
+GameState_Menu::GameState_Menu() :
+    howToPage(0),
+    levelNumber(0),
+    menuPage('Y')
+{
+    this->SetName("GameState_Menu");
+    this->SetSetupMode(NewGame);
+    TarnholdApp* app = TarnholdApp::Instance();
+    this->address = app->GetGuardedSetting("IPAddr").AsCharPtr();
+    if (this->address.IsEmpty())
+    {
+        this->address = "192.168.0.";
+    }
+    this->playerName = app->GetGuardedSetting("_Name_").AsCharPtr();
+    if (this->playerName.IsEmpty())
+    {
+        this->playerName = "Name";
+    }
+}
+
+GameState_Menu::~GameState_Menu()
+{
+    this->CloseVideo();
+}
+
+//------------------------------------------------------------------------------
+//  Entering, leaving, frames
+//------------------------------------------------------------------------------
 void
 GameState_Menu::OnStateEnter(const nString& prevState)
 {
-    Note("Tarnhold::GameState_Menu::OnStateEnter", prevState);
+    this->menuPage = 'Y';
+    this->StopMusic();
+    this->PlayMusic("StartMenu_Intro");
+    // a match that ended before its battle may still be connected, or hosted
+    GameClient::Instance()->LeaveMatch();
+    this->SetLevelName("startscreen_level");
+    this->CreateWindows(TowerHud::GetGuiResourceName("start_menu"));
+    Application::GameStateHandler::OnStateEnter(prevState);
+    this->SetupMenuCamera();
+    GameCursor::Instance()->Show(true);
+    PostEffects::PostEffectsServer* postEffects = PostEffects::PostEffectsServer::Instance();
+    postEffects->SetDepthOfField(DepthOfField);
+    postEffects->SetComposePass(3);
 }
 
 void
 GameState_Menu::OnStateLeave(const nString& nextState)
 {
-    Note("Tarnhold::GameState_Menu::OnStateLeave", nextState);
+    this->DropLobbyEntries();
+    this->SaveNameAndAddress();
+    this->CloseVideo();
+    for (Ptr<UI::Window>* window : { &this->pageWindow, &this->overlayWindow })
+    {
+        if (window->isvalid() && (*window)->IsOpen())
+        {
+            (*window)->Close();
+        }
+        *window = nullptr;
+    }
+    this->eventHandler = nullptr;
+    this->DropBindings();
+    this->StopMusic();
+    Application::GameStateHandler::OnStateLeave(nextState);
 }
 
 nString
 GameState_Menu::OnFrame()
 {
-    return this->GetName();
-}
-
-void
-GameState_Menu::SendLobbySettings()
-{
-    Note("Tarnhold::GameState_Menu::SendLobbySettings");
-}
-
-void
-GameState_Menu::ApplyLobbySettings()
-{
-    Note("Tarnhold::GameState_Menu::ApplyLobbySettings");
-}
-
-void
-GameState_Menu::ClearReadyMarks()
-{
-    Note("Tarnhold::GameState_Menu::ClearReadyMarks");
-}
-
-void
-GameState_Menu::SetPlayerReady(int clientId)
-{
-    Note("Tarnhold::GameState_Menu::SetPlayerReady", Decimal(clientId));
-}
-
-void
-GameState_Menu::UpdatePlayerFrame(const uint8_t* record)
-{
-    NetMessageHeader header = Read<NetMessageHeader>(record);
-    if (NetMessageType::PlayerJoined == header.type)
+    GameClient::Instance()->ProcessMessages();
+    if (this->menuMusic.isvalid() && !this->menuMusic->IsPlaying())
     {
-        Note("Tarnhold::GameState_Menu::UpdatePlayerFrame",
-             Decimal(header.clientId) + " " + FieldText(Read<PlayerJoined>(record).name));
+        this->PlayMusic("StartMenu_Theme");
     }
-    else if (NetMessageType::PlayerColor == header.type)
+    const nString next = this->HandlePage();
+    if (next.IsValid())
     {
-        this->SetPlayerColor(header.clientId, Read<PlayerColor>(record).color);
+        return next;
+    }
+    this->RefreshVideo();
+    return Application::GameStateHandler::OnFrame();
+}
+
+void
+GameState_Menu::CreateWindows(const nString& resourceName)
+{
+    if (UI::Canvas::IsCanvasResource(resourceName))
+    {
+        this->pageWindow = UI::Window::Create();
+        this->pageWindow->SetResource(resourceName);
+        this->pageWindow->Open();
+        this->eventHandler = MenuEventHandler::Create();
+        this->pageWindow->SetEventHandler(this->eventHandler.get());
+    }
+    this->overlayWindow = UI::Window::Create();
+    if (this->eventHandler.isvalid())
+    {
+        this->overlayWindow->SetEventHandler(this->eventHandler.get());
     }
 }
 
 void
-GameState_Menu::SetPlayerColor(int clientId, int colorIndex)
+GameState_Menu::SetupMenuCamera()
 {
-    Note("Tarnhold::GameState_Menu::SetPlayerColor", Decimal(clientId) + " " + Decimal(colorIndex));
-    this->ClearReadyMarks();
+    Game::Entity* camera = Managers::EntityManager::Instance()->GetEntityByAttr(
+        Attr::Attribute(Attr::Name, "menu_maincamera"), true, false);
+    if (!camera)
+    {
+        n_warning("Tarnhold::GameState_Menu::OnStateEnter(): no entity 'menu_maincamera' in the start level, "
+                  "the camera stays\n");
+        return;
+    }
+    matrix44 transform = camera->GetMatrix44(Attr::Transform);
+    transform.LookAt(transform.GetPosition() + transform.GetZAxis(), vector3(0.0f, 1.0f, 0.0f));
+    Graphics::Server::Instance()->GetCamera()->SetTransform(transform);
 }
 
 void
-GameState_Menu::SendColor(int step)
+GameState_Menu::DropBindings()
 {
-    Note("Tarnhold::GameState_Menu::SendColor", Decimal(step));
-    PlayerColor color;
-    color.header.clientId = GameClient::Instance()->GetOwnClientId();
-    color.color = step;
-    GameClient::Instance()->Send(&color);
+    this->titleLabel = nullptr;
+    this->addressEntry = nullptr;
+    this->nameEntry = nullptr;
+    this->startButton = nullptr;
+    this->playersFrame = nullptr;
+    this->level1Picture = nullptr;
+    this->level2Picture = nullptr;
+    this->levelInfo = nullptr;
+    this->chatView = nullptr;
+    this->chatEntry = nullptr;
+    this->aaSamplesLabel = nullptr;
+    this->musicSlider = nullptr;
+    this->effectSlider = nullptr;
+    this->widthEntry = nullptr;
+    this->heightEntry = nullptr;
+}
+
+//------------------------------------------------------------------------------
+//  Pages
+//------------------------------------------------------------------------------
+void
+GameState_Menu::ShowPage(const nString& pageName)
+{
+    n_assert(this->pageWindow.isvalid());
+    if (this->pageWindow->IsOpen())
+    {
+        this->pageWindow->Close();
+    }
+    this->pageWindow->SetResource(TowerHud::GetGuiResourceName(pageName));
+    this->pageWindow->Open();
+    this->pageWindow->SetEventHandler(this->eventHandler.get());
+}
+
+nString
+GameState_Menu::HandlePage()
+{
+    if (!this->eventHandler.isvalid())
+    {
+        return nString();
+    }
+    const nString event = this->eventHandler->TakeEvent();
+    if (event == "PrintScr")
+    {
+        TakeScreenshot();
+    }
+    switch (this->menuPage)
+    {
+    case 'A':
+        return this->HandleAudioOptionsPage(event);
+    case 'C':
+    case 'O':
+        return this->HandleOptionsPage(event);
+    case 'G':
+        return this->HandleLobbyPage(event);
+    case 'H':
+        return this->HandleHowToPage(event);
+    case 'M':
+    case 'S':
+        return this->HandleMainMenuPage(event);
+    case 'Q':
+        return this->HandleQuitPage(event);
+    case 'V':
+        return this->HandleVideoOptionsPage(event);
+    case 'Y':
+        return this->HandleTitlePage();
+    default:
+        n_assert2(false, "There is something wrong with m_cMenu!");
+        return nString();
+    }
+}
+
+UI::Element*
+GameState_Menu::FindPageElement(const nString& name) const
+{
+    if (!this->pageWindow.isvalid() || !this->pageWindow->GetCanvas())
+    {
+        return nullptr;
+    }
+    return this->pageWindow->GetCanvas()->FindChildElement(name);
 }
 
 void
-GameState_Menu::UpdateColorButtons()
+GameState_Menu::SetClickThrough(UI::Element* element, bool clickThrough)
 {
-    Note("Tarnhold::GameState_Menu::UpdateColorButtons");
+    if (element)
+    {
+        element->SetClickThrough(clickThrough);
+    }
 }
 
 void
-GameState_Menu::ResetPlayerFrame(int clientId)
+GameState_Menu::ShowMainMenu()
 {
-    this->ClearReadyMarks();
-    Note("Tarnhold::GameState_Menu::ResetPlayerFrame", Decimal(clientId));
+    this->levelNumber = 0;
+    this->DropLobbyEntries();
+    this->ShowPage("main_menu_1");
+    this->menuPage = 'M';
 }
 
 void
-GameState_Menu::ShowNewGamePage()
+GameState_Menu::ShowOptionsPage()
 {
-    Note("Tarnhold::GameState_Menu::ShowNewGamePage");
+    this->ShowPage("menu_options");
+    this->menuPage = 'O';
+}
+
+nString
+GameState_Menu::HandleTitlePage()
+{
+    Input2::InputServer* inputServer = Input2::InputServer::Instance();
+    const Util::String& typed = inputServer->GetDefaultKeyboard()->GetCharInput();
+    char compare = '0';
+    if (inputServer->GetDefaultKeyboard()->KeyDown(Input2::Key::Escape) && !typed.IsEmpty())
+    {
+        compare = typed[0];
+    }
+    const bool keyTyped = !typed.IsEmpty() && (typed[0] != compare);
+    if (keyTyped || inputServer->GetDefaultMouse()->ButtonUp(Input2::MouseButton::LeftButton))
+    {
+        this->ShowMainMenu();
+    }
+    return nString();
+}
+
+nString
+GameState_Menu::HandleMainMenuPage(const nString& event)
+{
+    if (event == "Options")
+    {
+        this->ShowOptionsPage();
+    }
+    else if (event == "HowTo")
+    {
+        this->ShowHowToPage(0);
+        this->menuPage = 'H';
+    }
+    else if (event == "BackToMenu")
+    {
+        this->ShowMainMenu();
+    }
+    else if (event == "ESC")
+    {
+        this->ShowPage("start_menu");
+        this->menuPage = 'Y';
+    }
+    else if (event == "Exit")
+    {
+        SetClickThrough(this->FindPageElement("Exit"), true);
+        this->overlayWindow->SetResource(TowerHud::GetGuiResourceName("confirmation_gui"));
+        this->overlayWindow->Open();
+        this->overlayWindow->SetEventHandler(this->eventHandler.get());
+        this->menuPage = 'Q';
+    }
+    else
+    {
+        this->HandleNewGameEvent(event);
+    }
+    return nString();
+}
+
+nString
+GameState_Menu::HandleQuitPage(const nString& event)
+{
+    if ((event == "BackToMenu") || (event == "ESC"))
+    {
+        SetClickThrough(this->FindPageElement("Exit"), false);
+        this->overlayWindow->Close();
+        this->menuPage = 'M';
+    }
+    else if (event == "Exit")
+    {
+        return "Exit";
+    }
+    return nString();
+}
+
+nString
+GameState_Menu::HandleOptionsPage(const nString& event)
+{
+    if (event == "VideoOptions")
+    {
+        this->ShowVideoOptionsPage();
+    }
+    else if (event == "AudioOptions")
+    {
+        this->ShowAudioOptionsPage();
+    }
+    else if (event == "Credits")
+    {
+        this->ShowPage("menu_credits");
+        this->menuPage = 'C';
+    }
+    else if ((event == "BackToMenu") || (event == "ESC"))
+    {
+        if ('C' == this->menuPage)
+        {
+            this->ShowOptionsPage();
+        }
+        else
+        {
+            this->ShowMainMenu();
+        }
+    }
+    return nString();
 }
 
 void
-GameState_Menu::AddChatLine(const uint8_t* record)
+GameState_Menu::ShowVideoOptionsPage()
 {
-    Chat chat = Read<Chat>(record);
-    Note("Tarnhold::GameState_Menu::AddChatLine", FieldText(chat.name) + ": " + FieldText(chat.text));
+    this->ShowPage("menu_videooptions");
+    this->pendingDisplayMode = nGfxServer2::Instance()->GetDisplayMode();
+    this->aaSamplesLabel = static_cast<UI::TextLabel*>(this->FindPageElement("AASamples"));
+    if (this->aaSamplesLabel.isvalid())
+    {
+        this->aaSamplesLabel->SetText(nString::FromInt(this->pendingDisplayMode.GetAntiAliasSamples()));
+    }
+    this->titleLabel = this->FindPageElement("Resolution");
+    this->widthEntry = static_cast<UI::TextEntry*>(this->FindPageElement("ResX"));
+    this->heightEntry = static_cast<UI::TextEntry*>(this->FindPageElement("ResY"));
+    if (this->widthEntry.isvalid() && this->heightEntry.isvalid())
+    {
+        this->widthEntry->SetText(nString::FromInt(this->pendingDisplayMode.GetWidth()));
+        this->heightEntry->SetText(nString::FromInt(this->pendingDisplayMode.GetHeight()));
+    }
+    UI::Element* fullScreen = this->FindPageElement("FullscreenCheck");
+    if (fullScreen)
+    {
+        static_cast<UI::CheckButton*>(fullScreen)->SetChecked(nDisplayMode2::Fullscreen ==
+                                                              this->pendingDisplayMode.GetType());
+    }
+    UI::Element* verticalSync = this->FindPageElement("VSyncCheck");
+    if (verticalSync)
+    {
+        static_cast<UI::CheckButton*>(verticalSync)->SetChecked(this->pendingDisplayMode.GetVerticalSync());
+    }
+    this->menuPage = 'V';
+}
+
+void
+GameState_Menu::ShowAudioOptionsPage()
+{
+    this->ShowPage("menu_audiooptions");
+    this->musicSlider = static_cast<UI::Slider*>(this->FindPageElement("MusicVolumeSlider"));
+    this->effectSlider = static_cast<UI::Slider*>(this->FindPageElement("EffectVolumeSlider"));
+    nAudioServer3* audioServer = nAudioServer3::Instance();
+    UI::Element* muteCheck = this->FindPageElement("MuteCheck");
+    if (muteCheck)
+    {
+        static_cast<UI::CheckButton*>(muteCheck)->SetChecked(audioServer->IsMuted());
+    }
+    if (!audioServer->IsMuted() && this->musicSlider.isvalid() && this->effectSlider.isvalid())
+    {
+        this->musicSlider->SetPosition(audioServer->GetCategoryVolume(1));
+        this->effectSlider->SetPosition(audioServer->GetCategoryVolume(0));
+    }
+    this->menuPage = 'A';
+}
+
+nString
+GameState_Menu::HandleVideoOptionsPage(const nString& event)
+{
+    nDisplayMode2& mode = this->pendingDisplayMode;
+    if (event == "VSyncCheck")
+    {
+        mode.SetVerticalSync(!mode.GetVerticalSync());
+    }
+    else if ((event == "AARight") || (event == "AALeft"))
+    {
+        const int samples = mode.GetAntiAliasSamples();
+        if ((event == "AARight") && (samples <= 15))
+        {
+            mode.SetAntiAliasSamples(samples + 2);
+        }
+        else if ((event == "AALeft") && (samples >= 3))
+        {
+            mode.SetAntiAliasSamples(samples - 2);
+        }
+        if (this->aaSamplesLabel.isvalid())
+        {
+            this->aaSamplesLabel->SetText(nString::FromInt(mode.GetAntiAliasSamples()));
+        }
+    }
+    else if (event == "FullscreenCheck")
+    {
+        mode.SetType((nDisplayMode2::Fullscreen == mode.GetType()) ? nDisplayMode2::Windowed
+                                                                   : nDisplayMode2::Fullscreen);
+    }
+    else if (event == "Apply")
+    {
+        this->ApplyDisplayMode();
+    }
+    else if ((event == "Back") || (event == "ESC"))
+    {
+        this->ShowOptionsPage();
+    }
+    return nString();
+}
+
+void
+GameState_Menu::ApplyDisplayMode()
+{
+    nGfxServer2* gfxServer = nGfxServer2::Instance();
+    const nDisplayMode2 previousMode = gfxServer->GetDisplayMode();
+    gfxServer->CloseDisplay();
+    gfxServer->SetDisplayMode(this->pendingDisplayMode);
+    this->StoreDisplaySettings(this->pendingDisplayMode, true);
+    if (!gfxServer->OpenDisplay())
+    {
+        n_warning("Tarnhold::GameState_Menu: the display does not open in the new mode, the previous mode returns\n");
+        gfxServer->SetDisplayMode(previousMode);
+        this->StoreDisplaySettings(previousMode, false);
+        gfxServer->OpenDisplay();
+    }
+}
+
+void
+GameState_Menu::StoreDisplaySettings(const nDisplayMode2& mode, bool withSize)
+{
+    TarnholdApp* app = TarnholdApp::Instance();
+    app->SetSetting("AASmpl", nString::FromInt(mode.GetAntiAliasSamples()).Get());
+    app->SetSetting("FullSc", (nDisplayMode2::Fullscreen == mode.GetType()) ? "1" : "0");
+    if (withSize && this->widthEntry.isvalid() && this->heightEntry.isvalid())
+    {
+        app->SetSetting("ResolX", this->widthEntry->GetText().Get());
+        app->SetSetting("ResolY", this->heightEntry->GetText().Get());
+    }
+    app->SetSetting("VeSync", mode.GetVerticalSync() ? "1" : "0");
+}
+
+float
+GameState_Menu::SliderFraction(const UI::Slider* slider)
+{
+    const float position = slider->GetPosition();
+    if (0.0f == position)
+    {
+        return 0.0f;
+    }
+    return Math::Saturate(position / (slider->GetContentSize() - slider->GetVisibleSize()));
+}
+
+nString
+GameState_Menu::HandleAudioOptionsPage(const nString& event)
+{
+    nAudioServer3* audioServer = nAudioServer3::Instance();
+    const bool haveSliders = this->musicSlider.isvalid() && this->effectSlider.isvalid();
+    if (!audioServer->IsMuted() && haveSliders)
+    {
+        audioServer->SetCategoryVolume(1, SliderFraction(this->musicSlider.get()));
+        audioServer->SetCategoryVolume(0, SliderFraction(this->effectSlider.get()));
+    }
+    if (event == "Mute")
+    {
+        if (audioServer->IsMuted())
+        {
+            audioServer->Unmute();
+        }
+        else
+        {
+            audioServer->Mute();
+        }
+    }
+    else if ((event == "Back") || (event == "ESC"))
+    {
+        TarnholdApp* app = TarnholdApp::Instance();
+        if (haveSliders)
+        {
+            app->SetSetting("MusVol", Util::String::FromFloat(SliderFraction(this->musicSlider.get())));
+            app->SetSetting("EffVol", Util::String::FromFloat(SliderFraction(this->effectSlider.get())));
+        }
+        app->SetSetting("MuteAl", audioServer->IsMuted() ? "1" : "0");
+        this->ShowOptionsPage();
+    }
+    return nString();
+}
+
+void
+GameState_Menu::ShowHowToPage(int page)
+{
+    this->howToPage = page;
+    this->ShowPage("menu_howto" + nString::FromInt(page));
+    this->PlayVideo("Video", "howto_" + nString::FromInt(page) + ".ogv");
+}
+
+nString
+GameState_Menu::HandleHowToPage(const nString& event)
+{
+    if (event == "Previous")
+    {
+        this->ShowHowToPage(this->howToPage - 1);
+    }
+    else if (event == "Next")
+    {
+        this->ShowHowToPage(this->howToPage + 1);
+    }
+    else if ((event == "BackToMenu") || (event == "ESC"))
+    {
+        this->CloseVideo();
+        this->ShowPage("main_menu_1");
+        this->menuPage = 'M';
+        this->howToPage = 0;
+    }
+    return nString();
+}
+
+//------------------------------------------------------------------------------
+//  Music and video
+//------------------------------------------------------------------------------
+void
+GameState_Menu::PlayMusic(const nString& cueName)
+{
+    Audio::AudioServer* audioServer = Audio::AudioServer::Instance();
+    // the replaced music leaves the audio server, so restarts do not pile entities up there
+    if (this->menuMusic.isvalid() && (InvalidIndex != audioServer->GetAudioEntities().FindIndex(this->menuMusic)))
+    {
+        audioServer->RemoveAudioEntity(this->menuMusic.get());
+    }
+    this->menuMusic = audioServer->CreateAudioEntity();
+    this->menuMusic->SetResourceName(cueName);
+    this->menuMusic->SetAmbient(true);
+    audioServer->AttachAudioEntity(this->menuMusic.get());
+    this->menuMusic->UpdateSound();
+}
+
+void
+GameState_Menu::StopMusic()
+{
+    if (this->menuMusic.isvalid())
+    {
+        this->menuMusic->Stop();
+    }
+}
+
+void
+GameState_Menu::PlayVideo(const nString& elementName, const nString& fileName)
+{
+    UI::Element* element = this->FindPageElement(elementName);
+    if (!element)
+    {
+        return;
+    }
+    this->CloseVideo();
+    nVideoPlayer* player = nVideoServer::Instance()->NewVideoPlayer("howto");
+    this->refVideoPlayer = player;
+    player->SetRenderToTexture(true);
+    player->SetFilename("export:videos/" + fileName);
+    player->SetTexture(LastShaderTexture(element->GetGfxNode(), nShaderState::DiffMap0,
+                                         nKernelServer::Instance()->FindClass("nabstractshadernode")));
+    player->Open();
+}
+
+void
+GameState_Menu::CloseVideo()
+{
+    if (this->refVideoPlayer.isvalid())
+    {
+        nVideoPlayer* player = this->refVideoPlayer.get();
+        this->refVideoPlayer.invalidate();
+        if (nVideoServer::HasInstance())
+        {
+            nVideoServer::Instance()->DeleteVideoPlayer(player);
+        }
+        player->Release();
+    }
+}
+
+nVideoPlayer*
+GameState_Menu::GetVideoPlayer() const
+{
+    return this->refVideoPlayer.isvalid() ? this->refVideoPlayer.get() : nullptr;
+}
+
+void
+GameState_Menu::RefreshVideo()
+{
+    UI::Element* video = this->FindPageElement("Video");
+    if (video)
+    {
+        video->MarkDirty();
+    }
 }
 } // namespace Tarnhold

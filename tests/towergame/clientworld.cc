@@ -17,6 +17,7 @@
 #include "properties/tornloberproperty.h"
 #include "properties/towerproperty.h"
 #include "properties/towersettransform.h"
+#include "tarnholdapp.h"
 #include "towerhud.h"
 
 #include <chrono>
@@ -98,6 +99,29 @@ ClientProbe::OnDeactivate()
     Game::Property::OnDeactivate();
 }
 } // namespace Properties
+
+namespace Tarnhold
+{
+FrameworkImplementClass(Tarnhold::LobbyMenu, Tarnhold::GameState_Menu);
+
+void
+LobbyMenu::OnStateEnter(const nString& prevState)
+{
+    Application::StateHandler::OnStateEnter(prevState);
+}
+
+void
+LobbyMenu::OnStateLeave(const nString& nextState)
+{
+    Application::StateHandler::OnStateLeave(nextState);
+}
+
+nString
+LobbyMenu::OnFrame()
+{
+    return this->GetName();
+}
+} // namespace Tarnhold
 
 namespace
 {
@@ -190,10 +214,10 @@ ClientWorld::SetUp()
     this->gameServer->AttachManager(this->focusManager);
     this->effects.Enter(this->kernel, this->folder.Path() / "data");
 
-    this->app.reset(new Application::App);
+    this->app.reset(new TarnholdApp);
     this->inputServer = Input2::InputServer::Create();
     struct Named { const char* name; Application::StateHandler* handler; };
-    for (Named state : { Named{ "GameState_Menu", Tarnhold::GameState_Menu::Create() },
+    for (Named state : { Named{ "GameState_Menu", Tarnhold::LobbyMenu::Create() },
                          Named{ "GameState_SwitchTower", Tarnhold::GameState_SwitchTower::Create() },
                          Named{ "GameState_Deploy", Application::StateHandler::Create() },
                          Named{ "GameState_Battle", Application::StateHandler::Create() } })

@@ -9,9 +9,10 @@
 //  and a ClientProbe, the run-time attribute "Pickable" ("None"); the game
 //  server with the entity and focus managers, the game and input time
 //  sources, the physics and effects
-//  servers, the effects' world (EffectWorld), and an application whose states are the lobby
-//  "GameState_Menu", "GameState_SwitchTower" and plain "GameState_Deploy"
-//  and "GameState_Battle". The call log is on; the client is reset and
+//  servers, the effects' world (EffectWorld), and a game application (not
+//  opened) whose states are the lobby "GameState_Menu" (a menu without
+//  pages), "GameState_SwitchTower" and plain "GameState_Deploy" and
+//  "GameState_Battle". The call log is on; the client is reset and
 //  reads the time from Now; the HUD's punk notices and teleport bar start
 //  empty.
 //------------------------------------------------------------------------------
@@ -22,6 +23,7 @@
 #include "game/gametimesource.h"
 #include "game/inputtimesource.h"
 #include "game/property.h"
+#include "gamestate_menu.h"
 #include "game/server.h"
 #include "input2/inputserver.h"
 #include "managers/entitymanager.h"
@@ -58,6 +60,21 @@ public:
     static std::function<void()> OnTowerPlacement;
 };
 } // namespace Properties
+
+namespace Tarnhold
+{
+/// the menu without its windows, music and world: the lobby operations the
+/// match client calls run on a menu that has no page
+class LobbyMenu : public GameState_Menu
+{
+    FrameworkDeclareClass(LobbyMenu);
+
+public:
+    void OnStateEnter(const nString& prevState) override;
+    void OnStateLeave(const nString& nextState) override;
+    nString OnFrame() override;
+};
+} // namespace Tarnhold
 
 class ClientWorld : public WorldFixture
 {

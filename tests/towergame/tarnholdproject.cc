@@ -8,6 +8,7 @@
 #include "kernel/nkernelserver.h"
 #include "support/enginegfxservers.h"
 #include "support/materialsfile.h"
+#include "support/python.h"
 
 #include <fstream>
 #include <sstream>
@@ -50,11 +51,28 @@ TarnholdProjectTest::WriteProject()
     {
         std::filesystem::create_directories(this->game / dir);
     }
-    // an empty file is an empty SQLite database
-    for (const char* database : { "export/db/static.db4", "export/db/game.db4" })
+    this->world = WorldTest::WorldData::Standard();
+    this->world.StaticTable("_Template_Levels").rows.push_back({ "'startscreen_level'", "'Start'", "0" });
+    WorldTest::TableData& levels = this->world.GameTable("_Instance_Levels");
+    levels.rows.push_back({ "'startscreen_level'", "'Start'" });
+    levels.AddColumn("Center", "BLOB", "V3(0, 0, 0)");
+    levels.AddColumn("Extents", "BLOB", "V3(50, 10, 50)");
+    levels.AddColumn("_Layers", "TEXT", "''");
+    levels.AddColumn("NavMesh", "TEXT", "''");
+    this->world.AddCategory("_Environment", "", "_Instance__Environment");
+    WorldTest::TableData& environment = this->world.GameTable("_Instance__Environment");
+    for (const char* column : { "_ID", "Graphics", "AnimPath" })
     {
-        std::ofstream(this->game / database);
+        environment.AddColumn(column, "TEXT", "''");
     }
+    environment.AddColumn("Transform", "BLOB", "M(0, 0, 0)");
+    this->world.AddCategory("MenuCamera", "", "_Instance_MenuCamera");
+    WorldTest::TableData& cameras = this->world.GameTable("_Instance_MenuCamera");
+    cameras.columns.insert(cameras.columns.end(), { { "Name", "TEXT" }, { "Transform", "BLOB" } });
+    this->world.AddInstance("_Instance_MenuCamera", "menu_maincamera", 7, "startscreen_level", "",
+                            { "'menu_maincamera'", "M(1, 2, 3)" });
+    this->world.blueprints.push_back({ "MenuCamera", "Entity", {} });
+    this->WriteWorld();
     MaterialsFile::WriteStandard(this->game / "data");
     std::filesystem::copy_file(SystemFont, this->game / "export/fonts/FGBunnigirlshand.ttf");
     nKernelServer* kernel = new nKernelServer;
@@ -66,11 +84,23 @@ TarnholdProjectTest::WriteProject()
     const std::filesystem::path textures = this->game / "export/textures";
     EngineGfxServers::WriteWhiteTexture(textures);
     std::filesystem::create_directories(textures / "gui");
-    for (const char* cursor : { "gui/cursor.dds", "gui/cursor_pushed.dds" })
+    for (const char* image : { "gui/cursor.dds", "gui/cursor_pushed.dds", "gui/howto_video.dds" })
     {
-        std::filesystem::copy_file(textures / "system/white.dds", textures / cursor);
+        std::filesystem::copy_file(textures / "system/white.dds", textures / image);
     }
     this->renderPath = EngineGfxServers::WriteRenderPath(this->folder.Path().string());
+}
+
+void
+TarnholdProjectTest::WriteWorld() const
+{
+    std::filesystem::create_directories(this->game / "data/tables");
+    const std::filesystem::path script = this->folder.Path() / "world.py";
+    std::ofstream(script) << WorldTest::WorldData::PythonHelpers() << "os.chdir("
+                          << WorldTest::Quote(this->game.string()) << ")\n"
+                          << this->world.DatabaseScript();
+    ASSERT_EQ(TestSupport::RunCommand("python3 " + script.string() + " 2>&1"), "ok\n");
+    std::ofstream(this->game / "data/tables/blueprints.xml") << this->world.BluePrintsXml();
 }
 
 void

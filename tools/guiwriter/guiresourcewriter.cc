@@ -9,25 +9,38 @@
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
+#include <iterator>
 
 namespace Tools
 {
+/// an element of a fixture page; buttons raise their event, or their name when they have none; the
+/// element's look shows its texture, or the white one when it has none
+struct PageElement
+{
+    const char* name;
+    const char* kind;
+    const char* event = nullptr;
+    const char* texture = nullptr;
+};
+
 namespace
 {
+/// the texture of the how-to pages' video element
+const char* const VideoTexture = "textures:gui/howto_video.dds";
 /// the half extents of a full 4:3 view
 const vector2 FullViewHalfSize(2.0f, 1.5f);
 /// the resources of the fixture set that hold nothing but their canvas
 const char* const EmptyResources[] = { "splash1", "splash2", "won_gui" };
 
-/// an element of a fixture page; buttons raise their name as event
-struct PageElement
-{
-    const char* name;
-    const char* kind;
-};
-
 /// a fixture page, written as it stands and as its 4:3 variant
 struct Page
+{
+    const char* name;
+    std::initializer_list<PageElement> elements;
+};
+
+/// the elements held by a container element of the pages
+struct Container
 {
     const char* name;
     std::initializer_list<PageElement> elements;
@@ -45,30 +58,91 @@ const Page Pages[] = {
         { "Credits", "Button" },
         { "BackToMenu", "Button" } } },
     { "menu_credits", { { "BackToMenu", "Button" } } },
-    { "menu_howto0", { { "Video", "Label" }, { "Next", "Button" }, { "BackToMenu", "Button" } } },
+    { "menu_howto0", { { "Video", "Label", nullptr, VideoTexture }, { "Next", "Button" }, { "BackToMenu", "Button" } } },
     { "menu_howto1",
-      { { "Video", "Label" }, { "Previous", "Button" }, { "Next", "Button" }, { "BackToMenu", "Button" } } },
+      { { "Video", "Label", nullptr, VideoTexture }, { "Previous", "Button" }, { "Next", "Button" }, { "BackToMenu", "Button" } } },
     { "menu_videooptions",
       { { "AASamples", "TextLabel" },
         { "Resolution", "Label" },
+        { "ResX", "TextEntry" },
+        { "ResY", "TextEntry" },
         { "AALeft", "Button" },
         { "AARight", "Button" },
         { "FullscreenCheck", "CheckButton" },
         { "VSyncCheck", "CheckButton" },
         { "Apply", "Button" },
         { "Back", "Button" } } },
-    { "menu_audiooptions", { { "MuteCheck", "CheckButton" }, { "Mute", "Button" }, { "Back", "Button" } } },
+    { "menu_audiooptions",
+      { { "MusicVolumeSlider", "HSlider" },
+        { "EffectVolumeSlider", "HSlider" },
+        { "MuteCheck", "CheckButton" },
+        { "Mute", "Button" },
+        { "Back", "Button" } } },
     { "new_game",
-      { { "TitleLabel", "Label" }, { "HostGame", "Button" }, { "JoinGame", "Button" }, { "BackToMenu", "Button" } } },
+      { { "TitleLabel", "Label" },
+        { "NameEntry", "TextEntry" },
+        { "IPEntry", "TextEntry" },
+        { "HostGame", "Button" },
+        { "JoinGame", "Button" },
+        { "BackToMenu", "Button" } } },
     { "host_game",
       { { "TitleLabel", "Label" },
-        { "StartButton", "Button" },
+        { "StartButton", "Button", "StartGame" },
+        { "NumberOfTowers", "TextEntry" },
+        { "DeployTime", "TextEntry" },
+        { "LevelNumber", "TextEntry" },
+        { "NumTowersIncDecButtonFrame", "Frame" },
+        { "TimeIncDecButtonFrame", "Frame" },
+        { "LevelNumIncDecButtonFrame", "Frame" },
         { "Level1", "Label" },
         { "Level2", "Label" },
+        { "LevelInfo", "Frame" },
+        { "ChatView", "TextView" },
+        { "ChatEntry", "TextEntry" },
         { "IPLabel", "TextLabel" },
         { "Frame_AllPlayers", "Frame" },
-        { "BackToMenu", "Button" } } },
+        { "Leave", "Button" } } },
 };
+
+/// what the containers of the pages hold
+const Container Containers[] = {
+    { "NumTowersIncDecButtonFrame", { { "IncreaseNumOfTowers", "Button" }, { "DecreaseNumOfTowers", "Button" } } },
+    { "TimeIncDecButtonFrame", { { "IncreaseDeployTime", "Button" }, { "DecreaseDeployTime", "Button" } } },
+    { "LevelNumIncDecButtonFrame", { { "IncreaseLevelNum", "Button" }, { "DecreaseLevelNum", "Button" } } },
+    { "LevelInfo", { { "SimpleTextViewLabel", "TextLabel" } } },
+    { "Frame_Player",
+      { { "Color", "Label" },
+        { "Name", "TextLabel" },
+        { "Ready", "CheckButton" },
+        { "ColorLButton", "Button", "ColorL" },
+        { "ColorRButton", "Button", "ColorR" } } },
+};
+
+/// the parts of the composite kinds: a text entry's text and cursor, a slider's range and knob,
+/// a text view's slider, item area and line template
+const Container Parts[] = {
+    { "TextEntry", { { "text", "TextLabel" }, { "cursor", "Label" } } },
+    { "HSlider", { { "range", "Label" }, { "knob", "Icon" } } },
+    { "TextView", { { "slider", "VSlider" }, { "area", "Label" }, { "line", "TextLabel" } } },
+};
+/// the slider kinds, which take the slider's parts
+const char* const SliderKinds[] = { "HSlider", "VSlider" };
+/// the player frames of "Frame_AllPlayers", one per team colour
+const int NumPlayerFrames = 8;
+
+/// the elements a container or composite kind holds, empty for none
+std::initializer_list<PageElement>
+ElementsOf(const Container* table, size_t count, const char* name)
+{
+    for (size_t i = 0; i < count; i++)
+    {
+        if (0 == strcmp(table[i].name, name))
+        {
+            return table[i].elements;
+        }
+    }
+    return {};
+}
 
 /// the look nodes of a page element, each with a textured shape
 const char* const StateNodes[] = { "normal", "pressed", "mouseover", "disabled" };
@@ -95,7 +169,7 @@ SetTextAttrs(nTransformNode* node)
     node->SetBoolAttr("olGuiUnderline", false);
     node->SetBoolAttr("olGuiAntiAliased", true);
     node->SetStringAttr("olGuiHAlignment", "Center");
-    node->SetStringAttr("olGuiVAlignment", "Center");
+    node->SetStringAttr("olGuiVAlignment", "VCenter");
     node->SetVector4Attr("olGuiColor", vector4(1.0f, 1.0f, 1.0f, 0.0f));
     node->SetFloatAttr("olGuiAlpha", 1.0f);
 }
@@ -166,26 +240,65 @@ GuiResourceWriter::WriteFixtureSet(const std::string& folder)
         for (const char* suffix : { "", "_43" })
         {
             this->Begin((std::string(page.name) + suffix).c_str());
-            float y = ElementTop;
-            for (const PageElement& element : page.elements)
-            {
-                nTransformNode* node =
-                    this->Add(this->canvas, element.name, element.kind, vector2(0.0f, y), ElementHalfSize);
-                this->AddStates(node);
-                if (0 == strcmp(element.kind, "TextLabel"))
-                {
-                    SetTextAttrs(node);
-                }
-                if ((0 == strcmp(element.kind, "Button")) || (0 == strcmp(element.kind, "CheckButton")))
-                {
-                    node->SetStringAttr("olGuiEvent", element.name);
-                }
-                y -= ElementSpacing;
-            }
+            this->AddElements(this->canvas, page.elements);
             saved &= this->Save(folder);
         }
     }
     return saved;
+}
+
+void
+GuiResourceWriter::AddElements(nTransformNode* parent, std::initializer_list<PageElement> elements)
+{
+    float y = ElementTop;
+    for (const PageElement& element : elements)
+    {
+        this->AddFixtureElement(parent, element, vector2(0.0f, y));
+        y -= ElementSpacing;
+    }
+}
+
+nTransformNode*
+GuiResourceWriter::AddFixtureElement(nTransformNode* parent, const PageElement& element, const vector2& center)
+{
+    nTransformNode* node = this->Add(parent, element.name, element.kind, center, ElementHalfSize);
+    this->AddStates(node, element.texture ? element.texture : ElementTexture);
+    const std::string kind = element.kind;
+    if (kind == "TextLabel")
+    {
+        SetTextAttrs(node);
+    }
+    if ((kind == "Button") || (kind == "CheckButton"))
+    {
+        node->SetStringAttr("olGuiEvent", element.event ? element.event : element.name);
+    }
+    if (kind == "TextEntry")
+    {
+        node->SetStringAttr("olGuiCharRestrictionSet", "");
+        node->SetBoolAttr("olGuiPasswordMode", false);
+        node->SetBoolAttr("olGuiTextPanning", false);
+        node->SetBoolAttr("olGuiMapping", false);
+    }
+    const char* partsKind = element.kind;
+    for (const char* slider : SliderKinds)
+    {
+        if (kind == slider)
+        {
+            partsKind = "HSlider";
+        }
+    }
+    this->AddElements(node, ElementsOf(Parts, std::size(Parts), partsKind));
+    this->AddElements(node, ElementsOf(Containers, std::size(Containers), element.name));
+    if (0 == strcmp(element.name, "Frame_AllPlayers"))
+    {
+        for (int i = 0; i < NumPlayerFrames; i++)
+        {
+            const std::string name = "Frame_Player" + std::to_string(i);
+            nTransformNode* frame = this->AddFixtureElement(node, { name.c_str(), "Frame" }, vector2(0.0f, 0.0f));
+            this->AddElements(frame, ElementsOf(Containers, std::size(Containers), "Frame_Player"));
+        }
+    }
+    return node;
 }
 
 void
@@ -200,7 +313,7 @@ GuiResourceWriter::Discard()
 }
 
 void
-GuiResourceWriter::AddStates(nTransformNode* node)
+GuiResourceWriter::AddStates(nTransformNode* node, const char* texture)
 {
     for (const char* state : StateNodes)
     {
@@ -208,7 +321,7 @@ GuiResourceWriter::AddStates(nTransformNode* node)
         nRoot* stateNode = this->kernel->New("ntransformnode", state);
         this->kernel->PushCwd(stateNode);
         nShapeNode* shape = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "shape"));
-        shape->SetTexture(nShaderState::DiffMap0, ElementTexture);
+        shape->SetTexture(nShaderState::DiffMap0, texture);
         shape->SetFloat(nShaderState::MatTransparency, 0.0f);
         this->kernel->PopCwd();
         this->kernel->PopCwd();

@@ -8,11 +8,14 @@
 //  window opens it as "gui/<name>" when "gfxlib:" is the folder. The fixture
 //  set holds the splash pictures, the join picture and the menu pages (each
 //  also as its 4:3 variant "<name>_43") with the elements the menus bind or
-//  click; a button raises its own name as event. Page elements are textured
-//  "textures:system/white.dds".
+//  click, the lobby's eight player frames included; a button raises its own
+//  name as event unless the page names another. Page elements are textured
+//  "textures:system/white.dds", the how-to pages' "Video" element
+//  "textures:gui/howto_video.dds".
 //------------------------------------------------------------------------------
 #include "mathlib/vector2.h"
 
+#include <initializer_list>
 #include <string>
 
 class nKernelServer;
@@ -21,6 +24,8 @@ class nTransformNode;
 
 namespace Tools
 {
+struct PageElement;
+
 class GuiResourceWriter
 {
 public:
@@ -45,8 +50,12 @@ public:
 private:
     /// release the current resource
     void Discard();
-    /// the look nodes "normal", "pressed", "mouseover" and "disabled", each with a shape textured white
-    void AddStates(nTransformNode* node);
+    /// the look nodes "normal", "pressed", "mouseover" and "disabled", each with a shape showing a texture
+    void AddStates(nTransformNode* node, const char* texture);
+    /// fixture elements under a parent, stacked from the top
+    void AddElements(nTransformNode* parent, std::initializer_list<PageElement> elements);
+    /// a fixture element with its look, event, parts and contents
+    nTransformNode* AddFixtureElement(nTransformNode* parent, const PageElement& element, const vector2& center);
     /// a resource with nothing but its canvas
     bool WriteEmpty(const std::string& folder, const char* name);
 

@@ -21,6 +21,52 @@ FindTable(std::vector<TableData>& tables, const std::string& name)
     }
     abort();
 }
+
+const char* const PythonHelperText = R"PY(import sqlite3, struct, os
+def G(n): return bytes([n] * 16)
+def M(x, y, z): return struct.pack("<16f", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1)
+def V3(x, y, z): return struct.pack("<3f", x, y, z)
+def V4(x, y, z, w): return struct.pack("<4f", x, y, z, w)
+def q(name): return '"' + name.replace('"', '""') + '"'
+def write(path, tables):
+    if os.path.exists(path): os.remove(path)
+    c = sqlite3.connect(path)
+    for name, columns, rows in tables:
+        c.execute("CREATE TABLE %s (%s)" % (q(name), ", ".join("%s %s" % (q(n), t) for n, t in columns)))
+        for row in rows:
+            c.execute("INSERT INTO %s VALUES (%s)" % (q(name), ", ".join("?" * len(row))), row)
+    c.commit()
+    c.close()
+def query(path, sql):
+    for row in sqlite3.connect(path).execute(sql): print(repr(row))
+)PY";
+
+/// the Python list literal of a set of tables
+std::string
+TablesLiteral(const std::vector<TableData>& tables)
+{
+    std::string text = "[\n";
+    for (const TableData& table : tables)
+    {
+        text += " (" + Quote(table.name) + ", [";
+        for (const auto& column : table.columns)
+        {
+            text += "(" + Quote(column.first) + ", " + Quote(column.second) + "), ";
+        }
+        text += "], [\n";
+        for (const std::vector<std::string>& row : table.rows)
+        {
+            text += "  (";
+            for (const std::string& value : row)
+            {
+                text += value + ", ";
+            }
+            text += "),\n";
+        }
+        text += " ]),\n";
+    }
+    return text + "]";
+}
 } // namespace
 
 std::string
@@ -124,5 +170,33 @@ WorldData::Standard()
 
     world.blueprints = { { "Object", "Entity", { "WorldTestProperty" } }, { "Marker", "Entity", {} } };
     return world;
+}
+const char*
+WorldData::PythonHelpers()
+{
+    return PythonHelperText;
+}
+
+std::string
+WorldData::DatabaseScript() const
+{
+    return "write('export/db/static.db4', " + TablesLiteral(this->staticTables) + ")\n" +
+           "write('export/db/game.db4', " + TablesLiteral(this->gameTables) + ")\nprint('ok')\n";
+}
+
+std::string
+WorldData::BluePrintsXml() const
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BluePrints>\n";
+    for (const BluePrintData& blueprint : this->blueprints)
+    {
+        xml += "    <Entity type=\"" + blueprint.type + "\" cppclass=\"" + blueprint.cppClass + "\">\n";
+        for (const std::string& property : blueprint.properties)
+        {
+            xml += "        <Property type=\"" + property + "\"/>\n";
+        }
+        xml += "    </Entity>\n";
+    }
+    return xml + "</BluePrints>\n";
 }
 } // namespace WorldTest

@@ -60,6 +60,15 @@ struct WorldData
     /// - "_Instance_Levels" (Id, the primary key, and Name) rows L1 and L2, "_Globals" with an empty CurrentLevel
     /// - blueprints Object (WorldTestProperty) and Marker (no properties)
     static WorldData Standard();
+
+    /// Python definitions for scripts on the world: sqlite3, struct, os, the value helpers,
+    /// write(path, tables) and query(path, sql)
+    static const char* PythonHelpers();
+    /// the Python statements (after the helpers, in the world's folder) that write
+    /// "export/db/static.db4" and "export/db/game.db4", then print "ok"
+    std::string DatabaseScript() const;
+    /// the text of "data:tables/blueprints.xml"
+    std::string BluePrintsXml() const;
 };
 
 /// a Python string literal

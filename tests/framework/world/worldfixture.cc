@@ -14,55 +14,6 @@
 #include <filesystem>
 #include <fstream>
 
-namespace
-{
-const char* const PythonHelpers = R"PY(import sqlite3, struct, os
-def G(n): return bytes([n] * 16)
-def M(x, y, z): return struct.pack("<16f", 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1)
-def V3(x, y, z): return struct.pack("<3f", x, y, z)
-def V4(x, y, z, w): return struct.pack("<4f", x, y, z, w)
-def q(name): return '"' + name.replace('"', '""') + '"'
-def write(path, tables):
-    if os.path.exists(path): os.remove(path)
-    c = sqlite3.connect(path)
-    for name, columns, rows in tables:
-        c.execute("CREATE TABLE %s (%s)" % (q(name), ", ".join("%s %s" % (q(n), t) for n, t in columns)))
-        for row in rows:
-            c.execute("INSERT INTO %s VALUES (%s)" % (q(name), ", ".join("?" * len(row))), row)
-    c.commit()
-    c.close()
-def query(path, sql):
-    for row in sqlite3.connect(path).execute(sql): print(repr(row))
-)PY";
-
-/// the Python list literal of a set of tables
-std::string
-TablesLiteral(const std::vector<WorldTest::TableData>& tables)
-{
-    std::string text = "[\n";
-    for (const WorldTest::TableData& table : tables)
-    {
-        text += " (" + WorldTest::Quote(table.name) + ", [";
-        for (const auto& column : table.columns)
-        {
-            text += "(" + WorldTest::Quote(column.first) + ", " + WorldTest::Quote(column.second) + "), ";
-        }
-        text += "], [\n";
-        for (const std::vector<std::string>& row : table.rows)
-        {
-            text += "  (";
-            for (const std::string& value : row)
-            {
-                text += value + ", ";
-            }
-            text += "),\n";
-        }
-        text += " ]),\n";
-    }
-    return text + "]";
-}
-} // namespace
-
 void
 WorldFixture::SetUp()
 {
@@ -97,36 +48,13 @@ WorldFixture::TearDown()
     this->folder.Leave();
 }
 
-std::string
-WorldFixture::DatabaseScript() const
-{
-    return "write('export/db/static.db4', " + TablesLiteral(this->world.staticTables) + ")\n" +
-           "write('export/db/game.db4', " + TablesLiteral(this->world.gameTables) + ")\nprint('ok')\n";
-}
-
-std::string
-WorldFixture::BluePrintsXml() const
-{
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BluePrints>\n";
-    for (const WorldTest::BluePrintData& blueprint : this->world.blueprints)
-    {
-        xml += "    <Entity type=\"" + blueprint.type + "\" cppclass=\"" + blueprint.cppClass + "\">\n";
-        for (const std::string& property : blueprint.properties)
-        {
-            xml += "        <Property type=\"" + property + "\"/>\n";
-        }
-        xml += "    </Entity>\n";
-    }
-    return xml + "</BluePrints>\n";
-}
-
 void
 WorldFixture::CreateWorld()
 {
     std::filesystem::create_directories(this->folder.Path() / "export/db");
     std::filesystem::create_directories(this->folder.Path() / "data/tables");
-    ASSERT_EQ(this->Python(this->DatabaseScript()), "ok\n");
-    std::ofstream(this->folder.Path() / "data/tables/blueprints.xml") << this->BluePrintsXml();
+    ASSERT_EQ(this->Python(this->world.DatabaseScript()), "ok\n");
+    std::ofstream(this->folder.Path() / "data/tables/blueprints.xml") << this->world.BluePrintsXml();
     this->dbServer = Db2::DbServer::Create();
     ASSERT_TRUE(this->dbServer->OpenStaticDatabase("export:db/static.db4"));
     this->profile = Loader::UserProfile::Create();
@@ -163,7 +91,7 @@ std::string
 WorldFixture::Python(const std::string& script) const
 {
     const std::filesystem::path file = this->folder.Path() / "script.py";
-    std::ofstream(file) << PythonHelpers << "os.chdir(" << WorldTest::Quote(this->folder.Path().string()) << ")\n"
+    std::ofstream(file) << WorldTest::WorldData::PythonHelpers() << "os.chdir(" << WorldTest::Quote(this->folder.Path().string()) << ")\n"
                         << script;
     return TestSupport::RunCommand("python3 " + file.string() + " 2>&1");
 }

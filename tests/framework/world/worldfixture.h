@@ -62,10 +62,4 @@ protected:
     Ptr<Loader::UserProfile> profile;
     Ptr<Managers::CategoryManager> categoryManager;
     Ptr<Managers::FactoryManager> factoryManager;
-
-private:
-    /// the Python statements that write the databases
-    std::string DatabaseScript() const;
-    /// the text of the blueprint file
-    std::string BluePrintsXml() const;
 };

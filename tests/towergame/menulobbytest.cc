@@ -1,0 +1,394 @@
+//------------------------------------------------------------------------------
+//  tests/towergame/menulobbytest.cc
+//
+//  Hosting, joining and the lobby of the started game on loopback at the
+//  match port, with scripted players: frames, colours and ready marks, the
+//  lobby's limits, chat, leaving, the failures of hosting and joining, and
+//  the name and address kept in the settings.
+//------------------------------------------------------------------------------
+#include "logwriter.h"
+#include "menufixture.h"
+#include "net/gameclient.h"
+#include "net/gameserver.h"
+#include "net/matchpeer.h"
+#include "net/nethost.h"
+#include "support/printcapture.h"
+#include "ui/checkbutton.h"
+#include "ui/label.h"
+#include "ui/textlabel.h"
+#include "ui/textview.h"
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace NetMessage;
+
+namespace
+{
+const int MatchPort = GameServer::MatchPort;
+const char* const PlayerFrame0 = "Frame_AllPlayers/Frame_Player0/";
+const char* const PlayerFrame1 = "Frame_AllPlayers/Frame_Player1/";
+
+class MenuLobbyTest : public MenuTest
+{
+protected:
+    void SetUp() override
+    {
+        MenuTest::SetUp();
+        LogWriter::SetDefaultFolder(this->folder.Path().c_str());
+    }
+
+    void TearDown() override
+    {
+        GameClient::Instance()->LeaveMatch();
+        GameServer::Instance()->Shutdown();
+        MenuTest::TearDown();
+    }
+
+    /// run menu frames until a condition holds or five seconds pass; true when it held
+    bool FramesUntil(const std::function<bool()>& condition) const
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            this->Frame();
+            if (condition())
+            {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    /// from the title to the new-game page, entering a player name unless null
+    void ToNewGamePage(const char* name) const
+    {
+        this->ToMainMenu();
+        this->Click("NewGame");
+        if (name)
+        {
+            SetText("NameEntry", name);
+        }
+    }
+
+    /// host with a name and wait for the own frame
+    void Host(const char* name) const
+    {
+        this->ToNewGamePage(name);
+        this->Click("HostGame");
+        ASSERT_EQ(this->Menu()->GetMenuPage(), 'G');
+        ASSERT_TRUE(this->FramesUntil([&]() { return Text((std::string(PlayerFrame0) + "Name").c_str()) == name; }));
+    }
+
+    /// a scripted player joined at the match port with a name, once the lobby shows it in frame 1
+    void Join(MatchPeer& peer, const char* name) const
+    {
+        ASSERT_TRUE(peer.Connect(MatchPort));
+        PlayerJoined joined;
+        strncpy(joined.name, name, sizeof(joined.name) - 1);
+        peer.Send(joined);
+        PlayerColor color;
+        peer.Send(color);
+        ASSERT_TRUE(this->FramesUntil([&]() { return Text((std::string(PlayerFrame1) + "Name").c_str()) == name; }));
+    }
+
+    /// the check mark of a player frame's "Ready"
+    static bool Ready(const char* frame)
+    {
+        return static_cast<UI::CheckButton*>(Element((std::string(frame) + "Ready").c_str()))->IsChecked();
+    }
+
+    /// the lobby settings a peer received up to a chat line, as "deploy towers level" texts
+    static std::vector<std::string> SettingsUntilChat(MatchPeer& peer)
+    {
+        std::vector<std::string> settings;
+        for (std::vector<uint8_t> bytes = peer.Receive(); !bytes.empty(); bytes = peer.Receive())
+        {
+            const int type = Read<NetMessageHeader>(bytes.data()).type;
+            if (NetMessageType::Chat == type)
+            {
+                break;
+            }
+            if (NetMessageType::LobbySettings == type)
+            {
+                const LobbySettings s = Read<LobbySettings>(bytes.data());
+                settings.push_back(std::to_string(s.deployTime) + " " + std::to_string(s.towersPerTeam) + " " +
+                                   std::to_string(s.levelIndex));
+            }
+        }
+        return settings;
+    }
+
+    /// type a chat line and send it with Return
+    void Chat(const char* text) const
+    {
+        SetText("ChatEntry", text);
+        this->Raise("UI_TE_RETURN");
+    }
+};
+
+/// a listening socket on every address at the match port, closed on destruction
+struct PortTaker
+{
+    PortTaker()
+    {
+        this->socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int reuse = 1;
+        ::setsockopt(this->socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(MatchPort);
+        address.sin_addr.s_addr = htonl(INADDR_ANY);
+        this->listening = (0 == ::bind(this->socket, (sockaddr*)&address, sizeof(address))) &&
+                          (0 == ::listen(this->socket, 1));
+    }
+    ~PortTaker() { ::close(this->socket); }
+    int socket;
+    bool listening;
+};
+} // namespace
+
+TEST_F(MenuLobbyTest, HostedLobbyShowsPlayersColoursAndReadyMarksAndLeavingShutsTheHostDown)
+{
+    this->StartMenu();
+    this->Host("Host");
+    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/host_game" }));
+    EXPECT_EQ(Text("DeployTime"), "30");
+    EXPECT_EQ(Text("NumberOfTowers"), "4");
+    EXPECT_EQ(Text("IPLabel"), GameServer::Instance()->GetHost()->GetLocalAddress().Get());
+    EXPECT_TRUE(GameClient::Instance()->IsHosting());
+    // only the own frame offers colour buttons
+    EXPECT_TRUE(Element((std::string(PlayerFrame0) + "ColorRButton").c_str())->IsVisible());
+    EXPECT_FALSE(Element((std::string(PlayerFrame1) + "ColorRButton").c_str())->IsVisible());
+
+    MatchPeer peer;
+    this->Join(peer, "Bob");
+    GameClient* client = GameClient::Instance();
+    ASSERT_TRUE(this->FramesUntil([&]() { return client->GetOwnColorIndex() > 0; }));
+    const vector4& ownColor = static_cast<UI::Label*>(Element((std::string(PlayerFrame0) + "Color").c_str()))->GetColor();
+    const vector4& teamColor = client->GetTeamColor(client->GetOwnColorIndex());
+    EXPECT_EQ(std::vector<float>({ ownColor.x, ownColor.y, ownColor.z, ownColor.w }),
+              std::vector<float>({ teamColor.x, teamColor.y, teamColor.z, teamColor.w }));
+
+    this->Click("StartButton");
+    EXPECT_FALSE(Element("StartButton")->IsEnabled());
+    ASSERT_TRUE(this->FramesUntil([]() { return Ready(PlayerFrame0); }));
+    PlayerReady ready;
+    peer.Send(ready);
+    ASSERT_TRUE(this->FramesUntil([]() { return Ready(PlayerFrame1); }));
+    // any colour change clears every ready mark and enables the start button again
+    PlayerColor step;
+    step.color = 1;
+    peer.Send(step);
+    ASSERT_TRUE(this->FramesUntil([]() { return !Ready(PlayerFrame0) && !Ready(PlayerFrame1); }));
+    EXPECT_TRUE(Element("StartButton")->IsEnabled());
+
+    this->Click("Leave");
+    EXPECT_EQ(this->Menu()->GetMenuPage(), 'M');
+    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game" }));
+    EXPECT_EQ(Text("NameEntry"), "Host");
+    EXPECT_TRUE(peer.WaitClosed());
+    EXPECT_FALSE(client->IsHosting());
+    // the port is free again: hosting once more works
+    this->Click("HostGame");
+    EXPECT_EQ(this->Menu()->GetMenuPage(), 'G');
+}
+
+TEST_F(MenuLobbyTest, HostLobbyValuesStayWithinTheirLimitsAndTheLevelWraps)
+{
+    this->StartMenu();
+    this->Host("Host");
+    MatchPeer peer;
+    this->Join(peer, "Bob");
+    this->Chat("begin");
+    SettingsUntilChat(peer);
+
+    struct Step
+    {
+        const char* set;
+        const char* entry;
+        const char* frame;
+        const char* click;
+    };
+    const char* const time = "TimeIncDecButtonFrame/";
+    const char* const towers = "NumTowersIncDecButtonFrame/";
+    const char* const level = "LevelNumIncDecButtonFrame/";
+    const Step steps[] = {
+        { "DeployTime", "120", time, "IncreaseDeployTime" },      { nullptr, nullptr, time, "DecreaseDeployTime" },
+        { "DeployTime", "10", time, "DecreaseDeployTime" },       { nullptr, nullptr, time, "IncreaseDeployTime" },
+        { "NumberOfTowers", "8", towers, "IncreaseNumOfTowers" }, { nullptr, nullptr, towers, "DecreaseNumOfTowers" },
+        { "NumberOfTowers", "1", towers, "DecreaseNumOfTowers" }, { nullptr, nullptr, towers, "IncreaseNumOfTowers" },
+        { nullptr, nullptr, level, "IncreaseLevelNum" },           { nullptr, nullptr, level, "IncreaseLevelNum" },
+        { nullptr, nullptr, level, "DecreaseLevelNum" },
+    };
+    for (const Step& step : steps)
+    {
+        if (step.set)
+        {
+            SetText(step.set, step.entry);
+        }
+        this->Click((std::string(step.frame) + step.click).c_str());
+    }
+    EXPECT_EQ(Text("DeployTime"), "15");
+    EXPECT_EQ(Text("NumberOfTowers"), "2");
+    this->Chat("end");
+    // two levels: 0 → 1 → 0, and below 0 wraps to 1
+    const std::vector<std::string> expected = { "115 4 0", "15 4 0", "15 7 0", "15 2 0", "15 2 1", "15 2 0", "15 2 1" };
+    EXPECT_EQ(SettingsUntilChat(peer), expected);
+    ASSERT_TRUE(this->FramesUntil([]() { return Text("LevelNumber") == "2"; }));
+    EXPECT_TRUE(Element("Level1")->IsVisible());
+    EXPECT_FALSE(Element("Level2")->IsVisible());
+}
+
+TEST_F(MenuLobbyTest, ChatLinesShowInTheSendersColourAndAnEmptyLineIsNotSent)
+{
+    this->StartMenu();
+    this->Host("Host");
+    MatchPeer peer;
+    this->Join(peer, "Bob");
+    GameClient* client = GameClient::Instance();
+    ASSERT_TRUE(this->FramesUntil([&]() { return client->GetOwnColorIndex() > 0; }));
+    this->Chat("");
+    this->Chat("hello");
+    EXPECT_EQ(Text("ChatEntry"), "");
+    UI::TextView* view = static_cast<UI::TextView*>(Element("ChatView"));
+    ASSERT_TRUE(this->FramesUntil([&]() { return view->GetNumItems() > 0; }));
+    this->Frame();
+    ASSERT_EQ(view->GetNumItems(), 1);
+    UI::TextLabel* line0 = static_cast<UI::TextLabel*>(view->GetItem(0));
+    EXPECT_STREQ(line0->GetText().Get(), "Host: hello");
+    const vector4& shown = line0->GetTextRenderer().GetColor();
+    const vector4& own = client->GetTeamColor(client->GetOwnColorIndex());
+    EXPECT_EQ(std::vector<float>({ shown.x, shown.y, shown.z, shown.w }),
+              std::vector<float>({ own.x, own.y, own.z, own.w }));
+
+    NetMessage::Chat line;
+    strncpy(line.text, "hi", sizeof(line.text) - 1);
+    peer.Send(line);
+    ASSERT_TRUE(this->FramesUntil([&]() { return view->GetNumItems() == 2; }));
+    EXPECT_STREQ(static_cast<UI::TextLabel*>(view->GetItem(1))->GetText().Get(), "Bob: hi");
+}
+
+TEST_F(MenuLobbyTest, JoiningShowsTheGuestLobbyWithTheHostsSettings)
+{
+    ASSERT_TRUE(GameServer::Instance()->StartHost(MatchPort, "127.0.0.1"));
+    MatchPeer host;
+    ASSERT_TRUE(host.Connect(MatchPort));
+    PlayerJoined hostName;
+    strncpy(hostName.name, "Ann", sizeof(hostName.name) - 1);
+    host.Send(hostName);
+
+    this->StartMenu();
+    this->ToNewGamePage("Guest");
+    SetText("IPEntry", "127.0.0.1");
+    this->Click("JoinGame");
+    EXPECT_EQ(this->Menu()->GetMenuPage(), 'G');
+    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/host_game" }));
+    EXPECT_FALSE(GameClient::Instance()->IsHosting());
+    EXPECT_FALSE(Element("NumberOfTowers")->IsEnabled());
+    EXPECT_FALSE(Element("DeployTime")->IsEnabled());
+    for (const char* frame : { "NumTowersIncDecButtonFrame", "TimeIncDecButtonFrame", "LevelNumIncDecButtonFrame" })
+    {
+        EXPECT_FALSE(Element(frame)->IsVisible()) << frame;
+    }
+    EXPECT_EQ(Text("IPLabel"), "127.0.0.1");
+
+    LobbySettings settings;
+    settings.deployTime = 45;
+    settings.towersPerTeam = 3;
+    settings.levelIndex = 0;
+    host.Send(settings);
+    ASSERT_TRUE(this->FramesUntil([]() { return Text("DeployTime") == "45"; }));
+    EXPECT_EQ(Text("NumberOfTowers"), "3");
+    EXPECT_EQ(Text("LevelNumber"), "1");
+    EXPECT_FALSE(Element("Level1")->IsVisible());
+    EXPECT_TRUE(Element("Level2")->IsVisible());
+    ASSERT_TRUE(this->FramesUntil([]() { return Text((std::string(PlayerFrame0) + "Name").c_str()) == "Ann"; }));
+}
+
+TEST_F(MenuLobbyTest, FailedJoinOrHostStaysOnTheNewGamePage)
+{
+    this->StartMenu();
+    this->ToNewGamePage("Guest");
+    // nobody listens at the match port
+    SetText("IPEntry", "127.0.0.1");
+    this->Click("JoinGame");
+    EXPECT_EQ(this->Menu()->GetMenuPage(), 'S');
+    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game" }));
+
+    // the match port is taken by somebody else
+    PortTaker taker;
+    ASSERT_TRUE(taker.listening);
+    PrintCapture print;
+    this->Click("HostGame");
+    EXPECT_EQ(this->Menu()->GetMenuPage(), 'S');
+    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game" }));
+    EXPECT_FALSE(GameClient::Instance()->IsHosting());
+    EXPECT_EQ(nullptr, GameServer::Instance()->GetHost());
+    EXPECT_NE(print.Text().find("cannot host a match, port 32677 is not free"), std::string::npos) << print.Text();
+}
+
+TEST_F(MenuLobbyTest, EnteringTheMenuLeavesAMatchStillHosted)
+{
+    this->StartMenu();
+    this->Host("Host");
+    MatchPeer peer;
+    this->Join(peer, "Bob");
+    // a match that ended before its battle comes back to the menu while still hosting
+    this->app->SetState("GameState_Splash");
+    this->app->SetState("GameState_Menu");
+    EXPECT_TRUE(peer.WaitClosed());
+    EXPECT_EQ(nullptr, GameServer::Instance()->GetHost());
+    this->ToNewGamePage("Host");
+    this->Click("HostGame");
+    EXPECT_EQ(this->Menu()->GetMenuPage(), 'G');
+}
+
+TEST_F(MenuLobbyTest, NameAndAddressSurviveInTheSettingsWithoutGrowing)
+{
+    struct Case
+    {
+        const char* name;
+        const char* address;
+        const char* stored;
+        const char* shownName;
+        const char* shownAddress;
+    };
+    const Case cases[] = {
+        { "123", "10.0.0.1", "_Name_ = 01230\nIPAddr = 010.0.0.10\n", "123", "10.0.0.1" },
+        { "", "", "_Name_ = 00\nIPAddr = 00\n", "Name", "192.168.0." },
+        { "Bob", "host", "_Name_ = 0Bob0\nIPAddr = 0host0\n", "Bob", "host" },
+    };
+    for (const Case& c : cases)
+    {
+        this->WriteSettings("");
+        this->StartMenu();
+        this->ToNewGamePage(c.name);
+        SetText("IPEntry", c.address);
+        this->Raise("UI_TE_ENDEDIT");
+        this->app->SetState("Exit");
+        this->app->Close();
+        this->app.reset();
+        EXPECT_EQ(this->SettingsBytes(), c.stored) << c.name;
+
+        this->StartMenu();
+        this->ToNewGamePage(nullptr);
+        EXPECT_EQ(Text("NameEntry"), c.shownName) << c.name;
+        EXPECT_EQ(Text("IPEntry"), c.shownAddress) << c.name;
+        this->app->SetState("Exit");
+        this->app->Close();
+        this->app.reset();
+    }
+    // a name too long for the entry shows as "Name"
+    this->WriteSettings("_Name_ = 0ABCDEFGHIJKLMNOPQRSTU0\n");
+    this->StartMenu();
+    this->ToNewGamePage(nullptr);
+    EXPECT_EQ(Text("NameEntry"), "Name");
+}
