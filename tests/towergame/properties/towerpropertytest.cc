@@ -10,7 +10,10 @@
 #include "attrids/frameworkattrids.h"
 #include "attrids/gameattrids.h"
 #include "kernel/ntimeserver.h"
+#include "logwriter.h"
 #include "message/entitymessages.h"
+#include "net/gameserver.h"
+#include "net/nethost.h"
 #include "properties/ammolevels.h"
 #include "properties/towerproperty.h"
 #include "properties/towersettransform.h"
@@ -659,5 +662,129 @@ TEST_F(TowerPropertyTest, LeavingTheLevelWithLiveTowersRemovesThemAndTheirParts)
     this->Frame(10.1);
     this->entityManager->RemoveAllEntities();
     EXPECT_EQ(this->entityManager->GetEntities().Size(), 0);
+}
+//------------------------------------------------------------------------------
+//  the road of a shot: this client hosts, a scripted player owns a tower in front of it
+
+class TowerMatchTest : public TowerPropertyTest
+{
+protected:
+    void SetUp() override
+    {
+        TowerPropertyTest::SetUp();
+        const char* tmp = std::getenv("TMPDIR");
+        LogWriter::SetDefaultFolder(tmp ? tmp : "/tmp");
+        this->server = GameServer::Instance();
+        ASSERT_TRUE(this->server->StartHost(0, "127.0.0.1"));
+        this->client->SetHosting(true);
+        ASSERT_TRUE(this->client->Connect("127.0.0.1", this->server->GetHost()->GetPort()));
+        EnterState("GameState_Menu");
+    }
+
+    /// lobby and phases of two players, one tower each; the battle runs
+    void StartBattle()
+    {
+        PlayerJoined own;
+        std::strcpy(own.name, "Host");
+        this->client->Send(&own);
+        ASSERT_TRUE(DrainUntil([this]() { return this->client->GetOwnColorIndex() >= 0; }));
+        ASSERT_TRUE(this->peer.Connect(this->server->GetHost()->GetPort()));
+        PlayerJoined joined;
+        std::strcpy(joined.name, "Bob");
+        this->peer.Send(joined);
+        // the other player steps away from the host's colour, so there are two teams
+        ASSERT_EQ(this->PeerNext(NetMessageType::PlayerColor, 5000).size(), sizeof(PlayerColor));
+        this->peer.Send(From<PlayerColor>(1));
+        ASSERT_EQ(this->PeerNext(NetMessageType::PlayerColor, 5000).size(), sizeof(PlayerColor));
+        LobbySettings settings;
+        settings.towersPerTeam = 1;
+        this->client->Send(&settings);
+        ASSERT_EQ(this->PeerNext(NetMessageType::LobbySettings, 5000).size(), sizeof(LobbySettings));
+        this->SendFromClient(From<PlayerReady>(0));
+        ASSERT_TRUE(DrainUntil([]() { return !Calls("Tarnhold::GameState_Menu::SetPlayerReady 0").empty(); }));
+        this->peer.Send(From<PlayerReady>(1));
+        ASSERT_TRUE(DrainUntil([this]() { return this->client->IsPhaseDone(); }));
+        ASSERT_EQ(this->client->GetNumTeams(), 2);
+        this->client->ClearPhaseDone();
+        this->SendFromClient(From<PhaseDone>(0));
+        this->peer.Send(From<PhaseDone>(1));
+        ASSERT_TRUE(DrainUntil([this]() { return this->client->IsPhaseDone(); }));
+        this->client->StartBattle();
+        EnterState("GameState_Battle");
+    }
+
+    /// send a record from the client under test
+    template<class RECORD> void SendFromClient(const RECORD& record) { this->client->Send(&record); }
+
+    /// the next record of a type the peer receives within the time-out, skipping others
+    std::vector<uint8_t> PeerNext(int type, int timeoutMs)
+    {
+        for (;;)
+        {
+            std::vector<uint8_t> bytes = this->peer.Receive(timeoutMs);
+            if (bytes.empty() || (Read<NetMessageHeader>(bytes.data()).type == type))
+            {
+                return bytes;
+            }
+        }
+    }
+
+    GameServer* server = nullptr;
+    MatchPeer peer;
+};
+
+TEST_F(TowerMatchTest, AShotFromTheHostHitsTheOtherPlayersTowerOnceAndTurnsItToRubble)
+{
+    this->StartBattle();
+    ASSERT_EQ(this->client->GetOwnTeamIndex(), 0);
+    TowerPlaced enemy = From<TowerPlaced>(1);
+    enemy.teamIndex = 1;
+    matrix44 front = At(0.0f, 0.0f, 30.0f);
+    std::memcpy(enemy.transform, &front.m[0][0], sizeof(enemy.transform));
+    this->peer.Send(enemy);
+    ASSERT_TRUE(DrainUntil([]() { return Entity("1:0") != nullptr; }));
+    Game::Entity* own = this->MakeTower("0:0", 0.0f);
+
+    // a charged shot leaves the own tower; the host stamps it and every player gets it
+    Prop(own)->Fire(40.0f);
+    ASSERT_TRUE(DrainUntil([this]() { return this->client->GetOwnLastProjectile().isvalid(); }));
+    Game::Entity* shot = this->client->GetOwnLastProjectile();
+    EXPECT_EQ(shot->GetString(Pickable()), "Projectile");
+    const std::vector<uint8_t> broadcast = this->PeerNext(NetMessageType::Shot, 5000);
+    ASSERT_EQ(broadcast.size(), sizeof(Shot));
+    EXPECT_EQ(Read<Shot>(broadcast.data()).sequenceNumber, shot->GetInt(Attr::ProjectileID));
+    shot->SetInt(Attr::Damage, 100);
+
+    // both contacts are judged on the host, twice over: one hit and one impact pass the host
+    Game::Entity* tower = Entity("1:0");
+    for (int i = 0; i < 2; i++)
+    {
+        Ptr<Message::Collide> towerContact = Message::Collide::Create();
+        towerContact->SetCollidedEntity(shot);
+        tower->GetDispatcher()->HandleMessage(towerContact);
+        Ptr<Message::Collide> shotContact = Message::Collide::Create();
+        shotContact->SetCollidedEntity(tower);
+        shot->GetDispatcher()->HandleMessage(shotContact);
+    }
+    const std::vector<uint8_t> hit = this->PeerNext(NetMessageType::TowerHit, 5000);
+    ASSERT_EQ(hit.size(), sizeof(TowerHit));
+    EXPECT_EQ(Read<TowerHit>(hit.data()).teamIndex, 1);
+    EXPECT_EQ(Read<TowerHit>(hit.data()).damage & 0xff, 100);
+    ASSERT_EQ(this->PeerNext(NetMessageType::ProjectileImpact, 5000).size(), sizeof(ProjectileImpact));
+
+    // the hit comes back: the tower becomes rubble, the host counts the hit, the lost and the destroyed tower
+    ASSERT_TRUE(DrainUntil(
+        [this]() { return this->CountWith(Attr::Attribute(Attr::RubbleName, nString("1:0"))) == 1; }));
+    this->SendFromClient(From<StatsRequest>(0));
+    ASSERT_TRUE(DrainUntil([this]() { return this->client->GetPlayerStats()[1].towersLost == 1; }));
+    PlayerStatsTable stats = this->client->GetPlayerStats();
+    EXPECT_EQ(stats[0].projectilesFired, 1);
+    EXPECT_EQ(stats[0].projectilesHit, 1);
+    EXPECT_EQ(stats[0].towersDestroyed, 1);
+    EXPECT_EQ(stats[0].towersLost, 0);
+    EXPECT_TRUE(this->PeerNext(NetMessageType::TowerHit, 300).empty());
+    EXPECT_TRUE(this->PeerNext(NetMessageType::ProjectileImpact, 300).empty());
+    this->Frame(10.1);
+    EXPECT_EQ(Entity("1:0"), nullptr);
 }
 } // namespace
