@@ -9,6 +9,7 @@
 #include "attrids/coreattrids.h"
 #include "attrids/frameworkattrids.h"
 #include "attrids/gameattrids.h"
+#include "graphics/cameraentity.h"
 #include "kernel/ntimeserver.h"
 #include "logwriter.h"
 #include "message/entitymessages.h"
@@ -344,6 +345,82 @@ INSTANTIATE_TEST_SUITE_P(Cases, TowerNeedleTest,
                          testing::Values(NeedleCase{ 0.0f, 1.0f, 0.0f }, NeedleCase{ -5.0f, 1.0f, 0.0f },
                                          NeedleCase{ 50.0f, 1.0f - 0.5f * 5.9341197f, 0.005f },
                                          NeedleCase{ 100.0f, -3.0f, 0.01f }, NeedleCase{ 300.0f, -3.0f, 0.01f }));
+
+//------------------------------------------------------------------------------
+//  control, sight and ammunition choice
+
+TEST_F(TowerPropertyTest, GainingControlShowsTheSightAndLosingItReportsAimAndState)
+{
+    MatchPeer& peer = this->Join();
+    Game::Entity* tower = this->MakeTower("1:0", 5.0f);
+    Ptr<Graphics::CameraEntity> camera = Graphics::CameraEntity::Create();
+    this->effects.level->SetCamera(camera);
+    TowerHud* hud = TowerHud::Instance();
+    hud->SetCrosshairPosition(-1.0f, -1.0f);
+    ClearCalls();
+
+    Prop(tower)->OnGainControl();
+    EXPECT_EQ(this->client->GetCurrentTowerEntity(), tower);
+    EXPECT_TRUE(hud->AreBarsEnabled());
+    EXPECT_FLOAT_EQ(hud->healthGoal, 1.0f);
+    // the sight floats 8 units ahead of the barrel and 1.617 above it
+    EXPECT_EQ(Calls("Probe."), (Strings{ "Probe.UpdateTransform  unlocked 5 3.617 8", "Probe.GfxSetVisible  unlocked true" }));
+    EXPECT_EQ(Calls("TowerHud::ShowCrosshair").size(), 1u);
+    EXPECT_EQ(Calls("TowerHud::ShowAmmoChosen"), (Strings{ "TowerHud::ShowAmmoChosen 0" }));
+    // the camera at the origin looks down -z: the crosshair sits on the screen's vertical centre line
+    const vector2 level = hud->GetCrosshairPosition();
+    EXPECT_FLOAT_EQ(level.x, 0.5f);
+    EXPECT_GT(level.y, 0.0f);
+    EXPECT_LT(level.y, 0.5f);
+    // the aim point turns about the camera's x axis by minus the pitch: a positive pitch lowers it
+    Prop(tower)->SetTargetPitch(0.1f);
+    Prop(tower)->UpdateSight();
+    const float raised = hud->GetCrosshairPosition().y;
+    EXPECT_GT(raised, level.y);
+    // a point behind the camera leaves it where it was
+    camera->SetTransform(At(0.0f, 0.0f, -100.0f));
+    Prop(tower)->SetTargetPitch(0.0f);
+    Prop(tower)->UpdateSight();
+    EXPECT_EQ(hud->GetCrosshairPosition().y, raised);
+    EXPECT_TRUE(peer.Receive(200).empty());
+
+    ClearCalls();
+    Prop(tower)->SetTargetYaw(0.25f);
+    Prop(tower)->OnLoseControl();
+    TowerAim aim = peer.Expect<TowerAim>(8);
+    EXPECT_EQ(aim.towerIndex, 0);
+    EXPECT_EQ(aim.teamIndex, 1);
+    EXPECT_FLOAT_EQ(aim.targetYaw, 0.25f);
+    EXPECT_FLOAT_EQ(aim.targetPitch, 0.0f);
+    EXPECT_EQ(peer.Expect<TowerState>(25).ammoLevels[0], 2);
+    EXPECT_FALSE(hud->AreBarsEnabled());
+    EXPECT_EQ(Calls("Probe.GfxSetVisible"), (Strings{ "Probe.GfxSetVisible  unlocked false" }));
+    EXPECT_EQ(Calls("TowerHud::ShowAmmoNormal").size(), 3u);
+    this->effects.level->SetCamera(nullptr);
+}
+
+TEST_F(TowerPropertyTest, ChoosingAnotherKindPlaysTheChangeSoundOnceAndMarksOnlyALoadedKind)
+{
+    Game::Entity* tower = this->MakeTower("1:0", 5.0f);
+    this->client->SetCurrentTowerEntity(tower);
+    Game::Entity* barrel = Entity("1:0_Barrel");
+    this->Frame(11.0);   // the sounds started with the parts have ended
+    ClearCalls();
+    EXPECT_TRUE(Prop(tower)->SelectAmmo(1));
+    EXPECT_EQ(Prop(tower)->GetCurrentAmmoKind(), 1);
+    EXPECT_EQ(CountSounds("Change_Ammo", barrel), 1);
+    EXPECT_EQ(Calls("TowerHud::ShowAmmo"),
+              (Strings{ "TowerHud::ShowAmmoNormal 0", "TowerHud::ShowAmmoNormal 1", "TowerHud::ShowAmmoNormal 2",
+                        "TowerHud::ShowAmmoChosen 1" }));
+    EXPECT_FALSE(Prop(tower)->SelectAmmo(1));
+    // a kind without shells is chosen but not marked; no second sound while the first plays
+    SetLevels(tower, 2, 2, 0);
+    ClearCalls();
+    EXPECT_TRUE(Prop(tower)->SelectAmmo(2));
+    EXPECT_EQ(CountSounds("Change_Ammo", barrel), 1);
+    EXPECT_TRUE(Calls("TowerHud::ShowAmmoChosen").empty());
+    EXPECT_FALSE(Prop(tower)->CanFire());
+}
 
 //------------------------------------------------------------------------------
 //  firing
