@@ -13,7 +13,6 @@
 #include "attr/attributedefinitionbase.h"
 #include "attrids/coreattrids.h"
 #include "attrids/gameattrids.h"
-#include "audio/audioserver.h"
 #include "db2/dbserver.h"
 #include "game/entity.h"
 #include "game/server.h"
@@ -34,13 +33,13 @@
 #include "properties/towersettransform.h"
 #include "support/graphicsworld.h"
 #include "support/materialsfile.h"
-#include "vfx/vfxserver.h"
+#include "towerbenchworld.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,18 +49,6 @@ const int NumTowers = 20;
 const int NumShots = 50;
 const int NumFrames = 3000;
 const double FrameTime = 1.0 / 60.0;
-
-/// the columns of every category after Id
-const char* const Columns =
-    "Name TEXT, Transform BLOB, ColorID INTEGER, TornloberOffset BLOB, FirePowerBarStartAngle REAL, "
-    "TowerCameraPosition BLOB, TowerCameraOffset BLOB, TowerCameraLookatDirection BLOB, ProjectileID INTEGER, "
-    "CurrentAmmo INTEGER, MaxAmmunition INTEGER, ReloadTime REAL, ChargeTimeModifier REAL, Damage INTEGER, "
-    "Pickable TEXT, SoundResource TEXT, DefaultAmmunition TEXT, Health INTEGER, TowerAimDegrees_MaxX REAL, "
-    "TowerAimDegrees_MinX REAL, TowerAimDegrees_MaxY REAL, TowerAimDegrees_MinY REAL, TowerAimScaleX REAL, "
-    "TowerAimScaleY REAL, TowerTurnRateX REAL, TowerTurnRateY REAL, TowerFirePower_Min REAL, "
-    "TowerFirePower_Max REAL, TowerFirePower_Tweak REAL, TowerRecoilTime REAL, TowerBarrelOffset BLOB, "
-    "TowerFireShakeIntensity REAL, TowerFireShakeRange REAL, TowerFireShakeDuration REAL, Physics TEXT, "
-    "Graphics TEXT, PhysicCategory TEXT, VelocityVector BLOB, RubbleName TEXT, IdOfEntityToFocusWhenDone INTEGER";
 
 const char* const ShotFile = R"(<?xml version="1.0"?>
 <Physics>
@@ -90,55 +77,11 @@ const char* const Resources[] = { "towers",         "towers/tower_base_0",   "to
                                   "bench/shot",   "bench/shot/body",       "bench/capsule",
                                   "bench/capsule/body", "bench/smoke" };
 
-void
-Exec(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    if (SQLITE_OK != sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error))
-    {
-        n_error("towerbench: %s\n", error);
-    }
-}
-
-/// the categories with their templates, and the blueprints
+/// the databases and the blueprints
 void
 WriteWorld(const std::filesystem::path& dir)
 {
-    const char* const categories[] = { "Tower", "Projectile", "Simpler", "Capsule" };
-    sqlite3* db = nullptr;
-    sqlite3_open((dir / "static.db4").c_str(), &db);
-    Exec(db, "CREATE TABLE _Categories (CategoryName TEXT, IsVirtualCategory INTEGER, IsSpecialCategory INTEGER, "
-             "CategoryTemplateTable TEXT, CategoryInstanceTable TEXT)");
-    for (const char* category : categories)
-    {
-        const std::string name(category);
-        Exec(db, "INSERT INTO _Categories VALUES ('" + name + "', 0, 0, '_Template_" + name + "', '_Instance_" + name +
-                     "')");
-        Exec(db, "CREATE TABLE _Template_" + name + " (Id TEXT, " + Columns + ")");
-    }
-    Exec(db, "INSERT INTO _Template_Tower (Id, DefaultAmmunition, Health, TowerAimDegrees_MaxX, TowerAimDegrees_MinX, "
-             "TowerAimDegrees_MaxY, TowerAimDegrees_MinY, TowerAimScaleX, TowerAimScaleY, TowerTurnRateX, "
-             "TowerTurnRateY, TowerFirePower_Min, TowerFirePower_Max, TowerFirePower_Tweak, TowerRecoilTime, "
-             "Pickable) VALUES ('Tower', 'Projectile', 100, 90, -90, 45, -10, 0.01, 0.01, 1, 1, 20, 100, 30, 1, "
-             "'Tower')");
-    for (const char* kind : { "Projectile", "Smoke", "Flak" })
-    {
-        Exec(db, std::string("INSERT INTO _Template_Projectile (Id, CurrentAmmo, MaxAmmunition, ReloadTime, "
-                             "ChargeTimeModifier, Physics, Graphics, PhysicCategory, Pickable) VALUES ('") +
-                     kind + "', 2, 2, 3, 1.5, 'shot', 'bench/shot', 'Projectile', 'None')");
-    }
-    Exec(db, "INSERT INTO _Template_Capsule (Id, Physics, Graphics, PhysicCategory, Pickable) VALUES "
-             "('Capsule', 'capsule', 'bench/capsule', 'Capsule', 'None')");
-    sqlite3_close(db);
-
-    sqlite3_open((dir / "game.db4").c_str(), &db);
-    for (const char* category : categories)
-    {
-        Exec(db, std::string("CREATE TABLE _Instance_") + category +
-                     " (Id TEXT, Guid BLOB PRIMARY KEY, _Level TEXT, _Layers TEXT, " + Columns + ")");
-    }
-    sqlite3_close(db);
-
+    TowerBenchWorld::WriteDatabases(dir);
     std::ofstream(dir / "tables/blueprints.xml")
         << "<BluePrints>\n"
            "<Entity type=\"Tower\" cppclass=\"Entity\"><Property type=\"TowerProperty\"/></Entity>\n"
@@ -186,14 +129,7 @@ public:
         {
             this->kernel->New("ntransformnode", (std::string("/res/gfx/") + resource).c_str());
         }
-        this->soundServer = this->kernel->New("nxactsoundserver3", "/sys/servers/audio");
-        this->audioServer = Audio::AudioServer::Create();
-        this->audioServer->Open();
-        this->vfxServer = VFX::VfxServer::Create();
-        this->vfxServer->Open();
-        MaterialsFile::Write(data / "tables/effects.xml",
-                             { { "effects", { { "Name", "File", "Timeout" }, { "tower_muzzle_smoke", "bench/smoke", "1" } } } });
-        this->vfxServer->LoadEffectBank("data:tables/effects.xml");
+        this->effects = std::make_unique<TowerBenchWorld::EffectServers>(this->kernel, data, "bench/smoke");
 
         this->gameServer = Game::Server::Create();
         this->gameServer->Open();
@@ -239,11 +175,7 @@ public:
         this->physicsServer->Close();
         this->physicsServer = nullptr;
         this->gameServer = nullptr;
-        this->vfxServer->Close();
-        this->vfxServer = nullptr;
-        this->audioServer->Close();
-        this->audioServer = nullptr;
-        this->soundServer->Release();
+        this->effects.reset();
         this->server->SetLevel(nullptr);
         this->level = nullptr;
         this->categoryManager->OnDeactivate();
@@ -266,7 +198,7 @@ public:
         this->gameTime->UpdateTime(FrameTime);
         this->physicsServer->SetTime(this->gameTime->GetTime());
         this->entityManager->OnFrame();
-        this->vfxServer->EndScene();
+        this->effects->Vfx()->EndScene();
     }
 
 private:
@@ -300,9 +232,7 @@ private:
     Ptr<Db2::DbServer> dbServer;
     Ptr<Managers::CategoryManager> categoryManager;
     Ptr<Managers::FactoryManager> factoryManager;
-    nRoot* soundServer = nullptr;
-    Ptr<Audio::AudioServer> audioServer;
-    Ptr<VFX::VfxServer> vfxServer;
+    std::unique_ptr<TowerBenchWorld::EffectServers> effects;
     Ptr<Game::Server> gameServer;
     Ptr<Physics::Server> physicsServer;
     Ptr<Physics::Level> physicsLevel;
