@@ -194,6 +194,14 @@ protected:
     int CountWith(const Attr::Attribute& attr) { return this->entityManager->GetEntitiesByAttr(attr).Size(); }
 };
 
+using TowerPropertyDeathTest = TowerPropertyTest;
+
+TEST_F(TowerPropertyDeathTest, ATowerWithoutAValidDefaultAmmunitionStops)
+{
+    EXPECT_DEATH(this->MakeTower("1:0", 5.0f, { Attr::Attribute(Attr::DefaultAmmunition, nString("Cannonball")) }),
+                 "Incorrect projectiletypename!");
+}
+
 //------------------------------------------------------------------------------
 //  aiming and turning
 
