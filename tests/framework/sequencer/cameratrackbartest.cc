@@ -122,6 +122,31 @@ TEST_F(CameraTrackBarTest, ACameraHeldByAnotherSequenceIsNeitherSteeredNorReleas
     EXPECT_FALSE(this->prints->Contains("already in use")) << "the bar never asks for a camera in use";
 }
 
+TEST_F(CameraTrackBarTest, AnInactiveCameraBarNeitherTakesNorSteersTheCamera)
+{
+    Ptr<TrackSequencer> sequence = this->Load(DocOf(TrackOf(0, CameraBar(0, 5, 1.0f)), Rate(25)));
+    sequence->GetAllTrackBars()[0]->OnFrame(3.0f);
+    EXPECT_FALSE(this->Manager()->IsCutsceneCameraInUse());
+    EXPECT_TRUE(this->TakeJournal().empty());
+}
+
+/// the sequencer manager without a cutscene camera
+class CameraWithoutCutsceneCameraTest : public BarWorld
+{
+};
+
+TEST_F(CameraWithoutCutsceneCameraTest, PlaysWithoutSendingAnything)
+{
+    Ptr<TrackSequencer> sequence = this->Load(DocOf(TrackOf(0, CameraBar(0, 5, 1.0f)), Rate(25)));
+    sequence->Play();
+    this->Advance(0.1);
+    sequence->Update();
+    EXPECT_FALSE(this->sequencerManager->IsCutsceneCameraInUse());
+    this->Advance(0.2);
+    sequence->Update();
+    EXPECT_TRUE(sequence->GetAllTrackBars()[0]->IsDone());
+}
+
 TEST_F(CameraTrackBarTest, EachEntryStartsAShakeOfTheBarsLengthThatOutlivesTheSequence)
 {
     Ptr<TrackSequencer> sequence = this->Load(DocOf(TrackOf(0, BarOf("CameraShakeTrackBar", 0, 50,
