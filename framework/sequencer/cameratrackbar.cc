@@ -28,46 +28,40 @@ CameraTrackBar::~CameraTrackBar()
 {
 }
 
-void
-CameraTrackBar::CollectActiveCameraTrackBars(Util::Array<Ptr<CameraTrackBar>>& bars, bool firstOnly) const
+CameraTrackBar*
+CameraTrackBar::CollectActiveCameraTrackBars(Util::Array<Ptr<CameraTrackBar>>* bars) const
 {
     for (const Ptr<Track>& track : this->GetTrack()->GetSequencer()->GetTracks())
     {
         for (IndexT i = 0; i < track->GetNumTrackBars(); i++)
         {
             TrackBar* bar = track->GetTrackBarAt(i).get();
-            if (bar->IsActive() && bar->IsA(CameraTrackBar::RTTI))
+            if (!bar->IsActive() || !bar->IsA(CameraTrackBar::RTTI))
             {
-                bars.Append(static_cast<CameraTrackBar*>(bar));
-                if (firstOnly)
-                {
-                    return;
-                }
+                continue;
             }
+            if (nullptr == bars)
+            {
+                return static_cast<CameraTrackBar*>(bar);
+            }
+            bars->Append(static_cast<CameraTrackBar*>(bar));
         }
     }
+    return nullptr;
 }
 
 Util::Array<Ptr<CameraTrackBar>>
 CameraTrackBar::GetActiveCameraTrackBars() const
 {
     Util::Array<Ptr<CameraTrackBar>> bars;
-    this->CollectActiveCameraTrackBars(bars, false);
+    this->CollectActiveCameraTrackBars(&bars);
     return bars;
-}
-
-bool
-CameraTrackBar::IsFirstActiveCameraTrackBar() const
-{
-    Util::Array<Ptr<CameraTrackBar>> first;
-    this->CollectActiveCameraTrackBars(first, true);
-    return !first.IsEmpty() && (this == first[0].get());
 }
 
 void
 CameraTrackBar::OnFrame(float frame)
 {
-    if (!SequencerManager::HasInstance() || !this->IsFirstActiveCameraTrackBar())
+    if (!SequencerManager::HasInstance() || (this != this->CollectActiveCameraTrackBars(nullptr)))
     {
         return;
     }

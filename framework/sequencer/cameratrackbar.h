@@ -39,10 +39,8 @@ protected:
     virtual ~CameraTrackBar();
 
 private:
-    /// append the active camera bars of the sequence, only the first one when asked
-    void CollectActiveCameraTrackBars(Util::Array<Ptr<CameraTrackBar>>& bars, bool firstOnly) const;
-    /// true when this bar is the first active camera bar of the sequence
-    bool IsFirstActiveCameraTrackBar() const;
+    /// append the active camera bars of the sequence to bars; without bars, return the first one (or null)
+    CameraTrackBar* CollectActiveCameraTrackBars(Util::Array<Ptr<CameraTrackBar>>* bars) const;
     /// send the placement and angle of view to the camera this sequence holds
     void SendToCamera(float frame, bool curves);
     /// give the camera back when this sequence holds it

@@ -5,6 +5,7 @@
 //  sequencer manager's cutscene camera journaling what it is sent.
 //------------------------------------------------------------------------------
 #include "sequencer/camerashaketrackbar.h"
+#include "sequencer/cameratrackbar.h"
 #include "support/matrixnear.h"
 #include "trackbarworld.h"
 #include "vfx/shakeeffect.h"
@@ -51,6 +52,8 @@ TEST_F(CameraTrackBarTest, OnlyTheFirstActiveCameraBarInTrackOrderSteersAndTheAn
     this->PlayTo(sequence, 5.0f);
     EXPECT_EQ(this->TakeJournal(), (Journal{ "camera", "angle 60", "camera", "angle 60" }));
     EXPECT_FLOAT_EQ(this->cameraLog->transform.GetPosition().x, 1.0f);
+    auto* second = static_cast<Sequencer::CameraTrackBar*>(sequence->GetTracks()[1]->GetTrackBarAt(0).get());
+    EXPECT_EQ(second->GetActiveCameraTrackBars().Size(), 2);
 }
 
 TEST_F(CameraTrackBarTest, TheCameraIsGivenBackBetweenTwoBarsAndTakenAgain)
