@@ -183,6 +183,9 @@ AmbienceBubbleTrackBar::ParseParameter(nStream& stream, const nString& name)
 bool
 AmbienceBubbleTrackBar::ParseAttributes(nStream& stream)
 {
+    // a reloaded element starts from no values, so that one it no longer names is no longer written
+    this->floatParameters.Clear();
+    this->colorParameters.Clear();
     const bool ok = ParseAttributeList(stream, [this, &stream](const nString& name) {
         if (name == "transform")
         {

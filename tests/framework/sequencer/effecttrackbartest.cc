@@ -167,6 +167,19 @@ TEST_F(EffectTrackBarTest, BubbleWritesOnlyItsOwnAttributesWithColoursOutOf255An
     EXPECT_FLOAT_EQ(bubble->GetVector4(BloomColor).x, 9.0f);
 }
 
+TEST_F(EffectTrackBarTest, AReloadedBubbleNoLongerWritesWhatItsElementDropped)
+{
+    const std::string fog = Transform("fogColor", Constant("r", 255.0f) + Constant("g", 0.0f) + Constant("b", 0.0f) + Constant("a", 255.0f));
+    Ptr<TrackSequencer> sequence = this->Load(OneBar("AmbienceBubbleTrackBar", fog + Constant("fogHeight", 1.0f)));
+    Sequencer::TrackBar* bar = sequence->GetAllTrackBars()[0].get();
+    ASSERT_TRUE(Reload(bar, BarOf("AmbienceBubbleTrackBar", 0, 10, Constant("fogHeight", 2.0f))));
+    this->Play(sequence);
+    Game::Entity* bubble = static_cast<Sequencer::AmbienceBubbleTrackBar*>(bar)->GetBubbleEntity();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FLOAT_EQ(bubble->GetVector4(FogColor).x, 9.0f) << "the template's colour";
+    EXPECT_FLOAT_EQ(bubble->GetFloat(FogHeight), 2.0f);
+}
+
 TEST_F(EffectTrackBarTest, BubbleWithoutTransformSitsAtTheOriginAndOtherwiseFollowsItsCurveWhilePlaying)
 {
     Ptr<TrackSequencer> plain = this->Load(OneBar("AmbienceBubbleTrackBar", ""));
