@@ -2,6 +2,11 @@
 //  remote/commandhandler.cc
 //------------------------------------------------------------------------------
 #include "remote/commandhandler.h"
+#include "game/entity.h"
+#include "managers/categorymanager.h"
+#include "managers/factorymanager.h"
+#include "message/dispatcher.h"
+#include "message/entitymessages.h"
 
 namespace Remote
 {
@@ -36,5 +41,32 @@ CommandHandler::HandleCommand(const CmdLineArgs&)
 {
     n_assert(this->isRegistered);
     return true;
+}
+
+bool
+CommandHandler::CanCreateEntity(const nString& category, const nString& templateName)
+{
+    Managers::CategoryManager* categories = Managers::CategoryManager::Instance();
+    if (!categories->HasCategory(category) || !categories->GetCategory(category).HasInstanceDataset() ||
+        !Managers::FactoryManager::Instance()->HasBlueprint(category))
+    {
+        n_printf("Remote: no entities of category '%s' can be made!\n", category.Get());
+        return false;
+    }
+    if (templateName.IsValid() &&
+        (!categories->HasTemplateTable(category) || !categories->GetTemplateById(category, templateName).IsValid()))
+    {
+        n_printf("Remote: category '%s' has no template '%s'!\n", category.Get(), templateName.Get());
+        return false;
+    }
+    return true;
+}
+
+void
+CommandHandler::SendTransform(Game::Entity* entity, const matrix44& transform)
+{
+    Ptr<Message::SetTransform> msg = Message::SetTransform::Create();
+    msg->UpdateTransform::SetTransform(transform);
+    entity->GetDispatcher()->HandleMessage(msg);
 }
 } // namespace Remote

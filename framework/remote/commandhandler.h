@@ -8,7 +8,15 @@
 //------------------------------------------------------------------------------
 #include "foundation/refcounted.h"
 
+#include "util/nstring.h"
+
 class CmdLineArgs;
+class matrix44;
+
+namespace Game
+{
+class Entity;
+}
 
 namespace Remote
 {
@@ -32,6 +40,11 @@ public:
 protected:
     /// the handler must be unregistered
     virtual ~CommandHandler();
+    /// true when an entity of a category can be made from a template, or from attributes when the template
+    /// is empty; what is missing is printed
+    static bool CanCreateEntity(const nString& category, const nString& templateName);
+    /// hand an entity a transform message at once
+    static void SendTransform(Game::Entity* entity, const matrix44& transform);
 
 private:
     bool isRegistered;

@@ -5,7 +5,10 @@
 //  One timed action of a track between a start and an end frame (both
 //  inclusive). The base reads the attributes every track bar shares; the
 //  concrete classes, registered as "Sequencer::" + their type name, do the
-//  work in the virtual operations their track and sequence call.
+//  work in the virtual operations their track and sequence call. The bars
+//  that place things share the placement rule kept here: curves while the
+//  sequence plays or once the bar has been updated, constants before, and
+//  world = local × transform × the sequence's global transformation.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "foundation/refcounted.h"

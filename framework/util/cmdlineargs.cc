@@ -10,7 +10,8 @@
 CmdLineArgs::CmdLineArgs(const nString& line, ErrorMode mode) :
     cmdLine(line),
     errorMode(mode),
-    isValid(false)
+    isValid(false),
+    hasErrors(false)
 {
     this->Parse();
 }
@@ -49,6 +50,7 @@ CmdLineArgs::Report(const char* fmt, ...) const
     else
     {
         n_printf("%s\n", text.Get());
+        this->hasErrors = true;
     }
 }
 

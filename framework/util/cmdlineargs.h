@@ -9,7 +9,8 @@
 //  By default a malformed line or a missing argument is a fatal error (the
 //  lines of our own data). A line from outside is parsed with PrintErrors:
 //  the same texts are printed, IsValid tells whether the line parsed, and a
-//  getter whose argument is missing or unreadable answers an empty value.
+//  getter whose argument is missing or unreadable answers an empty value
+//  and HasErrors turns true.
 //------------------------------------------------------------------------------
 #include "mathlib/matrix44.h"
 #include "mathlib/vector3.h"
@@ -32,6 +33,8 @@ public:
 
     /// true when the line is a command name followed by name/value pairs
     bool IsValid() const;
+    /// true once a getter reported a missing or unreadable argument (PrintErrors)
+    bool HasErrors() const;
     /// the whole line
     const nString& GetCmdLine() const;
     /// the command name
@@ -83,6 +86,7 @@ private:
     Util::Array<nString> argValues;
     ErrorMode errorMode;
     bool isValid;
+    mutable bool hasErrors;
 };
 
 //------------------------------------------------------------------------------
@@ -90,6 +94,12 @@ inline bool
 CmdLineArgs::IsValid() const
 {
     return this->isValid;
+}
+
+inline bool
+CmdLineArgs::HasErrors() const
+{
+    return this->hasErrors;
 }
 
 inline const nString&

@@ -1,4 +1,3 @@
-// Minimal: answers every "cutscenecontrol" command with true; the command's work comes with the sequencer edit mode.
 #pragma once
 //------------------------------------------------------------------------------
 //  Remote::CutsceneControl

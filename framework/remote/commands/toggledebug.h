@@ -1,4 +1,3 @@
-// Minimal: answers every "toggledebug" command with true; the command's work comes with the sequencer edit mode.
 #pragma once
 //------------------------------------------------------------------------------
 //  Remote::ToggleDebug

@@ -2,6 +2,8 @@
 //  remote/commands/togglepause.cc
 //------------------------------------------------------------------------------
 #include "remote/commands/togglepause.h"
+#include "game/gametimesource.h"
+#include "managers/timemanager.h"
 #include "util/cmdlineargs.h"
 
 namespace Remote
@@ -12,6 +14,15 @@ bool
 TogglePause::HandleCommand(const CmdLineArgs& args)
 {
     n_assert(args.GetCmdName() == "togglepause");
-    return CommandHandler::HandleCommand(args);
+    Managers::TimeManager* timeManager = Managers::TimeManager::Instance();
+    if (Game::GameTimeSource::Instance()->IsPaused())
+    {
+        timeManager->ContinueAllTimeSources();
+    }
+    else
+    {
+        timeManager->PauseAllTimeSources();
+    }
+    return true;
 }
 } // namespace Remote

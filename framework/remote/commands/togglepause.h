@@ -1,4 +1,3 @@
-// Minimal: answers every "togglepause" command with true; the command's work comes with the sequencer edit mode.
 #pragma once
 //------------------------------------------------------------------------------
 //  Remote::TogglePause

@@ -1,4 +1,3 @@
-// Minimal: answers every "updatecamera" command with true; the command's work comes with the sequencer edit mode.
 #pragma once
 //------------------------------------------------------------------------------
 //  Remote::UpdateCamera

@@ -170,4 +170,18 @@ TEST_F(GraphicsObjectTrackBarTest, AnAttributeWithoutANameRefusesTheDocument)
     EXPECT_TRUE(this->prints->Contains("attribute 'name' doesn't exist"));
     EXPECT_EQ(this->NumShapes(), 0);
 }
+
+TEST_F(GraphicsObjectTrackBarTest, WithoutALevelTheEntityStaysOutsideAndTheBarStillPlays)
+{
+    this->graphicsServer->SetLevel(nullptr);
+    Ptr<Sequencer::GraphicsObjectTrackBar> bar = this->LoadBar(AttrOf("graphicsname", "test/obj"));
+    Graphics::Entity* entity = bar->GetGraphicsEntity();
+    ASSERT_NE(entity, nullptr);
+    EXPECT_FALSE(entity->IsActive());
+    this->track->Update(12.0f);
+    EXPECT_TRUE(entity->GetVisible());
+    this->sequencer->Clear();
+    EXPECT_EQ(bar->GetGraphicsEntity(), nullptr);
+    this->graphicsServer->SetLevel(this->graphicsLevel);
+}
 } // namespace
