@@ -260,6 +260,12 @@ SequencerManager::CloseEditorSequence()
     this->editorSequencer->Clear();
 }
 
+void
+SequencerManager::SetSelectedTrackBars(const Util::Array<nGuid>& guids)
+{
+    this->trackBarSelectionList = guids;
+}
+
 bool
 SequencerManager::IsTrackBarSelected(const nGuid& guid) const
 {

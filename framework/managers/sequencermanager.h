@@ -83,6 +83,8 @@ public:
     const Ptr<Sequencer::TrackSequencer>& GetEditorSequencer() const;
     /// clear the editor sequence
     void CloseEditorSequence();
+    /// replace the track bars selected in the track editor
+    void SetSelectedTrackBars(const Util::Array<nGuid>& guids);
     /// true when the track editor selected the track bar of a guid
     bool IsTrackBarSelected(const nGuid& guid) const;
     /// the font of the debug texts
