@@ -165,4 +165,16 @@ CameraTrackBar::Discard()
     }
     TrackBar::Discard();
 }
+
+const AnimatedParameter<3>*
+CameraTrackBar::GetTranslationParameter() const
+{
+    return &this->translation;
+}
+
+const AnimatedParameter<3>*
+CameraTrackBar::GetRotationParameter() const
+{
+    return &this->rotation;
+}
 } // namespace Sequencer

@@ -19,6 +19,10 @@ class CameraTrackBar : public TrackBar
 public:
     /// constructor: at the origin, angle of view 45 degrees
     CameraTrackBar();
+    /// the animated translation
+    const AnimatedParameter<3>* GetTranslationParameter() const override;
+    /// the animated rotation
+    const AnimatedParameter<3>* GetRotationParameter() const override;
 
     /// take the camera when free and send it the frame's placement and angle
     void OnFrame(float frame) override;

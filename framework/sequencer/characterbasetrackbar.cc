@@ -369,4 +369,16 @@ CharacterBaseTrackBar::FadeClip(Graphics::CharEntity* entity, const nString& cli
 {
     entity->FadeAnimation(clip, weight, 0.0, 0.0, 0.0f, 0.0f, 1.0f, clipTime, false, false, isClipName);
 }
+
+const AnimatedParameter<3>*
+CharacterBaseTrackBar::GetTranslationParameter() const
+{
+    return &this->translation;
+}
+
+const AnimatedParameter<3>*
+CharacterBaseTrackBar::GetRotationParameter() const
+{
+    return &this->rotation;
+}
 } // namespace Sequencer

@@ -43,6 +43,10 @@ public:
 
     /// constructor
     CharacterBaseTrackBar();
+    /// the animated translation
+    const AnimatedParameter<3>* GetTranslationParameter() const override;
+    /// the animated rotation
+    const AnimatedParameter<3>* GetRotationParameter() const override;
 
     /// place the character, blend the clips, move the attachments
     void OnFrame(float frame) override;

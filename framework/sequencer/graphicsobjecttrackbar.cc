@@ -122,4 +122,16 @@ GraphicsObjectTrackBar::GetGraphicsEntity() const
 {
     return this->graphicsEntity.GetRaw();
 }
+
+const AnimatedParameter<3>*
+GraphicsObjectTrackBar::GetTranslationParameter() const
+{
+    return &this->translation;
+}
+
+const AnimatedParameter<3>*
+GraphicsObjectTrackBar::GetRotationParameter() const
+{
+    return &this->rotation;
+}
 } // namespace Sequencer

@@ -18,6 +18,10 @@ class GraphicsObjectTrackBar : public TrackBar
 public:
     /// constructor
     GraphicsObjectTrackBar();
+    /// the animated translation
+    const AnimatedParameter<3>* GetTranslationParameter() const override;
+    /// the animated rotation
+    const AnimatedParameter<3>* GetRotationParameter() const override;
 
     /// place the entity for the frame
     void OnFrame(float frame) override;

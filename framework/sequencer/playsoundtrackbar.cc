@@ -190,4 +190,10 @@ PlaySoundTrackBar::GetSound() const
 {
     return this->sound.GetRaw();
 }
+
+const AnimatedParameter<3>*
+PlaySoundTrackBar::GetTranslationParameter() const
+{
+    return &this->translation;
+}
 } // namespace Sequencer

@@ -23,6 +23,8 @@ class PlaySoundTrackBar : public TrackBar
 public:
     /// constructor: ambient, volume 1 %
     PlaySoundTrackBar();
+    /// the animated translation
+    const AnimatedParameter<3>* GetTranslationParameter() const override;
 
     /// the frame's volume and placement; does not restart the sound
     void OnFrame(float frame) override;

@@ -242,4 +242,16 @@ PointLightTrackBar::GetLightEntity() const
 {
     return this->lightEntity.GetRaw();
 }
+
+const AnimatedParameter<3>*
+PointLightTrackBar::GetTranslationParameter() const
+{
+    return &this->translation;
+}
+
+const AnimatedParameter<3>*
+PointLightTrackBar::GetRotationParameter() const
+{
+    return &this->rotation;
+}
 } // namespace Sequencer

@@ -26,6 +26,10 @@ class PointLightTrackBar : public TrackBar
 public:
     /// constructor: white (1 of 255), intensity 1, range 10, no shadow, no flicker
     PointLightTrackBar();
+    /// the animated translation
+    const AnimatedParameter<3>* GetTranslationParameter() const override;
+    /// the animated rotation
+    const AnimatedParameter<3>* GetRotationParameter() const override;
 
     /// place the light and refresh its description and flicker
     void OnFrame(float frame) override;

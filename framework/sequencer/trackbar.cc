@@ -143,6 +143,18 @@ TrackBar::OnAfterReload()
 {
 }
 
+const AnimatedParameter<3>*
+TrackBar::GetTranslationParameter() const
+{
+    return nullptr;
+}
+
+const AnimatedParameter<3>*
+TrackBar::GetRotationParameter() const
+{
+    return nullptr;
+}
+
 bool
 TrackBar::Parse(nStream& stream)
 {

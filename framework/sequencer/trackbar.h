@@ -67,6 +67,11 @@ public:
     /// after a reload, after the track was updated
     virtual void OnAfterReload();
 
+    /// the animated translation of a bar that places something, null for other bars
+    virtual const AnimatedParameter<3>* GetTranslationParameter() const;
+    /// the animated rotation (radians) of a bar that turns something, null for other bars
+    virtual const AnimatedParameter<3>* GetRotationParameter() const;
+
     /// read the common attributes; false (with a printed reason) for a missing type or a malformed guid
     bool Parse(nStream& stream);
     /// set the owning track

@@ -179,4 +179,16 @@ TransformTrackBar::GetChildGuids() const
     }
     return guids;
 }
+
+const AnimatedParameter<3>*
+TransformTrackBar::GetTranslationParameter() const
+{
+    return &this->translation;
+}
+
+const AnimatedParameter<3>*
+TransformTrackBar::GetRotationParameter() const
+{
+    return &this->rotation;
+}
 } // namespace Sequencer

@@ -19,6 +19,10 @@ class TransformTrackBar : public TrackBar
 public:
     /// constructor
     TransformTrackBar();
+    /// the animated translation
+    const AnimatedParameter<3>* GetTranslationParameter() const override;
+    /// the animated rotation
+    const AnimatedParameter<3>* GetRotationParameter() const override;
 
     /// place the dummy and push the composed transformation to every child
     void OnFrame(float frame) override;

@@ -3,9 +3,7 @@
 //------------------------------------------------------------------------------
 #include "placementfixture.h"
 #include "gfx2/ngfxserver2.h"
-
-#include <cstdio>
-#include <cstring>
+#include "support/debugdraws.h"
 
 namespace LevelEditorTest
 {
@@ -70,37 +68,7 @@ PlacementFixture::InputFrame(std::initializer_list<Input2::InputEvent> events, c
 std::vector<std::string>
 PlacementFixture::DrawnBy(const std::function<void()>& step)
 {
-    nGfxServer2* gfx = nGfxServer2::Instance();
-    Gfx::CallLog& log = this->engine->Recording().GetLog();
-    gfx->BeginFrame();
-    gfx->BeginScene();
-    gfx->BeginShapes();
-    log.Clear();
-    step();
-    gfx->EndShapes();
-    gfx->EndScene();
-    gfx->EndFrame();
-    std::vector<std::string> drawn;
-    char color[64] = "?";
-    for (const std::string& line : log.GetLines())
-    {
-        int location = 0;
-        float r = 0, g = 0, b = 0, a = 0;
-        unsigned type = 0, count = 0;
-        if (5 == sscanf(line.c_str(), "SetUniformFloats(%d, %g, %g, %g, %g", &location, &r, &g, &b, &a))
-        {
-            snprintf(color, sizeof(color), "%g %g %g %g", r, g, b, a);
-        }
-        else if (2 == sscanf(line.c_str(), "DrawPrimitiveUP(%u, %u,", &type, &count))
-        {
-            drawn.push_back(std::to_string(type) + " " + std::to_string(count) + " " + color);
-        }
-        else if (0 == strncmp(line.c_str(), "DrawIndexedPrimitive(", 21))
-        {
-            drawn.push_back(std::string("mesh ") + color);
-        }
-    }
-    return drawn;
+    return RecordedDebugDraws(nGfxServer2::Instance(), this->engine->Recording().GetLog(), step);
 }
 
 matrix44

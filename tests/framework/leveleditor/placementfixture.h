@@ -31,8 +31,7 @@ protected:
     void MoveMouseTo(const vector3& world);
     /// one input frame: the events, then the step inside the environment queries' frame
     void InputFrame(std::initializer_list<Input2::InputEvent> events, const std::function<void()>& step);
-    /// run a drawing step inside a frame's shape batch; the debug draws it made, in order, as
-    /// "mesh <r> <g> <b> <a>" or "<primitive type> <count> <r> <g> <b> <a>"
+    /// run a drawing step inside a frame's shape batch; the debug draws it made (RecordedDebugDraws)
     std::vector<std::string> DrawnBy(const std::function<void()>& step);
     /// a translation
     static matrix44 Translation(const vector3& t);
