@@ -15,13 +15,19 @@ PlacementFixture::SetUp()
 }
 
 void
+LookFrom(Graphics::CameraEntity* camera, const vector3& eye)
+{
+    matrix44 m;
+    m.SetPosition(eye);
+    camera->SetTransform(m);
+    m.InvertSimple();
+    nGfxServer2::Instance()->SetTransform(nGfxServer2::View, m);
+}
+
+void
 PlacementFixture::LookFrom(const vector3& eye)
 {
-    const matrix44 m = Translation(eye);
-    this->camera->SetTransform(m);
-    matrix44 view = m;
-    view.InvertSimple();
-    nGfxServer2::Instance()->SetTransform(nGfxServer2::View, view);
+    LevelEditorTest::LookFrom(this->camera, eye);
 }
 
 vector2

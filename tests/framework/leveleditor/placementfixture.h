@@ -15,6 +15,8 @@ namespace LevelEditorTest
 {
 /// the screen position whose mouse ray passes through a world point, by the graphics server's view and projection
 vector2 ScreenPositionOf(const vector3& world);
+/// put a camera and the graphics server's view at a point, looking down -z
+void LookFrom(Graphics::CameraEntity* camera, const vector3& eye);
 
 class PlacementFixture : public PropsTest::MouseFixture
 {
