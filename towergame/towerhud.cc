@@ -235,3 +235,51 @@ TowerHud::IsTeleportGlowVisible() const
 {
     return this->teleportGlowVisible;
 }
+
+void
+TowerHud::SetReloadProgress(float progress)
+{
+    this->reloadProgress = progress;
+}
+
+float
+TowerHud::GetReloadProgress() const
+{
+    return this->reloadProgress;
+}
+
+void
+TowerHud::SetBarsEnabled(bool enabled)
+{
+    this->barsEnabled = enabled;
+}
+
+bool
+TowerHud::AreBarsEnabled() const
+{
+    return this->barsEnabled;
+}
+
+void
+TowerHud::SetCrosshairPosition(float x, float y)
+{
+    this->crosshairPosition.Set(x, y);
+}
+
+vector2
+TowerHud::GetCrosshairPosition() const
+{
+    return this->crosshairPosition;
+}
+
+void
+TowerHud::SetFirePowerNeedleAngle(float angle)
+{
+    this->firePowerNeedleAngle = angle;
+}
+
+float
+TowerHud::GetFirePowerNeedleAngle() const
+{
+    return this->firePowerNeedleAngle;
+}

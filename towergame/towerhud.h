@@ -1,4 +1,4 @@
-// Minimal: no windows or GUI elements yet; the teleport bar's progress, the glow's visibility, the countdown digit and the reload background are kept as values, the ammunition counts are journaled, Update runs only the battle check, the tower's start angle and the teleport timer, the countdown has no end time and no health smoothing runs; the other operations store their values or journal.
+// Minimal: no windows or GUI elements yet; the teleport bar's progress, the glow's visibility, the reload bar's progress, the bars' switch, the crosshair's position, the fire-power needle's angle, the countdown digit and the reload background are kept as values, the ammunition counts are journaled, Update runs only the battle check, the tower's start angle and the teleport timer, the countdown has no end time and no health smoothing runs; the other operations store their values or journal.
 #pragma once
 //------------------------------------------------------------------------------
 //  TowerHud
@@ -6,6 +6,7 @@
 //  The battle HUD: reload, fire power, health, ammunition, the teleport bar
 //  and the punk notices.
 //------------------------------------------------------------------------------
+#include "mathlib/vector2.h"
 #include "util/nstring.h"
 
 #include <cstdint>
@@ -67,6 +68,22 @@ public:
     void SetTeleportGlowVisible(bool visible);
     /// true while the teleport glow shows
     bool IsTeleportGlowVisible() const;
+    /// set the reload bar's progress 0..1
+    void SetReloadProgress(float progress);
+    /// the reload bar's progress
+    float GetReloadProgress() const;
+    /// enable or disable the reload, fire-power and health bars
+    void SetBarsEnabled(bool enabled);
+    /// true while the tower bars are enabled
+    bool AreBarsEnabled() const;
+    /// move the crosshair's centre to a screen position 0..1
+    void SetCrosshairPosition(float x, float y);
+    /// the crosshair's centre
+    vector2 GetCrosshairPosition() const;
+    /// turn the fire-power needle to an angle in radians
+    void SetFirePowerNeedleAngle(float angle);
+    /// the fire-power needle's angle
+    float GetFirePowerNeedleAngle() const;
 
     double punkEndTime = 0.0;
     float healthGoal = 0.0f;
@@ -82,6 +99,10 @@ private:
 
     float teleportProgress = 0.0f;
     bool teleportGlowVisible = false;
+    float reloadProgress = 0.0f;
+    bool barsEnabled = false;
+    vector2 crosshairPosition;
+    float firePowerNeedleAngle = 0.0f;
     bool reloadBackgroundVisible = false;
     int punkedCountdown = 0;
 };

@@ -36,7 +36,9 @@ ClientProbe::SetupAcceptedMessages()
     this->AcceptMessage(Message::GfxSetVisible::Id);
     this->AcceptMessage(Message::TowerSetTransform::Id);
     this->AcceptMessage(Message::UpdateTransform::Id);
+    this->AcceptMessage(Message::SetTransform::Id);
     this->AcceptMessage(Message::CameraOrbit::Id);
+    this->AcceptMessage(Message::ApplyImpulseAtPos::Id);
     Game::Property::SetupAcceptedMessages();
 }
 
@@ -71,12 +73,26 @@ ClientProbe::HandleMessage(Message::Msg* msg)
         at.Format(" %g %g %g", m.m[3][0], m.m[3][1], m.m[3][2]);
         Foundation::CallLog::Record("Probe.UpdateTransform", arg + at);
     }
+    else if (msg->CheckId(Message::SetTransform::Id))
+    {
+        this->GetEntity()->SetTransform(static_cast<Message::SetTransform*>(msg)->GetTransform(), true);
+    }
     else if (msg->CheckId(Message::CameraOrbit::Id))
     {
         Message::CameraOrbit* orbit = static_cast<Message::CameraOrbit*>(msg);
         nString angles;
         angles.Format(" %g %g", orbit->GetHorizontal(), orbit->GetVertical());
         Foundation::CallLog::Record("Probe.CameraOrbit", arg + angles);
+    }
+    else if (msg->CheckId(Message::ApplyImpulseAtPos::Id))
+    {
+        Message::ApplyImpulseAtPos* impulse = static_cast<Message::ApplyImpulseAtPos*>(msg);
+        const vector3& i = impulse->GetImpulse();
+        const vector3& p = impulse->GetPosition();
+        nString values;
+        values.Format(" %g %g %g at %g %g %g%s", i.x, i.y, i.z, p.x, p.y, p.z,
+                      impulse->GetMultiplyByMass() ? " by mass" : "");
+        Foundation::CallLog::Record("Probe.ApplyImpulseAtPos", arg + values);
     }
     else
     {
@@ -136,6 +152,25 @@ const std::vector<std::vector<std::string>> GameColumns = {
     { "CameraHighStop", "REAL", "0.0" },
     { "CameraDistance", "REAL", "0.0" },
     { "CameraMinDistance", "REAL", "0.0" },
+    { "SoundResource", "TEXT", "''" },
+    { "DefaultAmmunition", "TEXT", "'Projectile'" },
+    { "Health", "INTEGER", "100" },
+    { "TowerAimDegrees_MaxX", "REAL", "90.0" },
+    { "TowerAimDegrees_MinX", "REAL", "-90.0" },
+    { "TowerAimDegrees_MaxY", "REAL", "45.0" },
+    { "TowerAimDegrees_MinY", "REAL", "-10.0" },
+    { "TowerAimScaleX", "REAL", "0.01" },
+    { "TowerAimScaleY", "REAL", "0.01" },
+    { "TowerTurnRateX", "REAL", "1.0" },
+    { "TowerTurnRateY", "REAL", "1.0" },
+    { "TowerFirePower_Min", "REAL", "20.0" },
+    { "TowerFirePower_Max", "REAL", "100.0" },
+    { "TowerFirePower_Tweak", "REAL", "30.0" },
+    { "TowerRecoilTime", "REAL", "1.0" },
+    { "TowerBarrelOffset", "BLOB", "V3(0, 2, 0)" },
+    { "TowerFireShakeIntensity", "REAL", "0.01" },
+    { "TowerFireShakeRange", "REAL", "50.0" },
+    { "TowerFireShakeDuration", "REAL", "0.005" },
 };
 
 /// add a game category with its templates and an empty instance table
@@ -171,7 +206,15 @@ ClientWorld::SetUp()
     AddGameCategory(this->world, "Tower", { "Tower" });
     AddGameCategory(this->world, "Tornlober", { "Esmeralda", "Balthazar" });
     AddGameCategory(this->world, "Projectile", { "Projectile", "Smoke", "Flak" });
+    AddGameCategory(this->world, "Capsule", { "Capsule" });
+    AddGameCategory(this->world, "DestroyedTower", { "DestroyedTower" });
+    AddGameCategory(this->world, "Simpler", {});
+    AddGameCategory(this->world, "AntiProjectile", {});
     this->world.blueprints.push_back({ "Tower", "Entity", { "TowerProperty", "ClientProbe" } });
+    this->world.blueprints.push_back({ "Capsule", "Entity", { "CapsuleProperty", "ClientProbe" } });
+    this->world.blueprints.push_back({ "DestroyedTower", "Entity", { "DestroyedTowerProperty", "ClientProbe" } });
+    this->world.blueprints.push_back({ "Simpler", "Entity", { "ClientProbe" } });
+    this->world.blueprints.push_back({ "AntiProjectile", "Entity", { "ClientProbe" } });
     this->world.blueprints.push_back({ "Tornlober", "Entity", { "TornloberProperty", "ClientProbe" } });
     this->world.blueprints.push_back({ "Projectile", "Entity", { "ProjectilePhysicsProperty", "ClientProbe" } });
     this->CreateWorld();
@@ -188,6 +231,7 @@ ClientWorld::SetUp()
     this->focusManager = Managers::FocusManager::Create();
     this->gameServer->AttachManager(this->entityManager);
     this->gameServer->AttachManager(this->focusManager);
+    this->gameServer->Start();
     this->effects.Enter(this->kernel, this->folder.Path() / "data");
 
     this->app.reset(new Application::App);
@@ -224,6 +268,7 @@ ClientWorld::TearDown()
     Foundation::CallLog::SetEnabled(false);
     this->focusManager->SetFocusEntity(nullptr);
     this->entityManager->RemoveAllEntities();
+    this->gameServer->Stop();
     this->gameServer->Close();
     this->focusManager = nullptr;
     this->entityManager = nullptr;

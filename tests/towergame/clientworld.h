@@ -3,11 +3,13 @@
 //  ClientWorld
 //
 //  The world of the match client tests: the test world's databases with
-//  the categories "Tower" (template "Tower"), "Tornlober" (templates
-//  "Esmeralda", "Balthazar") and "Projectile" ("Projectile", "Smoke",
-//  "Flak", two shells each, 3 s reload), each entity with its game property
-//  and a ClientProbe, the run-time attribute "Pickable" ("None"); the game
-//  server with the entity and focus managers, the game and input time
+//  the categories "Tower" (template "Tower", 100 health, explosive by
+//  default, playable tuning), "Tornlober" (templates "Esmeralda",
+//  "Balthazar"), "Projectile" ("Projectile", "Smoke", "Flak", two shells
+//  each, 3 s reload), "Capsule" and "DestroyedTower" (one template each),
+//  "Simpler" and "AntiProjectile" (no templates), each entity with its game
+//  property and a ClientProbe, the run-time attribute "Pickable" ("None");
+//  the started game server with the entity and focus managers, the game and input time
 //  sources, the physics and effects
 //  servers, the effects' world (EffectWorld), and an application whose states are the lobby
 //  "GameState_Menu", "GameState_SwitchTower" and plain "GameState_Deploy"
@@ -38,8 +40,9 @@
 
 namespace Properties
 {
-/// answers GetPhysicsEntity with an unattached physics entity and journals
-/// the placement messages with the lock state of that physics entity
+/// answers GetPhysicsEntity with an unattached physics entity, takes the
+/// transforms it is sent and journals the placement, visibility, orbit and
+/// impulse messages with the lock state of that physics entity
 class ClientProbe : public Game::Property
 {
     FrameworkDeclareClass(ClientProbe);

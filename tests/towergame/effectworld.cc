@@ -51,7 +51,9 @@ EffectWorld::Enter(nKernelServer* kernel, const std::filesystem::path& dataFolde
                                { "projectile_flak", "test/impact", "1" },
                                { "projectile_watersplash", "test/impact", "1" },
                                { "watersplash_capsule", "test/impact", "1" },
-                               { "tower_rubble_disappear", "test/impact", "1" } } } });
+                               { "tower_rubble_disappear", "test/impact", "1" },
+                               { "tower_muzzle_smoke", "test/impact", "1" },
+                               { "tower_explosion", "test/impact", "1" } } } });
     this->vfxServer = VFX::VfxServer::Create();
     this->vfxServer->Open();
     this->vfxServer->LoadEffectBank("data:tables/effects.xml");

@@ -7,8 +7,9 @@
 //  open framework graphics server with a level, the audio server, the font
 //  "bunny", transform nodes "test/teleport" and "test/punkmark", and an open
 //  visual-effects server whose bank "data:tables/effects.xml" names them as
-//  "tower_teleport" (2 s) and "punk_mark" (3 s), and the impact, splash and
-//  rubble effects of the shots (1 s each, transform node "test/impact").
+//  "tower_teleport" (2 s) and "punk_mark" (3 s), and the impact, splash,
+//  rubble, muzzle smoke and tower explosion effects of the shots (1 s each,
+//  transform node "test/impact").
 //------------------------------------------------------------------------------
 #include "audio/audioserver.h"
 #include "core/ptr.h"

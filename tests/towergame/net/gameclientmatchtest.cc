@@ -148,10 +148,9 @@ TEST_F(GameClientMatchTest, HostClientPlaysAMatchAgainstAPlayerFromLobbyToWinner
     Shot theirs = From<Shot>(1);
     theirs.teamIndex = 1;
     this->peer.Send(theirs);
-    ASSERT_TRUE(DrainUntil([]() { return Calls("Properties::TowerProperty::SpawnShot").size() == 2; }));
-    EXPECT_EQ(Calls("Properties::TowerProperty::SpawnShot"),
-              (Strings{ "Properties::TowerProperty::SpawnShot 0 0 0 1 0 0 0 0 0 0 0 0",
-                        "Properties::TowerProperty::SpawnShot 1 1 0 0 1 0 0 0 0 0 0 0" }));
+    ASSERT_TRUE(DrainUntil([]() { return Entity("1") != nullptr; }));
+    EXPECT_EQ(Entity("0")->GetInt(Attr::ProjectileID), 0);
+    EXPECT_EQ(Entity("1")->GetInt(Attr::ProjectileID), 1);
     EXPECT_EQ(this->client->GetOwnLastProjectile()->GetInt(Attr::ProjectileID), 0);
 
     // the other player gives up: the host's colour wins

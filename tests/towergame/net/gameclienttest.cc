@@ -173,10 +173,23 @@ TEST_F(GameClientTest, PlacedTowersAreNamedColouredLockedAndOnlyOwnOnesArePositi
     const Util::Array<vector3>& positions = this->client->GetTowerPositions();
     EXPECT_FLOAT_EQ(positions[2].x, 5.0f);
     EXPECT_FLOAT_EQ(positions[1].x, 1000.0f);
+    // each tower builds its parts, hides its sight, then its parts follow the placement
     EXPECT_EQ(Calls("Probe."),
-              (Strings{ "Probe.TowerSetTransform 1:2 unlocked", "Probe.GetPhysicsEntity 1:2 unlocked",
-                        "Probe.TowerSetTransform 0:1 unlocked", "Probe.GetPhysicsEntity 0:1 unlocked",
-                        "Probe.TowerSetTransform 1:9 unlocked", "Probe.GetPhysicsEntity 1:9 unlocked" }));
+              (Strings{ "Probe.GfxSetVisible  unlocked false", "Probe.UpdateTransform 1:2_Base unlocked 5 0 0",
+                        "Probe.UpdateTransform 1:2_Turret unlocked 5 0 0",
+                        "Probe.UpdateTransform 1:2_Barrel unlocked 5 2 0",
+                        "Probe.UpdateTransform 1:2_Top unlocked 5 2 0", "Probe.TowerSetTransform 1:2 unlocked",
+                        "Probe.GetPhysicsEntity 1:2 unlocked", "Probe.GfxSetVisible  unlocked false",
+                        "Probe.UpdateTransform 0:1_Base unlocked 7 0 0",
+                        "Probe.UpdateTransform 0:1_Turret unlocked 7 0 0",
+                        "Probe.UpdateTransform 0:1_Barrel unlocked 7 2 0",
+                        "Probe.UpdateTransform 0:1_Top unlocked 7 2 0", "Probe.TowerSetTransform 0:1 unlocked",
+                        "Probe.GetPhysicsEntity 0:1 unlocked", "Probe.GfxSetVisible  unlocked false",
+                        "Probe.UpdateTransform 1:9_Base unlocked 8 0 0",
+                        "Probe.UpdateTransform 1:9_Turret unlocked 8 0 0",
+                        "Probe.UpdateTransform 1:9_Barrel unlocked 8 2 0",
+                        "Probe.UpdateTransform 1:9_Top unlocked 8 2 0", "Probe.TowerSetTransform 1:9 unlocked",
+                        "Probe.GetPhysicsEntity 1:9 unlocked" }));
     ClearCalls();
     this->client->ProcessMessages();
     Ptr<Message::GetPhysicsEntity> ask = Message::GetPhysicsEntity::Create();
@@ -197,7 +210,10 @@ TEST_F(GameClientTest, MovedTowerTeleportsWithEffectsAndIsUnlockedOnlyWhileItMov
     std::memcpy(moved.transform, &target.m[0][0], sizeof(moved.transform));
     Deliver(&moved);
     this->client->ProcessMessages();
-    EXPECT_EQ(Effects(), (Strings{ "VFX::GraphicsEffect tower_teleport 5 0 0 playing",
+    // the tower's three turning and loading sounds started with its parts at its barrel
+    EXPECT_EQ(Effects(), (Strings{ "VFX::SoundEffect  20 3 2 playing", "VFX::SoundEffect  20 3 2 playing",
+                                   "VFX::SoundEffect  20 3 2 playing",
+                                   "VFX::GraphicsEffect tower_teleport 5 0 0 playing",
                                    "VFX::GraphicsEffect tower_teleport 20 1 2 playing",
                                    "VFX::SoundEffect  20 1 2 finished" }));
     EXPECT_EQ(this->effects.level->GetRootCell()->GetNumEntitiesInHierarchy(Graphics::Entity::Shape), 2);
@@ -209,7 +225,15 @@ TEST_F(GameClientTest, MovedTowerTeleportsWithEffectsAndIsUnlockedOnlyWhileItMov
     EXPECT_TRUE(sounds[0]->GetTransform().GetPosition().IsEqual(vector3(5.0f, 0.0f, 0.0f), 0.0f));
     EXPECT_FLOAT_EQ(sounds[0]->GetVolume(), 1.0f);
     EXPECT_EQ(Calls(), (Strings{ "Tarnhold::GameState_SwitchTower::MoveSelectionEffect 1:0 20 1 2",
+                                 "Probe.GfxSetVisible 1:0_Base unlocked true",
+                                 "Probe.GfxSetVisible 1:0_Turret unlocked true",
+                                 "Probe.GfxSetVisible 1:0_Top unlocked true",
+                                 "Probe.GfxSetVisible 1:0_Barrel unlocked true",
                                  "Probe.GfxSetVisible 1:0 locked true", "Probe.GetPhysicsEntity 1:0 locked",
+                                 "Probe.UpdateTransform 1:0_Base unlocked 20 1 2",
+                                 "Probe.UpdateTransform 1:0_Turret unlocked 20 1 2",
+                                 "Probe.UpdateTransform 1:0_Barrel unlocked 20 3 2",
+                                 "Probe.UpdateTransform 1:0_Top unlocked 20 3 2",
                                  "Probe.TowerSetTransform 1:0 unlocked", "Probe.GetPhysicsEntity 1:0 unlocked",
                                  "Probe.CameraOrbit 1:0 locked 0 0" }));
     EXPECT_FLOAT_EQ(this->client->GetTowerPositions()[0].x, 20.0f);
@@ -238,12 +262,13 @@ TEST_F(GameClientTest, ShotsSpawnWithTheRecordsFieldsAndOnlyTheOwnIsKept)
     shot.teamIndex = 0;
     Deliver(&shot);
     this->client->ProcessMessages();
-    EXPECT_EQ(Calls("Properties::TowerProperty::SpawnShot"),
-              (Strings{ "Properties::TowerProperty::SpawnShot 5 17 1 3 0 1 0 0 0 2 0 0.5" }));
     EXPECT_FALSE(this->client->GetOwnLastProjectile().isvalid());
     Game::Entity* spawned = Entity("5");
     ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->GetString(Attr::Id), "Smoke");
     EXPECT_EQ(spawned->GetInt(Attr::ProjectileID), 17);
+    // it starts the distance ahead of the muzzle along the velocity
+    EXPECT_TRUE(spawned->GetTransform().GetPosition().IsEqual(vector3(0.5f, 2.0f, 0.0f), 1e-6f));
 
     shot.header.clientId = 2;
     shot.sequenceNumber = 18;
@@ -304,9 +329,12 @@ TEST_F(GameClientTest, HitsAimAndStatesReachTheirTowers)
     state.cameraOffset[1] = 8.0f;
     Deliver(&state);
     this->client->ProcessMessages();
-    EXPECT_EQ(Calls("Properties::TowerProperty::"),
-              (Strings{ "Properties::TowerProperty::TakeDamage 0:2 -16 2",
-                        "Properties::TowerProperty::AmmoLevels 7 0 9" }));
+    // the damage byte is signed: -16 only names the attacker
+    EXPECT_EQ(Tower("0:2")->GetLastAttacker(), 2);
+    EXPECT_FLOAT_EQ(Tower("0:2")->GetHealth(), 100.0f);
+    EXPECT_EQ(Tower("1:0")->GetAmmoCount(0), 7);
+    EXPECT_EQ(Tower("1:0")->GetAmmoCount(1), 0);
+    EXPECT_EQ(Tower("1:0")->GetAmmoCount(2), 9);
     EXPECT_FLOAT_EQ(Tower("0:2")->GetTargetYaw(), 0.25f);
     EXPECT_FLOAT_EQ(Tower("0:2")->GetTargetPitch(), -0.5f);
     EXPECT_FLOAT_EQ(Entity("1:0")->GetVector3(Attr::TowerCameraOffset).y, 4.0f);
@@ -333,9 +361,10 @@ TEST_F(GameClientTest, TeamMatesTornloberAppearsOnceHiddenOnItsTowerWithItsNameI
     EXPECT_FLOAT_EQ(tornlober->GetTransform().GetPosition().x, 5.0f);
     EXPECT_FLOAT_EQ(tornlober->GetTransform().GetPosition().y, 13.0f);
     const std::string name(21, 'x');
-    ASSERT_EQ(Effects(), (Strings{ "VFX::TextEffect  5 13 0 playing" }));
+    ASSERT_EQ(Effects(), (Strings{ "VFX::SoundEffect  5 2 0 playing", "VFX::SoundEffect  5 2 0 playing",
+                                   "VFX::SoundEffect  5 2 0 playing", "VFX::TextEffect  5 13 0 playing" }));
     const VFX::TextEffect* nameEffect =
-        static_cast<const VFX::TextEffect*>(VFX::VfxServer::Instance()->GetActiveEffects()[0].GetRaw());
+        static_cast<const VFX::TextEffect*>(VFX::VfxServer::Instance()->GetActiveEffects()[3].GetRaw());
     EXPECT_STREQ(nameEffect->GetText().Get(), name.c_str());
     EXPECT_STREQ(nameEffect->GetFontName().Get(), "bunny");
     EXPECT_FLOAT_EQ(nameEffect->GetColor().x, 0.192f);
@@ -372,7 +401,9 @@ TEST_F(GameClientTest, TeamMatesTornloberAppearsOnceHiddenOnItsTowerWithItsNameI
     EXPECT_EQ(Calls("Probe.GfxSetVisible"), (Strings{ "Probe.GfxSetVisible Tornlober4 unlocked true" }));
 
     this->client->RemoveAllEffects();
-    EXPECT_TRUE(Effects().empty());
+    const Strings left = Effects();
+    EXPECT_TRUE(std::none_of(left.begin(), left.end(),
+                             [](const std::string& e) { return e.rfind("VFX::TextEffect", 0) == 0; }));
 }
 
 TEST_F(GameClientTest, TornloberOfAMateIsVisibleWhileTheSwitchTowerStateRuns)

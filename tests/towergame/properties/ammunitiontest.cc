@@ -51,6 +51,9 @@ protected:
     /// the three counts in kind order
     std::vector<int> Counts() const { return { this->ammo.GetCount(0), this->ammo.GetCount(1), this->ammo.GetCount(2) }; }
 
+    /// the graphics resource of the tower's barrel, which a reload start changes
+    static nString BarrelGraphics() { return Entity("0:1_Barrel")->GetString(Attr::Graphics); }
+
     /// set the counts of the kinds through the message
     void SetLevels(int explosive, int smoke, int flak)
     {
@@ -83,7 +86,7 @@ TEST_F(AmmunitionTest, TheLastShellStartsTheReloadInTheSameFrame)
     ClearCalls();
     this->ammo.Consume();
     EXPECT_TRUE(this->ammo.IsReloading());
-    EXPECT_EQ(Calls("Properties::TowerProperty::OnReloadStart"), Strings({ "Properties::TowerProperty::OnReloadStart 0:1" }));
+    EXPECT_EQ(this->BarrelGraphics(), "towers/tower_01_barrel_reload");
     EXPECT_EQ(Calls("TowerHud::ShowAmmoEmpty"), Strings({ "TowerHud::ShowAmmoEmpty 0" }));
 
     this->SetTime(12.9);
@@ -107,7 +110,7 @@ TEST_F(AmmunitionTest, ManualReloadDoesNothingWhenFullAndThrowsAwayAPartialLoad)
 {
     this->ammo.StartReload();
     EXPECT_FALSE(this->ammo.IsReloading());
-    EXPECT_TRUE(Calls("Properties::TowerProperty::OnReloadStart").empty());
+    EXPECT_EQ(this->BarrelGraphics(), "towers/tower_01_barrel");
 
     this->SetLevels(2, 2, 1);
     this->ammo.StartReload();

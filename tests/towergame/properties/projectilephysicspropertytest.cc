@@ -46,8 +46,9 @@ protected:
     /// a live entity of a name and a Pickable value, with one more property when given
     Game::Entity* Thing(const char* name, const char* pickable, Game::Property* more = nullptr)
     {
-        Game::Entity* thing = this->factoryManager->CreateEntityByTemplate("Tower", "Tower", Game::Entity::LivePool);
-        thing->SetString(Attr::Name, name);
+        Util::Array<Attr::Attribute> attrs;
+        attrs.Append(Attr::Attribute(Attr::Name, nString(name)));
+        Game::Entity* thing = this->factoryManager->CreateEntityByAttrs("AntiProjectile", attrs, Game::Entity::LivePool);
         thing->SetString(Pickable(), pickable);
         if (more)
         {
