@@ -8,6 +8,7 @@
 #include "attrids/coreattrids.h"
 #include "attrids/frameworkattrids.h"
 #include "attrids/gameattrids.h"
+#include "foundation/factory.h"
 #include "framework/properties/propsfixture.h"
 #include "managers/focusmanager.h"
 #include "message/cameramessages.h"
@@ -91,6 +92,13 @@ protected:
 
     Ptr<Game::Entity> tower;
 };
+
+TEST_F(TowerCameraTest, TheFactoryMakesItByNameAsACameraProperty)
+{
+    Ptr<Foundation::RefCounted> made = Foundation::Factory::Instance()->Create("Properties::TowerCameraProperty");
+    ASSERT_TRUE(made->IsA(Properties::TowerCameraProperty::RTTI));
+    EXPECT_EQ(Properties::TowerCameraProperty::RTTI.GetParent(), &Properties::CameraProperty::RTTI);
+}
 
 TEST_F(TowerCameraTest, StartTakesNoFocusAndSetsTheLookAtDirectionAndShake)
 {

@@ -8,6 +8,7 @@
 //------------------------------------------------------------------------------
 #include "attrids/coreattrids.h"
 #include "attrids/frameworkattrids.h"
+#include "foundation/factory.h"
 #include "input2/inputevent.h"
 #include "kernel/ntimeserver.h"
 #include "message/dispatcher.h"
@@ -156,6 +157,13 @@ protected:
     Ptr<Game::Entity> tower;
     Ptr<Properties::TowerInputProperty> input;
 };
+
+TEST_F(TowerInputTest, TheFactoryMakesItByNameAsAnInputProperty)
+{
+    Ptr<Foundation::RefCounted> made = Foundation::Factory::Instance()->Create("Properties::TowerInputProperty");
+    ASSERT_TRUE(made->IsA(Properties::TowerInputProperty::RTTI));
+    EXPECT_EQ(Properties::TowerInputProperty::RTTI.GetParent(), &Properties::InputProperty::RTTI);
+}
 
 TEST_F(TowerInputTest, PowerIsTheTweakedChargeWithinZeroAndTheMaximum)
 {
