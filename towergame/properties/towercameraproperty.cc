@@ -62,12 +62,6 @@ TowerCameraProperty::SetupCategoryAttrs()
 }
 
 void
-TowerCameraProperty::OnDeactivate()
-{
-    CameraProperty::OnDeactivate();
-}
-
-void
 TowerCameraProperty::OnStart()
 {
     Game::Entity* tower = this->GetEntity();
@@ -98,12 +92,6 @@ TowerCameraProperty::OnObtainFocus()
 {
     this->ResetCamera();
     CameraProperty::OnObtainFocus();
-}
-
-void
-TowerCameraProperty::OnLoseFocus()
-{
-    CameraProperty::OnLoseFocus();
 }
 
 const VectorFeedbackLoop&

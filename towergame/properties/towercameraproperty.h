@@ -29,16 +29,12 @@ public:
     void HandleMessage(Message::Msg* msg) override;
     /// the inherited columns, then TowerCameraLookatDirection and the two camera gains
     void SetupCategoryAttrs() override;
-    /// the camera property's deactivation
-    void OnDeactivate() override;
     /// never takes the focus at start: clears CameraFocus, sets the look-at direction and the shake
     void OnStart() override;
     /// for the camera focus entity: advance the loops, place the camera, then the base render step
     void OnRender() override;
     /// restart the loops from the current camera, then take the focus
     void OnObtainFocus() override;
-    /// the camera property's focus loss
-    void OnLoseFocus() override;
 
     /// the smoothed camera position
     const VectorFeedbackLoop& GetPositionLoop() const;
