@@ -6,10 +6,11 @@
 //  queues the records and drains them, finding each tower by its Name;
 //  the baseline hands the same records, copied the same way, to towers
 //  resolved beforehand. The ratio is the cost of the look-ups by Name.
-//  The shot spawns its entity on both sides; it is deleted, untimed, after
-//  each frame so that the world stays the same.
+//  The shot spawns its entity and capsule on both sides; they are deleted,
+//  untimed, after each frame so that the world stays the same.
 //------------------------------------------------------------------------------
 #include "application/app.h"
+#include "attr/attributedefinitionbase.h"
 #include "attrids/coreattrids.h"
 #include "attrids/gameattrids.h"
 #include "core/ptr.h"
@@ -31,13 +32,14 @@
 #include "properties/ammolevels.h"
 #include "properties/towerproperty.h"
 #include "support/materialsfile.h"
+#include "towerbenchworld.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdlib.h>
 #include <string>
 #include <vector>
@@ -51,52 +53,17 @@ const int TowersPerTeam = 8;
 const int OwnTeam = 0;
 const int OwnClientId = 0;
 
-/// the columns of both categories after Id
-const char* const Columns = "Name TEXT, Transform BLOB, ColorID INTEGER, TornloberOffset BLOB, "
-                            "TowerCameraPosition BLOB, TowerCameraOffset BLOB, TowerCameraLookatDirection BLOB, "
-                            "ProjectileID INTEGER";
-
-void
-Exec(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    if (SQLITE_OK != sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error))
-    {
-        n_error("gameclientbench: %s\n", error);
-    }
-}
-
-/// the categories "Tower" and "Projectile" with their templates, and the blueprints
+/// the databases and the blueprints; shots and capsules have no physics or graphics here
 void
 WriteWorld(const std::filesystem::path& dir)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open((dir / "static.db4").c_str(), &db);
-    Exec(db, "CREATE TABLE _Categories (CategoryName TEXT, IsVirtualCategory INTEGER, IsSpecialCategory INTEGER, "
-             "CategoryTemplateTable TEXT, CategoryInstanceTable TEXT)");
-    for (const char* category : { "Tower", "Projectile" })
-    {
-        const std::string name(category);
-        Exec(db, "INSERT INTO _Categories VALUES ('" + name + "', 0, 0, '_Template_" + name + "', '_Instance_" + name +
-                     "')");
-        Exec(db, "CREATE TABLE _Template_" + name + " (Id TEXT, " + Columns + ")");
-    }
-    Exec(db, "INSERT INTO _Template_Tower (Id) VALUES ('Tower')");
-    Exec(db, "INSERT INTO _Template_Projectile (Id) VALUES ('Projectile'), ('Smoke'), ('Flak')");
-    sqlite3_close(db);
-
-    sqlite3_open((dir / "game.db4").c_str(), &db);
-    for (const char* category : { "Tower", "Projectile" })
-    {
-        Exec(db, std::string("CREATE TABLE _Instance_") + category +
-                     " (Id TEXT, Guid BLOB PRIMARY KEY, _Level TEXT, _Layers TEXT, " + Columns + ")");
-    }
-    sqlite3_close(db);
-
+    TowerBenchWorld::WriteDatabases(dir);
     std::ofstream(dir / "data/tables/blueprints.xml")
         << "<BluePrints>\n"
            "<Entity type=\"Tower\" cppclass=\"Entity\"><Property type=\"TowerProperty\"/></Entity>\n"
-           "<Entity type=\"Projectile\" cppclass=\"Entity\"><Property type=\"ProjectilePhysicsProperty\"/></Entity>\n"
+           "<Entity type=\"Projectile\" cppclass=\"Entity\"></Entity>\n"
+           "<Entity type=\"Simpler\" cppclass=\"Entity\"></Entity>\n"
+           "<Entity type=\"Capsule\" cppclass=\"Entity\"><Property type=\"CapsuleProperty\"/></Entity>\n"
            "</BluePrints>\n";
 }
 
@@ -124,6 +91,10 @@ public:
         WriteWorld(this->dir);
         MaterialsFile::WriteStandard(this->dir / "data");
         this->kernel = new nKernelServer;
+        if (!Attr::AttrId::IsValidName("Pickable"))
+        {
+            Attr::RegisterDynamicAttribute("Pickable", Attr::StringType, Attr::ReadWrite);
+        }
         nFileServer2::Instance()->SetAssign("data", (this->dir.string() + "/data/").c_str());
         const std::string dataUri = "file:///" + this->dir.string() + "/data";
         IO::AssignRegistry::Instance()->SetAssign(IO::Assign("data", dataUri.c_str()));
@@ -143,6 +114,9 @@ public:
         this->focusManager = Managers::FocusManager::Create();
         this->gameServer->AttachManager(this->entityManager);
         this->gameServer->AttachManager(this->focusManager);
+        this->gameServer->Start();
+        this->resourceServer = this->kernel->New("nresourceserver", "/sys/servers/resource");
+        this->effects = std::make_unique<TowerBenchWorld::EffectServers>(this->kernel, this->dir / "data", "");
         this->app.reset(new Application::App);
 
         this->client = GameClient::Instance();
@@ -159,10 +133,13 @@ public:
         this->client->Reset();
         this->towers.clear();
         this->entityManager->RemoveAllEntities();
+        this->gameServer->Stop();
         this->gameServer->Close();
         this->entityManager = nullptr;
         this->focusManager = nullptr;
         this->app.reset();
+        this->effects.reset();
+        this->resourceServer->Release();
         this->physicsServer->Close();
         this->physicsServer = nullptr;
         this->timeSource = nullptr;
@@ -227,14 +204,21 @@ public:
         }
     }
 
-    /// delete the frame's shot so that the next frame finds the same world
+    /// delete the frame's shot and its capsule so that the next frame finds the same world
     void RemoveShot()
     {
+        static const Attr::StringAttrId pickable(nString("Pickable"));
         this->ownShot = nullptr;
         Game::Entity* shot = this->entityManager->GetEntityByAttr(Attr::Attribute(Attr::ProjectileID, 1), true, false);
         if (shot)
         {
             this->entityManager->DeleteEntity(shot);
+            Game::Entity* capsule =
+                this->entityManager->GetEntityByAttr(Attr::Attribute(pickable, nString("Capsule")), true, false);
+            if (capsule)
+            {
+                this->entityManager->DeleteEntity(capsule);
+            }
             this->timeSource->UpdateTime(1.0 / 60.0);
             this->entityManager->OnFrame();
         }
@@ -349,6 +333,8 @@ private:
     Ptr<Physics::Server> physicsServer;
     Ptr<Managers::EntityManager> entityManager;
     Ptr<Managers::FocusManager> focusManager;
+    nRoot* resourceServer = nullptr;
+    std::unique_ptr<TowerBenchWorld::EffectServers> effects;
     std::unique_ptr<Application::App> app;
     GameClient* client = nullptr;
     std::vector<Game::Entity*> towers;

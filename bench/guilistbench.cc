@@ -48,7 +48,8 @@ public:
     /// a text label node with the attributes a text label requires
     nTransformNode* TextLabelNode(nRoot* parent, const char* name) const
     {
-        nTransformNode* node = this->Node(parent, name, "TextLabel", vector2(0.0f, -1.2f), vector2(1.0f, 0.1f));
+        nTransformNode* node =
+            GuiNodes::Node(this->kernel, parent, name, "TextLabel", vector2(0.0f, -1.2f), vector2(1.0f, 0.1f));
         GuiNodes::SetTextLabelAttrs(node, "line", "Left", "Top", true);
         return node;
     }
@@ -56,33 +57,12 @@ public:
     Ptr<UI::Window> window;
 
 private:
-    /// a GUI node centred at a view position, with a textured quad "normal/shape"
-    nTransformNode* Node(nRoot* parent, const char* name, const char* kind, const vector2& center,
-                         const vector2& half) const
-    {
-        this->kernel->PushCwd(parent);
-        nTransformNode* node = static_cast<nTransformNode*>(this->kernel->New("ntransformnode", name));
-        this->kernel->PopCwd();
-        GuiNodes::AddQuad(this->kernel, node);
-        node->SetBoolAttr("olGui", true);
-        node->SetStringAttr("olGuiType", kind);
-        node->SetPosition(vector3(center.x, center.y, 0.0f));
-        node->SetLocalBox(bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(half.x, half.y, 0.0f)));
-        return node;
-    }
-
     /// a list-like container: a slider with its four parts and the list rectangle
     nTransformNode* ListNode(nRoot* parent, const char* name, const char* kind, float x)
     {
-        nTransformNode* list = this->Node(parent, name, kind, vector2(x, 0.0f), vector2(0.8f, 1.2f));
-        nTransformNode* slider = this->Node(list, "slider", "VSlider", vector2(0.9f, 0.0f), vector2(0.05f, 1.0f));
-        this->Node(slider, "forward", "Button", vector2(0.0f, 1.1f), vector2(0.05f, 0.05f))
-            ->SetStringAttr("olGuiEvent", "Forward");
-        this->Node(slider, "backward", "Button", vector2(0.0f, -1.1f), vector2(0.05f, 0.05f))
-            ->SetStringAttr("olGuiEvent", "Backward");
-        this->Node(slider, "knob", "Icon", vector2(0.0f, 0.0f), vector2(0.05f, 0.2f));
-        this->Node(slider, "range", "Label", vector2(0.0f, 0.0f), vector2(0.05f, 1.0f));
-        this->Node(list, "rect", "Label", vector2(0.0f, 0.0f), vector2(0.8f, 1.2f));
+        nTransformNode* list = GuiNodes::Node(this->kernel, parent, name, kind, vector2(x, 0.0f), vector2(0.8f, 1.2f));
+        GuiNodes::SliderNode(this->kernel, list, "slider", 0.9f);
+        GuiNodes::Node(this->kernel, list, "rect", "Label", vector2(0.0f, 0.0f), vector2(0.8f, 1.2f));
         return list;
     }
 
@@ -90,13 +70,14 @@ private:
     {
         nTransformNode* root =
             static_cast<nTransformNode*>(this->kernel->New("ntransformnode", "/bench/listbench"));
-        nTransformNode* canvas = this->Node(root, "canvas", "Canvas", vector2(0.0f, 0.0f), vector2(2.0f, 1.5f));
+        nTransformNode* canvas =
+            GuiNodes::Node(this->kernel, root, "canvas", "Canvas", vector2(0.0f, 0.0f), vector2(2.0f, 1.5f));
         this->TextLabelNode(this->ListNode(canvas, "view", "TextView", -1.0f), "template");
         this->ListNode(canvas, "list", "List", 1.0f);
         for (int i = 0; i < NumListItems; i++)
         {
-            this->Node(canvas, ("item" + std::to_string(i)).c_str(), "Label", vector2(1.0f, -1.4f),
-                       vector2(0.5f, 0.05f));
+            GuiNodes::Node(this->kernel, canvas, ("item" + std::to_string(i)).c_str(), "Label", vector2(1.0f, -1.4f),
+                           vector2(0.5f, 0.05f));
         }
         this->Save(root);
     }

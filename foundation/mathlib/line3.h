@@ -25,6 +25,9 @@ public:
     float ClosestPointParameter(const vector3& p) const;
     /// distance of p from the infinite line
     float Distance(const vector3& p) const;
+    /// the closest points of this line and another; false, the outputs untouched, for a zero-length or
+    /// parallel line
+    bool ClosestPoints(const line3& other, vector3& onThis, vector3& onOther) const;
 
     vector3 start;
     vector3 direction;
@@ -83,4 +86,33 @@ line3::Distance(const vector3& p) const
         return (diff - this->direction * t).Length();
     }
     return diff.Length();
+}
+
+inline bool
+line3::ClosestPoints(const line3& other, vector3& onThis, vector3& onOther) const
+{
+    const float eps = 2.22e-16f;
+    const vector3 p13 = this->start - other.start;
+    const vector3 p43 = other.direction * 10.0f;
+    const vector3 p21 = this->direction * 10.0f;
+    auto tiny = [eps](const vector3& v) { return std::fabs(v.x) < eps && std::fabs(v.y) < eps && std::fabs(v.z) < eps; };
+    if (tiny(p43) || tiny(p21))
+    {
+        return false;
+    }
+    const float d1343 = p13.Dot(p43);
+    const float d4321 = p43.Dot(p21);
+    const float d1321 = p13.Dot(p21);
+    const float d4343 = p43.Dot(p43);
+    const float d2121 = p21.Dot(p21);
+    const float denom = d2121 * d4343 - d4321 * d4321;
+    if (std::fabs(denom) < eps)
+    {
+        return false;
+    }
+    const float mua = (d1343 * d4321 - d1321 * d4343) / denom;
+    const float mub = (d1343 + d4321 * mua) / d4343;
+    onThis = this->start + p21 * mua;
+    onOther = other.start + p43 * mub;
+    return true;
 }

@@ -23,6 +23,9 @@ public:
     void SetFromPoints(const vector3& p0, const vector3& p1, const vector3& p2);
     /// parameter t where the line meets the plane; false, t untouched, when (nearly) parallel
     bool IntersectLine(const line3& line, float& t) const;
+    /// the line where this plane meets another, along this normal × the other's; false, the line untouched,
+    /// when the planes are (nearly) parallel
+    bool IntersectPlane(const plane& other, line3& line) const;
 
     float a;
     float b;
@@ -85,5 +88,28 @@ plane::IntersectLine(const line3& line, float& t) const
         return false;
     }
     t = (normal.Dot(line.start) + this->d) / denom;
+    return true;
+}
+
+inline bool
+plane::IntersectPlane(const plane& other, line3& line) const
+{
+    const vector3 n0 = this->Normal();
+    const vector3 n1 = other.Normal();
+    const float n00 = n0.Dot(n0);
+    const float n01 = n0.Dot(n1);
+    const float n11 = n1.Dot(n1);
+    const float det = n00 * n11 - n01 * n01;
+    if (std::fabs(det) < 1e-6f)
+    {
+        return false;
+    }
+    // each plane holds the points p with normal · p = -d
+    const float h0 = -this->d;
+    const float h1 = -other.d;
+    const float k0 = (n11 * h0 - n01 * h1) / det;
+    const float k1 = (n00 * h1 - n01 * h0) / det;
+    line.start = n0 * k0 + n1 * k1;
+    line.direction = vector3::Cross(n0, n1);
     return true;
 }

@@ -2,6 +2,11 @@
 //  sequencer/trackbar.cc
 //------------------------------------------------------------------------------
 #include "sequencer/trackbar.h"
+#include "graphics/entity.h"
+#include "graphics/level.h"
+#include "graphics/server.h"
+#include "managers/sequencermanager.h"
+#include "scene/nodetransform.h"
 #include "sequencer/track.h"
 #include "sequencer/tracksequencer.h"
 #include "sequencer/xmlattrparser.h"
@@ -194,5 +199,111 @@ bool
 TrackBar::IsAtCurrentFrame() const
 {
     return this->Covers(this->track->GetSequencer()->GetPlaybackPosition());
+}
+
+bool
+TrackBar::ParseAttributeList(nStream& stream, const std::function<bool(const nString& name)>& visit)
+{
+    if (!stream.SetToFirstChild("Attribute"))
+    {
+        return true;
+    }
+    do
+    {
+        if (!XmlAttrParser::RequireAttrs(stream, { "name" }))
+        {
+            stream.SetToParent();
+            return false;
+        }
+        const nString name = stream.GetString("name");
+        if (!name.IsEmpty() && !visit(name))
+        {
+            stream.SetToParent();
+            return false;
+        }
+    } while (stream.SetToNextChild("Attribute"));
+    return true;
+}
+
+bool
+TrackBar::UsesCurves(bool updated) const
+{
+    return updated || (TrackSequencer::Playing == this->track->GetSequencer()->GetPlayState());
+}
+
+matrix44
+TrackBar::LocalMatrix(const vector3& translation, const vector3& rotation, const vector3& scale)
+{
+    NodeTransform local;
+    local.SetTranslation(translation);
+    local.SetEuler(rotation);
+    local.SetScale(scale);
+    return local.GetMatrix();
+}
+
+matrix44
+TrackBar::LocalMatrixAt(float frame, bool updated, const AnimatedParameter<3>& translation, const AnimatedParameter<3>& rotation,
+    const AnimatedParameter<3>& scale) const
+{
+    if (this->UsesCurves(updated))
+    {
+        return LocalMatrix(translation.GetValue(frame), rotation.GetValue(frame), scale.GetValue(frame));
+    }
+    return LocalMatrix(translation.GetConstantValue(), rotation.GetConstantValue(), scale.GetConstantValue());
+}
+
+matrix44
+TrackBar::DummyMatrix(const vector3& translation, float scale)
+{
+    return LocalMatrix(translation, vector3(0.0f, 0.0f, 0.0f), vector3(scale, scale, scale));
+}
+
+matrix44
+TrackBar::WorldMatrix(const matrix44& local) const
+{
+    return local * this->transform * this->track->GetSequencer()->GetGlobalTransform();
+}
+
+matrix44
+TrackBar::GlobalMatrix(const matrix44& local) const
+{
+    return local * this->track->GetSequencer()->GetGlobalTransform();
+}
+
+Ptr<Graphics::Entity>
+TrackBar::CreateHiddenEntity(const nString& resourceName, const matrix44& m, bool global)
+{
+    Ptr<Graphics::Entity> entity = Graphics::Entity::Create();
+    n_assert(entity.isvalid());
+    entity->SetResourceName(resourceName);
+    entity->SetGlobal(global);
+    entity->SetTransform(m);
+    AttachHidden(entity.get());
+    return entity;
+}
+
+void
+TrackBar::AttachHidden(Graphics::Entity* entity)
+{
+    if (Graphics::Server::HasInstance() && Graphics::Server::Instance()->GetLevel())
+    {
+        Graphics::Server::Instance()->GetLevel()->AttachEntity(entity);
+    }
+    entity->SetVisible(false);
+}
+
+void
+TrackBar::RemoveFromLevel(Graphics::Entity* entity)
+{
+    if (Graphics::Server::HasInstance() && Graphics::Server::Instance()->GetLevel())
+    {
+        Graphics::Server::Instance()->GetLevel()->RemoveEntity(entity);
+    }
+}
+
+bool
+TrackBar::IsEditing()
+{
+    return Managers::SequencerManager::HasInstance() && Managers::SequencerManager::Instance()->IsEditModeActive();
 }
 } // namespace Sequencer

@@ -5,15 +5,25 @@
 //  One timed action of a track between a start and an end frame (both
 //  inclusive). The base reads the attributes every track bar shares; the
 //  concrete classes, registered as "Sequencer::" + their type name, do the
-//  work in the virtual operations their track and sequence call.
+//  work in the virtual operations their track and sequence call. The bars
+//  that place things share the placement rule kept here: curves while the
+//  sequence plays or once the bar has been updated, constants before, and
+//  world = local × transform × the sequence's global transformation.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "foundation/refcounted.h"
 #include "kernel/nguid.h"
 #include "mathlib/matrix44.h"
+#include "sequencer/animatedparameter.h"
 #include "util/nstring.h"
 
+#include <functional>
+
 class nStream;
+namespace Graphics
+{
+class Entity;
+}
 
 namespace Sequencer
 {
@@ -92,6 +102,33 @@ public:
 protected:
     /// destructor
     virtual ~TrackBar();
+
+    /// visit the "Attribute" children of the current element in order, skipping empty names; false when one has
+    /// no "name" or the visitor refuses it
+    static bool ParseAttributeList(nStream& stream, const std::function<bool(const nString& name)>& visit);
+
+    /// true while placed things follow their curves: the owning sequence plays or the bar has been updated
+    bool UsesCurves(bool updated) const;
+    /// a matrix of a translation, Euler angles in radians and a scale
+    static matrix44 LocalMatrix(const vector3& translation, const vector3& rotation, const vector3& scale);
+    /// the local matrix of three parameters: their curves at the frame when UsesCurves(updated), else their constants
+    matrix44 LocalMatrixAt(float frame, bool updated, const AnimatedParameter<3>& translation, const AnimatedParameter<3>& rotation,
+        const AnimatedParameter<3>& scale) const;
+    /// an editor dummy's local matrix: a translation, no rotation, a uniform scale
+    static matrix44 DummyMatrix(const vector3& translation, float scale);
+    /// local × transform × the owning sequence's global transformation
+    matrix44 WorldMatrix(const matrix44& local) const;
+    /// local × the owning sequence's global transformation
+    matrix44 GlobalMatrix(const matrix44& local) const;
+
+    /// a plain graphics entity of a resource at a matrix, in the current level and invisible
+    static Ptr<Graphics::Entity> CreateHiddenEntity(const nString& resourceName, const matrix44& m, bool global);
+    /// put an entity into the graphics server's current level, invisible; without a level it stays outside
+    static void AttachHidden(Graphics::Entity* entity);
+    /// take an entity out of its level
+    static void RemoveFromLevel(Graphics::Entity* entity);
+    /// true while the sequencer manager's edit mode is active
+    static bool IsEditing();
 
 private:
     int startFrame;

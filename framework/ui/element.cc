@@ -752,6 +752,32 @@ Element::FindChildElementByClassName(const nString& className) const
     return nullptr;
 }
 
+int
+Element::ChildIndexOf(const Element* elem, int from) const
+{
+    for (IndexT c = from; c < this->childElements.Size(); c++)
+    {
+        if (this->childElements[c].GetRaw() == elem)
+        {
+            return c;
+        }
+    }
+    return -1;
+}
+
+int
+Element::ChildIndexAt(const vector2& mousePos, int from) const
+{
+    for (IndexT c = from; c < this->childElements.Size(); c++)
+    {
+        if (this->childElements[c]->Inside(mousePos))
+        {
+            return c;
+        }
+    }
+    return -1;
+}
+
 Element*
 Element::GetChildElementAt(int index) const
 {

@@ -137,6 +137,8 @@ public:
     bool IsValid() const;
     /// true when hit tests ignore the element
     bool IsClickThrough() const;
+    /// let hit tests ignore the element or not
+    void SetClickThrough(bool b);
     /// let the screen rectangle be recomputed only when forced
     void SetScreenRectStatic(bool b);
     /// set the free integer
@@ -202,6 +204,10 @@ protected:
     nSceneNode* FirstChildOfClass(nRoot* node, const nClass* cl) const;
     /// the child element built from an "olGui" child node, with the node's kind; null for other nodes
     Element* ChildElementOfNode(nRoot* node, nString& kind) const;
+    /// the index of a child from a child index on, or -1
+    int ChildIndexOf(const Element* elem, int from) const;
+    /// the index of the first child from a child index on that a position hits, or -1
+    int ChildIndexAt(const vector2& mousePos, int from) const;
     /// true when a position lies in the screen rectangle and, unless it is empty, the clip rectangle
     bool InsideScreenAndClipRect(const vector2& mousePos);
     /// the product of the ancestors' local matrices up to an ignore-parent ancestor
@@ -291,6 +297,12 @@ inline bool
 Element::IsClickThrough() const
 {
     return this->clickThrough;
+}
+
+inline void
+Element::SetClickThrough(bool b)
+{
+    this->clickThrough = b;
 }
 
 inline void

@@ -7,6 +7,9 @@
 #include "ui/canvas.h"
 #include "ui/checkbutton.h"
 #include "ui/checkbuttongroup.h"
+#include "ui/directoryframe.h"
+#include "ui/directorylister.h"
+#include "ui/dropdownlist.h"
 #include "ui/dynamiclabel.h"
 #include "ui/frame.h"
 #include "ui/gridframe.h"
@@ -15,6 +18,7 @@
 #include "ui/list.h"
 #include "ui/overheadtextlabel.h"
 #include "ui/progressbar.h"
+#include "ui/simpletextview.h"
 #include "ui/slider.h"
 #include "ui/tab.h"
 #include "ui/tablayout.h"
@@ -44,6 +48,9 @@ static const ElementKind Kinds[] = {
     { "Canvas", []() -> Element* { return Canvas::Create(); } },
     { "CheckButton", []() -> Element* { return CheckButton::Create(); } },
     { "CheckButtonGroup", []() -> Element* { return CheckButtonGroup::Create(); } },
+    { "DirectoryFrame", []() -> Element* { return DirectoryFrame::Create(); } },
+    { "DirectoryLister", []() -> Element* { return DirectoryLister::Create(); } },
+    { "DropDownList", []() -> Element* { return DropDownList::Create(); } },
     { "DynamicLabel", []() -> Element* { return DynamicLabel::Create(); } },
     { "Frame", []() -> Element* { return Frame::Create(); } },
     { "GridFrame", []() -> Element* { return GridFrame::Create(); } },
@@ -53,6 +60,7 @@ static const ElementKind Kinds[] = {
     { "List", []() -> Element* { return List::Create(); } },
     { "OverHeadTextLabel", []() -> Element* { return OverHeadTextLabel::Create(); } },
     { "ProgressBar", []() -> Element* { return ProgressBar::Create(); } },
+    { "SimpleTextView", []() -> Element* { return SimpleTextView::Create(); } },
     { "Tab", []() -> Element* { return Tab::Create(); } },
     { "TabLayout", []() -> Element* { return TabLayout::Create(); } },
     { "TextButton", []() -> Element* { return TextButton::Create(); } },

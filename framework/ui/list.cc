@@ -578,27 +578,15 @@ List::GetItem(int index) const
 int
 List::GetItemIndex(Element* element) const
 {
-    for (IndexT c = this->firstListItem; c < this->childElements.Size(); c++)
-    {
-        if (this->childElements[c].GetRaw() == element)
-        {
-            return c - this->firstListItem;
-        }
-    }
-    return -1;
+    int c = this->ChildIndexOf(element, this->firstListItem);
+    return (-1 == c) ? -1 : (c - this->firstListItem);
 }
 
 int
 List::GetItemIndexAt(const vector2& pos) const
 {
-    for (IndexT c = this->firstListItem; c < this->childElements.Size(); c++)
-    {
-        if (this->childElements[c]->Inside(pos))
-        {
-            return c - this->firstListItem;
-        }
-    }
-    return -1;
+    int c = this->ChildIndexAt(pos, this->firstListItem);
+    return (-1 == c) ? -1 : (c - this->firstListItem);
 }
 
 int

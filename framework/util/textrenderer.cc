@@ -91,6 +91,12 @@ TextRenderer::SetParsedTextLines(const Util::Array<TextLine>& lines)
     this->dirty = true;
 }
 
+const Util::Array<TextLine>&
+TextRenderer::GetParsedTextLines() const
+{
+    return this->parsedTextLines;
+}
+
 void
 TextRenderer::SetTypeFace(const nString& name)
 {

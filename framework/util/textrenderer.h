@@ -42,6 +42,8 @@ public:
     const nString& GetText() const;
     /// draw laid-out lines in place of the text
     void SetParsedTextLines(const Util::Array<TextLine>& lines);
+    /// the laid-out lines drawn in place of the text
+    const Util::Array<TextLine>& GetParsedTextLines() const;
     /// set the type face; a change releases the font set
     void SetTypeFace(const nString& name);
     /// the type face

@@ -64,3 +64,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlaneIntersectLineTest, testing::Values(
     IntersectCase{ vector3(0, 0, 0), vector3(10, -0.0001f, 0), false, 0.0f },
     IntersectCase{ vector3(0, 0, 0), vector3(10, 0.001f, 0), true, 2.0f / 0.001f },
     IntersectCase{ vector3(0, 5, 0), vector3(0, std::numeric_limits<float>::quiet_NaN(), 0), false, 0.0f }));
+
+TEST(PlaneTest, IntersectPlaneGivesTheCommonLine)
+{
+    plane ground;
+    ground.SetFromPoints(vector3(0, 2, 0), vector3(1, 2, 0), vector3(0, 2, 1)); // y = 2
+    plane wall;
+    wall.SetFromPoints(vector3(3, 0, 0), vector3(3, 1, 0), vector3(3, 0, 1)); // x = 3
+    line3 line;
+    ASSERT_TRUE(ground.IntersectPlane(wall, line));
+    EXPECT_TRUE(MathTest::Near(line.direction, vector3::Cross(ground.Normal(), wall.Normal()), 1e-6f));
+    EXPECT_NEAR(std::fabs(line.direction.z), 1.0f, 1e-6f);
+    for (float t : { 0.0f, 1.0f, -3.0f })
+    {
+        EXPECT_NEAR(line.PointAt(t).x, 3.0f, 1e-4f);
+        EXPECT_NEAR(line.PointAt(t).y, 2.0f, 1e-4f);
+    }
+}
+
+TEST(PlaneTest, IntersectPlaneOfParallelPlanesLeavesTheLine)
+{
+    plane a(0, 1, 0, -2);
+    plane b(0, -1, 0, 5);
+    line3 line(vector3(1, 2, 3), vector3(4, 5, 6));
+    EXPECT_FALSE(a.IntersectPlane(b, line));
+    EXPECT_TRUE(MathTest::Near(line.start, vector3(1, 2, 3), 0.0f));
+    EXPECT_TRUE(MathTest::Near(line.direction, vector3(3, 3, 3), 0.0f));
+}

@@ -15,6 +15,18 @@
 #include <memory>
 #include <string>
 
+/// a new sequence read from a text document, expected to succeed or to be refused
+inline Ptr<Sequencer::TrackSequencer>
+ReadSequence(const std::string& xml, bool expectOk)
+{
+    Ptr<Sequencer::TrackSequencer> sequencer = Sequencer::TrackSequencer::Create();
+    nStream stream;
+    EXPECT_TRUE(stream.OpenFromString(xml.c_str()));
+    EXPECT_EQ(sequencer->Parse(stream), expectOk) << xml;
+    stream.Close(true);
+    return sequencer;
+}
+
 class SequencerClockTest : public testing::Test
 {
 protected:
@@ -39,11 +51,7 @@ protected:
     /// a sequence read from a text document; the test clears it at its end
     Ptr<Sequencer::TrackSequencer> Load(const std::string& xml, bool expectOk = true)
     {
-        Ptr<Sequencer::TrackSequencer> sequencer = Sequencer::TrackSequencer::Create();
-        nStream stream;
-        EXPECT_TRUE(stream.OpenFromString(xml.c_str()));
-        EXPECT_EQ(sequencer->Parse(stream), expectOk) << xml;
-        stream.Close(true);
+        Ptr<Sequencer::TrackSequencer> sequencer = ReadSequence(xml, expectOk);
         this->loaded.push_back(sequencer);
         return sequencer;
     }

@@ -4,8 +4,8 @@
 //  A GUI window drawn into its layer's render target on the OpenGL device
 //  (EGL surfaceless, Mesa): a red quad from (-1, -1) to (1, 1) in GUI view
 //  space covers the middle half of the 64 × 48 target, the rest stays
-//  transparent black; a button shows the texture of the state it is in, and a
-//  progress bar crops its texture.
+//  transparent black; a button shows the texture of the state it is in, a
+//  progress bar crops its texture, and an open drop-down list shows its entries.
 //------------------------------------------------------------------------------
 #include "eventlog.h"
 #include "gfx/device.h"
@@ -19,6 +19,8 @@
 #include "support/tempfolder.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
+#include "ui/checkbutton.h"
+#include "ui/dropdownlist.h"
 #include "ui/guilayer.h"
 #include "ui/progressbar.h"
 
@@ -386,5 +388,76 @@ TEST_F(GuiPixelTest, AButtonShowsTheColourOfItsStateAfterEachEvent)
         EXPECT_EQ(Pixel(this->ReadTarget(target), 32, 24), colours[step.state]) << states[step.state];
     }
     EXPECT_EQ(log->names, (std::vector<std::string>{ "BTN_MOUSEOVER", "Go" }));
+    window->Close();
+}
+
+TEST_F(GuiPixelTest, AnOpenDropDownListShowsEachEntryBelowThePlane)
+{
+    nTransformNode* root = this->NewResource("dropdown");
+    nTransformNode* list =
+        this->GuiNode(root->Find("canvas"), "list", "DropDownList", vector2(0.0f, 0.0f), vector2(0.0f, 0.0f));
+    list->SetBoolAttr("olGuiHorizontal", false);
+    list->SetStringAttr("olGuiDirection", "Down");
+    list->SetStringAttr("olGuiListAlignment", "Left/Bottom");
+    // a quad of a colour filling a node's box (labels need a texture, which the effect ignores)
+    auto addQuad = [this](nTransformNode* node, const vector4& colour)
+    {
+        this->kernel->PushCwd(node);
+        nShapeNode* quad = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "quad"));
+        this->kernel->PopCwd();
+        quad->SetMesh("meshes:quad.nvx2");
+        quad->SetShader("gui");
+        quad->SetTexture(nShaderState::DiffMap0, "textures:system/white.dds");
+        quad->SetVector(nShaderState::MatDiffuse, colour);
+        quad->SetLocalBox(bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(1.0f, 1.0f, 0.0f)));
+    };
+    const vector4 grey(0.5f, 0.5f, 0.5f, 1.0f);
+    // the button covers columns 24 to 32 and rows 4 to 12, the plane columns 8 to 24 and rows 4 to 12
+    nTransformNode* button =
+        this->GuiNode(list, "button", "CheckButton", vector2(-0.25f, 1.0f), vector2(1.0f, 1.0f));
+    button->SetScale(vector3(0.25f, 0.25f, 1.0f));
+    button->SetStringAttr("olGuiEvent", "Drop");
+    addQuad(button, grey);
+    nTransformNode* plane = this->GuiNode(list, "plane", "Label", vector2(-1.0f, 1.0f), vector2(1.0f, 1.0f));
+    plane->SetScale(vector3(0.5f, 0.25f, 1.0f));
+    addQuad(plane, grey);
+    // entries of the plane's size, in red, green, blue, parked below the screen
+    const char* const names[] = { "red", "green", "blue" };
+    const vector4 colours[] = { { 1, 0, 0, 1 }, { 0, 1, 0, 1 }, { 0, 0, 1, 1 } };
+    for (int i = 0; i < 3; i++)
+    {
+        nTransformNode* entry = this->GuiNode(list, names[i], "Label", vector2(0.0f, -3.0f), vector2(1.0f, 1.0f));
+        entry->SetScale(vector3(0.5f, 0.25f, 1.0f));
+        addQuad(entry, colours[i]);
+    }
+    this->Save(root);
+    Ptr<UI::Window> window = this->OpenWindow("dropdown");
+    UI::Element* element = window->GetCanvas()->FindChildElement("list");
+    ASSERT_TRUE(element && element->IsA(UI::DropDownList::RTTI));
+    UI::DropDownList* dropDown = static_cast<UI::DropDownList*>(element);
+    nTexture2* target = this->ui->GetGuiLayer("Default")->GetRenderer()->GetRenderTarget();
+    const std::vector<uint8_t> red{ 0, 0, 255, 255 };
+    const std::vector<uint8_t> green{ 0, 255, 0, 255 };
+    const std::vector<uint8_t> blue{ 255, 0, 0, 255 };
+    const std::vector<uint8_t> clear{ 0, 0, 0, 0 };
+
+    // closed: the copy of the first entry in the plane alone; the entries run down 8 rows each from there
+    this->ui->OnFrame();
+    std::vector<uint8_t> pixels = this->ReadTarget(target);
+    EXPECT_EQ(Pixel(pixels, 16, 8), red);
+    EXPECT_EQ(Pixel(pixels, 16, 16), clear);
+    EXPECT_EQ(Pixel(pixels, 16, 24), clear);
+
+    EXPECT_TRUE(dropDown->OnLeftButtonUp(dropDown->GetDropButton()->GetScreenCenter()));
+    ASSERT_TRUE(dropDown->IsDropped());
+    this->ui->OnFrame();
+    pixels = this->ReadTarget(target);
+    const std::vector<uint8_t> expected[] = { red, red, green, blue };
+    for (int i = 0; i < 4; i++)
+    {
+        EXPECT_EQ(Pixel(pixels, 16, 8 + 8 * i), expected[i]) << "entry " << i;
+    }
+    EXPECT_EQ(Pixel(pixels, 16, 40), clear) << "below the last entry";
+    EXPECT_EQ(Pixel(pixels, 28, 16), clear) << "right of the entries";
     window->Close();
 }

@@ -16,6 +16,7 @@
 #include "net/gameserver.h"
 #include "net/nethost.h"
 #include "properties/ammolevels.h"
+#include "properties/tornlobermoveto.h"
 #include "properties/towerproperty.h"
 #include "properties/towersettransform.h"
 #include "towergame/clientworld.h"
@@ -193,6 +194,14 @@ protected:
     int CountWith(const Attr::Attribute& attr) { return this->entityManager->GetEntitiesByAttr(attr).Size(); }
 };
 
+using TowerPropertyDeathTest = TowerPropertyTest;
+
+TEST_F(TowerPropertyDeathTest, ATowerWithoutAValidDefaultAmmunitionStops)
+{
+    EXPECT_DEATH(this->MakeTower("1:0", 5.0f, { Attr::Attribute(Attr::DefaultAmmunition, nString("Cannonball")) }),
+                 "Incorrect projectiletypename!");
+}
+
 //------------------------------------------------------------------------------
 //  aiming and turning
 
@@ -311,6 +320,37 @@ TEST_F(TowerPropertyTest, JitterKicksTheAimByAtMostItsAmountOnEachAxis)
         // aim scale 0.01: a kick of at most one unit of mouse movement
         ASSERT_LE(std::fabs(Prop(tower)->GetTargetYaw() - yaw), 0.01f + 1e-6f) << "kick " << i;
         ASSERT_LE(std::fabs(Prop(tower)->GetTargetPitch() - pitch), 0.01f + 1e-6f) << "kick " << i;
+    }
+}
+
+TEST_F(TowerPropertyTest, MovingTheTowerCarriesItsPartsOffsetsAndTornlober)
+{
+    Game::Entity* tower = this->MakeTower("1:0", 5.0f, { Attr::Attribute(Attr::TowerBarrelOffset, vector3(1, 2, 0)) });
+    Game::Entity* walker = this->factoryManager->CreateEntityByTemplate("Tornlober", "Esmeralda", Game::Entity::LivePool);
+    walker->SetString(Attr::Name, "walker");
+    this->entityManager->AttachEntity(walker);
+    Ptr<Message::TornloberMoveTo> arrived = Message::TornloberMoveTo::Create();
+    arrived->SetTarget(walker);
+    tower->GetDispatcher()->HandleMessage(arrived);
+
+    // quarter turns one way and back and a move: the offsets turn with the tower
+    for (float turn : { 1.5707964f, 0.0f, -1.5707964f })
+    {
+        matrix44 m;
+        m.RotateY(turn);
+        m.SetPosition(vector3(10, 0, 4));
+        Ptr<Message::TowerSetTransform> move = Message::TowerSetTransform::Create();
+        move->SetTransform(m);
+        tower->GetDispatcher()->HandleMessage(move);
+        const vector3 offset = m.GetXAxis() + vector3(0, 2, 0);
+        EXPECT_TRUE(Entity("1:0_Barrel")->GetTransform().GetPosition().IsEqual(m.GetPosition() + offset, 1e-5f))
+            << "turn " << turn;
+        EXPECT_TRUE(Entity("1:0_Top")->GetTransform().GetPosition().IsEqual(m.GetPosition() + offset, 1e-5f));
+        EXPECT_TRUE(Entity("1:0_Barrel")->GetTransform().GetZAxis().IsEqual(m.GetZAxis(), 1e-5f));
+        EXPECT_TRUE(Prop(tower)->GetMuzzleOffset().IsEqual(m.GetYAxis() * 1.5f + m.GetZAxis() * 3.5f, 1e-5f));
+        EXPECT_EQ(Entity("1:0_Base")->GetTransform(), m);
+        EXPECT_EQ(tower->GetTransform(), m);
+        EXPECT_TRUE(walker->GetTransform().GetPosition().IsEqual(vector3(10, 13, 4), 0.0f));
     }
 }
 
