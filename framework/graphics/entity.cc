@@ -59,7 +59,7 @@ Entity::AddVariables(nRenderContext& context)
 {
     context.AddVariable(nVariable(this->timeHandle, 0.0f));
     context.AddVariable(nVariable(this->oneHandle, 1.0f));
-    context.AddVariable(nVariable(this->windHandle, vector4(1.0f, 0.0f, 0.0f, 0.5f)));
+    context.AddVariable(nVariable(this->windHandle, nFloat4{ 1.0f, 0.0f, 0.0f, 0.5f }));
 }
 
 Entity::Type

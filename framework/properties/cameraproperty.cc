@@ -132,4 +132,16 @@ CameraProperty::HasFocus() const
 {
     return this->GetEntity()->HasAttr(CameraFocusAttr()) && this->GetEntity()->GetBool(CameraFocusAttr());
 }
+
+void
+CameraProperty::SetShakeVector(const vector3& v)
+{
+    this->shakeMixer.SetMaxDisplacement(v);
+}
+
+const vector3&
+CameraProperty::GetShakeVector() const
+{
+    return this->shakeMixer.GetMaxDisplacement();
+}
 } // namespace Properties

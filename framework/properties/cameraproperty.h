@@ -39,6 +39,10 @@ public:
     virtual void OnLoseFocus();
     /// the entity's CameraFocus
     virtual bool HasFocus() const;
+    /// set the largest shake displacement along the camera's x, y and z axes
+    void SetShakeVector(const vector3& v);
+    /// the largest shake displacement along the camera's axes
+    const vector3& GetShakeVector() const;
 
 protected:
     /// destructor

@@ -113,7 +113,9 @@ TEST_F(GraphicsTest, RenderContextsStartWithTimeOneAndWind)
         ASSERT_TRUE(time && one && wind);
         EXPECT_EQ(time->GetFloat(), 0.0f);
         EXPECT_EQ(one->GetFloat(), 1.0f);
-        vector4 w = wind->GetVector4();
+        // four floats, the type the particle nodes read
+        ASSERT_EQ(wind->GetType(), nVariable::Float4);
+        const nFloat4& w = wind->GetFloat4();
         EXPECT_EQ(std::vector<float>({ w.x, w.y, w.z, w.w }), std::vector<float>({ 1.0f, 0.0f, 0.0f, 0.5f }));
     }
 }

@@ -11,9 +11,11 @@
 #include "message/dispatcher.h"
 #include "message/entitymessages.h"
 #include "message/gfxmessages.h"
+#include "particle/nparticleserver2.h"
 #include "properties/actorgraphicsproperty.h"
 #include "support/clipcharacter.h"
 #include "support/matrixnear.h"
+#include "support/particlenode.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +101,14 @@ protected:
     {
         this->graphicsServer->SetTime(time);
         this->actor->OnRender();
+    }
+    /// one frame of the graphics server at a graphics time
+    void DrawFrameAt(double time)
+    {
+        this->graphicsServer->SetTime(time);
+        ASSERT_TRUE(this->graphicsServer->BeginRender());
+        this->graphicsServer->Render();
+        this->graphicsServer->EndRender();
     }
     Graphics::CharEntity* Character() const
     {
@@ -265,5 +275,39 @@ TEST_F(ActorGraphicsPropertyTest, AttachmentsHideOffScreenAndReturnPlacedInTheSa
     visible->SetVisible(true);
     this->Send(visible);
     EXPECT_TRUE(sword->GetVisible());
+}
+
+TEST_F(ActorGraphicsPropertyTest, DeactivationLetsLivingParticlesFadeBeforeTheCharacterGoes)
+{
+    Nvx2Fixtures meshes;
+    nParticleServer2::Instance()->Open();
+    this->treeServer->Setup();
+    nParticleShapeNode2* sparks = TestSupport::EmittingParticleNode(this->kernel, "/res/gfx/test/hero/sparks");
+    this->Make(vector3(0, 0, -3));
+    this->SetAnimation("idle");
+    Ptr<Graphics::CharEntity> character = this->Character();
+    this->DrawFrameAt(0.5);
+    this->DrawFrameAt(1.5);
+    nParticle2Emitter* emitter = sparks->GetEmitter(&character->GetRenderContext());
+    ASSERT_GT(emitter->GetNumParticles(), 0);
+    const double oldest = emitter->GetParticleAt(0).age;
+    EXPECT_NEAR(oldest, 1.0, 0.1);
+
+    this->Remove(this->actor);
+    EXPECT_TRUE(character->IsActive()) << "kept in the level while its particles live";
+    EXPECT_EQ(this->graphicsLevel->GetNumDelayedRemovals(), 1);
+    // stopped: a later frame adds no particle
+    const int count = emitter->GetNumParticles();
+    this->DrawFrameAt(2.0);
+    EXPECT_EQ(emitter->GetNumParticles(), count);
+    EXPECT_TRUE(character->IsActive());
+
+    // gone once the game time passes the oldest particle's age
+    this->timeSource->UpdateTime(oldest + 0.01);
+    this->DrawFrameAt(2.1);
+    EXPECT_FALSE(character->IsActive());
+    EXPECT_EQ(this->graphicsLevel->GetNumDelayedRemovals(), 0);
+    this->treeServer->Discard();
+    nParticleServer2::Instance()->Close();
 }
 } // namespace

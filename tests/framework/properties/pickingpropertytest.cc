@@ -7,14 +7,18 @@
 //------------------------------------------------------------------------------
 #include "propsfixture.h"
 #include "../graphics/charfixture.h"
+#include "gfx2/ngfxserver2.h"
 #include "managers/envquerymanager.h"
 #include "message/cameramessages.h"
 #include "message/dispatcher.h"
 #include "message/gfxmessages.h"
 #include "physics/collidecategory.h"
+#include "physics/boxshape.h"
 #include "physics/composite.h"
+#include "physics/contactpoint.h"
 #include "physics/entity.h"
 #include "physics/rigidbody.h"
+#include "physics/server.h"
 #include "physics/shape.h"
 #include "properties/actorgraphicsproperty.h"
 #include "properties/actorphysicsproperty.h"
@@ -94,8 +98,8 @@ protected:
         this->folder.Leave();
         PropsFixture::TearDown();
     }
-    /// an idle actor of the hero at the origin with graphics, physics and picking, started
-    void Make(const char* characterSet = "")
+    /// an idle actor of the hero at a position with graphics, physics and picking, started unless asked not to
+    void Make(const char* characterSet = "", const vector3& position = vector3(), bool start = true)
     {
         this->picking = PickingProperty::Create();
         this->actorPhysics = Properties::ActorPhysicsProperty::Create();
@@ -111,7 +115,16 @@ protected:
               Attr::Attribute(Attr::AttrId(nString("TargetEntityId")), 0),
               Attr::Attribute(Attr::AttrId(nString("MaxVelocity")), 2.5f),
               Attr::Attribute(Attr::AttrId(nString("RelVelocity")), 1.0f),
-              Attr::Attribute(Attr::AttrId(nString("VelocityVector")), vector3()) });
+              Attr::Attribute(Attr::AttrId(nString("VelocityVector")), vector3()) },
+            At(position));
+        if (start)
+        {
+            this->Start();
+        }
+    }
+    /// idle animation, then the actor's start
+    void Start()
+    {
         Ptr<Message::GfxSetAnimation> idle = Message::GfxSetAnimation::Create();
         idle->SetBaseAnimation("idle");
         idle->SetFadeTime(0.0);
@@ -121,9 +134,13 @@ protected:
     /// a pick ray along x at a height
     void Pick(float height)
     {
+        this->Pick(line3(vector3(-10.0f, height, 0.0f), vector3(10.0f, height, 0.0f)));
+    }
+    void Pick(const line3& ray)
+    {
         Ptr<Message::BeginPicking> msg = Message::BeginPicking::Create();
-        msg->SetRayStart(vector3(-10.0f, height, 0.0f));
-        msg->SetRayVector(vector3(20.0f, 0.0f, 0.0f));
+        msg->SetRayStart(ray.start);
+        msg->SetRayVector(ray.direction);
         this->actor->GetDispatcher()->HandleMessage(msg);
     }
     void EndPicking()
@@ -147,6 +164,12 @@ protected:
             state += std::string(shape->GetSpaceId() ? "L" : "-") + std::to_string(shape->GetCategoryBits()) + " ";
         }
         return state;
+    }
+    Graphics::CharEntity* Character() const
+    {
+        return static_cast<Properties::ActorGraphicsProperty*>(
+                   this->actor->FindProperty(Properties::ActorGraphicsProperty::RTTI))
+            ->GetCharEntity();
     }
     bool PolyPicking() const
     {
@@ -222,5 +245,58 @@ TEST_F(PickingPropertyTest, MissingFileSwitchesPickingOffButMakesTheBasement)
     this->Pick(0.0f);
     EXPECT_FALSE(this->picking->IsPickingEnabled());
     EXPECT_NE(this->Capsule()->GetCategoryBits(), 0u);
+}
+
+TEST_F(PickingPropertyTest, TheMouseHitsABoxWhilePickingAndTheCapsuleOtherwise)
+{
+    this->WritePhysics("test/hero", TwoBoxes);
+    // the mouse ray of the default view runs down -z at height 0: 0.8 above the actor's feet, through
+    // the child's box (front face 0.25 before the actor) and the capsule (0.3 before it)
+    this->Make("", vector3(0.0f, -0.8f, -5.0f));
+    const vector2 centre(0.5f, 0.5f);
+    const float length = 50.0f;
+    Physics::FilterSet filter;
+    filter.SetCollideBits(Managers::EnvQueryManager::DefaultFilter);
+    Physics::Server* physicsServer = Physics::Server::Instance();
+    const int capsuleId = this->actorPhysics->GetPhysicsEntity()->GetUniqueId();
+
+    const Physics::ContactPoint* contact = physicsServer->GetClosestContactUnderMouse(centre, length, filter);
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->GetEntityId(), capsuleId);
+
+    this->Pick(nGfxServer2::Instance()->ComputeWorldMouseRay(centre, length));
+    ASSERT_TRUE(this->picking->IsPickingEnabled());
+    contact = physicsServer->GetClosestContactUnderMouse(centre, length, filter);
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->GetEntityId(), this->picking->GetPhysicsEntity()->GetUniqueId());
+    EXPECT_NEAR(contact->GetPosition().z, -4.75f, 1e-3f);
+
+    this->EndPicking();
+    contact = physicsServer->GetClosestContactUnderMouse(centre, length, filter);
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->GetEntityId(), capsuleId);
+}
+
+TEST_F(PickingPropertyTest, BoxSizesTakeTheJointVariationScaleOnceAtStart)
+{
+    this->WritePhysics("test/hero", TwoBoxes);
+    this->Make("", vector3(), false);
+    Graphics::CharEntity* character = this->Character();
+    character->GetJoint(character->GetJointIndex("child"))->SetVariationScale(vector3(2.0f, 3.0f, 4.0f));
+    this->Start();
+    ASSERT_EQ(this->picking->GetNumPickingShapes(), 2);
+    const auto size = [this](int i) {
+        return static_cast<Physics::BoxShape*>(this->picking->GetPickingShape(i))->GetSize();
+    };
+    EXPECT_TRUE(size(0).IsEqual(vector3(1.0f, 1.0f, 1.0f), 1e-6f));
+    EXPECT_TRUE(size(1).IsEqual(vector3(1.0f, 1.5f, 2.0f), 1e-6f));
+    // the scaled child box reaches 1.75 above the feet and a unit to the front and back
+    EXPECT_NEAR(this->picking->GetPickRadius(), 0.5f * vector3(1.0f, 2.25f, 2.0f).Length(), 1e-4f);
+
+    // picking neither scales again nor loses the scale
+    this->Pick(0.0f);
+    this->EndPicking();
+    this->Pick(5.0f);
+    EXPECT_TRUE(size(1).IsEqual(vector3(1.0f, 1.5f, 2.0f), 1e-6f));
 }
 } // namespace

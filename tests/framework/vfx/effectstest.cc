@@ -12,6 +12,7 @@
 #include "kernel/nkernelserver.h"
 #include "particle/nparticleserver2.h"
 #include "particle/nparticleshapenode2.h"
+#include "support/particlenode.h"
 #include "util/particleshapenodehelper.h"
 #include "vfx/graphicseffect.h"
 #include "vfx/soundeffect.h"
@@ -178,6 +179,51 @@ TEST_F(EffectsTest, ParticleHelperFindsTheEmittersOfTheResource)
     EXPECT_EQ(helper.GetMaxParticleAge(), 0.0);
     EXPECT_FALSE(helper.HasLivingParticles());
     EXPECT_TRUE(helper.StopEmitters());
+    this->level->RemoveEntity(shown);
+    nParticleServer2::Instance()->Close();
+}
+
+TEST_F(EffectsTest, ParticleHelperStopsOnlyTheEmitterThatStillHasParticles)
+{
+    Nvx2Fixtures meshes;
+    nParticleServer2::Instance()->Open();
+    this->Node("sparks", Box(vector3(-1.0f, -1.0f, -1.0f), vector3(1.0f, 1.0f, 1.0f)));
+    nParticleShapeNode2* living = TestSupport::EmittingParticleNode(this->kernel, "/res/gfx/test/sparks/living");
+    // waits longer than the frames below before its first particle
+    nParticleShapeNode2* dead = TestSupport::EmittingParticleNode(this->kernel, "/res/gfx/test/sparks/dead", 5.0f);
+    Ptr<Graphics::Entity> shown = this->NewEntity("sparks", vector3(0.0f, 0.0f, -3.0f));
+    this->level->AttachEntity(shown);
+    nRenderContext* context = &shown->GetRenderContext();
+    for (double t : { 0.5, 1.0 })
+    {
+        this->server->SetTime(t);
+        ASSERT_TRUE(this->server->BeginRender());
+        this->server->Render();
+        this->server->EndRender();
+    }
+    nParticle2Emitter* livingEmitter = living->GetEmitter(context);
+    nParticle2Emitter* deadEmitter = dead->GetEmitter(context);
+    ASSERT_GT(livingEmitter->GetNumParticles(), 0);
+    ASSERT_EQ(deadEmitter->GetNumParticles(), 0);
+
+    Util::ParticleShapeNodeHelper helper;
+    helper.SetGraphicsEntity(shown);
+    helper.Setup();
+    EXPECT_EQ(helper.GetNumShapeNodes(), 2);
+    EXPECT_TRUE(helper.HasLivingParticles());
+    // the first particle of the buffer is the oldest
+    EXPECT_EQ(helper.GetMaxParticleAge(), livingEmitter->GetParticleAt(0).age);
+    EXPECT_NEAR(helper.GetMaxParticleAge(), 0.5, 0.1);
+    EXPECT_FALSE(helper.StopEmitters());
+
+    // past the delay the untouched emitter starts; the stopped one emits nothing more
+    const int stoppedCount = livingEmitter->GetNumParticles();
+    this->server->SetTime(7.0);
+    ASSERT_TRUE(this->server->BeginRender());
+    this->server->Render();
+    this->server->EndRender();
+    EXPECT_EQ(livingEmitter->GetNumParticles(), stoppedCount);
+    EXPECT_GT(deadEmitter->GetNumParticles(), 0);
     this->level->RemoveEntity(shown);
     nParticleServer2::Instance()->Close();
 }
