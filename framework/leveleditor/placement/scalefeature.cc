@@ -47,15 +47,7 @@ ScaleFeature::UpdateHandles()
 bool
 ScaleFeature::HitTest(int handle, const line3& ray) const
 {
-    if (4 == handle)
-    {
-        return ray.Distance(this->center) < this->handleScale;
-    }
-    if (handle < 1 || handle > 3)
-    {
-        return false;
-    }
-    return RayHitsLine(ray, this->center, this->HandleEnd(handle), this->handleScale);
+    return HitsHandle(handle, ray, this->center, this->handleScale, [this](int axis) { return this->HandleEnd(axis); });
 }
 
 void

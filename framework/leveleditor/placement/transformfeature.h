@@ -57,6 +57,9 @@ protected:
     static vector3 RayPointNearLine(const line3& ray, const vector3& from, const vector3& to);
     /// true when the ray passes within handleScale of the line between two points, strictly between them
     static bool RayHitsLine(const line3& ray, const vector3& from, const vector3& to, float handleScale);
+    /// true when handle 4 (the centre box) or axis handle 1..3 (the line from the centre to its end) lies under the ray
+    template<class END> static bool HitsHandle(int handle, const line3& ray, const vector3& center, float handleScale,
+                                               END end);
     /// the first handle in the order that the hit test accepts, 0 when none or during a drag
     template<class HIT> int HoveredHandle(std::initializer_list<int> order, HIT hit) const;
     /// the colour of axis handle 1..3: highlighted while dragged (or, in plane mode, the other two), or hovered
@@ -84,6 +87,20 @@ protected:
     matrix44 deltaMatrix;
     matrix44 matrix;
 };
+
+template<class END> bool
+TransformFeature::HitsHandle(int handle, const line3& ray, const vector3& center, float handleScale, END end)
+{
+    if (4 == handle)
+    {
+        return ray.Distance(center) < handleScale;
+    }
+    if (handle < 1 || handle > 3)
+    {
+        return false;
+    }
+    return RayHitsLine(ray, center, end(handle), handleScale);
+}
 
 template<class HIT> int
 TransformFeature::HoveredHandle(std::initializer_list<int> order, HIT hit) const

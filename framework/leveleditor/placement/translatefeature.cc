@@ -57,15 +57,7 @@ TranslateFeature::UpdateHandles()
 bool
 TranslateFeature::HitTest(int handle, const line3& ray) const
 {
-    if (4 == handle)
-    {
-        return ray.Distance(this->position) < this->handleScale;
-    }
-    if (handle < 1 || handle > 3)
-    {
-        return false;
-    }
-    return RayHitsLine(ray, this->position, this->ArrowPoint(handle), this->handleScale);
+    return HitsHandle(handle, ray, this->position, this->handleScale, [this](int axis) { return this->ArrowPoint(axis); });
 }
 
 void
