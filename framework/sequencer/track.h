@@ -39,6 +39,8 @@ public:
     bool Parse(nStream& stream);
     /// activate, hand over, deactivate and feed the track bars for a frame
     void Update(float frame);
+    /// false when more than two unmuted track bars cover one frame
+    bool CheckOverlaps() const;
     /// discard every track bar and drop the sequence
     void Clear();
     /// append a track bar; it must not be in the track yet
@@ -71,8 +73,6 @@ protected:
 private:
     /// set up, read and append one track bar; false when it refuses its element
     bool ReadTrackBar(nStream& stream, const Ptr<TrackBar>& bar);
-    /// false when more than two unmuted track bars cover one frame
-    bool CheckOverlaps() const;
     /// hand over between the two covering track bars
     void HandOver(TrackBar* first, TrackBar* second);
     /// make one covering track bar current

@@ -1,4 +1,3 @@
-// Minimal: answers every "updatedsequencedata" command with true; the command's work comes with remote sequence editing.
 #pragma once
 //------------------------------------------------------------------------------
 //  Remote::UpdatedSequenceData
