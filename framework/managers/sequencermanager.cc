@@ -8,6 +8,8 @@
 #include "gfx2/ngfxserver2.h"
 #include "input2/keyboard.h"
 #include "input2/mouse.h"
+#include "leveleditor/animationpath/animpatheditor.h"
+#include "leveleditor/placement/placementutil.h"
 #include "managers/entitymanager.h"
 #include "managers/factorymanager.h"
 #include "managers/focusmanager.h"
@@ -26,6 +28,7 @@ const char* const CameraBlueprint = "SequencerCamera";
 
 SequencerManager::SequencerManager() :
     editMode(Off),
+    placementState(PlacementIdle),
     cameraInUse(false),
     cameraKey(nullptr),
     cutscenePlaying(false)
@@ -37,6 +40,12 @@ SequencerManager::SequencerManager() :
     this->keyboard = Input2::Keyboard::Create();
     this->debugTextFont = MakeFont("DebugText", 12, "SequencerManager::Sequencermanager(): Failed to load default font!");
     this->guiTextFont = MakeFont("SeqGUIText", 24, "SequencerManager::SequencerManager(): Failed to load default font!");
+    this->placementUtil = LevelEditor::PlacementUtil::Create();
+    this->animPathEditor = LevelEditor::AnimPathEditor::Create();
+    this->placementUtil->SetKeyboard(this->keyboard);
+    this->placementUtil->SetMouse(this->mouse);
+    this->animPathEditor->SetKeyboard(this->keyboard);
+    this->animPathEditor->SetMouse(this->mouse);
 }
 
 SequencerManager::~SequencerManager()
@@ -263,7 +272,33 @@ SequencerManager::CloseEditorSequence()
 void
 SequencerManager::SetSelectedTrackBars(const Util::Array<nGuid>& guids)
 {
+    if (PlacementIdle != this->placementState)
+    {
+        this->placementState = PlacementCancel;
+    }
     this->trackBarSelectionList = guids;
+    this->animPathEditor->SetSelection(guids);
+}
+
+bool
+SequencerManager::LoadEditorSequence(nStream& stream)
+{
+    this->editorSequencer->Clear();
+    const bool ok = this->editorSequencer->Parse(stream);
+    this->animPathEditor->Setup(this->editorSequencer, this->trackBarSelectionList);
+    return ok;
+}
+
+LevelEditor::PlacementUtil*
+SequencerManager::GetPlacementUtil() const
+{
+    return this->placementUtil.GetRaw();
+}
+
+LevelEditor::AnimPathEditor*
+SequencerManager::GetAnimPathEditor() const
+{
+    return this->animPathEditor.GetRaw();
 }
 
 bool

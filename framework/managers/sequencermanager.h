@@ -1,4 +1,4 @@
-// Minimal: the edit mode (key bindings, placement tool, animation path editor, editor camera, overlay and the track-editor link) is missing; it stays Off.
+// Minimal: the edit mode (key bindings, UpdateEditMode, HandleToolInput, placement of the selection, editor camera, overlay, SendTransformKeys, GetTrackBarEntity and the other track-editor messages) is missing; it stays Off.
 #pragma once
 //------------------------------------------------------------------------------
 //  Managers::SequencerManager
@@ -17,6 +17,7 @@
 #include "util/array.h"
 
 class nFont2;
+class nStream;
 namespace Game
 {
 class Entity;
@@ -25,6 +26,11 @@ namespace Input2
 {
 class Keyboard;
 class Mouse;
+}
+namespace LevelEditor
+{
+class AnimPathEditor;
+class PlacementUtil;
 }
 namespace Sequencer
 {
@@ -81,9 +87,11 @@ public:
     bool IsEditModeActive() const;
     /// the sequence the track editor edits
     const Ptr<Sequencer::TrackSequencer>& GetEditorSequencer() const;
+    /// read a track-editor document into the editor sequence and show its paths; false when it is refused
+    bool LoadEditorSequence(nStream& stream);
     /// clear the editor sequence
     void CloseEditorSequence();
-    /// replace the track bars selected in the track editor
+    /// replace the track bars selected in the track editor, cancelling a placement in progress
     void SetSelectedTrackBars(const Util::Array<nGuid>& guids);
     /// true when the track editor selected the track bar of a guid
     bool IsTrackBarSelected(const nGuid& guid) const;
@@ -91,6 +99,10 @@ public:
     nFont2* GetDebugTextFont() const;
     /// the font of the editor overlay
     nFont2* GetGuiTextFont() const;
+    /// the edit mode's placement tool
+    LevelEditor::PlacementUtil* GetPlacementUtil() const;
+    /// the edit mode's animation path editor
+    LevelEditor::AnimPathEditor* GetAnimPathEditor() const;
 
     /// the entity sequences advanced every frame
     const Util::Array<Ptr<Sequencer::TrackSequencer>>& GetActiveSequencers() const;
@@ -116,8 +128,16 @@ private:
         Active,
         Leaving,
     };
+    enum PlacementState
+    {
+        PlacementIdle = 0,
+        PlacementDragging,
+        PlacementCommit,
+        PlacementCancel,
+    };
 
     int editMode;
+    int placementState;
     Util::Array<nGuid> trackBarSelectionList;
     Ptr<Game::Entity> cutsceneCamera;
     Ptr<Sequencer::TrackSequencer> editorSequencer;
@@ -130,6 +150,8 @@ private:
     Ptr<Input2::Keyboard> keyboard;
     nRef<nFont2> debugTextFont;
     nRef<nFont2> guiTextFont;
+    Ptr<LevelEditor::PlacementUtil> placementUtil;
+    Ptr<LevelEditor::AnimPathEditor> animPathEditor;
     bool cutscenePlaying;
 };
 

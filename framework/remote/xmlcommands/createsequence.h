@@ -1,4 +1,3 @@
-// Minimal: answers every "createsequence" command with true; the command's work comes with remote sequence editing.
 #pragma once
 //------------------------------------------------------------------------------
 //  Remote::CreateSequence

@@ -224,7 +224,7 @@ TEST_F(RemoteServerTest, RepliesToEachMessageByItsKind)
         "b'<failed>'\n"
         "b'<invalid>'\n"  // four tokens
         "b'<invalid>'\n"  // letters after a closing quote
-        "b'<ok>'\n"
+        "b'<error>'\n"   // "createsequence" without its document
         "b'<error>'\n"
         "b'<invalid>'\n"  // an empty name
         "b'<unknown>'\n"

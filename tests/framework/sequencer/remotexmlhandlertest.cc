@@ -7,6 +7,8 @@
 //  the editor sequence.
 //------------------------------------------------------------------------------
 #include "barworld.h"
+#include "leveleditor/animationpath/animpatheditor.h"
+#include "remote/xmlcommands/createsequence.h"
 #include "remote/xmlcommands/updatedsequencedata.h"
 #include "sequencer/graphicsobjecttrackbar.h"
 #include "sequencer/remotexmlhandler.h"
@@ -61,10 +63,15 @@ protected:
     /// the command "updatedsequencedata" with a body
     bool Command(const std::string& body)
     {
-        const std::string xml = "<Command name=\"updatedsequencedata\">" + body + "</Command>";
+        return this->Run<Remote::UpdatedSequenceData>("updatedsequencedata", body);
+    }
+    /// an XML command of a name with a body, through its handler
+    template<class HANDLER> bool Run(const char* name, const std::string& body)
+    {
+        const std::string xml = std::string("<Command name=\"") + name + "\">" + body + "</Command>";
         nStream stream;
         EXPECT_TRUE(stream.OpenFromString(xml.c_str()));
-        Ptr<Remote::UpdatedSequenceData> command = Remote::UpdatedSequenceData::Create();
+        Ptr<HANDLER> command = HANDLER::Create();
         const bool ok = command->HandleCommand(stream);
         EXPECT_EQ(stream.GetCurrentNodeName(), nString("Command"));
         stream.Close(true);
@@ -124,4 +131,19 @@ TEST_F(RemoteXmlHandlerTest, RefusedBarsClearTheEditorSequenceAndAnswerFalse)
     EXPECT_TRUE(this->Apply(""));
 }
 
+TEST_F(RemoteXmlHandlerTest, CreateSequenceReadsTheDocumentIntoTheEditorAndItsPaths)
+{
+    this->sequencerManager->GetAnimPathEditor()->enabled = true;
+    EXPECT_TRUE(this->Run<Remote::CreateSequence>(
+        "createsequence", DocOf(TrackOf(0, BarOf("GraphicsObjectTrackBar", 0, 10,
+                                                 AttrOf("graphicsname", "test/obj") +
+                                                     Transform("graphicstrans", Ramp("tx", 0.0f, 0.0f, 5.0f, 10)))))));
+    EXPECT_EQ(this->editor->GetAllTrackBars().Size(), 1);
+    EXPECT_EQ(this->sequencerManager->GetAnimPathEditor()->paths.Size(), 1);
+
+    EXPECT_FALSE(this->Run<Remote::CreateSequence>(
+        "createsequence", DocOf(TrackOf(0, Bar(0, 10, 1.0f, G1) + Bar(5, 20, 2.0f, G2) + Bar(8, 30, 3.0f, G3)))));
+    EXPECT_EQ(this->editor->GetAllTrackBars().Size(), 0);
+    EXPECT_FALSE(this->Run<Remote::CreateSequence>("createsequence", "<Other/>"));
+}
 } // namespace
