@@ -10,7 +10,6 @@
 #include "menueventhandler.h"
 #include "net/gameclient.h"
 #include "towerhud.h"
-#include "ui/canvas.h"
 #include "ui/window.h"
 
 namespace Tarnhold
@@ -127,15 +126,6 @@ GameState_GameOver::OpenResultWindow()
     {
         return;
     }
-    const nString resourceName = TowerHud::GetGuiResourceName(name);
-    if (!UI::Canvas::IsCanvasResource(resourceName))
-    {
-        return;
-    }
-    this->resultWindow = UI::Window::Create();
-    this->resultWindow->SetResource(resourceName);
-    this->resultWindow->Open();
-    this->eventHandler = MenuEventHandler::Create();
-    this->resultWindow->SetEventHandler(this->eventHandler.get());
+    this->eventHandler = MenuEventHandler::OpenWindow(name, this->resultWindow);
 }
 } // namespace Tarnhold

@@ -163,16 +163,11 @@ GameState_Score::OnFrame()
 void
 GameState_Score::OpenWindow()
 {
-    const nString resourceName = TowerHud::GetGuiResourceName("score_gui");
-    if (!UI::Canvas::IsCanvasResource(resourceName))
+    this->eventHandler = MenuEventHandler::OpenWindow("score_gui", this->scoreWindow);
+    if (!this->eventHandler.isvalid())
     {
         return;
     }
-    this->scoreWindow = UI::Window::Create();
-    this->scoreWindow->SetResource(resourceName);
-    this->scoreWindow->Open();
-    this->eventHandler = MenuEventHandler::Create();
-    this->scoreWindow->SetEventHandler(this->eventHandler.get());
     UI::Canvas* canvas = this->scoreWindow->GetCanvas();
     for (int i = 0; i <= NumValues; i++)
     {
