@@ -130,7 +130,7 @@ TEST_F(GameOverScoreTest, WithoutAResultScreenEscapeLeadsToTheMenu)
     EXPECT_EQ(MatchWorldState::exitLeaves, 1);
 }
 
-TEST_F(GameOverScoreTest, TheTableFillsOnceEveryExpectedRowIsThereAndNextSwitchesTheView)
+TEST_F(GameOverScoreTest, TheTableFillsOnceEveryExpectedRowIsThereAndNextOrF5SwitchTheView)
 {
     Deliver(NetMessage::PlayerJoined(), 0);
     // two teams, while the rows hold only one colour: the teams view stops after it
@@ -161,6 +161,11 @@ TEST_F(GameOverScoreTest, TheTableFillsOnceEveryExpectedRowIsThereAndNextSwitche
     EXPECT_EQ(Column("ProjFired"), (Strings{ "Projectiles Fired:\n\n\n", "13\n\n" }));
     EXPECT_EQ(Column("Score"), (Strings{ "Score:\n\n\n", "685\n\n" }));
     EXPECT_EQ(std::string(static_cast<UI::TextButton*>(Element("TextButton"))->GetText().Get()), "Players");
+
+    // F5 asks again and refills in the other view
+    Press(Key::F5);
+    this->Frame();
+    EXPECT_EQ(Column("Name"), (Strings{ "Player:\n\n\n", "Ann*\n\n", "Bo\n\n" }));
 
     EXPECT_EQ(this->Click("BackToMenu"), "GameState_Menu");
     // leaving the score ends the match and cleans its world
