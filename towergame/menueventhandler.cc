@@ -4,7 +4,10 @@
 #include "menueventhandler.h"
 #include "input2/inputserver.h"
 #include "input2/keyboard.h"
+#include "towerhud.h"
+#include "ui/canvas.h"
 #include "ui/event.h"
+#include "ui/window.h"
 #include "vfx/soundeffect.h"
 #include "vfx/vfxserver.h"
 
@@ -67,4 +70,20 @@ MenuEventHandler::PlaySound(const char* name)
     this->currentSound = VFX::SoundEffect::Create();
     this->currentSound->SetSoundName(name);
     VFX::VfxServer::Instance()->AttachEffect(this->currentSound.get());
+}
+
+Ptr<MenuEventHandler>
+MenuEventHandler::OpenWindow(const nString& pageName, Ptr<UI::Window>& window)
+{
+    const nString resourceName = TowerHud::GetGuiResourceName(pageName);
+    if (!UI::Canvas::IsCanvasResource(resourceName))
+    {
+        return nullptr;
+    }
+    window = UI::Window::Create();
+    window->SetResource(resourceName);
+    window->Open();
+    Ptr<MenuEventHandler> handler = MenuEventHandler::Create();
+    window->SetEventHandler(handler.get());
+    return handler;
 }

@@ -11,6 +11,11 @@
 #include "util/narray.h"
 #include "util/nstring.h"
 
+namespace UI
+{
+class Window;
+}
+
 namespace VFX
 {
 class SoundEffect;
@@ -28,6 +33,9 @@ public:
     void HandleEvent(UI::Event* e) override;
     /// the pending event, "ESC" or "PrintScr" when Escape or F12 went down this frame; clears it
     nString TakeEvent();
+    /// open a window on a page's GUI resource for the display with a new handler attached; the handler, or
+    /// null and no window when the resource holds no canvas
+    static Ptr<MenuEventHandler> OpenWindow(const nString& pageName, Ptr<UI::Window>& window);
 
 protected:
     /// destructor

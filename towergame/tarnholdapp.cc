@@ -6,7 +6,9 @@
 #include "core/debug.h"
 #include "db2/dbserver.h"
 #include "gamecursor.h"
+#include "gamestate_gameover.h"
 #include "gamestate_menu.h"
+#include "gamestate_score.h"
 #include "gamestate_splash.h"
 #include "gamestate_switchtower.h"
 #include "gfx2/nfont2.h"
@@ -183,7 +185,9 @@ TarnholdApp::SetupStateHandlers()
         Application::StateHandler* handler;
         const char* name;
     } states[] = {
+        { Tarnhold::GameState_GameOver::Create(), "GameState_GameOver" },
         { Tarnhold::GameState_Menu::Create(), "GameState_Menu" },
+        { Tarnhold::GameState_Score::Create(), "GameState_Score" },
         { Tarnhold::GameState_SwitchTower::Create(), "GameState_SwitchTower" },
         { Tarnhold::GameState_Splash::Create(), "GameState_Splash" },
     };

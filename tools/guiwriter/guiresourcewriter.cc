@@ -102,6 +102,21 @@ const Page Pages[] = {
         { "IPLabel", "TextLabel" },
         { "Frame_AllPlayers", "Frame" },
         { "Leave", "Button" } } },
+    { "lost_gui", { { "Spectate", "Button" }, { "Leave", "Button" } } },
+    { "connection_lost_gui", { { "Spectate", "Button" }, { "Leave", "Button" } } },
+    { "score_gui",
+      { { "Name", "TextView" },
+        { "ProjFired", "TextView" },
+        { "ProjHit", "TextView" },
+        { "HitPerc", "TextView" },
+        { "TowersDest", "TextView" },
+        { "TowersLost", "TextView" },
+        { "DidPunk", "TextView" },
+        { "GotPunked", "TextView" },
+        { "TeamPunk", "TextView" },
+        { "Score", "TextView" },
+        { "TextButton", "TextButton", "Next" },
+        { "BackToMenu", "Button" } } },
 };
 
 /// what the containers of the pages hold
@@ -152,6 +167,9 @@ const char* const ElementTexture = "textures:system/white.dds";
 const vector2 ElementHalfSize(0.5f, 0.1f);
 const float ElementTop = 1.2f;
 const float ElementSpacing = 0.25f;
+
+/// the text colours of a text button's looks
+const char* const ButtonTextStates[] = { "Normal", "Pressed", "MouseOver", "Disabled" };
 
 /// the text attributes of a text label: empty, the game font, centred, white
 void
@@ -264,11 +282,18 @@ GuiResourceWriter::AddFixtureElement(nTransformNode* parent, const PageElement& 
     nTransformNode* node = this->Add(parent, element.name, element.kind, center, ElementHalfSize);
     this->AddStates(node, element.texture ? element.texture : ElementTexture);
     const std::string kind = element.kind;
-    if (kind == "TextLabel")
+    if ((kind == "TextLabel") || (kind == "TextButton"))
     {
         SetTextAttrs(node);
     }
-    if ((kind == "Button") || (kind == "CheckButton"))
+    if (kind == "TextButton")
+    {
+        for (const char* state : ButtonTextStates)
+        {
+            node->SetVector4Attr((std::string("olGuiColor") + state).c_str(), vector4(1.0f, 1.0f, 1.0f, 0.0f));
+        }
+    }
+    if ((kind == "Button") || (kind == "CheckButton") || (kind == "TextButton"))
     {
         node->SetStringAttr("olGuiEvent", element.event ? element.event : element.name);
     }

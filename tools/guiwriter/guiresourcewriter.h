@@ -6,8 +6,9 @@
 //  holds a full-screen canvas named "canvas", its elements marked with
 //  "olGui" and "olGuiType", saved as "<folder>/gui/<name>.hx2" so that a
 //  window opens it as "gui/<name>" when "gfxlib:" is the folder. The fixture
-//  set holds the splash pictures, the join picture and the menu pages (each
-//  also as its 4:3 variant "<name>_43") with the elements the menus bind or
+//  set holds the splash pictures, the join picture, the menu pages, the
+//  lost and connection-lost screens and the score table (each page also as
+//  its 4:3 variant "<name>_43") with the elements the states bind or
 //  click, the lobby's eight player frames included; a button raises its own
 //  name as event unless the page names another. Page elements are textured
 //  "textures:system/white.dds", the how-to pages' "Video" element

@@ -1,0 +1,174 @@
+//------------------------------------------------------------------------------
+//  gameoverscoretest.cc
+//
+//  The game-over and score states of the started game over the fixture
+//  project: the result screen's choices and the score table filled from the
+//  statistics records the match client receives.
+//------------------------------------------------------------------------------
+#include "application/gamestatehandler.h"
+#include "menufixture.h"
+#include "net/gameclient.h"
+#include "net/netmessages.h"
+#include "ui/textbutton.h"
+#include "ui/textlabel.h"
+#include "ui/textview.h"
+
+#include <cstring>
+
+/// the match's world as the deploy state keeps it: set up from the start level, cleaned only when
+/// leaving for "Exit", which it journals
+class MatchWorldState : public Application::GameStateHandler
+{
+    FrameworkDeclareClass(MatchWorldState);
+
+public:
+    void OnStateLeave(const nString& nextState) override
+    {
+        if (nextState == "Exit")
+        {
+            exitLeaves++;
+            Application::GameStateHandler::OnStateLeave(nextState);
+        }
+    }
+
+    static int exitLeaves;
+};
+FrameworkImplementClass(MatchWorldState, Application::GameStateHandler);
+int MatchWorldState::exitLeaves = 0;
+
+namespace
+{
+using Input2::Key;
+
+class GameOverScoreTest : public MenuTest
+{
+protected:
+    void SetUp() override
+    {
+        MenuTest::SetUp();
+        this->StartMenu();
+        this->client = GameClient::Instance();
+        MatchWorldState* match = MatchWorldState::Create();
+        match->SetName("GameState_Deploy");
+        match->SetSetupMode(Application::GameStateHandler::NewGame);
+        match->SetLevelName("startscreen_level");
+        this->app->AddStateHandler(match);
+        MatchWorldState::exitLeaves = 0;
+    }
+
+    /// from the lobby into the match's world, then into a state
+    void EnterMatch(const char* state) const
+    {
+        this->app->SetState("GameState_Deploy");
+        this->app->SetState(state);
+    }
+
+    /// hand a record to the match client as its receive thread does
+    template<class RECORD> static void Deliver(RECORD record, int clientId)
+    {
+        record.header.clientId = clientId;
+        GameClient::Instance()->ReceiveFromServer(reinterpret_cast<const uint8_t*>(&record), sizeof(record));
+    }
+
+    /// a statistics record
+    static NetMessage::PlayerStats Stats(const char* name, int colorIndex, int32_t fired, int32_t hit)
+    {
+        NetMessage::PlayerStats stats;
+        std::strncpy(stats.name, name, sizeof(stats.name) - 1);
+        stats.colorIndex = colorIndex;
+        stats.projectilesFired = fired;
+        stats.projectilesHit = hit;
+        return stats;
+    }
+
+    /// the lines of a column of the score table
+    static std::vector<std::string> Column(const char* name)
+    {
+        std::vector<std::string> lines;
+        UI::Element* element = Element(name);
+        EXPECT_NE(nullptr, element) << name;
+        UI::TextView* view = element ? static_cast<UI::TextView*>(element) : nullptr;
+        for (int i = 0; view && (i < view->GetNumItems()); i++)
+        {
+            lines.push_back(static_cast<UI::TextLabel*>(view->GetItem(i))->GetText().Get());
+        }
+        return lines;
+    }
+
+    GameClient* client = nullptr;
+};
+
+using Strings = std::vector<std::string>;
+} // namespace
+
+TEST_F(GameOverScoreTest, TheResultScreenLeadsToSpectateScoreOrMenu)
+{
+    this->client->SendLost();
+    this->EnterMatch("GameState_GameOver");
+    EXPECT_EQ(this->Frame(), "GameState_GameOver");
+    ASSERT_EQ(OpenResources().size(), 1u);
+    EXPECT_NE(OpenResources()[0].find("gui/lost_gui"), std::string::npos);
+
+    EXPECT_EQ(this->Click("Spectate"), "GameState_Spectate");
+    // a match that ended while deploying has no score
+    EXPECT_EQ(this->Click("Leave"), "GameState_Menu");
+    this->client->StartBattle();
+    EXPECT_EQ(this->Click("Leave"), "GameState_Score");
+    Press(Key::Escape);
+    EXPECT_EQ(this->Frame(), "GameState_Spectate");
+}
+
+TEST_F(GameOverScoreTest, WithoutAResultScreenEscapeLeadsToTheMenu)
+{
+    this->EnterMatch("GameState_GameOver");
+    EXPECT_EQ(this->Frame(), "GameState_GameOver");
+    EXPECT_TRUE(OpenResources().empty());
+    Press(Key::Escape);
+    EXPECT_EQ(this->Frame(), "GameState_Menu");
+    // the match's world closes on the way to the menu
+    this->app->SetState("GameState_Menu");
+    EXPECT_EQ(MatchWorldState::exitLeaves, 1);
+}
+
+TEST_F(GameOverScoreTest, TheTableFillsOnceEveryExpectedRowIsThereAndNextOrF5SwitchTheView)
+{
+    Deliver(NetMessage::PlayerJoined(), 0);
+    // two teams, while the rows hold only one colour: the teams view stops after it
+    NetMessage::TeamAssignment teams;
+    teams.teamSize = 1;
+    teams.numTeams = 2;
+    Deliver(teams, 0);
+    this->Frame();
+    this->client->StartBattle();
+    ASSERT_EQ(this->client->GetPlayersAtBattleStart(), 1);
+    this->EnterMatch("GameState_Score");
+    this->Frame();
+    EXPECT_TRUE(Column("Name").empty());
+
+    // the second row is of a player who left after the battle began
+    NetMessage::PlayerStats winner = Stats("Ann", 4, 10, 3);
+    winner.winner = 1;
+    Deliver(winner, 0);
+    Deliver(Stats("Bo", 4, 3, 2), 1);
+    this->Frame();
+    EXPECT_EQ(Column("Name"), (Strings{ "Player:\n\n\n", "Ann*\n\n", "Bo\n\n" }));
+    EXPECT_EQ(Column("HitPerc"), (Strings{ "Hit%:\n\n\n", "30\n\n", "66\n\n" }));
+    EXPECT_EQ(Column("Score"), (Strings{ "Score:\n\n\n", "100\n\n", "85\n\n" }));
+    EXPECT_EQ(std::string(static_cast<UI::TextButton*>(Element("TextButton"))->GetText().Get()), "Teams");
+
+    this->Click("TextButton");
+    EXPECT_EQ(Column("Name"), (Strings{ "Team:\n\n\n", "Red*\n\n" }));
+    EXPECT_EQ(Column("ProjFired"), (Strings{ "Projectiles Fired:\n\n\n", "13\n\n" }));
+    EXPECT_EQ(Column("Score"), (Strings{ "Score:\n\n\n", "685\n\n" }));
+    EXPECT_EQ(std::string(static_cast<UI::TextButton*>(Element("TextButton"))->GetText().Get()), "Players");
+
+    // F5 asks again and refills in the other view
+    Press(Key::F5);
+    this->Frame();
+    EXPECT_EQ(Column("Name"), (Strings{ "Player:\n\n\n", "Ann*\n\n", "Bo\n\n" }));
+
+    EXPECT_EQ(this->Click("BackToMenu"), "GameState_Menu");
+    // leaving the score ends the match and cleans its world
+    this->app->SetState("GameState_Menu");
+    EXPECT_EQ(MatchWorldState::exitLeaves, 1);
+}

@@ -1,0 +1,131 @@
+//------------------------------------------------------------------------------
+//  gamestate_gameover.cc
+//------------------------------------------------------------------------------
+#include "gamestate_gameover.h"
+#include "gamecursor.h"
+#include "gamestate_score.h"
+#include "ingamemenu.h"
+#include "input2/inputserver.h"
+#include "input2/keyboard.h"
+#include "menueventhandler.h"
+#include "net/gameclient.h"
+#include "towerhud.h"
+#include "ui/window.h"
+
+namespace Tarnhold
+{
+FrameworkImplementClass(Tarnhold::GameState_GameOver, Application::GameStateHandler);
+
+GameState_GameOver::GameState_GameOver() :
+    openResultPending(false)
+{
+}
+
+GameState_GameOver::~GameState_GameOver()
+{
+}
+
+void
+GameState_GameOver::OnStateEnter(const nString& prevState)
+{
+    TowerHud::Instance()->Close();
+    GameCursor::Instance()->Show(true);
+    this->openResultPending = true;
+    Application::StateHandler::OnStateEnter(prevState);
+}
+
+void
+GameState_GameOver::OnStateLeave(const nString& nextState)
+{
+    if (this->resultWindow.isvalid() && this->resultWindow->IsOpen())
+    {
+        this->resultWindow->Close();
+    }
+    this->resultWindow = nullptr;
+    this->eventHandler = nullptr;
+    if (nextState == "Exit")
+    {
+        GameClient::Instance()->LeaveMatch();
+    }
+    // the menu sets its own world up: the match's world and windows close on the way there too
+    if ((nextState == "Exit") || (nextState == "GameState_Menu"))
+    {
+        GameState_Score::CloseMatchWorld();
+    }
+    Application::StateHandler::OnStateLeave(nextState);
+}
+
+nString
+GameState_GameOver::OnFrame()
+{
+    GameClient::Instance()->ProcessMessages();
+    TowerHud::Instance()->TrimPunkOutput();
+    if (this->openResultPending)
+    {
+        this->OpenResultWindow();
+        this->openResultPending = false;
+    }
+    const nString next = this->HandleInput();
+    if (next.IsValid())
+    {
+        return next;
+    }
+    return Application::GameStateHandler::OnFrame();
+}
+
+nString
+GameState_GameOver::HandleInput()
+{
+    GameCursor::Instance()->Update();
+    const Input2::Keyboard* keyboard = Input2::InputServer::Instance()->GetDefaultKeyboard();
+    if (keyboard->KeyDown(Input2::Key::F12))
+    {
+        TakeScreenshot();
+    }
+    if (!this->eventHandler.isvalid())
+    {
+        // without a result screen nothing offers a choice: Escape goes back to the menu
+        return keyboard->KeyDown(Input2::Key::Escape) ? nString("GameState_Menu") : nString();
+    }
+    const nString event = this->eventHandler->TakeEvent();
+    if ((event == "Spectate") || (event == "ESC"))
+    {
+        return "GameState_Spectate";
+    }
+    if (event == "Leave")
+    {
+        return GameClient::Instance()->HasBattleStarted() ? "GameState_Score" : "GameState_Menu";
+    }
+    return nString();
+}
+
+nString
+GameState_GameOver::ResultName()
+{
+    const GameClient* client = GameClient::Instance();
+    if (client->IsLost())
+    {
+        return "lost_gui";
+    }
+    if (client->IsWon())
+    {
+        return "won_gui";
+    }
+    if (client->IsConnectionLost())
+    {
+        return "connection_lost_gui";
+    }
+    return nString();
+}
+
+void
+GameState_GameOver::OpenResultWindow()
+{
+    const nString name = ResultName();
+    if (name.IsEmpty())
+    {
+        return;
+    }
+    this->eventHandler = MenuEventHandler::OpenWindow(name, this->resultWindow);
+}
+} // namespace Tarnhold
