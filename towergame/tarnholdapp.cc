@@ -6,6 +6,7 @@
 #include "core/debug.h"
 #include "db2/dbserver.h"
 #include "gamecursor.h"
+#include "gamestate_ingamemenu.h"
 #include "gamestate_menu.h"
 #include "gamestate_splash.h"
 #include "gamestate_switchtower.h"
@@ -14,6 +15,7 @@
 #include "io/filestream.h"
 #include "io/textreader.h"
 #include "io/textwriter.h"
+#include "ingamemenu.h"
 #include "io/win360/win360fswrapper.h"
 #include "loader/loaderserver.h"
 #include "managers/categorymanager.h"
@@ -108,6 +110,7 @@ TarnholdApp::Close()
         this->refGameFont.invalidate();
     }
     GameCursor::Instance()->Discard();
+    InGameMenu::Discard();
     Application::App::Close();
 }
 
@@ -183,6 +186,7 @@ TarnholdApp::SetupStateHandlers()
         Application::StateHandler* handler;
         const char* name;
     } states[] = {
+        { Tarnhold::GameState_InGameMenu::Create(), "GameState_InGameMenu" },
         { Tarnhold::GameState_Menu::Create(), "GameState_Menu" },
         { Tarnhold::GameState_SwitchTower::Create(), "GameState_SwitchTower" },
         { Tarnhold::GameState_Splash::Create(), "GameState_Splash" },

@@ -1,4 +1,4 @@
-// Minimal: SetupStateHandlers registers only the menu, switch-tower and splash states; the other seven states do not exist yet.
+// Minimal: SetupStateHandlers registers only the in-game menu, menu, switch-tower and splash states; the other six states do not exist yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  TarnholdApp
