@@ -27,7 +27,39 @@
 
 namespace
 {
-class InGameMenuTest : public MenuTest
+/// the open windows, in the order they were opened
+std::vector<UI::Window*>
+OpenWindows()
+{
+    std::vector<UI::Window*> open;
+    const Util::Array<Ptr<UI::Window>>& windows = UI::Server::Instance()->GetWindows();
+    for (IndexT i = 0; i < windows.Size(); i++)
+    {
+        if (windows[i]->IsOpen())
+        {
+            open.push_back(windows[i].get());
+        }
+    }
+    return open;
+}
+
+/// the menu tests with a button raised by name
+class InGameMenuTestBase : public MenuTest
+{
+protected:
+    /// raise a named button's event
+    static void RaiseButton(const char* name)
+    {
+        UI::Element* element = Element(name);
+        EXPECT_NE(nullptr, element) << name;
+        if (element)
+        {
+            element->PutEvent(static_cast<UI::Button*>(element)->GetEventName());
+        }
+    }
+};
+
+class InGameMenuTest : public InGameMenuTestBase
 {
 protected:
     /// open the game and the in-game menu window, then show it
@@ -41,12 +73,7 @@ protected:
     /// raise a named element's event, then run the menu once; what its update returns
     bool Put(const char* name) const
     {
-        UI::Element* element = Element(name);
-        EXPECT_NE(nullptr, element) << name;
-        if (element)
-        {
-            element->PutEvent(static_cast<UI::Button*>(element)->GetEventName());
-        }
+        this->RaiseButton(name);
         return this->menu->Update();
     }
 
@@ -61,21 +88,6 @@ protected:
     static UI::Window* MenuWindow()
     {
         return OpenWindows().back();
-    }
-
-    /// the open windows
-    static std::vector<UI::Window*> OpenWindows()
-    {
-        std::vector<UI::Window*> open;
-        const Util::Array<Ptr<UI::Window>>& windows = UI::Server::Instance()->GetWindows();
-        for (IndexT i = 0; i < windows.Size(); i++)
-        {
-            if (windows[i]->IsOpen())
-            {
-                open.push_back(windows[i].get());
-            }
-        }
-        return open;
     }
 
     InGameMenu* menu = nullptr;
@@ -306,4 +318,116 @@ TEST_F(InGameMenuTest, ExitOnTheConfirmationGivesTheMatchUpAndClosesTheMenu)
     this->menu->Open();
     EXPECT_EQ(this->menu->GetPage(), 'R');
     EXPECT_TRUE(this->menu->IsHidden());
+}
+
+namespace
+{
+/// the in-game menu state entered over the running menu, whose world goes on underneath
+class InGameMenuStateTest : public InGameMenuTestBase
+{
+protected:
+    /// open the game, enter the menu, then the in-game menu state as if from the battle
+    void EnterFromBattle()
+    {
+        this->StartMenu();
+        this->State()->OnStateEnter("GameState_Battle");
+    }
+
+    /// the in-game menu state
+    Tarnhold::GameState_InGameMenu* State() const
+    {
+        return static_cast<Tarnhold::GameState_InGameMenu*>(this->app->FindStateHandler("GameState_InGameMenu"));
+    }
+
+    /// one frame of the state; the state it returns
+    std::string StateFrame() const
+    {
+        return this->State()->OnFrame().Get();
+    }
+
+    /// raise a named button's event, then run a frame of the state
+    std::string Act(const char* name) const
+    {
+        this->RaiseButton(name);
+        return this->StateFrame();
+    }
+
+    /// raise an event from the state's window, then run a frame of the state
+    std::string Send(const char* event) const
+    {
+        OpenWindows().back()->GetCanvas()->PutEvent(event);
+        return this->StateFrame();
+    }
+
+    /// whether a resource is open
+    static bool IsOpen(const char* resource)
+    {
+        const std::vector<std::string> open = OpenResources();
+        return std::find(open.begin(), open.end(), resource) != open.end();
+    }
+};
+} // namespace
+
+TEST_F(InGameMenuStateTest, ResumeOrEscapeReturnToThePreviousStateAndLeavingClosesTheWindow)
+{
+    this->EnterFromBattle();
+    for (const char* resume : { "ResumeGame", "ESC" })
+    {
+        EXPECT_EQ(OpenResources().back(), "gui/in_game_menu") << resume;
+        EXPECT_EQ(nGfxServer2::Instance()->GetCursorVisibility(), nGfxServer2::Custom) << resume;
+        EXPECT_EQ(this->StateFrame(), "GameState_InGameMenu") << resume;
+        EXPECT_EQ(this->Send(resume), "GameState_Battle") << resume;
+        this->State()->OnStateLeave("GameState_Battle");
+        EXPECT_FALSE(IsOpen("gui/in_game_menu")) << resume;
+        EXPECT_TRUE(IsOpen("gui/start_menu")) << resume;
+        this->State()->OnStateEnter("GameState_SwitchTower");
+        EXPECT_EQ(this->Send("ResumeGame"), "GameState_SwitchTower") << resume;
+        this->State()->OnStateLeave("GameState_SwitchTower");
+        this->State()->OnStateEnter("GameState_Battle");
+    }
+    this->State()->OnStateLeave("GameState_Battle");
+}
+
+TEST_F(InGameMenuStateTest, EscapeKeyResumes)
+{
+    this->EnterFromBattle();
+    Press(Input2::Key::Escape);
+    EXPECT_EQ(this->StateFrame(), "GameState_Battle");
+    this->State()->OnStateLeave("GameState_Battle");
+}
+
+TEST_F(InGameMenuStateTest, ExitGameGivesTheMatchUpAndLeadsToGameOverAtOnce)
+{
+    this->EnterFromBattle();
+    EXPECT_FALSE(GameClient::Instance()->IsLost());
+    EXPECT_EQ(this->Act("ExitGame"), "GameState_GameOver");
+    EXPECT_TRUE(GameClient::Instance()->IsLost());
+    this->State()->OnStateLeave("GameState_GameOver");
+}
+
+TEST_F(InGameMenuStateTest, OptionsPagesWorkAsInTheWindowAndStayInTheState)
+{
+    this->WriteSettings("");
+    this->EnterFromBattle();
+    EXPECT_EQ(this->Act("VideoOptions"), "GameState_InGameMenu");
+    EXPECT_EQ(this->State()->GetMenuPage(), 'V');
+    EXPECT_EQ(this->Send("ResumeGame"), "GameState_InGameMenu");
+    this->Act("AARight");
+    EXPECT_EQ(Text("AASamples"), "4");
+    this->Act("VSyncCheck");
+    this->Act("Apply");
+    EXPECT_EQ(this->SettingsBytes(), "AASmpl = 4\nFullSc = 0\nVeSync = 1\n");
+    EXPECT_EQ(this->Send("ESC"), "GameState_InGameMenu");
+    EXPECT_EQ(this->State()->GetMenuPage(), 'R');
+    EXPECT_EQ(OpenResources().back(), "gui/in_game_menu");
+
+    this->Act("AudioOptions");
+    EXPECT_EQ(this->State()->GetMenuPage(), 'A');
+    this->Act("Mute");
+    EXPECT_TRUE(nAudioServer3::Instance()->IsMuted());
+    this->Act("Back");
+    EXPECT_EQ(this->State()->GetMenuPage(), 'R');
+    EXPECT_EQ(this->SettingsBytes(),
+              "AASmpl = 4\nFullSc = 0\nVeSync = 1\nMusVol = 1.000000\nEffVol = 1.000000\nMuteAl = 1\n");
+    this->State()->OnStateLeave("GameState_Battle");
 }
