@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -429,5 +430,20 @@ TEST_F(InGameMenuStateTest, OptionsPagesWorkAsInTheWindowAndStayInTheState)
     EXPECT_EQ(this->State()->GetMenuPage(), 'R');
     EXPECT_EQ(this->SettingsBytes(),
               "AASmpl = 4\nFullSc = 0\nVeSync = 1\nMusVol = 1.000000\nEffVol = 1.000000\nMuteAl = 1\n");
+    this->State()->OnStateLeave("GameState_Battle");
+}
+
+TEST_F(InGameMenuStateTest, F12SavesAScreenshotAndTheMenuStays)
+{
+    this->EnterFromBattle();
+    Press(Input2::Key::F12);
+    EXPECT_EQ(this->StateFrame(), "GameState_InGameMenu");
+    EXPECT_EQ(this->State()->GetMenuPage(), 'R');
+    int shots = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(this->documents / "Tarnhold"))
+    {
+        shots += (0 == entry.path().filename().string().rfind("TarnholdScreenshot ", 0)) ? 1 : 0;
+    }
+    EXPECT_EQ(shots, 1);
     this->State()->OnStateLeave("GameState_Battle");
 }
