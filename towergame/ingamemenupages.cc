@@ -146,7 +146,8 @@ InGameMenuPages::ShowVideoPage()
     {
         this->aaSamplesLabel->SetText(nString::FromInt(this->pendingDisplayMode.GetAntiAliasSamples()));
     }
-    SetChecked(this->menuWindow.get(), "FullscreenCheck", nDisplayMode2::Fullscreen == this->pendingDisplayMode.GetType());
+    SetChecked(this->menuWindow.get(), "FullscreenCheck",
+               nDisplayMode2::Fullscreen == this->pendingDisplayMode.GetType());
     SetChecked(this->menuWindow.get(), "VSyncCheck", this->pendingDisplayMode.GetVerticalSync());
     this->menuPage = 'V';
 }
