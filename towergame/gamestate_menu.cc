@@ -13,11 +13,11 @@
 #include "graphics/cameraentity.h"
 #include "graphics/server.h"
 #include "ingamemenu.h"
+#include "ingamemenupages.h"
 #include "input2/inputserver.h"
 #include "input2/keyboard.h"
 #include "input2/mouse.h"
 #include "managers/entitymanager.h"
-#include "mathlib/nmath.h"
 #include "menueventhandler.h"
 #include "net/gameclient.h"
 #include "posteffects/depthoffieldparams.h"
@@ -466,15 +466,7 @@ GameState_Menu::HandleVideoOptionsPage(const nString& event)
     }
     else if ((event == "AARight") || (event == "AALeft"))
     {
-        const int samples = mode.GetAntiAliasSamples();
-        if ((event == "AARight") && (samples <= 15))
-        {
-            mode.SetAntiAliasSamples(samples + 2);
-        }
-        else if ((event == "AALeft") && (samples >= 3))
-        {
-            mode.SetAntiAliasSamples(samples - 2);
-        }
+        InGameMenuPages::StepAntiAlias(mode, event == "AARight");
         if (this->aaSamplesLabel.isvalid())
         {
             this->aaSamplesLabel->SetText(nString::FromInt(mode.GetAntiAliasSamples()));
@@ -482,8 +474,7 @@ GameState_Menu::HandleVideoOptionsPage(const nString& event)
     }
     else if (event == "FullscreenCheck")
     {
-        mode.SetType((nDisplayMode2::Fullscreen == mode.GetType()) ? nDisplayMode2::Windowed
-                                                                   : nDisplayMode2::Fullscreen);
+        InGameMenuPages::ToggleFullscreen(mode);
     }
     else if (event == "Apply")
     {
@@ -527,47 +518,17 @@ GameState_Menu::StoreDisplaySettings(const nDisplayMode2& mode, bool withSize)
     app->SetSetting("VeSync", mode.GetVerticalSync() ? "1" : "0");
 }
 
-float
-GameState_Menu::SliderFraction(const UI::Slider* slider)
-{
-    const float position = slider->GetPosition();
-    if (0.0f == position)
-    {
-        return 0.0f;
-    }
-    return Math::Saturate(position / (slider->GetContentSize() - slider->GetVisibleSize()));
-}
-
 nString
 GameState_Menu::HandleAudioOptionsPage(const nString& event)
 {
-    nAudioServer3* audioServer = nAudioServer3::Instance();
-    const bool haveSliders = this->musicSlider.isvalid() && this->effectSlider.isvalid();
-    if (!audioServer->IsMuted() && haveSliders)
-    {
-        audioServer->SetCategoryVolume(1, SliderFraction(this->musicSlider.get()));
-        audioServer->SetCategoryVolume(0, SliderFraction(this->effectSlider.get()));
-    }
+    InGameMenuPages::ApplyVolumes(this->musicSlider.GetRaw(), this->effectSlider.GetRaw());
     if (event == "Mute")
     {
-        if (audioServer->IsMuted())
-        {
-            audioServer->Unmute();
-        }
-        else
-        {
-            audioServer->Mute();
-        }
+        InGameMenuPages::ToggleMute();
     }
     else if ((event == "Back") || (event == "ESC"))
     {
-        TarnholdApp* app = TarnholdApp::Instance();
-        if (haveSliders)
-        {
-            app->SetSetting("MusVol", Util::String::FromFloat(SliderFraction(this->musicSlider.get())));
-            app->SetSetting("EffVol", Util::String::FromFloat(SliderFraction(this->effectSlider.get())));
-        }
-        app->SetSetting("MuteAl", audioServer->IsMuted() ? "1" : "0");
+        InGameMenuPages::StoreAudioSettings(this->musicSlider.GetRaw(), this->effectSlider.GetRaw());
         this->ShowOptionsPage();
     }
     return nString();

@@ -144,8 +144,6 @@ private:
     void ApplyDisplayMode();
     /// store a mode's samples, full screen, the typed size when asked, and vertical sync
     void StoreDisplaySettings(const nDisplayMode2& mode, bool withSize);
-    /// a slider's position as a fraction of its range, 0..1
-    static float SliderFraction(const UI::Slider* slider);
 
     /// the new-game page's events
     void HandleNewGameEvent(const nString& event);

@@ -7,6 +7,7 @@
 #include "db2/dbserver.h"
 #include "gamecursor.h"
 #include "gamestate_gameover.h"
+#include "gamestate_ingamemenu.h"
 #include "gamestate_menu.h"
 #include "gamestate_score.h"
 #include "gamestate_splash.h"
@@ -16,6 +17,7 @@
 #include "io/filestream.h"
 #include "io/textreader.h"
 #include "io/textwriter.h"
+#include "ingamemenu.h"
 #include "io/win360/win360fswrapper.h"
 #include "loader/loaderserver.h"
 #include "managers/categorymanager.h"
@@ -110,6 +112,7 @@ TarnholdApp::Close()
         this->refGameFont.invalidate();
     }
     GameCursor::Instance()->Discard();
+    InGameMenu::Discard();
     Application::App::Close();
 }
 
@@ -186,6 +189,7 @@ TarnholdApp::SetupStateHandlers()
         const char* name;
     } states[] = {
         { Tarnhold::GameState_GameOver::Create(), "GameState_GameOver" },
+        { Tarnhold::GameState_InGameMenu::Create(), "GameState_InGameMenu" },
         { Tarnhold::GameState_Menu::Create(), "GameState_Menu" },
         { Tarnhold::GameState_Score::Create(), "GameState_Score" },
         { Tarnhold::GameState_SwitchTower::Create(), "GameState_SwitchTower" },

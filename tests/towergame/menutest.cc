@@ -10,7 +10,6 @@
 #include "audio3/naudioserver3.h"
 #include "engine/video/videofixture.h"
 #include "foundation/calllog.h"
-#include "gfx/recording/recordingsystem.h"
 #include "gfx2/nd3d9server.h"
 #include "gfx2/ngfxserver2.h"
 #include "graphics/cameraentity.h"
@@ -21,27 +20,13 @@
 #include "framework/application/warningcapture.h"
 #include "ui/checkbutton.h"
 #include "ui/slider.h"
+#include "windowedonlysystem.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 using Input2::Key;
-
-/// a device system whose devices cannot be created full screen
-class WindowedOnlySystem : public Gfx::RecordingSystem
-{
-public:
-    Gfx::Result CreateDevice(uint32_t adapter, uint32_t behaviourFlags, Gfx::PresentParameters* params,
-                             Gfx::Device** device) override
-    {
-        if (!params->windowed)
-        {
-            return Gfx::NotAvailable;
-        }
-        return Gfx::RecordingSystem::CreateDevice(adapter, behaviourFlags, params, device);
-    }
-};
 
 /// the resource names of the audio server's entities that play menu music
 std::vector<std::string>
