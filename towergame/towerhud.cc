@@ -547,6 +547,8 @@ TowerHud::BindHudElements()
     }
     this->ShowPunkedCountdown(0);
     this->teleportBar = static_cast<UI::ProgressBar*>(this->HudElement("TeleportBar"));
+    this->teleportProgress = this->teleportBar->GetProgress();
+    this->reloadProgress = this->reloadBar->GetProgress();
     this->teleportGlow = this->HiddenHudElement("TeleportGlow");
     this->teleportGlowVisible = false;
     this->healthLevelBar = static_cast<UI::ProgressBar*>(this->HudElement("HealthLevelBar"));

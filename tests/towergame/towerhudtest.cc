@@ -289,4 +289,6 @@ TEST_F(TowerHudTest, BarsFollowTheirSetters)
     EXPECT_EQ(VisibleOf({ "TeleportGlow", "ReloadBG" }), (Strings{ "TeleportGlow", "ReloadBG" }));
     EXPECT_FALSE(Hud("HealthLevelBar")->IsEnabled());
     EXPECT_FALSE(Hud("FirePowerBar")->IsEnabled());
+    this->hud->SetCrosshairPosition(0.25f, 0.75f);
+    EXPECT_TRUE(Hud("Crosshair")->GetScreenCenter().IsEqual(vector2(0.25f, 0.75f), 0.001f));
 }
