@@ -1,4 +1,3 @@
-// Minimal: no windows or GUI elements yet; the teleport bar's progress, the glow's visibility, the reload bar's progress, the bars' switch, the crosshair's position, the fire-power needle's angle, the countdown digit and the reload background are kept as values, the ammunition counts are journaled, Update runs only the battle check, the tower's start angle and the teleport timer, the countdown has no end time and no health smoothing runs; the other operations store their values or journal.
 #pragma once
 //------------------------------------------------------------------------------
 //  TowerHud
@@ -6,10 +5,22 @@
 //  The battle HUD: reload, fire power, health, ammunition, the teleport bar
 //  and the punk notices.
 //------------------------------------------------------------------------------
+#include "core/ptr.h"
+#include "mathlib/matrix44.h"
 #include "mathlib/vector2.h"
 #include "util/nstring.h"
+#include "util/vectorfeedbackloop.h"
 
 #include <cstdint>
+
+namespace UI
+{
+class Element;
+class ProgressBar;
+class TextLabel;
+class TextView;
+class Window;
+} // namespace UI
 
 class TowerHud
 {
@@ -95,7 +106,40 @@ public:
 
 private:
     /// not open
-    TowerHud() = default;
+    TowerHud();
+    /// bind the elements of a freshly opened "tower_ui" and put them in their start state
+    void BindHudElements();
+    /// a named element of the HUD window's canvas; it must exist
+    UI::Element* HudElement(const char* name) const;
+    /// a named element of the HUD window's canvas, hidden
+    UI::Element* HiddenHudElement(const char* name) const;
+    /// store the fire-power needle's rest transform and its signed angle from up
+    void StoreFirePowerRest();
+    /// put the fire-power needle back to its rest transform
+    void RestoreFirePowerBar();
+    /// show one of the three icons of an ammunition kind
+    void ShowAmmoIcon(int type, int shown);
+    /// append one line of a punk notice to a view
+    void AppendPunkLine(UI::TextView* view, const nString& text, const vector4& color, const nString& key);
+
+    Ptr<UI::Element> punkedCountdown[5];
+    Ptr<UI::Element> crosshair;
+    Ptr<UI::Element> reloadBackground;
+    Ptr<UI::Element> firePowerBar;
+    Ptr<UI::ProgressBar> teleportBar;
+    Ptr<UI::Element> teleportGlow;
+    Ptr<UI::ProgressBar> healthLevelBar;
+    VectorFeedbackLoop healthLoop;
+    Ptr<UI::ProgressBar> reloadBar;
+    Ptr<UI::TextLabel> ammoCountLabels[3];
+    /// per ammunition kind: the normal, chosen and empty icons
+    Ptr<UI::Element> ammoIcons[3][3];
+    Ptr<UI::Window> hudWindow;
+    matrix44 firePowerBarRestTransform;
+    Ptr<UI::Window> punkOutputWindow;
+    Ptr<UI::TextView> killerView;
+    Ptr<UI::TextView> punkedView;
+    Ptr<UI::TextView> victimView;
 
     float teleportProgress = 0.0f;
     bool teleportGlowVisible = false;
@@ -104,5 +148,5 @@ private:
     vector2 crosshairPosition;
     float firePowerNeedleAngle = 0.0f;
     bool reloadBackgroundVisible = false;
-    int punkedCountdown = 0;
+    int punkedCountdownShown = 0;
 };

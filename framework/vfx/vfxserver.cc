@@ -89,12 +89,16 @@ VfxServer::RemoveEffect(Effect* effect)
 Effect*
 VfxServer::FindEffect(const nString& name)
 {
-    return this->effectBank->FindEffect(name);
+    return this->effectBank.isvalid() ? this->effectBank->FindEffect(name) : nullptr;
 }
 
 Ptr<Effect>
 VfxServer::CreateEffect(const nString& name, const matrix44& transform)
 {
+    if (!this->effectBank.isvalid())
+    {
+        return Ptr<Effect>();
+    }
     return this->effectBank->CreateEffect(name, transform);
 }
 

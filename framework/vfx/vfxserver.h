@@ -38,9 +38,9 @@ public:
     virtual void AttachEffect(Effect* effect);
     /// stop an effect and drop it (only stop it during EndScene)
     virtual void RemoveEffect(Effect* effect);
-    /// the bank's template of a name, or null
+    /// the bank's template of a name, or null (also without a bank)
     virtual Effect* FindEffect(const nString& name);
-    /// a new, unattached effect made from the bank's template of a name, or null
+    /// a new, unattached effect made from the bank's template of a name, or null (also without a bank)
     virtual Ptr<Effect> CreateEffect(const nString& name, const matrix44& transform);
     /// a new, unattached camera shake
     virtual Ptr<ShakeEffect> CreateShakeEffect(const matrix44& transform, float range, float duration, float intensity);

@@ -136,6 +136,33 @@ const Page Pages[] = {
         { "Score", "TextView" },
         { "TextButton", "TextButton", "Next" },
         { "BackToMenu", "Button" } } },
+    { "tower_ui",
+      { { "ReloadBar", "ProgressBar" },
+        { "FirePowerBar", "Label" },
+        { "Crosshair", "Label" },
+        { "Punked1", "Label" },
+        { "Punked2", "Label" },
+        { "Punked3", "Label" },
+        { "Punked4", "Label" },
+        { "Punked5", "Label" },
+        { "ReloadBG", "Label" },
+        { "PunkedIcon", "Label" },
+        { "ProjectileExploding", "TextLabel" },
+        { "ProjectileSmoke", "TextLabel" },
+        { "ProjectileFlak", "TextLabel" },
+        { "ProjectileExplodingNormal", "Label" },
+        { "ProjectileExplodingChosen", "Label" },
+        { "ProjectileExplodingEmpty", "Label" },
+        { "ProjectileSmokeNormal", "Label" },
+        { "ProjectileSmokeChosen", "Label" },
+        { "ProjectileSmokeEmpty", "Label" },
+        { "ProjectileFlakNormal", "Label" },
+        { "ProjectileFlakChosen", "Label" },
+        { "ProjectileFlakEmpty", "Label" },
+        { "TeleportBar", "ProgressBar" },
+        { "TeleportGlow", "Label" },
+        { "HealthLevelBar", "ProgressBar" } } },
+    { "punkoutput", { { "Killer", "TextView" }, { "Punked", "TextView" }, { "Victim", "TextView" } } },
 };
 
 /// what the containers of the pages hold
@@ -311,6 +338,12 @@ GuiResourceWriter::AddFixtureElement(nTransformNode* parent, const PageElement& 
         {
             node->SetVector4Attr((std::string("olGuiColor") + state).c_str(), vector4(1.0f, 1.0f, 1.0f, 0.0f));
         }
+    }
+    if (kind == "ProgressBar")
+    {
+        node->SetStringAttr("olGuiProgressDirection", "Horizontal");
+        node->SetStringAttr("olGuiHAlignment", "Left");
+        node->SetStringAttr("olGuiVAlignment", "VCenter");
     }
     if ((kind == "Button") || (kind == "CheckButton") || (kind == "TextButton"))
     {

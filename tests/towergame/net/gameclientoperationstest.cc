@@ -13,6 +13,7 @@
 #include "game/entity.h"
 #include "message/entitymessages.h"
 #include "net/netmessages.h"
+#include "properties/towerproperty.h"
 #include "towerhud.h"
 
 #include <gtest/gtest.h>
@@ -329,6 +330,41 @@ TEST_F(GameClientOperationsTest, TheHudReadsTheCurrentTowerOnlyWhileItIsActive)
     TowerHud::Instance()->Update();
     this->client->Reset();
     EXPECT_EQ(this->client->GetCurrentTowerEntity(), nullptr);
+}
+
+TEST_F(GameClientOperationsTest, TheHudSweepsFirePowerThroughTheTowerAndHoldsAtMinusSix)
+{
+    this->Join(1);
+    this->PlaceOwn(0, 1.0f);
+    Game::Entity* tower = this->client->FindTower(0);
+    this->client->SetCurrentTowerEntity(tower);
+    this->client->StartBattle();
+    auto* property = static_cast<Properties::TowerProperty*>(tower->FindProperty(Properties::TowerProperty::RTTI));
+    ASSERT_GT(property->GetMaxFirePower(), 9.0f);
+    TowerHud* hud = TowerHud::Instance();
+    struct Case
+    {
+        float start;
+        std::vector<float> after;
+    };
+    // with a tower property -6 is shown and held; below it the display rests at -7
+    const Case cases[] = {
+        { 9.0f, { 4.0f, -1.0f, -6.0f, -6.0f, -6.0f } },
+        { 10.0f, { 5.0f, 0.0f, -5.0f, -10.0f, -7.0f } },
+    };
+    for (const Case& c : cases)
+    {
+        hud->firePowerDisplay = c.start;
+        for (size_t frame = 0; frame < c.after.size(); frame++)
+        {
+            hud->Update();
+            EXPECT_FLOAT_EQ(hud->firePowerDisplay, c.after[frame]) << "from " << c.start << " frame " << frame;
+        }
+    }
+    hud->firePowerDisplay = 9.0f;
+    hud->Update();
+    EXPECT_LT(hud->GetFirePowerNeedleAngle(), hud->firePowerBarStartAngle) << "the tower turns the needle";
+    hud->firePowerDisplay = -7.0f;
 }
 
 TEST_F(GameClientOperationsTest, ALostConnectionIsHandledOnce)
