@@ -129,8 +129,9 @@ TEST_F(VfxServerTest, BankRowsThatAreFatal)
     EXPECT_DEATH(this->vfxServer->LoadEffectBank(duplicate), "Effect exists already: a");
     nString noTimeout = this->WriteBank({ { "Name", "File", "Timeout" }, { "a", "test/boom", "0" } });
     EXPECT_DEATH(this->vfxServer->LoadEffectBank(noTimeout), "duration > 0.0");
-    // without a bank the server's pointer refuses
-    EXPECT_DEATH(this->vfxServer->CreateEffect("a", matrix44()), "");
+    // without a bank (the program goes on when the effect table is missing) nothing is found or made
+    EXPECT_FALSE(this->vfxServer->CreateEffect("a", matrix44()).isvalid());
+    EXPECT_EQ(this->vfxServer->FindEffect("a"), nullptr);
 }
 
 namespace
