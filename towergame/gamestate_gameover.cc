@@ -29,6 +29,7 @@ void
 GameState_GameOver::OnStateEnter(const nString& prevState)
 {
     TowerHud::Instance()->Close();
+    InGameMenu::Instance()->Close();
     GameCursor::Instance()->Show(true);
     this->openResultPending = true;
     Application::StateHandler::OnStateEnter(prevState);

@@ -1,4 +1,4 @@
-// Minimal: built on the game state handler until the fly-camera base exists, so the camera does not fly; entering does not close the in-game menu (no InGameMenu yet); leaving for "Exit" or the menu runs no deploy "Exit" leave while no deploy state is registered, so the match's world stays set up.
+// Minimal: built on the game state handler until the fly-camera base exists, so the camera does not fly; leaving for "Exit" or the menu runs no deploy "Exit" leave while no deploy state is registered, so the match's world stays set up.
 #pragma once
 //------------------------------------------------------------------------------
 //  Tarnhold::GameState_GameOver
