@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "leveleditor/animationpath/animationpath.h"
 #include "gfx2/ngfxserver2.h"
+#include "mathlib/vector3component.h"
 #include "sequencer/beziercurve.h"
 #include "sequencer/beziergraph.h"
 #include "sequencer/trackbar.h"
@@ -132,11 +133,11 @@ AnimationPath::Sample(float frame, const Sequencer::AnimatedParameter<3>& pos,
         isKey = true;
         if (Sequencer::BezierCurve* ending = graph->FindSplineEndingAt(frame))
         {
-            (&record.inTangent.x)[axis] = ending->GetEndCP().y;
+            Math::Component(record.inTangent, axis) = ending->GetEndCP().y;
         }
         if (Sequencer::BezierCurve* starting = graph->FindSplineStartingAt(frame))
         {
-            (&record.outTangent.x)[axis] = starting->GetStartCP().y;
+            Math::Component(record.outTangent, axis) = starting->GetStartCP().y;
         }
     }
     return isKey;
@@ -217,7 +218,7 @@ AnimationPath::WriteKeys(const Ptr<Sequencer::TrackBar>& trackBar, const Ptr<Seq
         for (int axis = 0; axis < 3; axis++)
         {
             Sequencer::BezierGraph* graphs[2] = { GraphOf(pos, axis), GraphOf(rot, axis) };
-            const float values[2] = { (&key.position.x)[axis], (&key.rotation.x)[axis] };
+            const float values[2] = { Math::Component(key.position, axis), Math::Component(key.rotation, axis) };
             for (int i = 0; i < 2; i++)
             {
                 if (graphs[i] && graphs[i]->HasKeyAt(key.frame))

@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "leveleditor/placement/scalefeature.h"
 #include "gfx2/ngfxserver2.h"
+#include "mathlib/vector3component.h"
 
 #include <cmath>
 
@@ -47,7 +48,8 @@ ScaleFeature::UpdateHandles()
 bool
 ScaleFeature::HitTest(int handle, const line3& ray) const
 {
-    return HitsHandle(handle, ray, this->center, this->handleScale, [this](int axis) { return this->HandleEnd(axis); });
+    return HitsHandle(handle, ray, this->center, this->handleScale,
+                      [this](int axis) { return this->HandleEnd(axis); });
 }
 
 void
@@ -68,7 +70,8 @@ ScaleFeature::StartDrag()
             }
             else
             {
-                this->grabOffset = RayPointNearLine(ray, this->center, this->HandleEnd(handle)) - this->HandleEnd(handle);
+                const vector3& end = this->HandleEnd(handle);
+                this->grabOffset = RayPointNearLine(ray, this->center, end) - end;
             }
             this->dragAxis = handle;
             this->isInDragMode = true;
@@ -122,7 +125,7 @@ ScaleFeature::Drag()
             {
                 if ((k == i) != this->planeMode)
                 {
-                    (&this->scaleFactors.x)[k] = f;
+                    Math::Component(this->scaleFactors, k) = f;
                 }
             }
         }
@@ -159,7 +162,7 @@ ScaleFeature::Render()
         matrix44 end = AxisModel(axis, 0.5f * this->handleScale) * this->initialRotation;
         end.SetPosition(this->HandleEnd(axis));
         gfx->DrawShape(nGfxServer2::Box, end, color);
-        const float length = this->handleScale * this->handleLength * (&this->scaleFactors.x)[axis - 1];
+        const float length = this->handleScale * this->handleLength * Math::Component(this->scaleFactors, axis - 1);
         matrix44 line = AxisModel(axis, length) * this->initialRotation;
         line.SetPosition(this->center);
         gfx->DrawShapePrimitives(nGfxServer2::LineList, 1, UnitLine, 3, line, color);

@@ -7,6 +7,7 @@
 #include "graphics/server.h"
 #include "input2/inputserver.h"
 #include "input2/mouse.h"
+#include "mathlib/vector3component.h"
 
 namespace LevelEditor
 {
@@ -160,7 +161,7 @@ TransformFeature::Decompose(const matrix44& m, vector3& translation, vector3& sc
     {
         vector3 row(m.m[r][0], m.m[r][1], m.m[r][2]);
         const float length = row.Length();
-        (&scale.x)[r] = length;
+        Math::Component(scale, r) = length;
         if (length > 0.0f)
         {
             row = row * (1.0f / length);

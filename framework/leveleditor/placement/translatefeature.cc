@@ -4,6 +4,7 @@
 #include "leveleditor/placement/translatefeature.h"
 #include "gfx2/ngfxserver2.h"
 #include "managers/envquerymanager.h"
+#include "mathlib/vector3component.h"
 
 namespace LevelEditor
 {
@@ -57,7 +58,8 @@ TranslateFeature::UpdateHandles()
 bool
 TranslateFeature::HitTest(int handle, const line3& ray) const
 {
-    return HitsHandle(handle, ray, this->position, this->handleScale, [this](int axis) { return this->ArrowPoint(axis); });
+    return HitsHandle(handle, ray, this->position, this->handleScale,
+                      [this](int axis) { return this->ArrowPoint(axis); });
 }
 
 void
@@ -98,7 +100,7 @@ TranslateFeature::DragAlongAxis(const line3& ray, const vector3& t0, vector3& d)
     const int i = this->dragAxis - 1;
     const vector3 a = RayPointNearLine(ray, this->position, this->Tip(this->dragAxis));
     const float l = this->handleLength * this->handleScale;
-    (&d.x)[i] = (&a.x)[i] - (l + (&t0.x)[i] + (&this->grabOffset.x)[i]);
+    Math::Component(d, i) = Math::Component(a, i) - (l + Math::Component(t0, i) + Math::Component(this->grabOffset, i));
 }
 
 bool
@@ -120,7 +122,7 @@ TranslateFeature::DragAcrossAxis(const line3& ray, const vector3& t0, vector3& d
     {
         if (k != i)
         {
-            (&d.x)[k] = (&h.x)[k] - (&t0.x)[k];
+            Math::Component(d, k) = Math::Component(h, k) - Math::Component(t0, k);
         }
     }
     return true;

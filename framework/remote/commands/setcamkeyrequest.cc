@@ -26,8 +26,9 @@ SetCamKeyRequest::HandleCommand(const CmdLineArgs& args)
     const vector3 p = m.GetPosition();
     const vector3 r = -matrix33(m.GetXAxis(), m.GetYAxis(), m.GetZAxis()).ToEuler();
     nString text;
-    text.Format("<?xml version=\"1.0\" encoding=\"UTF-8\"?><TrackEditor><Command handlerClassName=\"SetCameraKeyHandler\" "
-                "position=\"%f,%f,%f\" rotation=\"%f,%f,%f\"/></TrackEditor>",
+    text.Format("<?xml version=\"1.0\" encoding=\"UTF-8\"?><TrackEditor>"
+                "<Command handlerClassName=\"SetCameraKeyHandler\" position=\"%f,%f,%f\" rotation=\"%f,%f,%f\"/>"
+                "</TrackEditor>",
                 p.x, p.y, p.z, r.x, r.y, r.z);
     RemoteServer::Instance()->SendCommand(text);
     return true;

@@ -37,8 +37,8 @@ UpdateCamera::HandleCommand(const CmdLineArgs& args)
         {
             return false;
         }
-        entityManager->AttachEntity(
-            Managers::FactoryManager::Instance()->CreateEntityByTemplate(RemoteCamera, RemoteCamera, Game::Entity::LivePool));
+        Managers::FactoryManager* factory = Managers::FactoryManager::Instance();
+        entityManager->AttachEntity(factory->CreateEntityByTemplate(RemoteCamera, RemoteCamera, Game::Entity::LivePool));
     }
     Game::Entity* camera = entityManager->GetEntityByAttr(id);
     Managers::FocusManager::Instance()->SetFocusEntity(camera);
