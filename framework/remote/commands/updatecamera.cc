@@ -38,7 +38,8 @@ UpdateCamera::HandleCommand(const CmdLineArgs& args)
             return false;
         }
         Managers::FactoryManager* factory = Managers::FactoryManager::Instance();
-        entityManager->AttachEntity(factory->CreateEntityByTemplate(RemoteCamera, RemoteCamera, Game::Entity::LivePool));
+        Game::Entity* made = factory->CreateEntityByTemplate(RemoteCamera, RemoteCamera, Game::Entity::LivePool);
+        entityManager->AttachEntity(made);
     }
     Game::Entity* camera = entityManager->GetEntityByAttr(id);
     Managers::FocusManager::Instance()->SetFocusEntity(camera);
