@@ -42,4 +42,11 @@ GameState_SwitchTower::RemoveHelperEntities(bool showCursor)
 {
     Foundation::CallLog::Record("Tarnhold::GameState_SwitchTower::RemoveHelperEntities", showCursor ? "true" : "false");
 }
+
+void
+GameState_SwitchTower::OnCurrentTowerDestroyed(double until)
+{
+    this->towerLost = true;
+    this->waitUntil = until;
+}
 } // namespace Tarnhold

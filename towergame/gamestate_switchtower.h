@@ -1,4 +1,4 @@
-// Minimal: built on the game state handler until the fly-camera base exists; MoveSelectionEffect and RemoveHelperEntities only journal, and entering, leaving and the frame only journal.
+// Minimal: built on the game state handler until the fly-camera base exists; MoveSelectionEffect and RemoveHelperEntities only journal, entering, leaving and the frame only journal, and a lost tower is only remembered.
 #pragma once
 //------------------------------------------------------------------------------
 //  Tarnhold::GameState_SwitchTower
@@ -31,6 +31,12 @@ public:
     void MoveSelectionEffect(Game::Entity* tower, const matrix44& newTransform);
     /// delete the deployment area, ghost tower and selection effect; show or hide the cursor
     void RemoveHelperEntities(bool showCursor);
+    /// the controlled tower was destroyed: only the world is shown until the given time
+    void OnCurrentTowerDestroyed(double until);
+
+private:
+    bool towerLost = false;
+    double waitUntil = 0.0;
 };
 FrameworkRegisterClass(GameState_SwitchTower);
 } // namespace Tarnhold
