@@ -169,6 +169,37 @@ SdlBackend::GetMonitorRect(int monitor, Rect* rect)
     return true;
 }
 
+uint32_t
+SdlBackend::GetFocusWindow()
+{
+    SDL_Window* w = this->videoStarted ? SDL_GetKeyboardFocus() : nullptr;
+    return w ? SDL_GetWindowID(w) : 0;
+}
+
+bool
+SdlBackend::GetCursorPosition(int32_t* x, int32_t* y)
+{
+    if (!this->videoStarted)
+    {
+        return false;
+    }
+    int gx = 0;
+    int gy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    *x = gx;
+    *y = gy;
+    return true;
+}
+
+void
+SdlBackend::SetCursorPosition(int32_t x, int32_t y)
+{
+    if (this->videoStarted)
+    {
+        SDL_WarpMouseGlobal(x, y);
+    }
+}
+
 bool
 SdlBackend::TakeMessage(Message* msg)
 {
