@@ -20,20 +20,6 @@ ScreenControl::GameWindowHasFocus()
     return nD3D9Server::Instance()->GetWindowHandler().HasKeyboardFocus();
 }
 
-bool
-ScreenControl::GetCursorPosition(int& x, int& y)
-{
-    int32_t px = 0;
-    int32_t py = 0;
-    if (!nWin32WindowHandler::GetBackend()->GetCursorPosition(&px, &py))
-    {
-        return false;
-    }
-    x = px;
-    y = py;
-    return true;
-}
-
 void
 ScreenControl::SetCursorPosition(int x, int y)
 {

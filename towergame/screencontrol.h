@@ -3,7 +3,7 @@
 //  ScreenControl
 //
 //  What the play states ask of the desktop and the picture: whether the
-//  game window has the keyboard focus, the cursor's desktop position, and
+//  game window has the keyboard focus, moving the cursor on the desktop, and
 //  the depth of field with the compose pass that draws it.
 //------------------------------------------------------------------------------
 
@@ -12,8 +12,6 @@ class ScreenControl
 public:
     /// true while the game window exists and has the keyboard focus
     static bool GameWindowHasFocus();
-    /// the cursor's desktop position; false when it is not known
-    static bool GetCursorPosition(int& x, int& y);
     /// move the cursor to a desktop position
     static void SetCursorPosition(int x, int y);
     /// put the cursor at the centre of the display while the game window has the keyboard focus

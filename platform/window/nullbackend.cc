@@ -208,20 +208,10 @@ NullBackend::GetFocusWindow()
     return w ? this->focusWindow : 0;
 }
 
-bool
-NullBackend::GetCursorPosition(int32_t* x, int32_t* y)
-{
-    *x = this->cursorX;
-    *y = this->cursorY;
-    return true;
-}
-
 void
 NullBackend::SetCursorPosition(int32_t x, int32_t y)
 {
     this->Log("SetCursorPosition(%d, %d)", x, y);
-    this->cursorX = x;
-    this->cursorY = y;
 }
 
 bool

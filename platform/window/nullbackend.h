@@ -4,8 +4,7 @@
 //
 //  Windows without a display: messages come from a queue the test fills,
 //  monitors from a script, and every window call is logged as
-//  "Name(arguments)". The keyboard focus is the test's to give; the
-//  cursor starts at (0, 0) and moves only when set. The outer frame of the overlapped style is 8 pixels
+//  "Name(arguments)". The keyboard focus is the test's to give. The outer frame of the overlapped style is 8 pixels
 //  on the left, right and bottom and 30 on top; other styles have none.
 //------------------------------------------------------------------------------
 #include "window/backend.h"
@@ -61,7 +60,6 @@ public:
     int GetMonitorCount() override;
     bool GetMonitorRect(int monitor, Rect* rect) override;
     uint32_t GetFocusWindow() override;
-    bool GetCursorPosition(int32_t* x, int32_t* y) override;
     void SetCursorPosition(int32_t x, int32_t y) override;
 
 protected:
@@ -78,7 +76,5 @@ private:
     std::vector<WindowState> windows;
     std::vector<std::string> log;
     uint32_t focusWindow = 0;
-    int32_t cursorX = 0;
-    int32_t cursorY = 0;
 };
 } // namespace Window

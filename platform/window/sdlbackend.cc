@@ -176,21 +176,6 @@ SdlBackend::GetFocusWindow()
     return w ? SDL_GetWindowID(w) : 0;
 }
 
-bool
-SdlBackend::GetCursorPosition(int32_t* x, int32_t* y)
-{
-    if (!this->videoStarted)
-    {
-        return false;
-    }
-    int gx = 0;
-    int gy = 0;
-    SDL_GetGlobalMouseState(&gx, &gy);
-    *x = gx;
-    *y = gy;
-    return true;
-}
-
 void
 SdlBackend::SetCursorPosition(int32_t x, int32_t y)
 {
