@@ -5,6 +5,7 @@
 #include "application/app.h"
 #include "game/entity.h"
 #include "gamecursor.h"
+#include "gamestate_deploy.h"
 #include "graphics/cameraentity.h"
 #include "graphics/server.h"
 #include "ingamemenu.h"
@@ -83,6 +84,7 @@ nString
 GameState_Battle::OnFrame()
 {
     GameCursor::Instance()->Update();
+    GameState_Deploy::KeepThemePlaying();
     GameClient* client = GameClient::Instance();
     client->ProcessMessages();
     TowerHud::Instance()->Update();

@@ -1,4 +1,3 @@
-// Minimal: the level music is not kept going yet (that needs the deploy state).
 #pragma once
 //------------------------------------------------------------------------------
 //  Tarnhold::GameState_FollowTornlober

@@ -7,6 +7,7 @@
 #include "db2/dbserver.h"
 #include "gamecursor.h"
 #include "gamestate_battle.h"
+#include "gamestate_deploy.h"
 #include "gamestate_followtornlober.h"
 #include "gamestate_gameover.h"
 #include "gamestate_ingamemenu.h"
@@ -192,6 +193,7 @@ TarnholdApp::SetupStateHandlers()
         const char* name;
     } states[] = {
         { Tarnhold::GameState_Battle::Create(), "GameState_Battle" },
+        { Tarnhold::GameState_Deploy::Create(), "GameState_Deploy" },
         { Tarnhold::GameState_FollowTornlober::Create(), "GameState_FollowTornlober" },
         { Tarnhold::GameState_GameOver::Create(), "GameState_GameOver" },
         { Tarnhold::GameState_InGameMenu::Create(), "GameState_InGameMenu" },

@@ -1,4 +1,3 @@
-// Minimal: SetupStateHandlers registers no deploy state yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  TarnholdApp
