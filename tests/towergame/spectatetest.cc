@@ -10,6 +10,8 @@
 #include "gfx2/ngfxserver2.h"
 #include "input2/inputserver.h"
 #include "managers/entitymanager.h"
+#include "net/gameclient.h"
+#include "net/netmessages.h"
 #include "playstatefixture.h"
 #include "towerhud.h"
 
@@ -91,4 +93,18 @@ TEST_F(SpectateTest, EachHeldKeyGroupMovesOnceAndTheOrbitGoesEveryFrame)
         expected.insert(expected.end(), c.moves.begin(), c.moves.end());
         EXPECT_EQ(Journal({ "Probe." }), expected) << c.held.size() << " keys";
     }
+}
+
+TEST_F(SpectateTest, LeavingForExitLeavesTheMatchAndClosesThePunkOutput)
+{
+    this->Enter("GameState_Spectate");
+    const Strings before = OpenResources();
+    ASSERT_NE(std::find(before.begin(), before.end(), TowerHud::GetGuiResourceName("punkoutput").Get()), before.end());
+    this->app->GetCurrentStateHandler()->OnStateLeave("Exit");
+    const Strings open = OpenResources();
+    EXPECT_EQ(std::find(open.begin(), open.end(), TowerHud::GetGuiResourceName("punkoutput").Get()), open.end());
+    const int leaving = NetMessage::ClientDisconnected().header.type;
+    EXPECT_EQ(this->Received(), std::vector<int>{ leaving });
+    EXPECT_TRUE(this->host->WaitClosed());
+    EXPECT_EQ(this->client->GetOwnTeamIndex(), -1);
 }
