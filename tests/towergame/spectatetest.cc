@@ -8,6 +8,7 @@
 #include "foundation/calllog.h"
 #include "game/entity.h"
 #include "gfx2/ngfxserver2.h"
+#include "input2/inputevent.h"
 #include "input2/inputserver.h"
 #include "managers/entitymanager.h"
 #include "net/gameclient.h"
@@ -93,6 +94,16 @@ TEST_F(SpectateTest, EachHeldKeyGroupMovesOnceAndTheOrbitGoesEveryFrame)
         expected.insert(expected.end(), c.moves.begin(), c.moves.end());
         EXPECT_EQ(Journal({ "Probe." }), expected) << c.held.size() << " keys";
     }
+
+    // a tenth of the mouse movement turns the camera
+    Input2::InputServer::Instance()->Reset();
+    Input2::InputEvent motion;
+    motion.SetType(Input2::InputEvent::MouseMotion);
+    motion.SetAbsMousePos(vector2(20.0f, -5.0f));
+    Input2::InputServer::Instance()->PutEvent(motion);
+    Foundation::CallLog::Clear();
+    this->StateFrame();
+    EXPECT_EQ(Journal({ "Probe." }), Strings{ "Probe.CameraOrbit 2 -0.5" });
 }
 
 TEST_F(SpectateTest, LeavingForExitLeavesTheMatchAndClosesThePunkOutput)
