@@ -2,12 +2,14 @@
 //  bench/battleframebench.cc
 //
 //  One frame of the battle state on the started game (the test project of
-//  the game tests, rendered by Mesa): the state's own work (cursor, music,
+//  the game tests): the state's own work (cursor, music,
 //  match messages, the HUD's update with three punk notice lines, the
 //  teleport timer, the input) on top of the world's frame, against the
-//  bare world frame of the level state underneath.
+//  bare world frame of the level state underneath. Both frames draw through
+//  the test project's recording graphics device.
 //------------------------------------------------------------------------------
 #include "application/app.h"
+#include "foundation/calllog.h"
 #include "net/gameclient.h"
 #include "net/netmessages.h"
 #include "towergame/playstatefixture.h"
@@ -39,6 +41,8 @@ public:
             std::strcpy(notice.victimName, "victim");
             TowerHud::Instance()->ShowPunkNotice(reinterpret_cast<const uint8_t*>(&notice));
         }
+        // the tests' call journal stays out of the measured frames
+        Foundation::CallLog::SetEnabled(false);
     }
 
     ~BattleWorld() override
