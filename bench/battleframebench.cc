@@ -1,12 +1,12 @@
 //------------------------------------------------------------------------------
 //  bench/battleframebench.cc
 //
-//  One frame of the battle state on the started game (the test project of
-//  the game tests): the state's own work (cursor, music,
-//  match messages, the HUD's update with three punk notice lines, the
-//  teleport timer, the input) on top of the world's frame, against the
-//  bare world frame of the level state underneath. Both frames draw through
-//  the test project's recording graphics device.
+//  One frame of the battle state on the started game (the project of the
+//  game tests): the state's own work (cursor, music, match messages, the
+//  HUD's update with three punk notice lines, the teleport timer, the
+//  input) on top of the world's frame, against the bare world frame of the
+//  level state underneath. Both frames draw through the test project's
+//  recording graphics device.
 //------------------------------------------------------------------------------
 #include "application/app.h"
 #include "foundation/calllog.h"
