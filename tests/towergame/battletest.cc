@@ -62,6 +62,7 @@ TEST_F(BattleTest, EnteringFocusesTheCurrentTowerAndAMissingOneLeavesAtTheFirstF
     this->Enter("GameState_Battle");
     EXPECT_EQ(this->client->GetCurrentTowerEntity(), this->tower);
     EXPECT_FALSE(CursorShown());
+    EXPECT_EQ(DepthOfField(), (std::vector<float>{ 50.0f, 700.0f, 10.0f, 3.0f }));
     EXPECT_EQ(this->StateFrame(), "GameState_Battle");
 
     this->client->SetCurrentTowerIndex(3);

@@ -82,6 +82,7 @@ TEST_F(FollowTornloberTest, ALostMatchEndsTheJourneyEvenWhileTravelling)
     this->client->SetCurrentTowerEntity(this->tower);
     this->Enter("GameState_FollowTornlober");
     EXPECT_EQ(this->client->GetCurrentTowerEntity(), nullptr);
+    EXPECT_EQ(DepthOfField(), (std::vector<float>{ 2.5f, 100.0f, 3.0f, 3.0f }));
     EXPECT_EQ(PlayingHelicopterSounds(), 1);
     EXPECT_EQ(this->StateFrame(), "GameState_FollowTornlober");
     this->client->SendLost();

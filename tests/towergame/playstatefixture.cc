@@ -15,6 +15,8 @@
 #include "message/cameramessages.h"
 #include "message/entitymessages.h"
 #include "net/gameclient.h"
+#include "posteffects/depthoffieldparams.h"
+#include "posteffects/posteffectsserver.h"
 #include "properties/towersettransform.h"
 #include "towerhud.h"
 #include "ui/element.h"
@@ -236,6 +238,14 @@ PlayStateTest::SetGameWindowFocus(bool focus)
 {
     Window::NullBackend* windows = static_cast<Window::NullBackend*>(nWin32WindowHandler::GetBackend());
     windows->SetFocusWindow(focus ? nD3D9Server::Instance()->GetWindowHandler().GetHwnd() : 0);
+}
+
+std::vector<float>
+PlayStateTest::DepthOfField()
+{
+    const PostEffects::PostEffectsServer* postEffects = PostEffects::PostEffectsServer::Instance();
+    const PostEffects::DepthOfFieldParams& dof = postEffects->GetDepthOfField();
+    return { dof.GetFocusDistance(), dof.GetFocusLength(), dof.GetFilterSize(), (float)postEffects->GetComposeFlags() };
 }
 
 bool

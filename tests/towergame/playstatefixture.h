@@ -80,6 +80,8 @@ protected:
     static void SetGameWindowFocus(bool focus);
     /// true while the HUD's crosshair shows
     static bool CrosshairVisible();
+    /// the post effects' depth of field values and compose pass mask
+    static std::vector<float> DepthOfField();
 
     GameClient* client = nullptr;
     std::unique_ptr<MatchPeer> host;

@@ -54,6 +54,7 @@ TEST_F(SpectateTest, EnteringCreatesTheFreeCameraAndLeavingDeletesIt)
     const Strings open = OpenResources();
     EXPECT_EQ(std::find(open.begin(), open.end(), TowerHud::GetGuiResourceName("tower_ui").Get()), open.end());
     EXPECT_EQ(nGfxServer2::Instance()->GetCursorVisibility(), nGfxServer2::None);
+    EXPECT_EQ(DepthOfField(), (std::vector<float>{ 50.0f, 700.0f, 10.0f, 3.0f }));
     ASSERT_EQ(FreeCameras().size(), 1u);
     EXPECT_TRUE(FreeCameras()[0]->GetTransform().GetPosition().IsEqual(vector3(0.0f, 15.0f, 0.0f), 0.0f));
 
