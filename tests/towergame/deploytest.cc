@@ -173,6 +173,26 @@ TEST_F(DeployTest, ClicksPlaceTheTowersThenReadyDeclaresReadyOnce)
     EXPECT_TRUE(this->host.Receive(200).empty());
 }
 
+TEST_F(DeployTest, HoldingTheButtonTurnsThePendingTowerTowardTheMouseAndPlacesItTurned)
+{
+    GameState_Deploy* deploy = this->Deploy(0);
+    const vector3 spot = PendingPosition(deploy);
+    Button(MouseButton::LeftButton, true);
+    this->Frame();
+    // the ground point beside the tower: left on the screen of a camera looking along +z is +x
+    MoveMouse(0.3f, AreaMouseY);
+    this->Frame();
+    const matrix44& turned = deploy->GetPendingTower()->GetTransform();
+    EXPECT_TRUE(turned.GetPosition().IsEqual(spot, 1e-5f));
+    EXPECT_NEAR(turned.GetZAxis().y, 0.0f, 1e-5f);
+    EXPECT_GT(turned.GetZAxis().x, 0.5f);
+    Button(MouseButton::LeftButton, false);
+    this->Frame();
+    const NetMessage::TowerPlaced placed = this->host.Expect<NetMessage::TowerPlaced>(NetMessageType::TowerPlaced);
+    EXPECT_TRUE(vector3(placed.transform[8], placed.transform[9], placed.transform[10]).IsEqual(turned.GetZAxis(), 1e-5f));
+    EXPECT_TRUE(vector3(placed.transform[12], placed.transform[13], placed.transform[14]).IsEqual(spot, 1e-5f));
+}
+
 struct CountdownCase
 {
     double seconds;
@@ -285,6 +305,10 @@ TEST_F(DeployTest, TheExitLeaveClosesTheMatchsWindowsMusicAndWorld)
     EXPECT_FALSE(music->IsPlaying());
     EXPECT_EQ(nullptr, Managers::EntityManager::Instance()->GetEntityByAttr(
                            Attr::Attribute(Attr::Name, nString("startpos_2_0")), true, false));
+    // a second "Exit" (the score state's, then the program's) does nothing more
+    deploy->OnStateLeave("Exit");
+    EXPECT_TRUE(OpenResources().empty());
+    EXPECT_TRUE(this->host.Receive(200).empty());
 }
 
 TEST_F(DeployTest, WithoutTheDeployWindowTheCountdownAndPlacementStillRun)
