@@ -30,7 +30,6 @@
 #include "posteffects/posteffectsserver.h"
 #include "properties/graphicsproperty.h"
 #include "properties/obstacleproperty.h"
-#include "audio3/nsound3.h"
 #include "towerhud.h"
 #include "towerplacement.h"
 #include "ui/button.h"
@@ -215,7 +214,7 @@ GameState_Deploy::OnFrame()
     {
         return "GameState_GameOver";
     }
-    if (this->music.isvalid() && this->IsMusicOver())
+    if (this->music.isvalid() && !this->music->IsSoundPlaying())
     {
         this->PlayMusic("Level1_Theme");
     }
@@ -710,17 +709,10 @@ GameState_Deploy::KeepThemePlaying()
         return;
     }
     GameState_Deploy* deploy = static_cast<GameState_Deploy*>(handler);
-    if (deploy->music.isvalid() && deploy->IsMusicOver())
+    if (deploy->music.isvalid() && !deploy->music->IsSoundPlaying())
     {
         deploy->PlayMusic("Level1_Theme");
     }
-}
-
-bool
-GameState_Deploy::IsMusicOver() const
-{
-    nSound3* sound = this->music->GetSound();
-    return !sound || !sound->IsPlaying();
 }
 
 //------------------------------------------------------------------------------

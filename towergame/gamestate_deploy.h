@@ -77,8 +77,6 @@ protected:
     ~GameState_Deploy() override;
 
 private:
-    /// true when the music has no sound or its sound does not play
-    bool IsMusicOver() const;
     /// move the pending tower to the ground under the mouse and colour it
     void UpdatePendingTower();
     /// count the deploy time down; ready when it runs out

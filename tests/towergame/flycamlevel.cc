@@ -8,6 +8,7 @@
 #include "gfx2/ngfxserver2.h"
 #include "input2/inputevent.h"
 #include "input2/inputserver.h"
+#include "input2/mouse.h"
 #include "kernel/nkernelserver.h"
 #include "net/gameclient.h"
 #include "net/netmessages.h"
@@ -25,6 +26,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 
 namespace
 {
@@ -152,17 +154,7 @@ FlyCamLevelTest::SetUp()
     this->world.blueprints.push_back({ "Tower", "Entity", {} });
     this->WriteWorld();
 
-    nKernelServer* kernel = new nKernelServer;
-    kernel->New("nbinscriptserver", "/sys/servers/script");
-    for (const char* resource : GraphicsResources)
-    {
-        const std::filesystem::path file = this->game / "export/gfxlib" / (std::string(resource) + ".hx2");
-        std::filesystem::create_directories(file.parent_path());
-        nRoot* node = kernel->New("ntransformnode", ("/fixture/" + file.stem().string()).c_str());
-        ASSERT_TRUE(node->SaveAs(file.c_str())) << resource;
-        node->Release();
-    }
-    delete kernel;
+    this->WritePlainResources({ std::begin(GraphicsResources), std::end(GraphicsResources) });
 
     this->StartMenu();
     Game::Server::Instance()->AttachManager(FlyCamLevelShapes::Create());
@@ -172,6 +164,27 @@ FlyCamLevelTest::SetUp()
     ASSERT_TRUE(GameClient::Instance()->Connect("127.0.0.1", port));
     ASSERT_TRUE(this->host.Accept(listener));
     ::close(listener);
+}
+
+void
+FlyCamLevelTest::WritePlainResources(const std::vector<const char*>& resources) const
+{
+    // the running game's kernel, else one of its own
+    nKernelServer* ownKernel = nKernelServer::Instance() ? nullptr : new nKernelServer;
+    nKernelServer* kernel = nKernelServer::Instance();
+    if (!kernel->Lookup("/sys/servers/script"))
+    {
+        kernel->New("nbinscriptserver", "/sys/servers/script");
+    }
+    for (const char* resource : resources)
+    {
+        const std::filesystem::path file = this->game / "export/gfxlib" / (std::string(resource) + ".hx2");
+        std::filesystem::create_directories(file.parent_path());
+        nRoot* node = kernel->New("ntransformnode", ("/fixture/" + file.stem().string()).c_str());
+        EXPECT_TRUE(node->SaveAs(file.c_str())) << resource;
+        node->Release();
+    }
+    delete ownKernel;
 }
 
 void
@@ -202,6 +215,10 @@ FlyCamLevelTest::SetUpMatch(int deployTime)
     share.numTowers = 2;
     Deliver(share);
     GameClient::Instance()->ProcessMessages();
+    // what the lobby answered
+    while (!this->host.Receive(100).empty())
+    {
+    }
 }
 
 Tarnhold::GameState_Deploy*
@@ -238,9 +255,12 @@ FlyCamLevelTest::Lift(Input2::Key::Code key)
 void
 FlyCamLevelTest::Button(Input2::MouseButton::Code button, bool down)
 {
+    const Input2::Mouse* mouse = Input2::InputServer::Instance()->GetDefaultMouse();
     Input2::InputEvent event;
     event.SetType(down ? Input2::InputEvent::ButtonDown : Input2::InputEvent::ButtonUp);
     event.SetButton(button);
+    event.SetAbsMousePos(mouse->GetPixelPosition());
+    event.SetRelMousePos(mouse->GetScreenPosition());
     Input2::InputServer::Instance()->PutEvent(event);
 }
 

@@ -20,7 +20,7 @@
 #include "menufixture.h"
 #include "net/matchpeer.h"
 
-#include <memory>
+#include <vector>
 
 namespace Tarnhold
 {
@@ -42,7 +42,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// the match records of the host: lobby settings with a deploy time, teams, colour and tower share
+    /// the match records of the host: lobby settings with a deploy time, teams, colour and tower share;
+    /// drops what the client answered
     void SetUpMatch(int deployTime);
     /// from the menu into the deploy state; the state
     Tarnhold::GameState_Deploy* EnterDeploy();
@@ -54,11 +55,13 @@ protected:
     }
     /// hand raw record bytes to the match client
     static void DeliverBytes(const void* record, int size);
+    /// graphics resources of a plain transform node, written into the project
+    void WritePlainResources(const std::vector<const char*>& resources) const;
     /// a key goes down and stays down
     static void Hold(Input2::Key::Code key);
     /// a key comes up
     static void Lift(Input2::Key::Code key);
-    /// a mouse button goes down or comes up
+    /// a mouse button goes down or comes up where the mouse is
     static void Button(Input2::MouseButton::Code button, bool down);
     /// the mouse at a normalized screen position
     static void MoveMouse(float x, float y);
