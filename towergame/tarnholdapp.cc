@@ -6,6 +6,7 @@
 #include "core/debug.h"
 #include "db2/dbserver.h"
 #include "gamecursor.h"
+#include "gamestate_deploy.h"
 #include "gamestate_gameover.h"
 #include "gamestate_ingamemenu.h"
 #include "gamestate_menu.h"
@@ -188,6 +189,7 @@ TarnholdApp::SetupStateHandlers()
         Application::StateHandler* handler;
         const char* name;
     } states[] = {
+        { Tarnhold::GameState_Deploy::Create(), "GameState_Deploy" },
         { Tarnhold::GameState_GameOver::Create(), "GameState_GameOver" },
         { Tarnhold::GameState_InGameMenu::Create(), "GameState_InGameMenu" },
         { Tarnhold::GameState_Menu::Create(), "GameState_Menu" },

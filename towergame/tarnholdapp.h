@@ -1,4 +1,4 @@
-// Minimal: SetupStateHandlers registers only the game-over, in-game menu, menu, score, switch-tower and splash states; the other four states do not exist yet.
+// Minimal: SetupStateHandlers registers no battle, follow-Tornlober or spectate state yet; those states do not exist.
 #pragma once
 //------------------------------------------------------------------------------
 //  TarnholdApp
