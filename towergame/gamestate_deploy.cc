@@ -112,7 +112,7 @@ GameState_Deploy::GameState_Deploy() :
     timeLeft(0.0),
     ready(false),
     placementValid(true),
-    towerPositions(GameClient::Instance()->GetTowerPositions()),
+    towerPositions(nullptr),
     turning(false),
     pendingTowerShown(true),
     nextTowerToPlace(0)
@@ -132,7 +132,7 @@ void
 GameState_Deploy::OnStateEnter(const nString& prevState)
 {
     GameClient* client = GameClient::Instance();
-    this->towerPositions = client->GetTowerPositions();
+    this->towerPositions = &client->GetTowerPositions();
     client->StartBattle();
     this->PlayMusic("Level1_Intro");
     this->ready = false;
@@ -480,9 +480,9 @@ GameState_Deploy::UpdatePendingTower()
 bool
 GameState_Deploy::IsTooCloseToOwnTower(const vector3& p) const
 {
-    for (IndexT i = 0; i < this->towerPositions.Size(); i++)
+    for (IndexT i = 0; i < this->towerPositions->Size(); i++)
     {
-        if (HorizontalDistanceSq(p, this->towerPositions[i]) < this->minTowerDistanceSq)
+        if (HorizontalDistanceSq(p, (*this->towerPositions)[i]) < this->minTowerDistanceSq)
         {
             return true;
         }
@@ -585,9 +585,9 @@ GameState_Deploy::SelectTowerToMove(Game::Entity* tower)
 {
     this->ShowSelectionEffect(tower->GetTransform());
     const int index = GameClient::Instance()->TowerIndexFromName(tower->GetString(Attr::Name));
-    if ((index >= 0) && (index < this->towerPositions.Size()))
+    if ((index >= 0) && (index < this->towerPositions->Size()))
     {
-        this->towerPositions[index] = NoTower;
+        (*this->towerPositions)[index] = NoTower;
     }
     this->UpdatePendingTower();
     this->SetPendingTowerVisible(true);
@@ -616,9 +616,9 @@ GameState_Deploy::CancelMove()
     this->SetPendingTowerVisible(false);
     this->pendingTowerShown = false;
     Game::Entity* tower = client->FindTower(pending);
-    if (tower && (pending >= 0) && (pending < this->towerPositions.Size()))
+    if (tower && (pending < this->towerPositions->Size()))
     {
-        this->towerPositions[pending] = tower->GetTransform().GetPosition();
+        (*this->towerPositions)[pending] = tower->GetTransform().GetPosition();
     }
     return true;
 }

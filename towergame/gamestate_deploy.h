@@ -1,3 +1,4 @@
+// Minimal: entering does not set the switch-tower state's first-selection flag yet (that state has no SetFirstSelection).
 #pragma once
 //------------------------------------------------------------------------------
 //  Tarnhold::GameState_Deploy
@@ -11,6 +12,7 @@
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "gamestate_abstractflycam.h"
+#include "mathlib/vector3.h"
 #include "util/array.h"
 
 class MenuEventHandler;
@@ -145,7 +147,8 @@ private:
     Ptr<MenuEventHandler> eventHandler;
     nString levelName;
     Ptr<Audio::AudioEntity> music;
-    Util::Array<vector3> towerPositions;
+    /// the match client's own tower positions (from the first enter on), which the host's placements keep current
+    Util::Array<vector3>* towerPositions;
     bool turning;
     bool pendingTowerShown;
     int nextTowerToPlace;
