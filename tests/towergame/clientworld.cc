@@ -9,7 +9,6 @@
 #include "gamecategories.h"
 #include "game/entity.h"
 #include "gamestate_menu.h"
-#include "gamestate_switchtower.h"
 #include "input2/inputserver.h"
 #include "message/cameramessages.h"
 #include "message/entitymessages.h"
@@ -138,6 +137,26 @@ LobbyMenu::OnFrame()
 {
     return this->GetName();
 }
+
+FrameworkImplementClass(Tarnhold::SwitchTowerOverview, Tarnhold::GameState_SwitchTower);
+
+void
+SwitchTowerOverview::OnStateEnter(const nString& prevState)
+{
+    Application::StateHandler::OnStateEnter(prevState);
+}
+
+void
+SwitchTowerOverview::OnStateLeave(const nString& nextState)
+{
+    Application::StateHandler::OnStateLeave(nextState);
+}
+
+nString
+SwitchTowerOverview::OnFrame()
+{
+    return this->GetName();
+}
 } // namespace Tarnhold
 
 namespace
@@ -195,7 +214,7 @@ ClientWorld::SetUp()
     this->inputServer = Input2::InputServer::Create();
     struct Named { const char* name; Application::StateHandler* handler; };
     for (Named state : { Named{ "GameState_Menu", Tarnhold::LobbyMenu::Create() },
-                         Named{ "GameState_SwitchTower", Tarnhold::GameState_SwitchTower::Create() },
+                         Named{ "GameState_SwitchTower", Tarnhold::SwitchTowerOverview::Create() },
                          Named{ "GameState_Deploy", Application::StateHandler::Create() },
                          Named{ "GameState_Battle", Application::StateHandler::Create() } })
     {
