@@ -14,12 +14,16 @@
 #include "input2/inputserver.h"
 #include "kernel/ntimeserver.h"
 #include "net/gameclient.h"
+#include "net/netmessages.h"
 #include "playstatefixture.h"
 #include "properties/towerinputproperty.h"
 #include "properties/towerproperty.h"
 #include "towerhud.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -166,6 +170,39 @@ TEST_F(BattleTest, ALostTowerShowsItsWreckForFiveSecondsOfWorldThenSwitchesTower
     }
     EXPECT_FALSE(InGameMenu::Instance()->IsShown());
     EXPECT_TRUE(TowerHud::Instance()->punkCountdownActive);
+    nTimeServer::Instance()->SetTime(15.0);
+    EXPECT_EQ(this->StateFrame(), "GameState_SwitchTower");
+    EXPECT_FALSE(TowerHud::Instance()->punkCountdownActive);
+}
+
+TEST_F(BattleTest, ALostTowerGivesTheSwitchTowerStateItsFiveSecondsToo)
+{
+    // two placed towers of the team keep the match going without tower 0
+    for (int8_t index : { 1, 2 })
+    {
+        NetMessage::TowerPlaced placed;
+        placed.teamIndex = 1;
+        placed.towerIndex = index;
+        placed.transform[12] = -20.0f * index;
+        this->host->Send(placed);
+    }
+    for (int i = 0; (i < 5000) && (this->client->GetOwnTeamTowerCount() < 2); i++)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        this->client->ProcessMessages();
+    }
+    ASSERT_EQ(this->client->GetOwnTeamTowerCount(), 2);
+    this->Enter("GameState_Battle");
+    this->Enter("GameState_SwitchTower");
+    ASSERT_EQ(this->client->GetCurrentTowerEntity(), this->tower);
+    nTimeServer::Instance()->SetTime(10.0);
+    static_cast<Properties::TowerProperty*>(this->tower->FindProperty(Properties::TowerProperty::RTTI))
+        ->TakeDamage(1000, 4);
+    ASSERT_TRUE(TowerHud::Instance()->punkCountdownActive);
+    nTimeServer::Instance()->SetTime(14.99);
+    this->StateFrame();
+    EXPECT_TRUE(TowerHud::Instance()->punkCountdownActive);
+    // the wait is over: the state disarms the HUD's countdown
     nTimeServer::Instance()->SetTime(15.0);
     EXPECT_EQ(this->StateFrame(), "GameState_SwitchTower");
     EXPECT_FALSE(TowerHud::Instance()->punkCountdownActive);
