@@ -1,11 +1,13 @@
 //------------------------------------------------------------------------------
-//  playstateexittest.cc
+//  playstatedeploytest.cc
 //
-//  Leaving a play state for "Exit" after the deploy state closes the match
-//  through the deploy state's leave: the HUD, the punk output and the
-//  in-game menu close.
+//  The play states after the deploy state: leaving for "Exit" closes the
+//  match through the deploy state's leave (the HUD, the punk output and the
+//  in-game menu close), and the battle keeps the level music going.
 //------------------------------------------------------------------------------
+#include "audio/audioentity.h"
 #include "flycamlevel.h"
+#include "gamestate_deploy.h"
 #include "ingamemenu.h"
 #include "towerhud.h"
 
@@ -15,7 +17,7 @@
 
 namespace
 {
-class PlayStateExitTest : public FlyCamLevelTest, public testing::WithParamInterface<const char*>
+class PlayStateDeployTest : public FlyCamLevelTest, public testing::WithParamInterface<const char*>
 {
 protected:
     /// true while a window of a GUI resource is open
@@ -27,7 +29,7 @@ protected:
 };
 } // namespace
 
-TEST_P(PlayStateExitTest, ExitClosesTheMatchThroughTheDeployStatesLeave)
+TEST_P(PlayStateDeployTest, ExitClosesTheMatchThroughTheDeployStatesLeave)
 {
     this->SetUpMatch(0);
     this->EnterDeploy();
@@ -41,5 +43,18 @@ TEST_P(PlayStateExitTest, ExitClosesTheMatchThroughTheDeployStatesLeave)
     EXPECT_FALSE(IsOpen(TowerHud::GetGuiResourceName("in_game_menu")));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, PlayStateExitTest,
+INSTANTIATE_TEST_SUITE_P(States, PlayStateDeployTest,
                          testing::Values("GameState_Battle", "GameState_FollowTornlober"));
+
+TEST_F(PlayStateDeployTest, TheBattleRestartsTheLevelThemeWhenTheMusicEnded)
+{
+    this->SetUpMatch(0);
+    Tarnhold::GameState_Deploy* deploy = this->EnterDeploy();
+    this->app->SetState("GameState_Battle");
+    ASSERT_NE(deploy->GetMusic(), nullptr);
+    deploy->GetMusic()->Stop();
+    this->app->GetCurrentStateHandler()->OnFrame();
+    ASSERT_NE(deploy->GetMusic(), nullptr);
+    EXPECT_STREQ(deploy->GetMusic()->GetResourceName().Get(), "Level1_Theme");
+    EXPECT_TRUE(deploy->GetMusic()->IsPlaying());
+}
