@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace
 {
 /// the own Tornlober standing at own tower 2 at (5, 0, 7)
@@ -55,20 +57,22 @@ protected:
             ->HasCameraControl();
     }
 
-    /// the helicopter sounds of the audio server that play
-    static int PlayingHelicopterSounds()
+    /// the helicopter sounds attached to the audio server, and how many of them play
+    static std::pair<int, int> HelicopterSounds()
     {
-        int playing = 0;
+        std::pair<int, int> sounds(0, 0);
         const Util::Array<Ptr<Audio::AudioEntity>>& entities = Audio::AudioServer::Instance()->GetAudioEntities();
         for (IndexT i = 0; i < entities.Size(); i++)
         {
-            if ((entities[i]->GetResourceName() == "Helicopter_Loop") && entities[i]->IsPlaying())
+            if (entities[i]->GetResourceName() == "Helicopter_Loop")
             {
                 EXPECT_EQ(entities[i]->GetCategory(), 0);
-                playing++;
+                EXPECT_TRUE(entities[i]->GetAmbient());
+                sounds.first++;
+                sounds.second += entities[i]->IsPlaying() ? 1 : 0;
             }
         }
-        return playing;
+        return sounds;
     }
 
     Game::Entity* tower = nullptr;
@@ -83,16 +87,16 @@ TEST_F(FollowTornloberTest, ALostMatchEndsTheJourneyEvenWhileTravelling)
     this->Enter("GameState_FollowTornlober");
     EXPECT_EQ(this->client->GetCurrentTowerEntity(), nullptr);
     EXPECT_EQ(DepthOfField(), (std::vector<float>{ 2.5f, 100.0f, 3.0f, 3.0f }));
-    EXPECT_EQ(PlayingHelicopterSounds(), 1);
+    EXPECT_EQ(HelicopterSounds(), std::make_pair(1, 1));
     EXPECT_EQ(this->StateFrame(), "GameState_FollowTornlober");
     this->client->SendLost();
     EXPECT_EQ(this->StateFrame(), "GameState_GameOver");
 
     this->Enter("TestLevel");
-    EXPECT_EQ(PlayingHelicopterSounds(), 0);
-    // a second visit plays one sound again, not two
+    EXPECT_EQ(HelicopterSounds(), std::make_pair(1, 0));
+    // a second visit replaces the stopped sound instead of leaving it attached
     this->Enter("GameState_FollowTornlober");
-    EXPECT_EQ(PlayingHelicopterSounds(), 1);
+    EXPECT_EQ(HelicopterSounds(), std::make_pair(1, 1));
 }
 
 TEST_F(FollowTornloberTest, ArrivingAtAnIntactTowerSendsOneOccupationAndGoesToBattle)
