@@ -13,6 +13,16 @@ const char* const TrackEditorLink::SetKeysHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><TrackEditor><Command handlerClassName=\"SetTransformKeyHandler\">";
 const char* const TrackEditorLink::CommandTail = "</Command></TrackEditor>";
 
+namespace
+{
+/// a value as it is written: a negative zero, as a negated zero angle, becomes 0
+double
+Written(float v)
+{
+    return v + 0.0f;
+}
+} // namespace
+
 void
 TrackEditorLink::AppendTransformKey(nString& text, const nGuid& guid, const vector3& position, const vector3& rotation,
                                     const vector3& scale, float frame, bool staticValue)
@@ -22,9 +32,10 @@ TrackEditorLink::AppendTransformKey(nString& text, const nGuid& guid, const vect
     const int length = snprintf(element, sizeof(element),
                                 "<TransformKey trackBarGUID=\"%s\" position=\"%f,%f,%f\" rotation=\"%f,%f,%f\" "
                                 "scale=\"%f,%f,%f\" frame=\"%f\" staticValue=\"%s\"/> ",
-                                guid.AsString().Get(), position.x, position.y, position.z, rotation.x * RadToDeg,
-                                rotation.y * RadToDeg, rotation.z * RadToDeg, scale.x, scale.y, scale.z, frame,
-                                staticValue ? "true" : "false");
+                                guid.AsString().Get(), Written(position.x), Written(position.y), Written(position.z),
+                                Written(rotation.x * RadToDeg), Written(rotation.y * RadToDeg),
+                                Written(rotation.z * RadToDeg), Written(scale.x), Written(scale.y), Written(scale.z),
+                                Written(frame), staticValue ? "true" : "false");
     n_assert((length > 0) && (length < (int)sizeof(element)));
     text.AppendRange(element, length);
 }
