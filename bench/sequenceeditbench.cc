@@ -84,7 +84,7 @@ public:
         this->kernel->New("ntransformnode", "/res/gfx/bench/obj");
         this->systemTime = Game::SystemTimeSource::Create();
         this->manager = Managers::SequencerManager::Create();
-        this->Run<Remote::CreateSequence>("<Command>" + Document() + "</Command>");
+        this->Run<Remote::CreateSequence>("<Command name=\"createsequence\">" + Document() + "</Command>");
     }
 
     ~EditWorld()
@@ -115,10 +115,14 @@ void
 BM_UpdatedSequenceData(benchmark::State& state)
 {
     EditWorld world;
-    const std::string xml = "<Command>" + Changes() + "</Command>";
+    const std::string xml = "<Command name=\"updatedsequencedata\">" + Changes() + "</Command>";
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(world.Run<Remote::UpdatedSequenceData>(xml));
+        if (!world.Run<Remote::UpdatedSequenceData>(xml))
+        {
+            state.SkipWithError("the changes were refused");
+            break;
+        }
     }
 }
 
@@ -126,10 +130,14 @@ void
 BM_CreateSequence(benchmark::State& state)
 {
     EditWorld world;
-    const std::string xml = "<Command>" + Document() + "</Command>";
+    const std::string xml = "<Command name=\"createsequence\">" + Document() + "</Command>";
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(world.Run<Remote::CreateSequence>(xml));
+        if (!world.Run<Remote::CreateSequence>(xml))
+        {
+            state.SkipWithError("the document was refused");
+            break;
+        }
     }
 }
 
@@ -137,6 +145,11 @@ void
 BM_SendTransformKeys(benchmark::State& state)
 {
     EditWorld world;
+    if (NumBars != world.manager->GetEditorSequencer()->GetAllTrackBars().Size())
+    {
+        state.SkipWithError("the editor sequence was not read");
+        return;
+    }
     for (auto _ : state)
     {
         world.manager->SendTransformKeys(true, false);
