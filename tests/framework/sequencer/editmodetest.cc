@@ -14,6 +14,7 @@
 #include "leveleditor/placement/placementutil.h"
 #include "managers/entitymanager.h"
 #include "mathlib/bbox3.h"
+#include "misc/ncaptureserver.h"
 #include "sequencer/graphicsobjecttrackbar.h"
 #include "support/debugdraws.h"
 
@@ -185,6 +186,19 @@ TEST_F(EditModeTest, KeysSendTheirRequestsToTheTool)
     this->server->Close();
     this->Run({ { KeyEvent(InputEvent::KeyDown, Keys::Space) }, { KeyEvent(InputEvent::KeyUp, Keys::Space) } });
     EXPECT_TRUE(this->sequencerManager->IsEditModeActive());
+}
+
+TEST_F(EditModeTest, TheCaptureKeyTogglesFrameCaptureOnRelease)
+{
+    nCaptureServer* capture = nCaptureServer::Instance();
+    capture->SetBaseDirectory(("file:///" + (this->materials.DataFolder() / "capture").string()).c_str());
+    this->EnterEditMode();
+    this->Run({ { KeyEvent(InputEvent::KeyDown, Keys::NumPad5) } });
+    EXPECT_FALSE(capture->IsCapturing());
+    this->Run({ { KeyEvent(InputEvent::KeyUp, Keys::NumPad5) } });
+    EXPECT_TRUE(capture->IsCapturing());
+    this->Run({ { KeyEvent(InputEvent::KeyDown, Keys::NumPad5) }, { KeyEvent(InputEvent::KeyUp, Keys::NumPad5) } });
+    EXPECT_FALSE(capture->IsCapturing());
 }
 
 TEST_F(EditModeTest, ScrubbingSendsTheMouseMovementAndHoldsTheEditorCamera)
