@@ -415,19 +415,49 @@ TEST_F(EditModeTest, TheOverlayIsDrawnOnlyWhileActiveOutsideScreenshotsAndTheFon
 {
     nGfxServer2* gfx = nGfxServer2::Instance();
     Gfx::CallLog& log = this->engine->Recording().GetLog();
-    auto drawnTexts = [&] {
-        RecordedDebugDraws(gfx, log, [this] { this->sequencerManager->OnRenderDebug(); });
+    // the triangles of the queued texts, drawn now
+    auto textTriangles = [&] {
         log.Clear();
         gfx->DrawTextBuffer();
-        return log.Count("DrawIndexedPrimitiveUP(*");
+        int triangles = 0;
+        for (const std::string& line : log.GetLines())
+        {
+            unsigned vertices = 0, count = 0;
+            if (2 == sscanf(line.c_str(), "DrawIndexedPrimitiveUP(4, 0, %u, %u,", &vertices, &count))
+            {
+                triangles += (int)count;
+            }
+        }
+        return triangles;
     };
+    auto overlayTriangles = [&] {
+        RecordedDebugDraws(gfx, log, [this] { this->sequencerManager->OnRenderDebug(); });
+        return textTriangles();
+    };
+    this->LoadEditor(DocOf(TrackOf(0, ObjectBar(ObjGuid, "a"))));
+    this->Select({ ObjGuid });
     nFont2* font = gfx->GetFont();
-    EXPECT_EQ(drawnTexts(), 0) << "off";
+    EXPECT_EQ(overlayTriangles(), 0) << "off";
     this->EnterEditMode();
-    EXPECT_GT(drawnTexts(), 0);
+    const int drawn = overlayTriangles();
     EXPECT_EQ(gfx->GetFont(), font);
+
+    // the same three texts drawn with the overlay's font in their rectangles
+    const Managers::SequencerManager::OverlayText text = this->sequencerManager->GetOverlayText();
+    gfx->SetFont(this->sequencerManager->GetGuiTextFont());
+    const std::pair<const nString*, float> lines[] = { { &text.statusAndKeying, 0.8f }, { &text.currentFrame, 0.15f },
+                                                       { &text.animation, 0.18f } };
+    for (const std::pair<const nString*, float>& line : lines)
+    {
+        gfx->DrawText(*line.first, vector4(1.0f, 0.5f, 0.0f, 1.0f), rectangle(vector2(0.02f, line.second), vector2(1.0f, 1.0f)),
+                      nFont2::Left, false);
+    }
+    gfx->SetFont(font);
+    EXPECT_EQ(drawn, textTriangles());
+    EXPECT_GT(drawn, 0);
+
     this->LoadEditor(DocOf(TrackOf(0, ObjectBar(ObjGuid, "a")), "<GlobalParameter isScreenShotMode=\"true\"/>"));
-    EXPECT_EQ(drawnTexts(), 0) << "screenshot mode";
+    EXPECT_EQ(overlayTriangles(), 0) << "screenshot mode";
 }
 } // namespace
 
