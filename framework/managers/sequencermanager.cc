@@ -240,61 +240,75 @@ SequencerManager::GetOverlayText() const
 {
     OverlayText text;
     const int frame = (int)this->editorSequencer->GetPlaybackPosition();
-    if (this->trackBarSelectionList.IsEmpty())
-    {
-        text.statusAndKeying = "No trackbar selected.";
-    }
-    else
-    {
-        static const char* const prefixes[] = { "Selected: ", "Translating: ", "Scaling: ", "Rotating: " };
-        const int mode = this->placementUtil->GetTransformMode();
-        if ((mode >= 0) && (mode < 4))
-        {
-            text.statusAndKeying = prefixes[mode];
-        }
-        for (const Ptr<Sequencer::TrackBar>& bar : this->editorSequencer->GetTrackBarsByGuids(this->trackBarSelectionList))
-        {
-            text.statusAndKeying.Append(bar->GetName());
-            text.statusAndKeying.Append("; ");
-        }
-        const Ptr<Sequencer::TrackBar> first = this->FirstSelectedTrackBar();
-        if (first.isvalid() && first->IsA(Sequencer::CharacterBaseTrackBar::RTTI))
-        {
-            const int offset = (int)(static_cast<Sequencer::CharacterBaseTrackBar*>(first.get())->GetAnimOffset() * 25.0f);
-            const int position = frame - first->GetStartFrame() + offset;
-            const int limit = first->GetEndFrame() - first->GetStartFrame() + offset;
-            text.animation = "Animation Position: ";
-            if ((position < 0) || (position > limit))
-            {
-                text.animation.Append("Invalid");
-            }
-            else
-            {
-                text.animation.AppendInt(position);
-            }
-        }
-    }
+    text.statusAndKeying = this->StatusLine();
     text.statusAndKeying.Append("\nKeying ");
-    if (this->keyAll)
-    {
-        text.statusAndKeying.Append("All.");
-    }
-    else
-    {
-        text.statusAndKeying.Append("Trackbars: ");
-        for (const nGuid& guid : this->trackBarSelectionList)
-        {
-            const Ptr<Sequencer::TrackBar> bar = this->editorSequencer->FindTrackBarByGuid(guid);
-            if (bar.isvalid())
-            {
-                text.statusAndKeying.Append(bar->GetName());
-                text.statusAndKeying.Append("; ");
-            }
-        }
-    }
+    text.statusAndKeying.Append(this->KeyingLine());
     text.currentFrame = "Current Frame: ";
     text.currentFrame.AppendInt(frame);
+    text.animation = this->AnimationLine(frame);
     return text;
+}
+
+nString
+SequencerManager::StatusLine() const
+{
+    if (this->trackBarSelectionList.IsEmpty())
+    {
+        return "No trackbar selected.";
+    }
+    static const char* const prefixes[] = { "Selected: ", "Translating: ", "Scaling: ", "Rotating: " };
+    const int mode = this->placementUtil->GetTransformMode();
+    nString line = ((mode >= 0) && (mode < 4)) ? prefixes[mode] : "";
+    for (const Ptr<Sequencer::TrackBar>& bar : this->editorSequencer->GetTrackBarsByGuids(this->trackBarSelectionList))
+    {
+        line.Append(bar->GetName());
+        line.Append("; ");
+    }
+    return line;
+}
+
+nString
+SequencerManager::AnimationLine(int frame) const
+{
+    const Ptr<Sequencer::TrackBar> first = this->FirstSelectedTrackBar();
+    if (!first.isvalid() || !first->IsA(Sequencer::CharacterBaseTrackBar::RTTI))
+    {
+        return nString();
+    }
+    // clip frames count at a fixed 25 per second
+    const int offset = (int)(static_cast<Sequencer::CharacterBaseTrackBar*>(first.get())->GetAnimOffset() * 25.0f);
+    const int position = frame - first->GetStartFrame() + offset;
+    const int limit = first->GetEndFrame() - first->GetStartFrame() + offset;
+    nString line = "Animation Position: ";
+    if ((position < 0) || (position > limit))
+    {
+        line.Append("Invalid");
+    }
+    else
+    {
+        line.AppendInt(position);
+    }
+    return line;
+}
+
+nString
+SequencerManager::KeyingLine() const
+{
+    if (this->keyAll)
+    {
+        return "All.";
+    }
+    nString line = "Trackbars: ";
+    for (const nGuid& guid : this->trackBarSelectionList)
+    {
+        const Ptr<Sequencer::TrackBar> bar = this->editorSequencer->FindTrackBarByGuid(guid);
+        if (bar.isvalid())
+        {
+            line.Append(bar->GetName());
+            line.Append("; ");
+        }
+    }
+    return line;
 }
 
 //------------------------------------------------------------------------------

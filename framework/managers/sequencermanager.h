@@ -165,6 +165,12 @@ private:
     static nFont2* MakeFont(const char* name, int height, const char* failureText);
     /// show the camera misuse message
     static void CameraInUse();
+    /// the overlay's status: the transform mode and the selected track bars' names
+    nString StatusLine() const;
+    /// the overlay's animation position of a selected character bar at a frame; empty for any other bar
+    nString AnimationLine(int frame) const;
+    /// the overlay's keying: all, or the selected track bars' names
+    nString KeyingLine() const;
     /// attach the handlers, focus the cutscene camera, put the triggers to sleep
     void EnterEditMode();
     /// release and remove the handlers, wake the triggers, cancel a placement
