@@ -220,6 +220,39 @@ TEST_F(EditModeTest, ScrubbingSendsTheMouseMovementAndHoldsTheEditorCamera)
     EXPECT_EQ(this->Journal("input"), std::vector<std::string>{ "input orbit 4 5" });
 }
 
+TEST_F(EditModeTest, TrackBarEntitiesAreFoundByTheExactTypeName)
+{
+    struct Case
+    {
+        const char* type;
+        const char* attrs;
+        bool hasEntity;
+    };
+    const Case cases[] = {
+        { "GraphicsObjectTrackBar", "<Attribute name=\"graphicsname\" value=\"test/obj\"/>", true },
+        { "TransformTrackBar", "", true },
+        { "PlaySoundTrackBar", "", true },
+        { "PointLightTrackBar", "", true },
+        { "CameraShakeTrackBar", "", true },
+        { "CameraTrackBar", "", false },
+        { "DebugTextTrackBar", "", false },
+    };
+    std::string tracks;
+    for (int i = 0; i < (int)(sizeof(cases) / sizeof(cases[0])); i++)
+    {
+        tracks += TrackOf(i, BarOf(cases[i].type, 0, 10, cases[i].attrs));
+    }
+    // the dummies are handed out only while editing
+    this->EnterEditMode();
+    this->LoadEditor(DocOf(tracks));
+    const Util::Array<Ptr<Sequencer::TrackBar>> bars = this->sequencerManager->GetEditorSequencer()->GetAllTrackBars();
+    ASSERT_EQ(bars.Size(), (int)(sizeof(cases) / sizeof(cases[0])));
+    for (int i = 0; i < bars.Size(); i++)
+    {
+        EXPECT_EQ(this->sequencerManager->GetTrackBarEntity(bars[i]).isvalid(), cases[i].hasEntity) << cases[i].type;
+    }
+}
+
 TEST_F(EditModeTest, TransformKeysAreRelativeToTheBarsPlacementAndRoundTheFrame)
 {
     this->LoadEditor(DocOf(TrackOf(0, ObjectBar(ObjGuid, "a")) + TrackOf(1, CameraBar()), Rate(25, 50)));
