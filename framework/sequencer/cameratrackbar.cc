@@ -50,6 +50,13 @@ CameraTrackBar::CollectActiveCameraTrackBars(Util::Array<Ptr<CameraTrackBar>>* b
     return nullptr;
 }
 
+void
+CameraTrackBar::SetConstantPlacement(const vector3& position, const vector3& angles)
+{
+    this->translation.SetValue(position);
+    this->rotation.SetValue(angles);
+}
+
 Util::Array<Ptr<CameraTrackBar>>
 CameraTrackBar::GetActiveCameraTrackBars() const
 {

@@ -35,6 +35,8 @@ public:
     /// give the camera back when this sequence holds it
     void Discard() override;
 
+    /// set the constants of the translation and the rotation (radians)
+    void SetConstantPlacement(const vector3& position, const vector3& angles);
     /// the active camera bars of the sequence: tracks in order, each track's bars in order
     Util::Array<Ptr<CameraTrackBar>> GetActiveCameraTrackBars() const;
 

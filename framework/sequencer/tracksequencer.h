@@ -92,10 +92,14 @@ public:
     int GetSelectionEnd() const;
     /// true when the selection loops
     bool GetRepeat() const;
+    /// let the selection loop or not
+    void SetRepeat(bool b);
     /// number of passes, 0 for endless
     int GetNumOfRepeats() const;
     /// passes made so far
     int GetRepeatCounter() const;
+    /// set the passes made so far
+    void SetRepeatCounter(int n);
     /// true in screenshot mode
     bool IsScreenShotMode() const;
     /// true after a document was read
@@ -227,6 +231,12 @@ TrackSequencer::GetRepeat() const
     return this->repeat;
 }
 
+inline void
+TrackSequencer::SetRepeat(bool b)
+{
+    this->repeat = b;
+}
+
 inline int
 TrackSequencer::GetNumOfRepeats() const
 {
@@ -237,6 +247,12 @@ inline int
 TrackSequencer::GetRepeatCounter() const
 {
     return this->repeatCounter;
+}
+
+inline void
+TrackSequencer::SetRepeatCounter(int n)
+{
+    this->repeatCounter = n;
 }
 
 inline bool

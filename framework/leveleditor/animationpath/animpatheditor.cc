@@ -7,8 +7,8 @@
 #include "input2/key.h"
 #include "input2/mousebutton.h"
 #include "mathlib/matrix33.h"
-#include "remote/remoteserver.h"
 #include "sequencer/trackbar.h"
+#include "sequencer/trackeditorlink.h"
 #include "sequencer/tracksequencer.h"
 #include "sequencer/transformtrackbar.h"
 
@@ -22,25 +22,9 @@ namespace
 {
 const float Pi = 3.1415927f;
 const float TwoPi = 6.2831855f;
-const float RadToDeg = 57.295776f;
-
-const char* const SetKeysHead =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><TrackEditor><Command handlerClassName=\"SetTransformKeyHandler\">";
 const char* const RemoveKeysHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><TrackEditor><Command handlerClassName=\"RemoteAnimPathHandler\">";
-const char* const Tail = "</Command></TrackEditor>";
-
-/// one TransformKey element, followed by a blank
-void
-AppendTransformKey(nString& text, const nGuid& guid, const vector3& p, const vector3& r, float frame, bool isStatic)
-{
-    nString element;
-    element.Format("<TransformKey trackBarGUID=\"%s\" position=\"%f,%f,%f\" rotation=\"%f,%f,%f\" "
-                   "scale=\"%f,%f,%f\" frame=\"%f\" staticValue=\"%s\"/> ",
-                   guid.AsString().Get(), p.x, p.y, p.z, r.x * RadToDeg, r.y * RadToDeg, r.z * RadToDeg, 1.0f, 1.0f,
-                   1.0f, frame, isStatic ? "true" : "false");
-    text.Append(element);
-}
+const vector3 UnitScale(1.0f, 1.0f, 1.0f);
 
 /// the whole frame nearest a frame
 float
@@ -58,13 +42,6 @@ Turned(const vector3& r)
     m.RotateY(r.y);
     m.RotateZ(r.z);
     return m;
-}
-
-/// the Euler angles of a matrix's upper 3x3, negated
-vector3
-NegatedEuler(const matrix44& m)
-{
-    return -matrix33(m.GetXAxis(), m.GetYAxis(), m.GetZAxis()).ToEuler();
 }
 
 vector3
@@ -249,15 +226,6 @@ AnimPathEditor::MouseRay()
 }
 
 void
-AnimPathEditor::Send(const nString& text)
-{
-    if (Remote::RemoteServer::HasInstance() && Remote::RemoteServer::Instance()->IsOpen())
-    {
-        Remote::RemoteServer::Instance()->SendCommand(text);
-    }
-}
-
-void
 AnimPathEditor::SelectKeysAtMouse(bool multi, bool isDouble)
 {
     const line3 ray = MouseRay();
@@ -309,10 +277,11 @@ AnimPathEditor::InsertKeyAtMouse()
                 const float frame = WholeFrame(point.frame);
                 if (!path->HasKeyAt(frame))
                 {
-                    nString text(SetKeysHead);
-                    AppendTransformKey(text, path->trackBarGuid, point.position, point.rotation, frame, false);
-                    text.Append(Tail);
-                    Send(text);
+                    nString text(Sequencer::TrackEditorLink::SetKeysHead);
+                    Sequencer::TrackEditorLink::AppendTransformKey(text, path->trackBarGuid, point.position, point.rotation,
+                                                                  UnitScale, frame, false);
+                    text.Append(Sequencer::TrackEditorLink::CommandTail);
+                    Sequencer::TrackEditorLink::Send(text);
                 }
                 break;
             }
@@ -340,8 +309,8 @@ AnimPathEditor::RemoveSelectedKeys()
                 text.Append(element);
             }
         }
-        text.Append(Tail);
-        Send(text);
+        text.Append(Sequencer::TrackEditorLink::CommandTail);
+        Sequencer::TrackEditorLink::Send(text);
     }
 }
 
@@ -450,7 +419,7 @@ AnimPathEditor::ApplyTransformsToKeys(const Util::Array<matrix44>& matrices)
             }
             const matrix44& m = matrices[next++];
             key.position = m.GetPosition() - key.offset;
-            key.rotation = ClosestEulerAngles(NegatedEuler(m), ReferenceRotation(path->keys, i));
+            key.rotation = ClosestEulerAngles(Sequencer::TrackEditorLink::NegatedEuler(m), ReferenceRotation(path->keys, i));
         }
     }
 }
@@ -482,22 +451,24 @@ AnimPathEditor::SendSelectedKeys(bool withPlaybackValues)
 {
     n_assert(false == this->selectionList.IsEmpty());
     const float now = this->sequencer->GetPlaybackPosition();
-    nString text(SetKeysHead);
+    nString text(Sequencer::TrackEditorLink::SetKeysHead);
     for (const Ptr<Sequencer::TrackBar>& bar : this->sequencer->GetTrackBarsByGuids(this->selectionList))
     {
         const Sequencer::AnimatedParameter<3> pos = AnimationPath::GetPositionParameter(bar);
         const Sequencer::AnimatedParameter<3> rot = AnimationPath::GetRotationParameter(bar);
         for (const PathKey& key : this->GetSelectedKeys(bar->GetGuid()))
         {
-            AppendTransformKey(text, bar->GetGuid(), key.position, key.rotation, WholeFrame(key.frame), false);
+            Sequencer::TrackEditorLink::AppendTransformKey(text, bar->GetGuid(), key.position, key.rotation, UnitScale,
+                                                          WholeFrame(key.frame), false);
             if (withPlaybackValues)
             {
-                AppendTransformKey(text, bar->GetGuid(), pos.GetValue(now), rot.GetValue(now), now, true);
+                Sequencer::TrackEditorLink::AppendTransformKey(text, bar->GetGuid(), pos.GetValue(now), rot.GetValue(now),
+                                                              UnitScale, now, true);
             }
         }
     }
-    text.Append(Tail);
-    Send(text);
+    text.Append(Sequencer::TrackEditorLink::CommandTail);
+    Sequencer::TrackEditorLink::Send(text);
 }
 
 void

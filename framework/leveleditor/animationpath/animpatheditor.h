@@ -103,7 +103,5 @@ private:
     static const vector3& ReferenceRotation(const Util::Array<PathKey>& keys, IndexT index);
     /// the mouse ray
     static line3 MouseRay();
-    /// send a message to the track editor when a remote server is open
-    static void Send(const nString& text);
 };
 } // namespace LevelEditor

@@ -1,9 +1,10 @@
-// Minimal: answers every "sequencercommand" command with true; the command's work comes with the sequencer edit mode.
 #pragma once
 //------------------------------------------------------------------------------
 //  Remote::SequencerCommand
 //
-//  The remote text command "sequencercommand": steers the editor sequence.
+//  The remote text command "sequencercommand": steers the editor sequence,
+//  the selection, the editor camera and the keying of the sequencer
+//  manager while its edit mode is active.
 //------------------------------------------------------------------------------
 #include "remote/commandhandler.h"
 
@@ -14,7 +15,7 @@ class SequencerCommand : public CommandHandler
     FrameworkDeclareClass(SequencerCommand);
 
 public:
-    /// carry out a "sequencercommand" command
+    /// carry out a "sequencercommand" command; false when an argument is missing or unreadable
     bool HandleCommand(const CmdLineArgs& args) override;
 };
 } // namespace Remote

@@ -56,6 +56,8 @@ MessageLog::SetupAcceptedMessages()
     this->AcceptMessage(Message::UpdateTransform::Id);
     this->AcceptMessage(Message::UpdateCameraTransform::Id);
     this->AcceptMessage(Message::SetCameraAngleOfView::Id);
+    this->AcceptMessage(Message::MayaCameraInputState::Id);
+    this->AcceptMessage(Message::SetMayaCameraViewerDistance::Id);
     Game::Property::SetupAcceptedMessages();
 }
 
@@ -85,6 +87,26 @@ MessageLog::HandleMessage(Message::Msg* msg)
     {
         char text[32];
         snprintf(text, sizeof(text), "angle %g", static_cast<Message::SetCameraAngleOfView*>(msg)->GetAngleOfView());
+        this->journal.push_back(text);
+    }
+    else if (msg->CheckId(Message::MayaCameraInputState::Id))
+    {
+        const Message::MayaCameraInputState* input = static_cast<Message::MayaCameraInputState*>(msg);
+        std::string line = "input";
+        const std::pair<bool, const char*> flags[] = { { input->GetReset(), " reset" }, { input->GetPan(), " pan" },
+            { input->GetZoom(), " zoom" }, { input->GetOrbit(), " orbit" }, { input->GetToggleMode(), " toggle" } };
+        for (const std::pair<bool, const char*>& flag : flags)
+        {
+            line += flag.first ? flag.second : "";
+        }
+        char movement[48];
+        snprintf(movement, sizeof(movement), " %g %g", input->GetMouseMovementX(), input->GetMouseMovementY());
+        this->journal.push_back(line + movement);
+    }
+    else if (msg->CheckId(Message::SetMayaCameraViewerDistance::Id))
+    {
+        char text[32];
+        snprintf(text, sizeof(text), "distance %g", static_cast<Message::SetMayaCameraViewerDistance*>(msg)->GetDistance());
         this->journal.push_back(text);
     }
 }

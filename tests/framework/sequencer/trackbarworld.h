@@ -17,7 +17,8 @@
 
 namespace SequencerTest
 {
-/// journals the messages of its entity: "enable 1", "attributes", "transform", "camera", "angle 60"
+/// journals the messages of its entity: "enable 1", "attributes", "transform", "camera", "angle 60",
+/// "input <set flags> <movement x> <movement y>", "distance 2"
 class MessageLog : public Game::Property
 {
     FrameworkDeclareClass(MessageLog);
