@@ -11,7 +11,8 @@
 #include "vfx/soundeffect.h"
 #include "vfx/vfxserver.h"
 
-FrameworkImplementClass(MenuEventHandler, UI::EventHandler);
+// the record names the port as parent, not the event handler the class is built on
+FrameworkImplementClass(MenuEventHandler, Message::Port);
 
 MenuEventHandler::MenuEventHandler()
 {

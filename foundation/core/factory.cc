@@ -146,4 +146,16 @@ Factory::Create(const Util::FourCC classFourCC) const
     return rtti->Create();
 }
 
+SizeT
+Factory::GetNumClasses() const
+{
+    return this->fourccTable.Size();
+}
+
+const Rtti*
+Factory::GetClassRttiAtIndex(IndexT index) const
+{
+    return this->fourccTable.ValueAtIndex(index);
+}
+
 } // namespace Core

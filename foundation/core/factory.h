@@ -40,6 +40,10 @@ public:
     RefCounted* Create(const Util::String& className) const;
     /// new instance of a class by code; an unknown code is a fatal error
     RefCounted* Create(const Util::FourCC classFourCC) const;
+    /// number of registered classes
+    SizeT GetNumClasses() const;
+    /// record of the registered class at an index, in code order
+    const Rtti* GetClassRttiAtIndex(IndexT index) const;
 
 private:
     /// constructor

@@ -136,6 +136,18 @@ AttributeDefinitionBase::FindByName(const nString& name)
     return 0;
 }
 
+Util::Array<const AttributeDefinitionBase*>
+AttributeDefinitionBase::GetRegisteredDefinitions()
+{
+    CreateRegistry();
+    Util::Array<const AttributeDefinitionBase*> definitions;
+    for (const auto& pair : Registry->AllPairs())
+    {
+        definitions.Append(pair.Value());
+    }
+    return definitions;
+}
+
 void
 AttributeDefinitionBase::CreateRegistry()
 {

@@ -80,6 +80,8 @@ public:
 
     /// the definition registered under a name, or null
     static const AttributeDefinitionBase* FindByName(const nString& name);
+    /// every registered definition, in no particular order
+    static Util::Array<const AttributeDefinitionBase*> GetRegisteredDefinitions();
     /// create the registry when it does not exist yet
     static void CreateRegistry();
     /// destroy the dynamic definitions and the registry (application exit)

@@ -40,8 +40,6 @@ protected:
 private:
     nListener3 listener;
 };
-FrameworkRegisterClass(Listener);
-
 //------------------------------------------------------------------------------
 inline void
 Listener::SetTransform(const matrix44& m)

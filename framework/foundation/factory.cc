@@ -66,4 +66,22 @@ Factory::Create(const nString& className) const
     return rtti->Create();
 }
 
+SizeT
+Factory::GetNumClasses() const
+{
+    return this->nameTable.Size();
+}
+
+const nString&
+Factory::GetClassNameAtIndex(IndexT index) const
+{
+    return this->nameTable.KeyAtIndex(index);
+}
+
+const Rtti*
+Factory::GetClassRttiAtIndex(IndexT index) const
+{
+    return this->nameTable.ValueAtIndex(index);
+}
+
 } // namespace Foundation

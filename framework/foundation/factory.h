@@ -27,6 +27,12 @@ public:
     bool ClassExists(const nString& className) const;
     /// new instance of a registered class; an unknown name is a fatal error
     RefCounted* Create(const nString& className) const;
+    /// number of registered classes
+    SizeT GetNumClasses() const;
+    /// registered class name at an index, in name order
+    const nString& GetClassNameAtIndex(IndexT index) const;
+    /// record registered under the name at an index
+    const Rtti* GetClassRttiAtIndex(IndexT index) const;
 
 private:
     /// constructor

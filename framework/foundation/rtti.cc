@@ -20,6 +20,8 @@ RttiArray()
 }
 } // namespace
 
+Rtti* Rtti::FirstRecord = 0;
+
 Rtti::Rtti(const nString& className, Creator creatorFunc, const Foundation::Rtti* parentClass, int instSize) :
     name(className),
     parent(parentClass),
@@ -27,11 +29,27 @@ Rtti::Rtti(const nString& className, Creator creatorFunc, const Foundation::Rtti
     instanceSize(instSize),
     isAddedToRttiArray(false),
     numInstances(0),
-    lastNumInstances(0)
+    lastNumInstances(0),
+    nextRecord(FirstRecord)
 {
     Core::SysFunc::Setup();
     n_assert(className.IsValid());
     n_assert(parentClass != this);
+    FirstRecord = this;
+}
+
+Rtti::~Rtti()
+{
+    // records go in reverse order of construction, so this is normally the first
+    Rtti** link = &FirstRecord;
+    while ((0 != *link) && (this != *link))
+    {
+        link = &(*link)->nextRecord;
+    }
+    if (0 != *link)
+    {
+        *link = this->nextRecord;
+    }
 }
 
 RefCounted*

@@ -24,6 +24,11 @@ public:
 
     /// construct; the parent's record need not be constructed yet
     Rtti(const nString& className, Creator creatorFunc, const Foundation::Rtti* parentClass, int instSize);
+    /// release the name and leave the list of records
+    ~Rtti();
+
+    Rtti(const Rtti&) = delete;
+    void operator=(const Rtti&) = delete;
 
     /// true when both are the same record
     bool operator==(const Rtti& rhs) const;
@@ -55,6 +60,10 @@ public:
     /// count an instance down and release its memory
     void FreeInstanceMemory(void* ptr);
 
+    /// the newest of the records constructed and not destroyed yet
+    static const Rtti* GetFirstRecord();
+    /// the record constructed before this one, null after the oldest
+    const Rtti* GetNextRecord() const;
     /// the records that have had instances, in the order of their first instance
     static const Util::Array<Rtti*>& GetRttiArray();
     /// remember every record's instance count, returns the number of records
@@ -75,6 +84,9 @@ private:
     bool isAddedToRttiArray;
     int32_t numInstances;
     int32_t lastNumInstances;
+    Rtti* nextRecord;
+
+    static Rtti* FirstRecord;
 };
 
 //------------------------------------------------------------------------------
@@ -130,5 +142,17 @@ inline bool
 Rtti::IsAddedToRttiArray() const
 {
     return this->isAddedToRttiArray;
+}
+
+inline const Rtti*
+Rtti::GetFirstRecord()
+{
+    return FirstRecord;
+}
+
+inline const Rtti*
+Rtti::GetNextRecord() const
+{
+    return this->nextRecord;
 }
 } // namespace Foundation

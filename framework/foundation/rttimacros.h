@@ -17,6 +17,7 @@
 #include "core/debug.h"
 #include "foundation/factory.h"
 #include "foundation/rtti.h"
+#include "memory/memory.h"
 #include "util/nstring.h"
 
 #include <cstddef>
@@ -44,6 +45,26 @@ private:
 
 /// declare the record, creator, allocation, registration and record accessor of the root class
 #define FrameworkDeclareRootClass(type) FrameworkDeclareClassMembers(type, )
+
+/// a class without a type record of its own: Object Heap memory, the record of
+/// its nearest recorded ancestor, never made by name
+#define FrameworkDeclareUnrecordedClass(type) \
+public: \
+    void* operator new(size_t size) \
+    { \
+        return Memory::Alloc(Memory::ObjectHeap, size); \
+    } \
+    void operator delete(void* p) \
+    { \
+        Memory::Free(Memory::ObjectHeap, p); \
+    } \
+    static type* Create() \
+    { \
+        type* obj = new type; \
+        obj->PostCreate(); \
+        return obj; \
+    } \
+private:
 
 /// the header's registration flag: every including unit offers the class to the factory
 #define FrameworkRegisterClass(type) \

@@ -50,8 +50,6 @@ protected:
     matrix44 transform;
     Util::Array<int32_t> nodes;
 };
-FrameworkRegisterClass(Blockade);
-
 //------------------------------------------------------------------------------
 inline void
 Blockade::SetActive(bool b)

@@ -25,5 +25,4 @@ protected:
     /// destructor
     virtual ~BoxBlockade();
 };
-FrameworkRegisterClass(BoxBlockade);
 } // namespace Navigation

@@ -41,5 +41,4 @@ private:
     Util::Array<PathNodeBuffer*> freeBuffer;
     Util::FixedArray<PathNodeBuffer> buffer;
 };
-FrameworkRegisterClass(BufferController);
 } // namespace Navigation

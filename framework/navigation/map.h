@@ -114,8 +114,6 @@ private:
     double debugLinesTime;
     nString filename;
 };
-FrameworkRegisterClass(Map);
-
 //------------------------------------------------------------------------------
 inline int32_t
 Map::GetNeighbor(int32_t nodeIndex, int32_t neighborIndex) const

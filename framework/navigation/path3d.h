@@ -36,8 +36,6 @@ protected:
     /// destructor
     virtual ~Path3D();
 };
-FrameworkRegisterClass(Path3D);
-
 //------------------------------------------------------------------------------
 inline bool
 Path3D::IsCompleted() const

@@ -106,8 +106,6 @@ private:
     vector3 targetPos;
     Util::Array<int32_t> nodeChain;
 };
-FrameworkRegisterClass(PathFinder);
-
 //------------------------------------------------------------------------------
 inline PathFinder::State
 PathFinder::GetState() const

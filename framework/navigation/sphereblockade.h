@@ -25,5 +25,4 @@ protected:
     /// destructor
     virtual ~SphereBlockade();
 };
-FrameworkRegisterClass(SphereBlockade);
 } // namespace Navigation

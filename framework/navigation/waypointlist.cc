@@ -5,8 +5,6 @@
 
 namespace Navigation
 {
-FrameworkImplementClass(Navigation::WayPointList, Foundation::RefCounted);
-
 WayPointList::WayPointList()
 {
 }

@@ -11,7 +11,7 @@ namespace Navigation
 {
 class WayPointList : public Foundation::RefCounted
 {
-    FrameworkDeclareClass(WayPointList);
+    FrameworkDeclareUnrecordedClass(WayPointList);
 
 public:
     /// constructor, unnamed
@@ -29,5 +29,4 @@ protected:
 private:
     nString name;
 };
-FrameworkRegisterClass(WayPointList);
 } // namespace Navigation

@@ -5,8 +5,6 @@
 
 namespace Physics
 {
-FrameworkImplementClass(Physics::Impulse, Foundation::RefCounted);
-
 Impulse::~Impulse()
 {
 }

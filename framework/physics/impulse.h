@@ -11,7 +11,7 @@ namespace Physics
 {
 class Impulse : public Foundation::RefCounted
 {
-    FrameworkDeclareClass(Impulse);
+    FrameworkDeclareUnrecordedClass(Impulse);
 
 public:
     /// apply the impulse (the base does nothing)

@@ -149,7 +149,6 @@ private:
     nGuid guid;
     bool reloadPending;
 };
-FrameworkRegisterClass(TrackBar);
 
 //------------------------------------------------------------------------------
 inline const Ptr<Track>&

@@ -56,8 +56,6 @@ private:
     Util::Array<Util::Array<int>> blocks;
     Util::Dictionary<nGuid, int> blockIndexMap;
 };
-FrameworkRegisterClass(ScriptTable);
-
 //------------------------------------------------------------------------------
 inline bool
 ScriptTable::IsOpen() const

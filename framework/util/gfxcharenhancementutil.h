@@ -110,8 +110,6 @@ private:
     Ptr<Graphics::CharEntity> charEntity;
     Util::Array<Attachment> attachments;
 };
-FrameworkRegisterClass(GfxCharEnhancementUtil);
-
 //------------------------------------------------------------------------------
 inline Graphics::CharEntity*
 GfxCharEnhancementUtil::GetCharEntity() const

@@ -7,8 +7,6 @@
 
 namespace Util
 {
-FrameworkImplementClass(Util::Scheduler, Foundation::RefCounted);
-
 Scheduler::Scheduler() :
     lineStart(0.0),
     period(2.0),

@@ -18,7 +18,7 @@ namespace Util
 {
 class Scheduler : public Foundation::RefCounted
 {
-    FrameworkDeclareClass(Scheduler);
+    FrameworkDeclareUnrecordedClass(Scheduler);
 
 public:
     /// constructor: line start 0, period 2 seconds, no elements

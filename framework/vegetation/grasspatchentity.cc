@@ -5,8 +5,6 @@
 
 namespace Vegetation
 {
-FrameworkImplementClass(Vegetation::GrassPatchEntity, Graphics::Entity);
-
 GrassPatchEntity::GrassPatchEntity()
 {
 }

@@ -11,7 +11,7 @@ namespace Vegetation
 {
 class GrassPatchEntity : public Graphics::Entity
 {
-    FrameworkDeclareClass(GrassPatchEntity);
+    FrameworkDeclareUnrecordedClass(GrassPatchEntity);
 
 public:
     /// constructor

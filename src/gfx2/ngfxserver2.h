@@ -122,6 +122,8 @@ public:
     virtual ~nGfxServer2();
     /// the singleton
     static nGfxServer2* Instance();
+    /// true while a graphics server exists
+    static bool HasInstance();
 
     /// a shared mesh resource
     virtual nMesh2* NewMesh(const nString& rsrcName);

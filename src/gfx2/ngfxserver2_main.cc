@@ -76,6 +76,12 @@ nGfxServer2::Instance()
     return Singleton;
 }
 
+bool
+nGfxServer2::HasInstance()
+{
+    return 0 != Singleton;
+}
+
 void
 nGfxServer2::PureVirtual()
 {

@@ -7,6 +7,8 @@
 #include "attrids/frameworkattrids.h"
 #include "attrids/gameattrids.h"
 #include "game/entity.h"
+#include "gfx2/nfontdesc.h"
+#include "gfx2/ngfxserver2.h"
 #include "gamestate_menu.h"
 #include "gamestate_switchtower.h"
 #include "kernel/ntimeserver.h"
@@ -154,6 +156,7 @@ GameClient::GameClient() :
     this->teamColors.Append(vector4(0.945f, 0.898f, 0.466f, 1.0f));
     this->teamColors.Append(vector4(1.0f, 0.47f, 0.701f, 1.0f));
     this->teamColors.Append(vector4(0.423f, 0.898f, 0.737f, 1.0f));
+    this->CreateNameFont();
     this->levelList.Append("nightlevel");
     this->levelList.Append("level01");
     this->Reset();
@@ -173,6 +176,25 @@ GameClient::~GameClient()
         this->Send(&leaving);
         this->connection.reset();
     }
+}
+
+//------------------------------------------------------------------------------
+/**
+    The font of the players' name effects. The graphics server's resources
+    own it; a client made where no graphics server runs (a match server
+    alone) has no name effects to show and makes none.
+*/
+void
+GameClient::CreateNameFont()
+{
+    if (!nGfxServer2::HasInstance())
+    {
+        return;
+    }
+    nFontDesc desc;
+    desc.SetFilename("export:fonts/arial.ttf");
+    desc.SetHeight(30);
+    nGfxServer2::Instance()->NewFont("bunny", desc);
 }
 
 //------------------------------------------------------------------------------

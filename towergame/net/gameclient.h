@@ -1,4 +1,3 @@
-// Minimal: the constructor does not create the name effects' font "bunny" (export:fonts/arial.ttf, height 30) yet; the text effects only name it.
 #pragma once
 //------------------------------------------------------------------------------
 //  GameClient
@@ -207,8 +206,10 @@ private:
         bool connectionLost = false;
     };
 
-    /// colour table, levels, reset
+    /// colour table, name font, levels, reset
     GameClient();
+    /// create the name effects' font "bunny" when a graphics server runs
+    void CreateNameFont();
 
     /// handle one well-formed record by type
     void Dispatch(const uint8_t* record);

@@ -11,6 +11,7 @@
 #include "attrids/frameworkattrids.h"
 #include "attrids/posteffectattrids.h"
 #include "core/ptr.h"
+#include "support/samevalue.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -307,39 +308,6 @@ CellValue(const Attr::AttributeTable* table, IndexT col)
         return nVariant(table->GetBlob(col, 0));
     default:
         return nVariant(static_cast<const Util::Guid&>(table->GetGuid(col, 0)));
-    }
-}
-
-/// the same type and value, compared exactly
-bool
-SameValue(const nVariant& a, const nVariant& b)
-{
-    if (a.GetType() != b.GetType())
-    {
-        return false;
-    }
-    switch (a.GetType())
-    {
-    case nVariant::Matrix44:
-        return a.GetMatrix44() == b.GetMatrix44();
-    case nVariant::Blob:
-        // the blob defaults hold no bytes
-        return !a.GetBlob().IsValid() && !b.GetBlob().IsValid();
-    case nVariant::Guid:
-        return a.GetGuid() == b.GetGuid();
-    case nVariant::Int:
-        return a.GetInt() == b.GetInt();
-    case nVariant::Float:
-        return a.GetFloat() == b.GetFloat();
-    case nVariant::Bool:
-        return a.GetBool() == b.GetBool();
-    case nVariant::Vector3:
-        return (a.GetVector3().x == b.GetVector3().x) && (a.GetVector3().y == b.GetVector3().y) && (a.GetVector3().z == b.GetVector3().z);
-    case nVariant::Vector4:
-        return (a.GetVector4().x == b.GetVector4().x) && (a.GetVector4().y == b.GetVector4().y) &&
-               (a.GetVector4().z == b.GetVector4().z) && (a.GetVector4().w == b.GetVector4().w);
-    default:
-        return 0 == strcmp(a.GetString().Get(), b.GetString().Get());
     }
 }
 } // namespace

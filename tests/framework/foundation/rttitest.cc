@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace
 {
 int
@@ -112,6 +116,33 @@ TEST(FrameworkRttiTest, SnapshotRemembersCountsAndSilentDumpReportsRecordCount)
     dog = 0;
     // a drop is no growth: still silent
     EXPECT_EQ(Foundation::Rtti::DumpRefCountChanges(1), numRecords);
+}
+
+TEST(FrameworkRttiTest, RecordListHoldsTheLiveRecordsNewestFirst)
+{
+    /// the records of the list, newest first
+    auto listed = []() {
+        std::vector<const Foundation::Rtti*> records;
+        for (const Foundation::Rtti* r = Foundation::Rtti::GetFirstRecord(); 0 != r; r = r->GetNextRecord())
+        {
+            records.push_back(r);
+        }
+        return records;
+    };
+    const std::vector<const Foundation::Rtti*> before = listed();
+    EXPECT_NE(std::find(before.begin(), before.end(), &Zoo::Dog::RTTI), before.end());
+    {
+        Foundation::Rtti first("Test::FirstLocal", 0, 0, 8);
+        auto second = std::make_unique<Foundation::Rtti>("Test::SecondLocal", nullptr, nullptr, 8);
+        Foundation::Rtti third("Test::ThirdLocal", 0, 0, 8);
+        EXPECT_EQ(Foundation::Rtti::GetFirstRecord(), &third);
+        // a record from the middle leaves the list
+        second.reset();
+        std::vector<const Foundation::Rtti*> expected = { &third, &first };
+        expected.insert(expected.end(), before.begin(), before.end());
+        EXPECT_EQ(listed(), expected);
+    }
+    EXPECT_EQ(listed(), before);
 }
 
 TEST(FrameworkRttiDeathTest, RecordChecksItsArguments)

@@ -189,11 +189,10 @@ TEST_F(ScriptTemplateManagerTest, MissingTablesAndBlocksAreFatal)
     EXPECT_DEATH(this->manager = 0, "!this->IsActive\\(\\)");
 }
 
-TEST_F(ScriptTemplateManagerTest, ScriptTablesAreMadeByNameTheManagersAreNot)
+TEST_F(ScriptTemplateManagerTest, NeitherScriptTablesNorTheManagersAreMadeByName)
 {
     Foundation::Factory* factory = Foundation::Factory::Instance();
-    Ptr<Foundation::RefCounted> table = factory->Create("Story::ScriptTable");
-    EXPECT_EQ(table->GetRtti(), &Story::ScriptTable::RTTI);
+    EXPECT_FALSE(factory->ClassExists("Story::ScriptTable"));
     EXPECT_EQ(Story::ScriptTable::RTTI.GetParent(), &Foundation::RefCounted::RTTI);
 
     for (const Foundation::Rtti* rtti : { &Managers::GlobalAttrsManager::RTTI, &Managers::ScriptTemplateManager::RTTI })

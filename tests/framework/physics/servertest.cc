@@ -45,7 +45,7 @@ public:
         this->applied++;
     }
 };
-FrameworkImplementClass(PhysicsTest::CountingImpulse, Physics::Impulse);
+FrameworkImplementClass(PhysicsTest::CountingImpulse, Foundation::RefCounted);
 } // namespace PhysicsTest
 
 namespace
