@@ -78,6 +78,18 @@ MoveTo(Game::Entity* entity, const matrix44& transform)
     Send(entity, move);
 }
 
+/// depth of field off, the compose pass with the GUI
+void
+TurnDepthOfFieldOff()
+{
+    PostEffects::DepthOfFieldParams depthOfField;
+    depthOfField.SetFocusDistance(0.0f);
+    depthOfField.SetFocusLength(0.0f);
+    depthOfField.SetFilterSize(0.0f);
+    PostEffects::PostEffectsServer::Instance()->SetDepthOfField(depthOfField);
+    PostEffects::PostEffectsServer::Instance()->SetComposePass(1);
+}
+
 /// an entity of a category made of attributes and attached
 Game::Entity*
 CreateEntity(const char* category, const Util::Array<Attr::Attribute>& attrs)
@@ -146,12 +158,7 @@ GameState_Deploy::OnStateEnter(const nString& prevState)
     this->CreatePendingTower();
     this->CreateDeploymentArea();
     GameCursor::Instance()->Show(false);
-    PostEffects::DepthOfFieldParams depthOfField;
-    depthOfField.SetFocusDistance(0.0f);
-    depthOfField.SetFocusLength(0.0f);
-    depthOfField.SetFilterSize(0.0f);
-    PostEffects::PostEffectsServer::Instance()->SetDepthOfField(depthOfField);
-    PostEffects::PostEffectsServer::Instance()->SetComposePass(1);
+    TurnDepthOfFieldOff();
     this->OpenDeployUi();
     this->timerStart = 0.0;
     this->timeLeft = 100.0;
@@ -178,20 +185,11 @@ GameState_Deploy::OnStateLeave(const nString& nextState)
     this->eventHandler = nullptr;
     if (nextState == "Exit")
     {
-        if (!this->active)
+        // once: the score and game-over states run this leave before the program's own
+        if (this->active)
         {
-            return;
+            this->CloseMatch();
         }
-        TowerHud::Instance()->Close();
-        TowerHud::Instance()->ClosePunkOutput();
-        InGameMenu::Instance()->Close();
-        if (this->music.isvalid())
-        {
-            this->music->Stop();
-        }
-        this->active = false;
-        Properties::ObstacleProperty::ResetObstacleCounter();
-        Application::GameStateHandler::OnStateLeave(nextState);
         return;
     }
     DeleteEntity(this->pendingTower);
@@ -200,6 +198,21 @@ GameState_Deploy::OnStateLeave(const nString& nextState)
     client->SendTowerPlacements();
     client->RestartTeleportTimer();
     TowerHud::Instance()->Open();
+}
+
+void
+GameState_Deploy::CloseMatch()
+{
+    TowerHud::Instance()->Close();
+    TowerHud::Instance()->ClosePunkOutput();
+    InGameMenu::Instance()->Close();
+    if (this->music.isvalid())
+    {
+        this->music->Stop();
+    }
+    this->active = false;
+    Properties::ObstacleProperty::ResetObstacleCounter();
+    Application::GameStateHandler::OnStateLeave("Exit");
 }
 
 //------------------------------------------------------------------------------

@@ -77,6 +77,8 @@ protected:
     ~GameState_Deploy() override;
 
 private:
+    /// close the HUD, the punk output, the in-game menu and the music; clean the world up
+    void CloseMatch();
     /// move the pending tower to the ground under the mouse and colour it
     void UpdatePendingTower();
     /// count the deploy time down; ready when it runs out
