@@ -296,6 +296,20 @@ GameState_Deploy::HandleInput()
     const Input2::Keyboard* keyboard = Input2::InputServer::Instance()->GetDefaultKeyboard();
     const bool held = PlacementInput([mouse](Input2::MouseButton::Code b) { return mouse->ButtonPressed(b); },
                                      [keyboard](Input2::Key::Code k) { return keyboard->KeyPressed(k); });
+    this->FollowMouse(held);
+    const bool released = PlacementInput([mouse](Input2::MouseButton::Code b) { return mouse->ButtonUp(b); },
+                                         [keyboard](Input2::Key::Code k) { return keyboard->KeyUp(k); });
+    const bool acted = released && !this->ready && this->HandleRelease();
+    if (!acted && keyboard->KeyDown(Input2::Key::Escape))
+    {
+        this->HandleEscape();
+    }
+    return GameState_AbstractFlyCam::HandleInput();
+}
+
+void
+GameState_Deploy::FollowMouse(bool held)
+{
     if (held && this->placementValid && this->pendingTowerShown)
     {
         if (this->IsTooCloseToOwnTower(this->placementTransform.GetPosition()))
@@ -318,14 +332,6 @@ GameState_Deploy::HandleInput()
     {
         this->UpdatePendingTower();
     }
-    const bool released = PlacementInput([mouse](Input2::MouseButton::Code b) { return mouse->ButtonUp(b); },
-                                         [keyboard](Input2::Key::Code k) { return keyboard->KeyUp(k); });
-    const bool acted = released && !this->ready && this->HandleRelease();
-    if (!acted && keyboard->KeyDown(Input2::Key::Escape))
-    {
-        this->HandleEscape();
-    }
-    return GameState_AbstractFlyCam::HandleInput();
 }
 
 bool

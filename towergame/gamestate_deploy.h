@@ -107,6 +107,8 @@ private:
     void ShowSelectionEffect(const matrix44& transform);
     /// cancel a move; false when none was going on
     bool CancelMove();
+    /// the button or key held: turn the pending tower toward the mouse; else put the cursor back or follow it
+    void FollowMouse(bool held);
     /// the button or key release: place a tower, commit a move or pick a tower to move; false when nothing acted
     bool HandleRelease();
     /// place the next tower at the pending tower
