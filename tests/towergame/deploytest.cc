@@ -303,8 +303,6 @@ TEST_F(DeployTest, TheHostsPhaseDoneLeadsToSwitchTowerWithThePlacementsSent)
     EXPECT_TRUE(Managers::EntityManager::Instance()->HasDelayedJob(pendingTower));
     EXPECT_TRUE(IsWindowOpen("tower_ui"));
     EXPECT_FALSE(IsWindowOpen("deploy_ui"));
-    // the switch-tower state ends the match through the deploy state's leave
-    this->app->FindStateHandler("GameState_Deploy")->OnStateLeave("Exit");
 }
 
 TEST_F(DeployTest, LosingTheMatchLeadsToGameOver)
