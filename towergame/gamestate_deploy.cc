@@ -9,6 +9,7 @@
 #include "audio/audioserver.h"
 #include "game/entity.h"
 #include "gamecursor.h"
+#include "gamestate_switchtower.h"
 #include "ingamemenu.h"
 #include "input2/inputserver.h"
 #include "input2/keyboard.h"
@@ -78,6 +79,18 @@ MoveTo(Game::Entity* entity, const matrix44& transform)
     Send(entity, move);
 }
 
+/// depth of field off, the compose pass with the GUI
+void
+TurnDepthOfFieldOff()
+{
+    PostEffects::DepthOfFieldParams depthOfField;
+    depthOfField.SetFocusDistance(0.0f);
+    depthOfField.SetFocusLength(0.0f);
+    depthOfField.SetFilterSize(0.0f);
+    PostEffects::PostEffectsServer::Instance()->SetDepthOfField(depthOfField);
+    PostEffects::PostEffectsServer::Instance()->SetComposePass(1);
+}
+
 /// an entity of a category made of attributes and attached
 Game::Entity*
 CreateEntity(const char* category, const Util::Array<Attr::Attribute>& attrs)
@@ -133,6 +146,11 @@ GameState_Deploy::OnStateEnter(const nString& prevState)
     GameClient* client = GameClient::Instance();
     this->towerPositions = &client->GetTowerPositions();
     client->StartBattle();
+    Application::StateHandler* switchTower = Application::App::Instance()->FindStateHandler("GameState_SwitchTower");
+    if (switchTower && switchTower->IsA(GameState_SwitchTower::RTTI))
+    {
+        static_cast<GameState_SwitchTower*>(switchTower)->SetFirstSelection(true);
+    }
     this->PlayMusic("Level1_Intro");
     this->ready = false;
     // obstacles of the new level are numbered from 0 on every client
@@ -146,12 +164,7 @@ GameState_Deploy::OnStateEnter(const nString& prevState)
     this->CreatePendingTower();
     this->CreateDeploymentArea();
     GameCursor::Instance()->Show(false);
-    PostEffects::DepthOfFieldParams depthOfField;
-    depthOfField.SetFocusDistance(0.0f);
-    depthOfField.SetFocusLength(0.0f);
-    depthOfField.SetFilterSize(0.0f);
-    PostEffects::PostEffectsServer::Instance()->SetDepthOfField(depthOfField);
-    PostEffects::PostEffectsServer::Instance()->SetComposePass(1);
+    TurnDepthOfFieldOff();
     this->OpenDeployUi();
     this->timerStart = 0.0;
     this->timeLeft = 100.0;
@@ -178,20 +191,11 @@ GameState_Deploy::OnStateLeave(const nString& nextState)
     this->eventHandler = nullptr;
     if (nextState == "Exit")
     {
-        if (!this->active)
+        // once: the score and game-over states run this leave before the program's own
+        if (this->active)
         {
-            return;
+            this->CloseMatch();
         }
-        TowerHud::Instance()->Close();
-        TowerHud::Instance()->ClosePunkOutput();
-        InGameMenu::Instance()->Close();
-        if (this->music.isvalid())
-        {
-            this->music->Stop();
-        }
-        this->active = false;
-        Properties::ObstacleProperty::ResetObstacleCounter();
-        Application::GameStateHandler::OnStateLeave(nextState);
         return;
     }
     DeleteEntity(this->pendingTower);
@@ -200,6 +204,21 @@ GameState_Deploy::OnStateLeave(const nString& nextState)
     client->SendTowerPlacements();
     client->RestartTeleportTimer();
     TowerHud::Instance()->Open();
+}
+
+void
+GameState_Deploy::CloseMatch()
+{
+    TowerHud::Instance()->Close();
+    TowerHud::Instance()->ClosePunkOutput();
+    InGameMenu::Instance()->Close();
+    if (this->music.isvalid())
+    {
+        this->music->Stop();
+    }
+    this->active = false;
+    Properties::ObstacleProperty::ResetObstacleCounter();
+    Application::GameStateHandler::OnStateLeave("Exit");
 }
 
 //------------------------------------------------------------------------------
@@ -283,6 +302,20 @@ GameState_Deploy::HandleInput()
     const Input2::Keyboard* keyboard = Input2::InputServer::Instance()->GetDefaultKeyboard();
     const bool held = PlacementInput([mouse](Input2::MouseButton::Code b) { return mouse->ButtonPressed(b); },
                                      [keyboard](Input2::Key::Code k) { return keyboard->KeyPressed(k); });
+    this->FollowMouse(held);
+    const bool released = PlacementInput([mouse](Input2::MouseButton::Code b) { return mouse->ButtonUp(b); },
+                                         [keyboard](Input2::Key::Code k) { return keyboard->KeyUp(k); });
+    const bool acted = released && !this->ready && this->HandleRelease();
+    if (!acted && keyboard->KeyDown(Input2::Key::Escape))
+    {
+        this->HandleEscape();
+    }
+    return GameState_AbstractFlyCam::HandleInput();
+}
+
+void
+GameState_Deploy::FollowMouse(bool held)
+{
     if (held && this->placementValid && this->pendingTowerShown)
     {
         if (this->IsTooCloseToOwnTower(this->placementTransform.GetPosition()))
@@ -305,14 +338,6 @@ GameState_Deploy::HandleInput()
     {
         this->UpdatePendingTower();
     }
-    const bool released = PlacementInput([mouse](Input2::MouseButton::Code b) { return mouse->ButtonUp(b); },
-                                         [keyboard](Input2::Key::Code k) { return keyboard->KeyUp(k); });
-    const bool acted = released && !this->ready && this->HandleRelease();
-    if (!acted && keyboard->KeyDown(Input2::Key::Escape))
-    {
-        this->HandleEscape();
-    }
-    return GameState_AbstractFlyCam::HandleInput();
 }
 
 bool

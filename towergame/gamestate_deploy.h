@@ -1,4 +1,3 @@
-// Minimal: entering does not set the switch-tower state's first-selection flag yet (that state has no SetFirstSelection).
 #pragma once
 //------------------------------------------------------------------------------
 //  Tarnhold::GameState_Deploy
@@ -77,6 +76,8 @@ protected:
     ~GameState_Deploy() override;
 
 private:
+    /// close the HUD, the punk output, the in-game menu and the music; clean the world up
+    void CloseMatch();
     /// move the pending tower to the ground under the mouse and colour it
     void UpdatePendingTower();
     /// count the deploy time down; ready when it runs out
@@ -105,6 +106,8 @@ private:
     void ShowSelectionEffect(const matrix44& transform);
     /// cancel a move; false when none was going on
     bool CancelMove();
+    /// the button or key held: turn the pending tower toward the mouse; else put the cursor back or follow it
+    void FollowMouse(bool held);
     /// the button or key release: place a tower, commit a move or pick a tower to move; false when nothing acted
     bool HandleRelease();
     /// place the next tower at the pending tower

@@ -262,6 +262,28 @@ TEST_F(DeployTest, EscapeCancelsAMoveBeforeItOpensTheInGameMenu)
     EXPECT_FALSE(InGameMenu::Instance()->IsHidden());
 }
 
+TEST_F(DeployTest, AReleaseAtAValidSpotMovesThePickedTower)
+{
+    GameState_Deploy* deploy = this->Deploy(0);
+    ASSERT_EQ(this->PlaceTower(0.5f), 0);
+    ASSERT_EQ(this->PlaceTower(0.3f), 1);
+    // tower 0 picked to move: its own spot no longer blocks
+    GameClient* client = GameClient::Instance();
+    client->SetPendingTower(0);
+    client->GetTowerPositions()[0] = vector3(1000, 1000, 1000);
+    MoveMouse(0.7f, AreaMouseY);
+    this->Frame();
+    ASSERT_TRUE(deploy->IsPlacementValid());
+    const vector3 spot = PendingPosition(deploy);
+    this->LeftClick();
+    const NetMessage::TowerMoved moved = this->host.Expect<NetMessage::TowerMoved>(NetMessageType::TowerMoved);
+    EXPECT_EQ(moved.header.clientId, 0);
+    EXPECT_EQ(moved.teamIndex, 0);
+    EXPECT_EQ(moved.towerIndex, 0);
+    EXPECT_TRUE(vector3(moved.transform[12], moved.transform[13], moved.transform[14]).IsEqual(spot, 1e-5f));
+    EXPECT_EQ(client->TakePendingTower(), -1);
+}
+
 TEST_F(DeployTest, TheHostsPhaseDoneLeadsToSwitchTowerWithThePlacementsSent)
 {
     GameState_Deploy* deploy = this->Deploy(0);
@@ -281,8 +303,6 @@ TEST_F(DeployTest, TheHostsPhaseDoneLeadsToSwitchTowerWithThePlacementsSent)
     EXPECT_TRUE(Managers::EntityManager::Instance()->HasDelayedJob(pendingTower));
     EXPECT_TRUE(IsWindowOpen("tower_ui"));
     EXPECT_FALSE(IsWindowOpen("deploy_ui"));
-    // the switch-tower state ends the match through the deploy state's leave
-    this->app->FindStateHandler("GameState_Deploy")->OnStateLeave("Exit");
 }
 
 TEST_F(DeployTest, LosingTheMatchLeadsToGameOver)
