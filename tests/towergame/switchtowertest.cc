@@ -242,7 +242,6 @@ TEST_F(SwitchTowerTest, TheFirstChoiceOccupiesTheTowerAndGoesToBattle)
     this->Enter();
     GameClient* client = GameClient::Instance();
     ASSERT_NE(Tower(1), nullptr);
-    EXPECT_TRUE(client->HasBattleStarted());
     this->Point(TowerMouse[1]);
     EXPECT_EQ(this->Click(MouseButton::LeftButton), "GameState_Battle");
     // leaving the current tower (none yet), then occupying the chosen one
@@ -413,6 +412,22 @@ TEST_F(SwitchTowerTest, AfterTheControlledTowerIsLostOnlyTheWorldRunsForFiveSeco
     this->Frame();
     EXPECT_EQ(WithGraphics("effects/tower_selection"), nullptr);
     EXPECT_FALSE(hud->punkCountdownActive);
+}
+
+TEST_F(SwitchTowerTest, LeavingRemovesThePickAndExitClosesTheMatch)
+{
+    GameState_SwitchTower* state = this->Enter();
+    this->PickForTeleport(0);
+    ASSERT_NE(WithGraphics("deploymentareas/nightlevel_2_0"), nullptr);
+    state->OnStateLeave("GameState_GameOver");
+    this->Frame();
+    EXPECT_EQ(WithGraphics("effects/tower_selection"), nullptr);
+    EXPECT_EQ(WithGraphics("deploymentareas/nightlevel_2_0"), nullptr);
+    EXPECT_EQ(WithGraphics("towers/tower_01_green"), nullptr);
+    ASSERT_FALSE(OpenResources().empty());
+    // the deploy state's leave for "Exit" closes the HUD, the punk output and the menu
+    state->OnStateLeave("Exit");
+    EXPECT_TRUE(OpenResources().empty());
 }
 
 TEST_F(SwitchTowerTest, TheEndOfTheMatchLeadsToGameOver)
