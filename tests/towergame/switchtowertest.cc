@@ -297,7 +297,7 @@ TEST_F(SwitchTowerTest, ATeleportPickBeforeTheWaitIsOverDoesNothing)
     this->Click(MouseButton::MiddleButton);
     EXPECT_EQ(WithGraphics("towers/tower_01_red"), nullptr);
     EXPECT_EQ(WithGraphics("effects/tower_selection"), nullptr);
-    EXPECT_EQ(GameClient::Instance()->TakePendingTower(), -1);
+    EXPECT_EQ(GameClient::Instance()->GetPendingTower(), -1);
 }
 
 TEST_F(SwitchTowerTest, APickedTowerIsTeleportedToAGreenSpot)
@@ -333,7 +333,7 @@ TEST_F(SwitchTowerTest, APickedTowerIsTeleportedToAGreenSpot)
     EXPECT_EQ(WithGraphics("towers/tower_01_green"), nullptr);
     EXPECT_EQ(WithGraphics("effects/tower_selection"), nullptr);
     EXPECT_EQ(WithGraphics("deploymentareas/nightlevel_2_0"), nullptr);
-    EXPECT_EQ(client->TakePendingTower(), -1);
+    EXPECT_EQ(client->GetPendingTower(), -1);
     // the wait starts again
     EXPECT_FALSE(client->IsTeleportTimeUp());
 }
@@ -354,7 +354,7 @@ TEST_F(SwitchTowerTest, ARedGhostKeepsThePickAndEscapeCancelsIt)
     this->Frame();
     EXPECT_EQ(WithGraphics("towers/tower_01_red"), nullptr);
     EXPECT_EQ(WithGraphics("effects/tower_selection"), nullptr);
-    EXPECT_EQ(client->TakePendingTower(), -1);
+    EXPECT_EQ(client->GetPendingTower(), -1);
     // the tower's spot blocks again; the next Escape opens the menu
     EXPECT_TRUE(client->GetTowerPositions()[0].IsEqual(Tower(0)->GetTransform().GetPosition(), 1e-5f));
     EXPECT_TRUE(InGameMenu::Instance()->IsHidden());
@@ -374,7 +374,7 @@ TEST_F(SwitchTowerTest, APendingTeleportWhoseTowerIsGoneIsCancelled)
     EXPECT_EQ(WithGraphics("effects/tower_selection"), nullptr);
     EXPECT_EQ(WithGraphics("towers/tower_01_red"), nullptr);
     EXPECT_EQ(WithGraphics("towers/tower_01_green"), nullptr);
-    EXPECT_EQ(GameClient::Instance()->TakePendingTower(), -1);
+    EXPECT_EQ(GameClient::Instance()->GetPendingTower(), -1);
 }
 
 TEST_F(SwitchTowerTest, TheCurrentTowerIsTeleportedOnlyWhenTheOthersAreGone)
@@ -384,13 +384,13 @@ TEST_F(SwitchTowerTest, TheCurrentTowerIsTeleportedOnlyWhenTheOthersAreGone)
     client->SetCurrentTowerEntity(Tower(0));
     this->PickForTeleport(0);
     EXPECT_EQ(WithGraphics("effects/tower_selection"), nullptr);
-    EXPECT_EQ(client->TakePendingTower(), -1);
+    EXPECT_EQ(client->GetPendingTower(), -1);
 
     Managers::EntityManager::Instance()->DeleteEntity(Tower(1));
     this->Frame();
     this->Click(MouseButton::MiddleButton);
     EXPECT_NE(WithGraphics("effects/tower_selection"), nullptr);
-    EXPECT_EQ(client->TakePendingTower(), 0);
+    EXPECT_EQ(client->GetPendingTower(), 0);
 }
 
 TEST_F(SwitchTowerTest, AfterTheControlledTowerIsLostOnlyTheWorldRunsForFiveSeconds)

@@ -1096,6 +1096,12 @@ GameClient::SetPendingTower(int index)
 }
 
 int
+GameClient::GetPendingTower() const
+{
+    return this->pendingTowerIndex;
+}
+
+int
 GameClient::TakePendingTower()
 {
     int index = this->pendingTowerIndex;
