@@ -23,6 +23,7 @@
 #include "physics/filterset.h"
 #include "physics/server.h"
 #include "posteffects/posteffectsserver.h"
+#include "ui/server.h"
 #include "util/cameracollision.h"
 
 namespace Tarnhold
@@ -274,13 +275,12 @@ GameState_AbstractFlyCam::UpdateCameraTransform()
 void
 GameState_AbstractFlyCam::ScrollAtScreenEdges()
 {
-    const Input2::Mouse* mouse = Input2::InputServer::Instance()->GetDefaultMouse();
-    const vector2& screen = mouse->GetScreenPosition();
-    const vector2& pixel = mouse->GetPixelPosition();
+    const vector2& screen = Input2::InputServer::Instance()->GetDefaultMouse()->GetScreenPosition();
+    // the cursor's pixel position as the GUI last saw it: it outlives the input resets of state switches
+    const vector2& pixel = UI::Server::Instance()->GetMousePixelPosition();
     const nDisplayMode2& mode = nGfxServer2::Instance()->GetDisplayMode();
     if (nDisplayMode2::Fullscreen == mode.GetType())
     {
-        // in full screen the cursor's pixel position is the screen's
         if ((0.0f == pixel.x) || (pixel.x >= mode.GetWidth() - 1))
         {
             this->MoveSideways(screen.x);

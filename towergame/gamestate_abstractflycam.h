@@ -34,12 +34,8 @@ public:
     /// camera moves of this frame; a state name or empty
     virtual nString HandleInput();
 
-    /// the distance of one move
-    float GetSpeed() const;
     /// where the camera is heading
     static const vector3& GetGoalPosition();
-    /// the levelled start transform
-    static const matrix44& GetFlyCamTransform();
     /// a point kept inside the camera box: projected onto each wall it lies behind, wall by wall
     static vector3 ClampToCamBox(const vector3& p);
     /// the goal pulled in front of the first surface between from and goal
@@ -80,21 +76,9 @@ private:
 FrameworkRegisterClass(GameState_AbstractFlyCam);
 
 //------------------------------------------------------------------------------
-inline float
-GameState_AbstractFlyCam::GetSpeed() const
-{
-    return this->speed;
-}
-
 inline const vector3&
 GameState_AbstractFlyCam::GetGoalPosition()
 {
     return goalPosition;
-}
-
-inline const matrix44&
-GameState_AbstractFlyCam::GetFlyCamTransform()
-{
-    return flyCamTransform;
 }
 } // namespace Tarnhold

@@ -30,7 +30,6 @@
 #include "posteffects/posteffectsserver.h"
 #include "properties/graphicsproperty.h"
 #include "properties/obstacleproperty.h"
-#include "audio3/nsound3.h"
 #include "towerhud.h"
 #include "towerplacement.h"
 #include "ui/button.h"
@@ -77,6 +76,18 @@ MoveTo(Game::Entity* entity, const matrix44& transform)
     Ptr<Message::SetTransform> move = Message::SetTransform::Create();
     move->UpdateTransform::SetTransform(transform);
     Send(entity, move);
+}
+
+/// depth of field off, the compose pass with the GUI
+void
+TurnDepthOfFieldOff()
+{
+    PostEffects::DepthOfFieldParams depthOfField;
+    depthOfField.SetFocusDistance(0.0f);
+    depthOfField.SetFocusLength(0.0f);
+    depthOfField.SetFilterSize(0.0f);
+    PostEffects::PostEffectsServer::Instance()->SetDepthOfField(depthOfField);
+    PostEffects::PostEffectsServer::Instance()->SetComposePass(1);
 }
 
 /// an entity of a category made of attributes and attached
@@ -147,12 +158,7 @@ GameState_Deploy::OnStateEnter(const nString& prevState)
     this->CreatePendingTower();
     this->CreateDeploymentArea();
     GameCursor::Instance()->Show(false);
-    PostEffects::DepthOfFieldParams depthOfField;
-    depthOfField.SetFocusDistance(0.0f);
-    depthOfField.SetFocusLength(0.0f);
-    depthOfField.SetFilterSize(0.0f);
-    PostEffects::PostEffectsServer::Instance()->SetDepthOfField(depthOfField);
-    PostEffects::PostEffectsServer::Instance()->SetComposePass(1);
+    TurnDepthOfFieldOff();
     this->OpenDeployUi();
     this->timerStart = 0.0;
     this->timeLeft = 100.0;
@@ -179,20 +185,11 @@ GameState_Deploy::OnStateLeave(const nString& nextState)
     this->eventHandler = nullptr;
     if (nextState == "Exit")
     {
-        if (!this->active)
+        // once: the score and game-over states run this leave before the program's own
+        if (this->active)
         {
-            return;
+            this->CloseMatch();
         }
-        TowerHud::Instance()->Close();
-        TowerHud::Instance()->ClosePunkOutput();
-        InGameMenu::Instance()->Close();
-        if (this->music.isvalid())
-        {
-            this->music->Stop();
-        }
-        this->active = false;
-        Properties::ObstacleProperty::ResetObstacleCounter();
-        Application::GameStateHandler::OnStateLeave(nextState);
         return;
     }
     DeleteEntity(this->pendingTower);
@@ -201,6 +198,21 @@ GameState_Deploy::OnStateLeave(const nString& nextState)
     client->SendTowerPlacements();
     client->RestartTeleportTimer();
     TowerHud::Instance()->Open();
+}
+
+void
+GameState_Deploy::CloseMatch()
+{
+    TowerHud::Instance()->Close();
+    TowerHud::Instance()->ClosePunkOutput();
+    InGameMenu::Instance()->Close();
+    if (this->music.isvalid())
+    {
+        this->music->Stop();
+    }
+    this->active = false;
+    Properties::ObstacleProperty::ResetObstacleCounter();
+    Application::GameStateHandler::OnStateLeave("Exit");
 }
 
 //------------------------------------------------------------------------------
@@ -215,7 +227,7 @@ GameState_Deploy::OnFrame()
     {
         return "GameState_GameOver";
     }
-    if (this->music.isvalid() && this->IsMusicOver())
+    if (this->music.isvalid() && !this->music->IsSoundPlaying())
     {
         this->PlayMusic("Level1_Theme");
     }
@@ -284,6 +296,20 @@ GameState_Deploy::HandleInput()
     const Input2::Keyboard* keyboard = Input2::InputServer::Instance()->GetDefaultKeyboard();
     const bool held = PlacementInput([mouse](Input2::MouseButton::Code b) { return mouse->ButtonPressed(b); },
                                      [keyboard](Input2::Key::Code k) { return keyboard->KeyPressed(k); });
+    this->FollowMouse(held);
+    const bool released = PlacementInput([mouse](Input2::MouseButton::Code b) { return mouse->ButtonUp(b); },
+                                         [keyboard](Input2::Key::Code k) { return keyboard->KeyUp(k); });
+    const bool acted = released && !this->ready && this->HandleRelease();
+    if (!acted && keyboard->KeyDown(Input2::Key::Escape))
+    {
+        this->HandleEscape();
+    }
+    return GameState_AbstractFlyCam::HandleInput();
+}
+
+void
+GameState_Deploy::FollowMouse(bool held)
+{
     if (held && this->placementValid && this->pendingTowerShown)
     {
         if (this->IsTooCloseToOwnTower(this->placementTransform.GetPosition()))
@@ -306,14 +332,6 @@ GameState_Deploy::HandleInput()
     {
         this->UpdatePendingTower();
     }
-    const bool released = PlacementInput([mouse](Input2::MouseButton::Code b) { return mouse->ButtonUp(b); },
-                                         [keyboard](Input2::Key::Code k) { return keyboard->KeyUp(k); });
-    const bool acted = released && !this->ready && this->HandleRelease();
-    if (!acted && keyboard->KeyDown(Input2::Key::Escape))
-    {
-        this->HandleEscape();
-    }
-    return GameState_AbstractFlyCam::HandleInput();
 }
 
 bool
@@ -710,17 +728,10 @@ GameState_Deploy::KeepThemePlaying()
         return;
     }
     GameState_Deploy* deploy = static_cast<GameState_Deploy*>(handler);
-    if (deploy->music.isvalid() && deploy->IsMusicOver())
+    if (deploy->music.isvalid() && !deploy->music->IsSoundPlaying())
     {
         deploy->PlayMusic("Level1_Theme");
     }
-}
-
-bool
-GameState_Deploy::IsMusicOver() const
-{
-    nSound3* sound = this->music->GetSound();
-    return !sound || !sound->IsPlaying();
 }
 
 //------------------------------------------------------------------------------

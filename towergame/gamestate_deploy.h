@@ -77,8 +77,8 @@ protected:
     ~GameState_Deploy() override;
 
 private:
-    /// true when the music has no sound or its sound does not play
-    bool IsMusicOver() const;
+    /// close the HUD, the punk output, the in-game menu and the music; clean the world up
+    void CloseMatch();
     /// move the pending tower to the ground under the mouse and colour it
     void UpdatePendingTower();
     /// count the deploy time down; ready when it runs out
@@ -107,6 +107,8 @@ private:
     void ShowSelectionEffect(const matrix44& transform);
     /// cancel a move; false when none was going on
     bool CancelMove();
+    /// the button or key held: turn the pending tower toward the mouse; else put the cursor back or follow it
+    void FollowMouse(bool held);
     /// the button or key release: place a tower, commit a move or pick a tower to move; false when nothing acted
     bool HandleRelease();
     /// place the next tower at the pending tower

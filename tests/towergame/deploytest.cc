@@ -173,6 +173,26 @@ TEST_F(DeployTest, ClicksPlaceTheTowersThenReadyDeclaresReadyOnce)
     EXPECT_TRUE(this->host.Receive(200).empty());
 }
 
+TEST_F(DeployTest, HoldingTheButtonTurnsThePendingTowerTowardTheMouseAndPlacesItTurned)
+{
+    GameState_Deploy* deploy = this->Deploy(0);
+    const vector3 spot = PendingPosition(deploy);
+    Button(MouseButton::LeftButton, true);
+    this->Frame();
+    // the ground point beside the tower: left on the screen of a camera looking along +z is +x
+    MoveMouse(0.3f, AreaMouseY);
+    this->Frame();
+    const matrix44& turned = deploy->GetPendingTower()->GetTransform();
+    EXPECT_TRUE(turned.GetPosition().IsEqual(spot, 1e-5f));
+    EXPECT_NEAR(turned.GetZAxis().y, 0.0f, 1e-5f);
+    EXPECT_GT(turned.GetZAxis().x, 0.5f);
+    Button(MouseButton::LeftButton, false);
+    this->Frame();
+    const NetMessage::TowerPlaced placed = this->host.Expect<NetMessage::TowerPlaced>(NetMessageType::TowerPlaced);
+    EXPECT_TRUE(vector3(placed.transform[8], placed.transform[9], placed.transform[10]).IsEqual(turned.GetZAxis(), 1e-5f));
+    EXPECT_TRUE(vector3(placed.transform[12], placed.transform[13], placed.transform[14]).IsEqual(spot, 1e-5f));
+}
+
 struct CountdownCase
 {
     double seconds;
@@ -242,6 +262,28 @@ TEST_F(DeployTest, EscapeCancelsAMoveBeforeItOpensTheInGameMenu)
     EXPECT_FALSE(InGameMenu::Instance()->IsHidden());
 }
 
+TEST_F(DeployTest, AReleaseAtAValidSpotMovesThePickedTower)
+{
+    GameState_Deploy* deploy = this->Deploy(0);
+    ASSERT_EQ(this->PlaceTower(0.5f), 0);
+    ASSERT_EQ(this->PlaceTower(0.3f), 1);
+    // tower 0 picked to move: its own spot no longer blocks
+    GameClient* client = GameClient::Instance();
+    client->SetPendingTower(0);
+    client->GetTowerPositions()[0] = vector3(1000, 1000, 1000);
+    MoveMouse(0.7f, AreaMouseY);
+    this->Frame();
+    ASSERT_TRUE(deploy->IsPlacementValid());
+    const vector3 spot = PendingPosition(deploy);
+    this->LeftClick();
+    const NetMessage::TowerMoved moved = this->host.Expect<NetMessage::TowerMoved>(NetMessageType::TowerMoved);
+    EXPECT_EQ(moved.header.clientId, 0);
+    EXPECT_EQ(moved.teamIndex, 0);
+    EXPECT_EQ(moved.towerIndex, 0);
+    EXPECT_TRUE(vector3(moved.transform[12], moved.transform[13], moved.transform[14]).IsEqual(spot, 1e-5f));
+    EXPECT_EQ(client->TakePendingTower(), -1);
+}
+
 TEST_F(DeployTest, TheHostsPhaseDoneLeadsToSwitchTowerWithThePlacementsSent)
 {
     GameState_Deploy* deploy = this->Deploy(0);
@@ -285,6 +327,10 @@ TEST_F(DeployTest, TheExitLeaveClosesTheMatchsWindowsMusicAndWorld)
     EXPECT_FALSE(music->IsPlaying());
     EXPECT_EQ(nullptr, Managers::EntityManager::Instance()->GetEntityByAttr(
                            Attr::Attribute(Attr::Name, nString("startpos_2_0")), true, false));
+    // a second "Exit" (the score state's, then the program's) does nothing more
+    deploy->OnStateLeave("Exit");
+    EXPECT_TRUE(OpenResources().empty());
+    EXPECT_TRUE(this->host.Receive(200).empty());
 }
 
 TEST_F(DeployTest, WithoutTheDeployWindowTheCountdownAndPlacementStillRun)

@@ -11,9 +11,9 @@
 //  while it loads: ground (Environment) with its top at y = 0 over
 //  x, z in [-150, 150]; the camera box (FlyCamBox) with its inner faces at
 //  x = ±100, y = 1 and 60, z = ±100; team 0's deployment area
-//  (DeploymentArea), 0.2 high over x in [-40, 40], z in [-50, 10].
-//  A scripted host is connected; the match puts this player (client id 0,
-//  colour 4) into team 0 of two, placing towers 0 and 1.
+//  (DeploymentArea) from y = -0.1 to 0.2 over x in [-40, 40], z in
+//  [-50, 10]. A scripted host is connected; SetUpMatch puts this player
+//  (client id 0, colour 4) into team 0 of two, placing towers 0 and 1.
 //------------------------------------------------------------------------------
 #include "input2/key.h"
 #include "input2/mousebutton.h"

@@ -8,10 +8,15 @@
 #include "gamestate_deploy.h"
 #include "graphics/cameraentity.h"
 #include "graphics/server.h"
+#include "input2/inputevent.h"
+#include "input2/inputserver.h"
+#include "kernel/ntimeserver.h"
 #include "net/gameclient.h"
 #include "net/netmessages.h"
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -85,6 +90,74 @@ TEST_F(FlyCamTest, HoldingUpSpeedsTheGoalUpToAboutTwoUnitsAFrame)
         EXPECT_NEAR(steps[i], 2.0f, 0.1001f) << "frame " << i;
         EXPECT_NEAR(std::fabs(steps[i] - steps[i - 1]), 0.1f, 1e-4f) << "frame " << i;
     }
+}
+
+TEST_F(FlyCamTest, TheWheelLowersOrRaisesTheGoalByThreeOncePerFrame)
+{
+    this->SetUpMatch(0);
+    this->EnterDeploy();
+    MoveMouse(0.5f, 0.5f);
+    this->Frame();
+    for (const auto& [type, events, dy] : { std::tuple{ Input2::InputEvent::WheelForward, 2, -3.0f },
+                                            std::tuple{ Input2::InputEvent::WheelBackward, 1, 3.0f } })
+    {
+        const float before = GameState_AbstractFlyCam::GetGoalPosition().y;
+        for (int i = 0; i < events; i++)
+        {
+            Input2::InputEvent event;
+            event.SetType(type);
+            event.SetRelMousePos(vector2(0.5f, 0.5f));
+            Input2::InputServer::Instance()->PutEvent(event);
+        }
+        this->Frame();
+        EXPECT_NEAR(GameState_AbstractFlyCam::GetGoalPosition().y - before, dy, 1e-4f) << events;
+    }
+}
+
+TEST_F(FlyCamTest, GameOverFliesOnFromTheDeployCameraOnceAFrame)
+{
+    this->SetUpMatch(0);
+    nTimeServer::Instance()->SetTime(100.0);
+    this->EnterDeploy();
+    MoveMouse(0.5f, 0.5f);
+    Hold(Key::Right);
+    for (int i = 0; i < 5; i++)
+    {
+        this->Frame();
+    }
+    Lift(Key::Right);
+    const vector3 goal = GameState_AbstractFlyCam::GetGoalPosition();
+    ASSERT_LT(goal.x, -0.5f);
+    GameClient::Instance()->SendLost();
+    ASSERT_EQ(this->Frame(), "GameState_GameOver");
+    this->app->SetState("GameState_GameOver");
+    // the goal and the camera box are kept
+    EXPECT_TRUE(GameState_AbstractFlyCam::GetGoalPosition().IsEqual(goal, 0.0f));
+    EXPECT_TRUE(GameState_AbstractFlyCam::ClampToCamBox(vector3(130, 20, 0)).IsEqual(vector3(100, 20, 0), 1e-4f));
+    // the camera glides to the goal: after a second 99.9 % of the way
+    this->Frame();
+    const vector3 start = Graphics::Server::Instance()->GetCamera()->GetTransform().GetPosition();
+    for (int i = 1; i <= 20; i++)
+    {
+        nTimeServer::Instance()->SetTime(100.0 + 0.05 * i);
+        this->Frame();
+    }
+    this->Frame();
+    const vector3 reached = Graphics::Server::Instance()->GetCamera()->GetTransform().GetPosition();
+    EXPECT_LT((reached - goal).Length(), 0.002f * (start - goal).Length() + 1e-4f) << Show(reached);
+
+    // keys move the goal from rest by one step a frame, as in every fly-camera state
+    Hold(Key::Up);
+    std::vector<float> steps;
+    for (int i = 0; i < 3; i++)
+    {
+        const float before = GameState_AbstractFlyCam::GetGoalPosition().z;
+        this->Frame();
+        steps.push_back(GameState_AbstractFlyCam::GetGoalPosition().z - before);
+    }
+    EXPECT_NEAR(steps[0], 0.0f, 1e-4f);
+    EXPECT_NEAR(steps[1], 0.1f, 1e-4f);
+    EXPECT_NEAR(steps[2], 0.2f, 1e-4f);
 }
 
 struct ClampCase
