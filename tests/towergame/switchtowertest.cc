@@ -135,12 +135,12 @@ protected:
         this->world.GameTable("_Instance_Tower").AddColumn("TornloberOffset", "BLOB", "V3(0, 13, 0)");
         this->world.AddCategory("Tornlober", "_Template_Tornlober", "_Instance_Tornlober");
         this->world.StaticTable("_Template_Tornlober").rows.push_back({ "'Esmeralda'" });
-        for (const char* table : { "_Template_Tornlober", "_Instance_Tornlober" })
+        for (WorldTest::TableData* table :
+             { &this->world.StaticTable("_Template_Tornlober"), &this->world.GameTable("_Instance_Tornlober") })
         {
-            WorldTest::TableData& columns = table[1] == 'T' ? this->world.StaticTable(table) : this->world.GameTable(table);
-            columns.AddColumn("Name", "TEXT", "''");
-            columns.AddColumn("Transform", "BLOB", "M(0, 0, 0)");
-            columns.AddColumn("CameraFocus", "INTEGER", "1");
+            table->AddColumn("Name", "TEXT", "''");
+            table->AddColumn("Transform", "BLOB", "M(0, 0, 0)");
+            table->AddColumn("CameraFocus", "INTEGER", "1");
         }
         this->world.blueprints.push_back({ "Tornlober", "Entity", {} });
     }
