@@ -300,6 +300,17 @@ TEST_F(SwitchTowerTest, ATeleportPickBeforeTheWaitIsOverDoesNothing)
     EXPECT_EQ(GameClient::Instance()->GetPendingTower(), -1);
 }
 
+TEST_F(SwitchTowerTest, TheTKeyPicksLikeTheMiddleButton)
+{
+    this->Enter();
+    nTimeServer::Instance()->SetTime(StartTime + 8.5);
+    this->Point(TowerMouse[1]);
+    Press(Key::T_Key);
+    this->Frame();
+    EXPECT_NE(WithGraphics("effects/tower_selection"), nullptr);
+    EXPECT_EQ(GameClient::Instance()->GetPendingTower(), 1);
+}
+
 TEST_F(SwitchTowerTest, APickedTowerIsTeleportedToAGreenSpot)
 {
     this->Enter();
