@@ -349,6 +349,23 @@ TEST_F(SwitchTowerTest, APickedTowerIsTeleportedToAGreenSpot)
     EXPECT_FALSE(client->IsTeleportTimeUp());
 }
 
+TEST_F(SwitchTowerTest, TheSelectionEffectFollowsItsTowerTeleportedByAMate)
+{
+    this->Enter();
+    this->PickForTeleport(0);
+    TowerMoved moved;
+    moved.teamIndex = 0;
+    moved.towerIndex = 0;
+    const matrix44 target = At(vector3(-20.0f, 0.0f, -30.0f));
+    std::memcpy(moved.transform, &target.m[0][0], sizeof(moved.transform));
+    // the level's effect bank has no "tower_teleport": the teleport runs without it
+    Deliver(moved, 1);
+    this->Frame();
+    Game::Entity* effect = WithGraphics("effects/tower_selection");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->GetTransform().GetPosition().IsEqual(target.GetPosition(), 1e-5f));
+}
+
 TEST_F(SwitchTowerTest, ARedGhostKeepsThePickAndEscapeCancelsIt)
 {
     this->Enter();
