@@ -9,6 +9,7 @@
 #include "audio/audioserver.h"
 #include "game/entity.h"
 #include "gamecursor.h"
+#include "gamestate_switchtower.h"
 #include "ingamemenu.h"
 #include "input2/inputserver.h"
 #include "input2/keyboard.h"
@@ -145,6 +146,11 @@ GameState_Deploy::OnStateEnter(const nString& prevState)
     GameClient* client = GameClient::Instance();
     this->towerPositions = &client->GetTowerPositions();
     client->StartBattle();
+    Application::StateHandler* switchTower = Application::App::Instance()->FindStateHandler("GameState_SwitchTower");
+    if (switchTower && switchTower->IsA(GameState_SwitchTower::RTTI))
+    {
+        static_cast<GameState_SwitchTower*>(switchTower)->SetFirstSelection(true);
+    }
     this->PlayMusic("Level1_Intro");
     this->ready = false;
     // obstacles of the new level are numbered from 0 on every client

@@ -1,4 +1,3 @@
-// Minimal: entering does not set the switch-tower state's first-selection flag yet (that state has no SetFirstSelection).
 #pragma once
 //------------------------------------------------------------------------------
 //  Tarnhold::GameState_Deploy

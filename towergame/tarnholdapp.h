@@ -1,4 +1,3 @@
-// Minimal: SetupStateHandlers registers no battle, follow-Tornlober or spectate state yet; those states do not exist.
 #pragma once
 //------------------------------------------------------------------------------
 //  TarnholdApp
