@@ -117,16 +117,6 @@ SendTowerOccupied(bool occupied, int towerIndex)
     record.towerIndex = towerIndex;
     client->Send(&record);
 }
-
-/// the pending tower index, left in place
-int
-PendingTowerIndex()
-{
-    GameClient* client = GameClient::Instance();
-    const int index = client->TakePendingTower();
-    client->SetPendingTower(index);
-    return index;
-}
 } // namespace
 
 GameState_SwitchTower::GameState_SwitchTower() :
@@ -182,7 +172,7 @@ GameState_SwitchTower::OnFrame()
     GameClient* client = GameClient::Instance();
     client->ProcessMessages();
     TowerHud::Instance()->Update();
-    const int pending = PendingTowerIndex();
+    const int pending = client->GetPendingTower();
     if ((-1 != pending) && !client->TowerExists(pending))
     {
         this->CancelTeleport();
@@ -524,8 +514,9 @@ GameState_SwitchTower::CancelTeleport()
 void
 GameState_SwitchTower::ReleaseTowerSpot()
 {
-    const int pending = PendingTowerIndex();
-    Util::Array<vector3>& positions = GameClient::Instance()->GetTowerPositions();
+    GameClient* client = GameClient::Instance();
+    const int pending = client->GetPendingTower();
+    Util::Array<vector3>& positions = client->GetTowerPositions();
     if ((pending >= 0) && (pending < positions.Size()))
     {
         positions[pending] = NoTower;

@@ -152,6 +152,7 @@ FlyCamLevelTest::SetUp()
     this->world.blueprints.push_back({ "Simpler", "Entity", { "TransformableProperty", "GraphicsProperty" } });
     this->world.blueprints.push_back({ "Simple", "Entity", { "TransformableProperty", "GraphicsProperty" } });
     this->world.blueprints.push_back({ "Tower", "Entity", {} });
+    this->AddToWorld();
     this->WriteWorld();
 
     this->WritePlainResources({ std::begin(GraphicsResources), std::end(GraphicsResources) });
@@ -164,6 +165,11 @@ FlyCamLevelTest::SetUp()
     ASSERT_TRUE(GameClient::Instance()->Connect("127.0.0.1", port));
     ASSERT_TRUE(this->host.Accept(listener));
     ::close(listener);
+}
+
+void
+FlyCamLevelTest::AddToWorld()
+{
 }
 
 void

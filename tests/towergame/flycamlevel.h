@@ -41,6 +41,8 @@ public:
 protected:
     void SetUp() override;
     void TearDown() override;
+    /// more of the world, added before it is written; nothing by default
+    virtual void AddToWorld();
 
     /// the match records of the host: lobby settings with a deploy time, teams, colour and tower share;
     /// drops what the client answered

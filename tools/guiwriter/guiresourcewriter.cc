@@ -32,7 +32,7 @@ const vector2 FullViewHalfSize(2.0f, 1.5f);
 /// the resources of the fixture set that hold nothing but their canvas
 const char* const EmptyResources[] = { "splash1", "splash2", "won_gui" };
 /// the pages laid over the game view: the mouse reaches the world through their canvas
-const char* const OverlayPages[] = { "deploy_ui" };
+const char* const OverlayPages[] = { "deploy_ui", "punkoutput", "tower_ui" };
 
 /// a fixture page, written as it stands and as its 4:3 variant
 struct Page

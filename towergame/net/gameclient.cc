@@ -594,8 +594,15 @@ GameClient::OnTowerMoved(const uint8_t* record)
         this->towerPositions[moved.towerIndex] = newTransform.GetPosition();
     }
     VFX::VfxServer* vfx = VFX::VfxServer::Instance();
-    vfx->AttachEffect(vfx->CreateEffect("tower_teleport", tower->GetTransform()));
-    vfx->AttachEffect(vfx->CreateEffect("tower_teleport", newTransform));
+    // where the tower was and where it goes, when the effect bank has the effect
+    for (const matrix44& at : { tower->GetTransform(), newTransform })
+    {
+        Ptr<VFX::Effect> teleport = vfx->CreateEffect("tower_teleport", at);
+        if (teleport.isvalid())
+        {
+            vfx->AttachEffect(teleport);
+        }
+    }
     Ptr<VFX::SoundEffect> sound = VFX::SoundEffect::Create();
     sound->SetSoundName("Tower_Teleport");
     sound->SetEntity(tower);
@@ -1115,6 +1122,12 @@ void
 GameClient::SetPendingTower(int index)
 {
     this->pendingTowerIndex = index;
+}
+
+int
+GameClient::GetPendingTower() const
+{
+    return this->pendingTowerIndex;
 }
 
 int

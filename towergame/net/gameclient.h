@@ -152,6 +152,8 @@ public:
     Game::Entity* GetCurrentTowerEntity() const;
     /// set the tower index being placed or teleported
     void SetPendingTower(int index);
+    /// the pending tower index, -1 when none
+    int GetPendingTower() const;
     /// the pending tower index, which becomes -1
     int TakePendingTower();
     /// the own team's tower positions; (1000, 1000, 1000) where no tower stands
