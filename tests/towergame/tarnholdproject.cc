@@ -75,6 +75,7 @@ TarnholdProjectTest::WriteProject()
     this->WriteWorld();
     MaterialsFile::WriteStandard(this->game / "data");
     std::filesystem::copy_file(SystemFont, this->game / "export/fonts/FGBunnigirlshand.ttf");
+    std::filesystem::copy_file(SystemFont, this->game / "export/fonts/arial.ttf");
     nKernelServer* kernel = new nKernelServer;
     {
         Tools::GuiResourceWriter writer(kernel);

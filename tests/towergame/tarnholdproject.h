@@ -4,7 +4,7 @@
 //
 //  A fixture project beside the program, in a temporary folder that is also
 //  HOME and holds the documents folder: the databases of a small world with
-//  the menu's start level, the standard materials, the fixture GUI resources, the game font, the cursor images
+//  the menu's start level, the standard materials, the fixture GUI resources, the game's two fonts, the cursor images
 //  and the test render path. The call journal is on. TarnholdProjectApp is
 //  the game application pointed at the render path.
 //------------------------------------------------------------------------------
