@@ -1,0 +1,21 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  DemoData::DemoSet
+//
+//  Writes the whole demo data set into the program's folder: "data/tables",
+//  "export/db", "export/gfxlib" (GUI resources and scenes), "export/meshes",
+//  "export/physics", "export/textures" and "export/shaders" (the render
+//  path "dx9hdr_renderpath.xml" beside the effect files it names). Runs in
+//  a kernel of its own; deterministic.
+//------------------------------------------------------------------------------
+#include <filesystem>
+
+namespace DemoData
+{
+class DemoSet
+{
+public:
+    /// write the set into a folder, effect files copied from a shader folder; false when a part fails
+    static bool Write(const std::filesystem::path& folder, const std::filesystem::path& shaderSource);
+};
+} // namespace DemoData
