@@ -20,7 +20,6 @@ RenderPath::Xml()
         <Shader name="static" file="shaders:flat.fx"/>
         <Shader name="shape" file="shaders:shape.fx"/>
         <Shader name="flat" file="shaders:flat.fx"/>
-        <Shader name="lit" file="shaders:lit.fx"/>
     </Shaders>
     <Section name="default">
         <Pass name="scene" clearColor="0.1 0.12 0.2 1" clearDepth="1">

@@ -369,7 +369,7 @@ WorldTables::AddMatchLevel(const std::string& level)
                          "", "0 0 0" });
     this->AddInstance("Simple", "Water", level, "0 -0.5 90",
                       { { "Graphics", "levels/water" }, { "Physics", "levels/water" },
-                        { "PhysicCategory", "Obstacle" }, { "Pickable", "Water" } });
+                        { "PhysicCategory", "Obstacle" }, { "Pickable", "Obstacle" } });
     for (const char* box : { "FlyCamBox", "SpectateCamBox" })
     {
         const std::string resource = std::string("levels/") + (box[0] == 'F' ? "flycambox" : "spectatecambox");
