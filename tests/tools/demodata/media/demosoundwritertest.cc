@@ -228,6 +228,36 @@ TEST_F(DemoSoundWriterTest, LoopingWavesMeetTheirStartWithoutAJump)
     EXPECT_EQ(loops, (int)std::size(LoopingCues));
 }
 
+TEST_F(DemoSoundWriterTest, PythonsWaveReaderReadsEveryWaveTheCuesName)
+{
+    // the bank table read by hand, each block by the standard library
+    const char* const script =
+        "import io, struct, sys, wave\n"
+        "for path in sys.argv[1:]:\n"
+        "    d = open(path, \"rb\").read()\n"
+        "    magic, version, count, table = struct.unpack_from(\"<4sIII\", d, 0)\n"
+        "    for i in range(count):\n"
+        "        name, offset, size = struct.unpack_from(\"<64sII\", d, table + 72 * i)\n"
+        "        w = wave.open(io.BytesIO(d[offset:offset + size]))\n"
+        "        bank = path.rsplit(\"/\", 1)[1][:-4]\n"
+        "        print(bank + \":\" + name.split(b\"\\0\")[0].decode(), w.getnchannels(), w.getsampwidth(),\n"
+        "              w.getframerate(), w.getnframes() > 0)\n";
+    const std::string out = TestSupport::RunPython(script, (this->audioFolder / "demo_static.xwb").string() + " " +
+                                                               (this->audioFolder / "demo_streaming.xwb").string());
+    PlatformAudio::SoundBankFile cues;
+    const std::vector<uint8_t> text = ReadBytes(this->audioFolder / "demo.xsb");
+    ASSERT_TRUE(cues.Parse(text.data(), (uint32_t)text.size()));
+    for (const PlatformAudio::SoundBankFile::Cue& cue : cues.GetCues())
+    {
+        for (const PlatformAudio::SoundBankFile::Variation& variation : cue.variations)
+        {
+            const std::string line = variation.waveBank + ":" + variation.waveName + " 1 2 " +
+                                     std::to_string(Tools::DemoSoundWriter::SampleRate) + " True\n";
+            EXPECT_NE(out.find(line), std::string::npos) << cue.name << " wants " << line << "Python read:\n" << out;
+        }
+    }
+}
+
 TEST_F(DemoSoundWriterTest, FilesPassTheSchemas)
 {
     const struct { const char* file; const char* schema; } files[] = {
