@@ -118,12 +118,15 @@ protected:
         }
     }
 
-    /// start a cue as an ambient entity the fixture keeps
-    Audio::AudioEntity* Start(const char* cue)
+    /// start a cue as an entity the fixture keeps, ambient or at a distance in front of the listener
+    Audio::AudioEntity* Start(const char* cue, float distance = -1.0f)
     {
         Ptr<Audio::AudioEntity> entity = this->server->CreateAudioEntity();
         entity->SetResourceName(cue);
-        entity->SetAmbient(true);
+        entity->SetAmbient(distance < 0.0f);
+        matrix44 m;
+        m.SetPosition(vector3(0.0f, 0.0f, -std::max(distance, 0.0f)));
+        entity->SetTransform(m);
         this->server->AttachAudioEntity(entity.get());
         entity->UpdateSound();
         this->entities.push_back(entity);
@@ -181,6 +184,21 @@ TEST_F(DemoSoundWriterTest, LoopingCuesKeepPlayingAndTheOthersEnd)
     for (const auto& [cue, entity] : started)
     {
         EXPECT_EQ(entity->GetSound()->IsPlaying(), IsLooping(cue)) << cue;
+    }
+}
+
+TEST_F(DemoSoundWriterTest, SoundsOfTheBattlefieldFadeWithDistance)
+{
+    for (const char* cue : { "Projectile_Explosion", "Tower_Canon_Fire" })
+    {
+        Audio::AudioEntity* near = this->Start(cue, 5.0f);
+        const int nearPeak = this->PullPeak(8);
+        near->Stop();
+        this->PullPeak(2);
+        this->Start(cue, 350.0f);
+        const int farPeak = this->PullPeak(8);
+        EXPECT_LT(farPeak * 3, nearPeak) << cue;
+        EXPECT_GT(farPeak, 0) << cue << " is still heard far away";
     }
 }
 
