@@ -3,8 +3,9 @@
 //
 //  The demo's sound banks loaded as the application loads them, through the
 //  framework audio server on a scripted device: every cue the game starts
-//  resolves and is heard, looping cues keep playing and the rest end, loops
-//  meet their start without a jump, and the files pass the schemas.
+//  resolves and is heard, looping cues keep playing and the rest end, battle
+//  sounds fade with distance, loops meet their start without a jump, and
+//  Python's wave reader and the schemas accept the files.
 //------------------------------------------------------------------------------
 #include "audio/audioserver.h"
 #include "audio/engine.h"
