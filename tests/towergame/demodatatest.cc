@@ -31,6 +31,7 @@
 #include "xml/nxmlspreadsheet.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
@@ -546,8 +547,14 @@ TEST_F(DemoDataTest, HowToPagesChainFromFirstToLastOverA8R8G8B8VideoSurfaces)
         Gfx::DdsFile dds;
         ASSERT_TRUE(dds.Parse((const uint8_t*)bytes.data(), bytes.size())) << texture;
         EXPECT_EQ(dds.GetInfo().format, Gfx::FmtA8R8G8B8);
-        EXPECT_GE(dds.GetInfo().width, 320u);
-        EXPECT_GE(dds.GetInfo().height, 240u);
+        // the page's video, read by an independent probe, fits the surface it plays into
+        const std::string video = (Set / "export/videos").string() + "/howto_" + std::to_string(page) + ".ogv";
+        unsigned width = 0, height = 0;
+        const std::string size = TestSupport::RunCommand(
+            "ffprobe -v error -select_streams v:0 -show_entries stream=width,height -of csv=p=0 " + video);
+        ASSERT_EQ(std::sscanf(size.c_str(), "%u,%u", &width, &height), 2) << video << ": " << size;
+        EXPECT_GE(dds.GetInfo().width, width);
+        EXPECT_GE(dds.GetInfo().height, height);
         root->Release();
     }
 }

@@ -6,6 +6,7 @@
 #include "gametables.h"
 #include "guiwriter/guiresourcewriter.h"
 #include "kernel/nkernelserver.h"
+#include "demodata/media/demomedia.h"
 #include "renderpath.h"
 #include "scenes.h"
 #include "textures.h"
@@ -14,6 +15,12 @@
 
 namespace DemoData
 {
+namespace
+{
+/// the how-to pages of the GUI set, one video each
+const int HowToPages = 3;
+} // namespace
+
 bool
 DemoSet::Write(const std::filesystem::path& folder, const std::filesystem::path& shaderSource)
 {
@@ -27,7 +34,8 @@ DemoSet::Write(const std::filesystem::path& folder, const std::filesystem::path&
         Tools::GuiResourceWriter gui(kernel);
         written = gui.WriteFixtureSet((exportFolder / "gfxlib").string());
     }
-    written = written && Scenes(kernel).Write(exportFolder);
+    written = written && Scenes(kernel).Write(exportFolder) &&
+              Tools::DemoMedia::Write(exportFolder.string(), HowToPages);
     delete kernel;
     return written;
 }
