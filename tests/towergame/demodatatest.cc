@@ -5,16 +5,24 @@
 //  game's own loaders (database layer and category manager, blueprint
 //  parser, kernel scene loading, physics composites, the effect and
 //  material tables, the render path parser) and through independent readers
-//  (Python's sqlite3, xmllint, the Python nvx2 reader, PIL when installed).
-//  A name the game looks up that the set does not hold fails here.
+//  (Python's sqlite3, xmllint, the Python nvx2 reader, ffprobe, PIL when
+//  installed), and the game program itself brought to its main menu on
+//  OpenGL. A name the game looks up that the set does not hold fails here.
 //------------------------------------------------------------------------------
 #include "attr/attrid.h"
+#include "core/sysfunc.h"
 #include "db2/dbserver.h"
 #include "foundation/factory.h"
 #include "gfx/image/ddsfile.h"
+#include "gfx2/nd3d9server.h"
+#include "gfx2/nwin32windowhandler.h"
+#include "ingamemenu.h"
+#include "input2/inputevent.h"
+#include "input2/inputserver.h"
 #include "io/assignregistry.h"
 #include "kernel/nfileserver2.h"
 #include "kernel/nkernelserver.h"
+#include "kernel/ntimeserver.h"
 #include "loader/userprofile.h"
 #include "managers/blueprint.h"
 #include "managers/categorymanager.h"
@@ -26,8 +34,14 @@
 #include "scene/nshapenode.h"
 #include "scene/ntransformnode.h"
 #include "support/python.h"
+#include "support/headlessglsystem.h"
 #include "support/recordinggfx.h"
 #include "support/tempfolder.h"
+#include "application/statehandler.h"
+#include "tarnholdapp.h"
+#include "ui/server.h"
+#include "ui/window.h"
+#include "window/nullbackend.h"
 #include "xml/nxmlspreadsheet.h"
 
 #include <algorithm>
@@ -587,4 +601,103 @@ TEST_F(DemoDataTest, RenderPathOpensWithTheSectionsAndPassesTheGameUses)
     }
     renderPath.Close();
     renderPath.CloseXml();
+}
+
+namespace
+{
+/// the game program over a freshly generated set, drawing with OpenGL (EGL surfaceless) at 320 × 240
+class DemoProgramTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(this->folder.Enter("demoprogram"));
+        this->documents = this->folder.Path() / "docs";
+        this->folder.SetVariable("XDG_DOCUMENTS_DIR", this->documents.c_str());
+        const std::filesystem::path game = this->folder.Path() / "game";
+        ASSERT_EQ(Generate(game), 0);
+        std::filesystem::create_directories(this->documents / "Tarnhold");
+        std::ofstream(this->documents / "Tarnhold/settings.cfg") << "ResolX = 320\nResolY = 240\n";
+        Core::SysFunc::SetProgramPath((game / "tarnhold").c_str());
+        nD3D9Server::SetSystem(&this->system);
+        nWin32WindowHandler::SetBackend(&this->windows);
+    }
+
+    void TearDown() override
+    {
+        nD3D9Server::SetSystem(nullptr);
+        nWin32WindowHandler::SetBackend(nullptr);
+        Core::SysFunc::SetProgramPath(nullptr);
+    }
+
+    /// run the current state's frame at an engine time and switch to the state it asks for
+    static void Frame(TarnholdApp& app, double t)
+    {
+        nTimeServer::Instance()->SetTime(t);
+        const nString next = app.GetCurrentStateHandler()->OnFrame();
+        if (next != app.GetCurrentState())
+        {
+            app.SetState(next);
+        }
+    }
+
+    TempFolder folder;
+    std::filesystem::path documents;
+    HeadlessGLSystem system;
+    Window::NullBackend windows;
+};
+} // namespace
+
+TEST_F(DemoProgramTest, TheProgramReachesTheMainMenuAndWritesAScreenshotOfItsDisplay)
+{
+    TarnholdApp app;
+    ASSERT_TRUE(app.Open()) << "the program does not open on the demo data";
+    nTimeServer::Instance()->StopTime();
+    EXPECT_STREQ(app.GetCurrentState().Get(), "GameState_Splash");
+    // Escape leaves the splash for the menu, whose start page opens in its first frame
+    Input2::InputEvent escape;
+    escape.SetType(Input2::InputEvent::KeyDown);
+    escape.SetKey(Input2::Key::Escape);
+    Input2::InputServer::Instance()->PutEvent(escape);
+    double t = 0.0;
+    for (int frame = 0; (frame < 20) && (app.GetCurrentState() != "GameState_Menu"); frame++)
+    {
+        Frame(app, t += 0.05);
+    }
+    ASSERT_STREQ(app.GetCurrentState().Get(), "GameState_Menu");
+    for (int frame = 0; frame < 5; frame++)
+    {
+        Frame(app, t += 0.05);
+    }
+    EXPECT_STREQ(app.GetCurrentState().Get(), "GameState_Menu");
+    bool startPageOpen = false;
+    const Util::Array<Ptr<UI::Window>>& open = UI::Server::Instance()->GetWindows();
+    for (IndexT i = 0; i < open.Size(); i++)
+    {
+        startPageOpen |= open[i]->IsOpen() && (open[i]->GetResource() == "gui/start_menu_43");
+    }
+    EXPECT_TRUE(startPageOpen);
+
+    TakeScreenshot();
+    std::vector<std::filesystem::path> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(this->documents / "Tarnhold"))
+    {
+        if (entry.path().extension() == ".tga")
+        {
+            shots.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(shots.size(), 1u);
+    const std::string tga = FileBytes(shots[0]);
+    ASSERT_GT(tga.size(), 18u);
+    const unsigned width = (uint8_t)tga[12] | ((uint8_t)tga[13] << 8);
+    const unsigned height = (uint8_t)tga[14] | ((uint8_t)tga[15] << 8);
+    const unsigned bytesPerPixel = (uint8_t)tga[16] / 8;
+    EXPECT_EQ(tga[2], 2) << "uncompressed true colour";
+    EXPECT_EQ(width, 320u);
+    EXPECT_EQ(height, 240u);
+    EXPECT_EQ(tga.size(), 18 + (size_t)(uint8_t)tga[0] + (size_t)width * height * bytesPerPixel);
+
+    app.SetState("Exit");
+    app.Close();
 }

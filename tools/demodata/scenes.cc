@@ -128,6 +128,7 @@ Scenes::GraphicsResources()
     {
         resources.push_back({ std::string("effects/") + effect, "glow", { B(0, 0, 0, 0.5f, 0.5f, 0.5f) } });
     }
+    resources.push_back({ "levels/startscreen_level_ground", "ground", { B(0, -1, 0, 120, 1, 120) } });
     for (const std::string& level : WorldTables::MatchLevels())
     {
         resources.push_back({ "levels/" + level + "_ground", "ground", { B(0, -1, 0, 120, 1, 120) } });

@@ -289,7 +289,11 @@ WorldTables::AddLevels()
     this->gameTables.push_back(environment);
 
     this->AddCategory("MenuCamera", false, true);
+    // the start screen: a red and a green tower on the ground before the menu camera
     this->AddInstance("MenuCamera", "menu_maincamera", "startscreen_level", "0 12 -40");
+    this->AddEnvironment("startscreen_level", "levels/startscreen_level_ground", "0 0 0");
+    this->AddEnvironment("startscreen_level", "towers/tower_01_red", "-6 0 0 30");
+    this->AddEnvironment("startscreen_level", "towers/tower_01_green", "6 0 0 -30");
 }
 
 void
@@ -362,11 +366,17 @@ WorldTables::AddGameTemplates()
 }
 
 void
+WorldTables::AddEnvironment(const std::string& level, const std::string& graphics, const std::string& transform)
+{
+    const std::string guid = std::to_string(this->nextGuid++);
+    this->Table(this->gameTables, "_Instance__Environment")
+        .AddRow({ guid, level, "", level + "_" + guid, graphics, "", transform });
+}
+
+void
 WorldTables::AddMatchLevel(const std::string& level)
 {
-    TableData& environment = this->Table(this->gameTables, "_Instance__Environment");
-    environment.AddRow({ std::to_string(this->nextGuid++), level, "", level + "_ground", "levels/" + level + "_ground",
-                         "", "0 0 0" });
+    this->AddEnvironment(level, "levels/" + level + "_ground", "0 0 0");
     this->AddInstance("Simple", "Water", level, "0 -0.5 90",
                       { { "Graphics", "levels/water" }, { "Physics", "levels/water" },
                         { "PhysicCategory", "Obstacle" }, { "Pickable", "Obstacle" } });

@@ -5,7 +5,8 @@
 //  The tables of the demo world: the static database (attributes declared
 //  at run time, categories, level and entity templates), the game database
 //  (levels, globals, the entities of every level) and the locale database.
-//  Levels: "_dummy_", "startscreen_level" (the menu camera) and the match
+//  Levels: "_dummy_", "startscreen_level" (the menu camera before ground
+//  and two towers) and the match
 //  levels "nightlevel" and "level01", each with ground, water, obstacles,
 //  the fly and spectate camera walls, and a start position for every team
 //  of every team count from one to eight.
@@ -56,6 +57,8 @@ private:
     void AddLevels();
     /// the templates of the game's entities
     void AddGameTemplates();
+    /// an environment object of a level: its graphics (and physics of the same name) and placement
+    void AddEnvironment(const std::string& level, const std::string& graphics, const std::string& transform);
     /// the entities of a match level
     void AddMatchLevel(const std::string& level);
     /// the text table
