@@ -648,7 +648,7 @@ protected:
 };
 } // namespace
 
-TEST_F(DemoProgramTest, TheProgramReachesTheMainMenuAndWritesAScreenshotOfItsDisplay)
+TEST_F(DemoProgramTest, TheProgramReachesTheMainMenuAndItsScreenshotShowsTheStartScreen)
 {
     TarnholdApp app;
     ASSERT_TRUE(app.Open()) << "the program does not open on the demo data";
@@ -696,7 +696,15 @@ TEST_F(DemoProgramTest, TheProgramReachesTheMainMenuAndWritesAScreenshotOfItsDis
     EXPECT_EQ(tga[2], 2) << "uncompressed true colour";
     EXPECT_EQ(width, 320u);
     EXPECT_EQ(height, 240u);
-    EXPECT_EQ(tga.size(), 18 + (size_t)(uint8_t)tga[0] + (size_t)width * height * bytesPerPixel);
+    const size_t pixels = 18 + (uint8_t)tga[0];
+    ASSERT_EQ(tga.size(), pixels + (size_t)width * height * bytesPerPixel);
+    std::set<std::string> colours;
+    for (size_t p = pixels; p < tga.size(); p += bytesPerPixel)
+    {
+        colours.insert(tga.substr(p, 3));
+    }
+    // the start screen's ground and towers before the render path's clear colour
+    EXPECT_GT(colours.size(), 2u) << "first pixel " << TestSupport::ToHex(tga.data() + pixels, bytesPerPixel);
 
     app.SetState("Exit");
     app.Close();

@@ -23,9 +23,8 @@ RenderPath::Xml()
     </Shaders>
     <Section name="default">
         <Pass name="scene" clearColor="0.1 0.12 0.2 1" clearDepth="1">
-            <Phase name="opaque" shader="flat" sort="FrontToBack" lightMode="Off">
+            <Phase name="opaque" shader="shape" sort="FrontToBack" lightMode="Off">
                 <Sequence shader="static"/>
-                <Sequence shader="shape"/>
             </Phase>
         </Pass>
         <Pass name="compose"/>
