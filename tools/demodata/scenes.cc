@@ -37,6 +37,9 @@ const Face Faces[] = {
     { { 2, 6, 7, 3 }, vector3(0.0f, 1.0f, 0.0f) },  { { 0, 1, 5, 4 }, vector3(0.0f, -1.0f, 0.0f) },
 };
 
+/// the two triangles of a face's four corners
+const int QuadTriangles[2][3] = { { 0, 1, 2 }, { 0, 2, 3 } };
+
 /// a box of a centre and half extents
 Scenes::Box
 B(float x, float y, float z, float hx, float hy, float hz)
@@ -189,7 +192,7 @@ Scenes::WriteMesh(const std::filesystem::path& exportFolder, const Resource& res
                 v.SetUv(0, vector2((i == 1 || i == 2) ? 1.0f : 0.0f, (i >= 2) ? 1.0f : 0.0f));
                 builder.AddVertex(v);
             }
-            for (const int* corners : { (const int[3]){ 0, 1, 2 }, (const int[3]){ 0, 2, 3 } })
+            for (const int* corners : QuadTriangles)
             {
                 nMeshBuilder::Triangle t;
                 t.SetVertexIndices(first + corners[0], first + corners[1], first + corners[2]);
