@@ -148,7 +148,7 @@ nString
 GameState_Menu::OnFrame()
 {
     GameClient::Instance()->ProcessMessages();
-    if (this->menuMusic.isvalid() && !this->menuMusic->IsPlaying())
+    if (this->menuMusic.isvalid() && !this->menuMusic->IsSoundPlaying())
     {
         this->PlayMusic("StartMenu_Theme");
     }

@@ -186,6 +186,12 @@ AudioEntity::SetVolume(float v)
 //------------------------------------------------------------------------------
 //  Debug display
 //------------------------------------------------------------------------------
+bool
+AudioEntity::IsSoundPlaying() const
+{
+    return this->sound && this->sound->IsPlaying();
+}
+
 void
 AudioEntity::RenderDebug()
 {
@@ -195,8 +201,7 @@ AudioEntity::RenderDebug()
     {
         gfxServer->SetFont(font);
     }
-    const vector4 color = (this->sound && this->sound->IsPlaying()) ? vector4(0.2f, 0.5f, 0.2f, 0.5f)
-                                                                    : vector4(0.8f, 0.0f, 0.0f, 0.5f);
+    const vector4 color = this->IsSoundPlaying() ? vector4(0.2f, 0.5f, 0.2f, 0.5f) : vector4(0.8f, 0.0f, 0.0f, 0.5f);
     gfxServer->DrawShape(nGfxServer2::Sphere, this->transform, color);
     // without the font there is nothing to draw the texts with
     if (font)

@@ -80,6 +80,8 @@ public:
     bool IsActive() const;
     /// true from UpdateSound to Stop
     bool IsPlaying() const;
+    /// true while the sound exists and is still playing (a cue that ended is not)
+    bool IsSoundPlaying() const;
     /// the stored audio variables
     const Util::Dictionary<nString, float>& GetAudioVariables() const;
     /// the sound while active, else null

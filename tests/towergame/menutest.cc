@@ -8,6 +8,7 @@
 #include "audio/audioentity.h"
 #include "audio/audioserver.h"
 #include "audio3/naudioserver3.h"
+#include "audio3/nsound3.h"
 #include "engine/video/videofixture.h"
 #include "foundation/calllog.h"
 #include "gfx2/nd3d9server.h"
@@ -17,6 +18,7 @@
 #include "menufixture.h"
 #include "posteffects/posteffectsserver.h"
 #include "scene/nabstractshadernode.h"
+#include "support/audiobanks.h"
 #include "framework/application/warningcapture.h"
 #include "ui/checkbutton.h"
 #include "ui/slider.h"
@@ -91,14 +93,29 @@ TEST_F(MenuTest, StartLevelWithoutMenuCameraKeepsTheCameraWithAWarning)
     EXPECT_EQ(this->Frame(), "GameState_Menu");
 }
 
-TEST_F(MenuTest, TheThemeFollowsWheneverTheMusicStopsAndReplacesIt)
+TEST_F(MenuTest, TheThemeFollowsWheneverTheMusicsSoundEndsAndReplacesIt)
 {
+    // two seconds of music in memory: still playing on the first frame
+    const std::filesystem::path audio = this->game / "export/audio";
+    const char* const cues =
+        "<SoundBank>"
+        "<Cue name=\"StartMenu_Intro\" category=\"Music\"><Variation wave=\"menu_static:music\"/></Cue>"
+        "<Cue name=\"StartMenu_Theme\" category=\"Music\"><Variation wave=\"menu_static:music\"/></Cue>"
+        "</SoundBank>";
+    PlatformAudio::WaveBankWriter menuMusic;
+    ASSERT_TRUE(AudioBanks::Write(audio, cues));
+    ASSERT_TRUE(menuMusic.AddWave("music", AudioBanks::ConstantWave(96000, 0.25f)));
+    ASSERT_TRUE(menuMusic.Write((audio / "menu_static.xwb").string()));
     this->StartMenu();
     this->Frame();
     EXPECT_EQ(MenuMusic(), (std::vector<std::string>{ "StartMenu_Intro" }));
     for (int i = 0; i < 3; i++)
     {
-        Audio::AudioServer::Instance()->GetAudioEntities().Back()->Stop();
+        // the cue ends on its own: the entity was never stopped
+        Audio::AudioEntity* music = Audio::AudioServer::Instance()->GetAudioEntities().Back();
+        ASSERT_NE(music->GetSound(), nullptr) << i;
+        music->GetSound()->Stop();
+        ASSERT_TRUE(music->IsPlaying()) << i;
         this->Frame();
         EXPECT_EQ(MenuMusic(), (std::vector<std::string>{ "StartMenu_Theme" })) << i;
     }
