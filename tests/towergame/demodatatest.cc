@@ -82,13 +82,13 @@ FindPath(nRoot* node, const std::string& path)
     return node;
 }
 
-/// write the set into a folder with the generator; its exit status
+/// write the set into a folder with the generator, options after the folders; its exit status
 int
-Generate(const std::filesystem::path& folder)
+Generate(const std::filesystem::path& folder, const std::string& options = "")
 {
     int status = -1;
     const std::string output = TestSupport::RunCommand(std::string(DEMODATA_TOOL) + " " + folder.string() + " " +
-                                                           TEST_DATA_DIR "/shaders 2>&1",
+                                                           TEST_DATA_DIR "/shaders " + options + " 2>&1",
                                                        &status);
     EXPECT_EQ(output, "");
     return status;
@@ -231,6 +231,18 @@ TEST_F(DemoDataTest, GeneratingAgainGivesTheSameBytes)
     {
         EXPECT_EQ(FileBytes(Set / file), FileBytes(again / file)) << file;
     }
+}
+
+TEST_F(DemoDataTest, TheScriptedVariantTurnsNoTowerAndDestroysOneWithOneShot)
+{
+    const std::filesystem::path scripted = Folder->Path() / "scripted";
+    ASSERT_EQ(Generate(scripted, "--scripted"), 0);
+    const char* const query = "import sqlite3, sys\n"
+                              "c = sqlite3.connect(sys.argv[1] + \"/export/db/static.db4\")\n"
+                              "print(c.execute(\"SELECT TowerTurnRateX, TowerTurnRateY, Health FROM _Template_Tower\").fetchall())\n"
+                              "print(c.execute(\"SELECT Damage FROM _Template_Projectile WHERE Id = ?\", (\"Projectile\",)).fetchall())\n";
+    EXPECT_EQ(TestSupport::RunPython(query, Set.string()), "[(2.0, 2.0, 100)]\n[(60,)]\n");
+    EXPECT_EQ(TestSupport::RunPython(query, scripted.string()), "[(0.0, 0.0, 100)]\n[(100,)]\n");
 }
 
 TEST_F(DemoDataTest, IndependentReadersTakeTheDatabasesTablesAndMeshes)

@@ -22,11 +22,12 @@ const int HowToPages = 3;
 } // namespace
 
 bool
-DemoSet::Write(const std::filesystem::path& folder, const std::filesystem::path& shaderSource)
+DemoSet::Write(const std::filesystem::path& folder, const std::filesystem::path& shaderSource,
+               WorldTables::Variant variant)
 {
     const std::filesystem::path exportFolder = folder / "export";
     nKernelServer* kernel = new nKernelServer;
-    bool written = Databases::Write(WorldTables(), exportFolder) && GameTables::Write(folder / "data") &&
+    bool written = Databases::Write(WorldTables(variant), exportFolder) && GameTables::Write(folder / "data") &&
                    RenderPath::Write(exportFolder / "shaders", shaderSource) &&
                    Textures::Write(exportFolder / "textures");
     if (written)

@@ -9,6 +9,8 @@
 //  in "export/audio", "export/videos" (one video per how-to page) and
 //  "export/fonts". Runs in a kernel of its own; deterministic.
 //------------------------------------------------------------------------------
+#include "worldtables.h"
+
 #include <filesystem>
 
 namespace DemoData
@@ -16,7 +18,8 @@ namespace DemoData
 class DemoSet
 {
 public:
-    /// write the set into a folder, effect files copied from a shader folder; false when a part fails
-    static bool Write(const std::filesystem::path& folder, const std::filesystem::path& shaderSource);
+    /// write a variant of the set into a folder, effect files copied from a shader folder; false when a part fails
+    static bool Write(const std::filesystem::path& folder, const std::filesystem::path& shaderSource,
+                      WorldTables::Variant variant = WorldTables::Play);
 };
 } // namespace DemoData

@@ -115,6 +115,9 @@ const ShotData Shots[] = {
     { "Flak", "projectiles/flak", "DummyProjectile", "30", "4", "2" },
 };
 
+/// the plain shot's damage in scripted matches: at least a tower's health
+const char* const ScriptedShotDamage = "100";
+
 /// the radius of the circle the start positions stand on
 const float StartRadius = 40.0f;
 /// the centre of the camera walls
@@ -141,7 +144,7 @@ WorldTables::DynamicAttributes()
     return { { "Pickable", "string" } };
 }
 
-WorldTables::WorldTables() :
+WorldTables::WorldTables(Variant variant) :
     nextGuid(1)
 {
     TableData attributes{ "_Attributes", { "AttrName", "AttrType", "AttrReadWrite", "AttrDynamic" } };
@@ -155,7 +158,7 @@ WorldTables::WorldTables() :
         { "CategoryName", "IsVirtualCategory", "IsSpecialCategory", "CategoryTemplateTable", "CategoryInstanceTable" }));
     this->gameTables.push_back(TableData("_Globals", { "CurrentLevel" }, { { "" } }));
     this->AddLevels();
-    this->AddGameTemplates();
+    this->AddGameTemplates(variant);
     for (const std::string& level : MatchLevels())
     {
         this->AddMatchLevel(level);
@@ -297,7 +300,7 @@ WorldTables::AddLevels()
 }
 
 void
-WorldTables::AddGameTemplates()
+WorldTables::AddGameTemplates(Variant variant)
 {
     this->AddCategory("Simple", true, true);
     this->AddCategory("Simpler", true, true);
@@ -307,6 +310,11 @@ WorldTables::AddGameTemplates()
         this->SetTemplate("Tower", "Tower", column, value);
     }
     this->SetTemplate("Tower", "Tower", "Pickable", "Tower");
+    if (Scripted == variant)
+    {
+        this->SetTemplate("Tower", "Tower", "TowerTurnRateX", "0");
+        this->SetTemplate("Tower", "Tower", "TowerTurnRateY", "0");
+    }
 
     std::vector<std::string> shots;
     for (const ShotData& shot : Shots)
@@ -331,6 +339,10 @@ WorldTables::AddGameTemplates()
         {
             this->SetTemplate("Projectile", shot.id, column, value);
         }
+    }
+    if (Scripted == variant)
+    {
+        this->SetTemplate("Projectile", "Projectile", "Damage", ScriptedShotDamage);
     }
 
     this->AddCategory("AntiProjectile", true, true, { "AntiProjectile" });

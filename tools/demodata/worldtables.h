@@ -9,7 +9,9 @@
 //  and two towers) and the match
 //  levels "nightlevel" and "level01", each with ground, water, obstacles,
 //  the fly and spectate camera walls, and a start position for every team
-//  of every team count from one to eight.
+//  of every team count from one to eight. The variant for scripted matches
+//  turns no tower by itself (turn rates 0, so a shot leaves along the
+//  tower's own axis) and destroys a tower with one plain shot.
 //------------------------------------------------------------------------------
 #include "mathlib/vector3.h"
 #include "tabledata.h"
@@ -31,8 +33,15 @@ public:
     /// the names and types of the attributes declared by the static database
     static std::vector<std::pair<std::string, std::string>> DynamicAttributes();
 
-    /// build the tables
-    WorldTables();
+    /// the kinds of the set
+    enum Variant
+    {
+        Play,
+        Scripted,
+    };
+
+    /// build the tables of a variant
+    explicit WorldTables(Variant variant = Play);
 
     std::vector<TableData> staticTables;
     std::vector<TableData> gameTables;
@@ -56,7 +65,7 @@ private:
     /// the levels and their globals
     void AddLevels();
     /// the templates of the game's entities
-    void AddGameTemplates();
+    void AddGameTemplates(Variant variant);
     /// an environment object of a level: its graphics (and physics of the same name) and placement
     void AddEnvironment(const std::string& level, const std::string& graphics, const std::string& transform);
     /// the entities of a match level
