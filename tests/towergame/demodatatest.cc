@@ -27,7 +27,12 @@
 #include "managers/blueprint.h"
 #include "managers/categorymanager.h"
 #include "managers/factorymanager.h"
+#include "physics/collidecategory.h"
 #include "physics/compositeloader.h"
+#include "physics/contactpoint.h"
+#include "physics/entity.h"
+#include "physics/filterset.h"
+#include "physics/level.h"
 #include "physics/materialtable.h"
 #include "physics/server.h"
 #include "renderpath/nrenderpath2.h"
@@ -405,6 +410,43 @@ TEST_F(DemoDataTest, EveryResourceAnEntityNamesLoads)
     {
         EXPECT_GE(Physics::MaterialTable::StringToMaterialType(material), 0) << material;
     }
+    physics->Close();
+}
+
+TEST_F(DemoDataTest, RaysFromInsideTheCameraSpaceHitItsWallsOnEverySide)
+{
+    Ptr<Physics::Server> physics = Physics::Server::Create();
+    ASSERT_TRUE(physics->Open());
+    Ptr<Physics::Level> level = Physics::Level::Create();
+    physics->SetLevel(level);
+    struct Walls
+    {
+        const char* resource;
+        uint32_t category;
+    };
+    const vector3 center(0.0f, 20.0f, 0.0f);
+    for (const Walls& walls : { Walls{ "levels/flycambox", Physics::FlyCamBox },
+                                Walls{ "levels/spectatecambox", Physics::SpectateCamBox } })
+    {
+        Ptr<Physics::Entity> box = Physics::Entity::Create();
+        box->SetResourceName(walls.resource);
+        matrix44 at;
+        at.SetPosition(center);
+        box->SetTransform(at);
+        box->SetCollideCategory(walls.category);
+        box->SetCollideMask(Physics::GetCollideMaskForCategory(walls.category));
+        level->AttachEntity(box);
+        Physics::FilterSet filter;
+        filter.SetCollideBits(walls.category);
+        for (const vector3& direction : { vector3(1, 0, 0), vector3(-1, 0, 0), vector3(0, 1, 0), vector3(0, -1, 0),
+                                          vector3(0, 0, 1), vector3(0, 0, -1) })
+        {
+            const Physics::ContactPoint* contact = physics->GetClosestContactAlongRay(center, direction * 1000.0f, filter);
+            EXPECT_NE(contact, nullptr) << walls.resource << " " << direction.x << " " << direction.y << " " << direction.z;
+        }
+        level->RemoveEntity(box);
+    }
+    physics->SetLevel(nullptr);
     physics->Close();
 }
 
