@@ -272,11 +272,11 @@ TEST_F(DemoDataTest, IndependentReadersTakeTheDatabasesTablesAndMeshes)
         "find " + Set.string() + " -name '*.xml' -print0 | xargs -0 xmllint --noout 2>&1", &status);
     EXPECT_EQ(status, 0) << lint;
 
-    // the camera walls: six two-sided boxes of six faces of two triangles
+    // the camera walls: six boxes of six faces of four corners and two triangles
     const std::string mesh = TestSupport::RunCommand("python3 " NVX2_READER " " + Set.string() +
                                                      "/export/meshes/demo/levels_flycambox.nvx2 | grep '^header'");
     EXPECT_NE(mesh.find("vertices=144 "), std::string::npos) << mesh;
-    EXPECT_NE(mesh.find("triangles=144 "), std::string::npos) << mesh;
+    EXPECT_NE(mesh.find("triangles=72 "), std::string::npos) << mesh;
 }
 
 TEST_F(DemoDataTest, PillowReadsTheCursorPictures)
@@ -443,6 +443,8 @@ TEST_F(DemoDataTest, RaysFromInsideTheCameraSpaceHitItsWallsOnEverySide)
         {
             const Physics::ContactPoint* contact = physics->GetClosestContactAlongRay(center, direction * 1000.0f, filter);
             EXPECT_NE(contact, nullptr) << walls.resource << " " << direction.x << " " << direction.y << " " << direction.z;
+            // backfaces culled: the walls' inner faces still face the ray
+            EXPECT_TRUE(physics->RayCheck(center, direction * 1000.0f, Physics::FilterSet(), true)) << walls.resource;
         }
         level->RemoveEntity(box);
     }

@@ -63,8 +63,6 @@ const std::vector<Scenes::Box> TowerBoxes = { B(0, 1.5f, 0, 2, 1.5f, 2), B(0, 3.
 const char* const MovingResources[] = { "towers/tower_01",    "projectiles/projectile", "projectiles/smoke",
                                         "projectiles/flak",   "capsules/capsule",       "towers/tower_rubble",
                                         "towers/antiprojectile" };
-/// the resources whose meshes are two-sided
-const char* const WallResources[] = { "levels/flycambox", "levels/spectatecambox" };
 /// the shader of the scene shapes
 const char* const SceneShader = "static";
 
@@ -156,9 +154,8 @@ Scenes::Write(const std::filesystem::path& exportFolder)
     bool written = true;
     for (const Resource& resource : GraphicsResources())
     {
-        const bool wall = Contains(WallResources, std::size(WallResources), resource.name);
         const bool moving = Contains(MovingResources, std::size(MovingResources), resource.name);
-        written = written && this->WriteMesh(exportFolder, resource, wall) && this->WriteScene(exportFolder, resource) &&
+        written = written && this->WriteMesh(exportFolder, resource) && this->WriteScene(exportFolder, resource) &&
                   WritePhysics(exportFolder, resource, moving);
     }
     return written;
@@ -176,7 +173,7 @@ Scenes::MeshName(const Resource& resource)
 }
 
 bool
-Scenes::WriteMesh(const std::filesystem::path& exportFolder, const Resource& resource, bool twoSided) const
+Scenes::WriteMesh(const std::filesystem::path& exportFolder, const Resource& resource) const
 {
     nMeshBuilder builder;
     for (const Box& box : resource.boxes)
@@ -197,11 +194,6 @@ Scenes::WriteMesh(const std::filesystem::path& exportFolder, const Resource& res
                 nMeshBuilder::Triangle t;
                 t.SetVertexIndices(first + corners[0], first + corners[1], first + corners[2]);
                 builder.AddTriangle(t);
-                if (twoSided)
-                {
-                    t.SetVertexIndices(first + corners[0], first + corners[2], first + corners[1]);
-                    builder.AddTriangle(t);
-                }
             }
         }
     }

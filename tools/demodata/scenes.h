@@ -7,8 +7,9 @@
 //  "gfxlib:<category>/<name>.hx2" (a transform-node root holding a shape
 //  "model" on its mesh with a plain colour) saved through the kernel, and
 //  physics composites "physics:<name>.xml": rigid bodies for what moves,
-//  static mesh shapes for scenery, areas and the camera walls (whose boxes
-//  are two-sided, so that rays from inside hit them).
+//  static mesh shapes for scenery, areas and the camera walls. Box faces
+//  wind clockwise seen from outside, so a thin wall's inner face looks
+//  into the space it closes and rays from inside hit it.
 //------------------------------------------------------------------------------
 #include "mathlib/vector3.h"
 
@@ -47,7 +48,7 @@ public:
 
 private:
     /// write the mesh of a resource's boxes ("meshes:demo/<name>.nvx2", the name's '/' as '_')
-    bool WriteMesh(const std::filesystem::path& exportFolder, const Resource& resource, bool twoSided) const;
+    bool WriteMesh(const std::filesystem::path& exportFolder, const Resource& resource) const;
     /// write the scene resource of a resource
     bool WriteScene(const std::filesystem::path& exportFolder, const Resource& resource) const;
     /// write a physics composite: a static mesh shape of the resource's mesh, or a rigid body of its boxes
