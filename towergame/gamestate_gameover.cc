@@ -14,11 +14,12 @@
 
 namespace Tarnhold
 {
-FrameworkImplementClass(Tarnhold::GameState_GameOver, Application::GameStateHandler);
+FrameworkImplementClass(Tarnhold::GameState_GameOver, Tarnhold::GameState_AbstractFlyCam);
 
 GameState_GameOver::GameState_GameOver() :
     openResultPending(false)
 {
+    this->SetName("GameState_GameOver");
 }
 
 GameState_GameOver::~GameState_GameOver()
@@ -32,7 +33,7 @@ GameState_GameOver::OnStateEnter(const nString& prevState)
     InGameMenu::Instance()->Close();
     GameCursor::Instance()->Show(true);
     this->openResultPending = true;
-    Application::StateHandler::OnStateEnter(prevState);
+    GameState_AbstractFlyCam::OnStateEnter(prevState);
 }
 
 void
@@ -66,26 +67,20 @@ GameState_GameOver::OnFrame()
         this->OpenResultWindow();
         this->openResultPending = false;
     }
-    const nString next = this->HandleInput();
-    if (next.IsValid())
-    {
-        return next;
-    }
-    return Application::GameStateHandler::OnFrame();
+    // the fly camera's frame runs HandleInput once and the world unless a state was chosen
+    return GameState_AbstractFlyCam::OnFrame();
 }
 
 nString
 GameState_GameOver::HandleInput()
 {
     GameCursor::Instance()->Update();
-    const Input2::Keyboard* keyboard = Input2::InputServer::Instance()->GetDefaultKeyboard();
-    if (keyboard->KeyDown(Input2::Key::F12))
-    {
-        TakeScreenshot();
-    }
+    // the camera moves; F12 takes the screenshot there
+    GameState_AbstractFlyCam::HandleInput();
     if (!this->eventHandler.isvalid())
     {
         // without a result screen nothing offers a choice: Escape goes back to the menu
+        const Input2::Keyboard* keyboard = Input2::InputServer::Instance()->GetDefaultKeyboard();
         return keyboard->KeyDown(Input2::Key::Escape) ? nString("GameState_Menu") : nString();
     }
     const nString event = this->eventHandler->TakeEvent();

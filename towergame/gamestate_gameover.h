@@ -1,4 +1,3 @@
-// Minimal: built on the game state handler until the fly-camera base exists, so the camera does not fly; leaving for "Exit" or the menu runs no deploy "Exit" leave while no deploy state is registered, so the match's world stays set up.
 #pragma once
 //------------------------------------------------------------------------------
 //  Tarnhold::GameState_GameOver
@@ -6,10 +5,11 @@
 //  The end of the match for the local player: a lost, won or connection
 //  lost screen over the running world. The player spectates the rest of
 //  the match or leaves for the score table (once the battle had begun) or
-//  the menu. Without a result screen Escape leads to the menu.
+//  the menu, while the camera flies over the level. Without a result
+//  screen Escape leads to the menu.
 //------------------------------------------------------------------------------
-#include "application/gamestatehandler.h"
 #include "core/ptr.h"
+#include "gamestate_abstractflycam.h"
 
 class MenuEventHandler;
 
@@ -20,7 +20,7 @@ class Window;
 
 namespace Tarnhold
 {
-class GameState_GameOver : public Application::GameStateHandler
+class GameState_GameOver : public GameState_AbstractFlyCam
 {
     FrameworkDeclareClass(GameState_GameOver);
 
@@ -32,10 +32,10 @@ public:
     void OnStateEnter(const nString& prevState) override;
     /// close the result screen; for "Exit" leave the match; for "Exit" and the menu run the deploy state's "Exit" leave
     void OnStateLeave(const nString& nextState) override;
-    /// one frame: messages, punk notices, the result screen, the input, the world
+    /// one frame: messages, punk notices, the result screen, then the fly camera's frame with the input
     nString OnFrame() override;
-    /// the next state for this frame's input, or empty
-    virtual nString HandleInput();
+    /// the camera moves, then the next state for the result screen's event, or empty
+    nString HandleInput() override;
 
     /// the result screen for the match client's flags: lost, won, connection lost; empty when none is set
     static nString ResultName();

@@ -1,4 +1,3 @@
-// Minimal: no deploy state is registered yet, so leaving runs nobody's "Exit" leave: the HUD, punk output, in-game menu and music stay open, the obstacle counter is not reset and the match's world is not cleaned.
 #pragma once
 //------------------------------------------------------------------------------
 //  Tarnhold::GameState_Score

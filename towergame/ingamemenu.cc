@@ -82,6 +82,13 @@ InGameMenu::IsHidden() const
 }
 
 bool
+InGameMenu::IsShown() const
+{
+    UI::Window* window = this->pages.GetWindow();
+    return window && window->IsOpen() && !window->IsHidden();
+}
+
+bool
 InGameMenu::TakeClosedFlag()
 {
     const bool flag = this->closedFlag;

@@ -31,6 +31,8 @@ public:
     void Hide();
     /// the window is open and hidden
     bool IsHidden() const;
+    /// the window is open and shown
+    bool IsShown() const;
     /// the closed flag, cleared
     bool TakeClosedFlag();
     /// one frame: false while hidden, else the current page handles one event and true

@@ -6,10 +6,14 @@
 #include "core/debug.h"
 #include "db2/dbserver.h"
 #include "gamecursor.h"
+#include "gamestate_battle.h"
+#include "gamestate_deploy.h"
+#include "gamestate_followtornlober.h"
 #include "gamestate_gameover.h"
 #include "gamestate_ingamemenu.h"
 #include "gamestate_menu.h"
 #include "gamestate_score.h"
+#include "gamestate_spectate.h"
 #include "gamestate_splash.h"
 #include "gamestate_switchtower.h"
 #include "gfx2/nfont2.h"
@@ -188,10 +192,14 @@ TarnholdApp::SetupStateHandlers()
         Application::StateHandler* handler;
         const char* name;
     } states[] = {
+        { Tarnhold::GameState_Battle::Create(), "GameState_Battle" },
+        { Tarnhold::GameState_Deploy::Create(), "GameState_Deploy" },
+        { Tarnhold::GameState_FollowTornlober::Create(), "GameState_FollowTornlober" },
         { Tarnhold::GameState_GameOver::Create(), "GameState_GameOver" },
         { Tarnhold::GameState_InGameMenu::Create(), "GameState_InGameMenu" },
         { Tarnhold::GameState_Menu::Create(), "GameState_Menu" },
         { Tarnhold::GameState_Score::Create(), "GameState_Score" },
+        { Tarnhold::GameState_Spectate::Create(), "GameState_Spectate" },
         { Tarnhold::GameState_SwitchTower::Create(), "GameState_SwitchTower" },
         { Tarnhold::GameState_Splash::Create(), "GameState_Splash" },
     };

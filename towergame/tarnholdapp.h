@@ -1,4 +1,3 @@
-// Minimal: SetupStateHandlers registers only the game-over, in-game menu, menu, score, switch-tower and splash states; the other four states do not exist yet.
 #pragma once
 //------------------------------------------------------------------------------
 //  TarnholdApp

@@ -494,6 +494,19 @@ TowerHud::GetCrosshairPosition() const
     return this->crosshairPosition;
 }
 
+bool
+TowerHud::IsOnCrosshair(const vector2& position) const
+{
+    if (!this->crosshair.isvalid())
+    {
+        return false;
+    }
+    const float tolerance = 0.001f;
+    const rectangle& r = this->crosshair->GetScreenRect();
+    return (position.x >= r.v0.x - tolerance) && (position.x <= r.v1.x + tolerance) &&
+           (position.y >= r.v0.y - tolerance) && (position.y <= r.v1.y + tolerance);
+}
+
 void
 TowerHud::SetFirePowerNeedleAngle(float angle)
 {

@@ -91,6 +91,8 @@ public:
     void SetCrosshairPosition(float x, float y);
     /// the crosshair's centre
     vector2 GetCrosshairPosition() const;
+    /// true when a screen position lies on the bound crosshair, borders widened by 0.001
+    bool IsOnCrosshair(const vector2& position) const;
     /// turn the fire-power needle to an angle in radians
     void SetFirePowerNeedleAngle(float angle);
     /// the fire-power needle's angle

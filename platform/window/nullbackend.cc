@@ -31,6 +31,12 @@ NullBackend::GetWindow(uint32_t window) const
     return this->windows.at(window - 1);
 }
 
+void
+NullBackend::SetFocusWindow(uint32_t window)
+{
+    this->focusWindow = window;
+}
+
 const std::vector<std::string>&
 NullBackend::GetLog() const
 {
@@ -193,6 +199,19 @@ NullBackend::GetMonitorRect(int monitor, Rect* rect)
     }
     *rect = this->monitors[monitor];
     return true;
+}
+
+uint32_t
+NullBackend::GetFocusWindow()
+{
+    const WindowState* w = this->Find(this->focusWindow);
+    return w ? this->focusWindow : 0;
+}
+
+void
+NullBackend::SetCursorPosition(int32_t x, int32_t y)
+{
+    this->Log("SetCursorPosition(%d, %d)", x, y);
 }
 
 bool

@@ -4,7 +4,7 @@
 //
 //  Windows without a display: messages come from a queue the test fills,
 //  monitors from a script, and every window call is logged as
-//  "Name(arguments)". The outer frame of the overlapped style is 8 pixels
+//  "Name(arguments)". The keyboard focus is the test's to give. The outer frame of the overlapped style is 8 pixels
 //  on the left, right and bottom and 30 on top; other styles have none.
 //------------------------------------------------------------------------------
 #include "window/backend.h"
@@ -39,6 +39,8 @@ public:
     void SetMonitors(const std::vector<Rect>& monitors);
     /// the state of a window
     const WindowState& GetWindow(uint32_t window) const;
+    /// give a window the keyboard focus, 0 for none
+    void SetFocusWindow(uint32_t window);
     /// the calls so far
     const std::vector<std::string>& GetLog() const;
     /// forget the calls so far
@@ -57,6 +59,8 @@ public:
     void SetMouseCapture(uint32_t window, bool capture) override;
     int GetMonitorCount() override;
     bool GetMonitorRect(int monitor, Rect* rect) override;
+    uint32_t GetFocusWindow() override;
+    void SetCursorPosition(int32_t x, int32_t y) override;
 
 protected:
     bool TakeMessage(Message* msg) override;
@@ -71,5 +75,6 @@ private:
     std::vector<Rect> monitors;
     std::vector<WindowState> windows;
     std::vector<std::string> log;
+    uint32_t focusWindow = 0;
 };
 } // namespace Window

@@ -169,6 +169,22 @@ SdlBackend::GetMonitorRect(int monitor, Rect* rect)
     return true;
 }
 
+uint32_t
+SdlBackend::GetFocusWindow()
+{
+    SDL_Window* w = this->videoStarted ? SDL_GetKeyboardFocus() : nullptr;
+    return w ? SDL_GetWindowID(w) : 0;
+}
+
+void
+SdlBackend::SetCursorPosition(int32_t x, int32_t y)
+{
+    if (this->videoStarted)
+    {
+        SDL_WarpMouseGlobal(x, y);
+    }
+}
+
 bool
 SdlBackend::TakeMessage(Message* msg)
 {

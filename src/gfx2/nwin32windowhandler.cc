@@ -205,6 +205,12 @@ nWin32WindowHandler::GetHwnd() const
 }
 
 bool
+nWin32WindowHandler::HasKeyboardFocus() const
+{
+    return (0 != this->hWnd) && (GetBackend()->GetFocusWindow() == this->hWnd);
+}
+
+bool
 nWin32WindowHandler::OnSetCursor()
 {
     return false;

@@ -45,6 +45,8 @@ public:
 
     /// the window's id, 0 while no window exists
     virtual uint32_t GetHwnd() const;
+    /// true while the window exists and has the keyboard focus
+    bool HasKeyboardFocus() const;
     /// choose the cursor for the client area; true when chosen
     virtual bool OnSetCursor();
     /// repaint the client area

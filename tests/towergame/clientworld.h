@@ -13,7 +13,7 @@
 //  sources, the physics and effects
 //  servers, the effects' world (EffectWorld), and a game application (not
 //  opened) whose states are the lobby "GameState_Menu" (a menu without
-//  pages), "GameState_SwitchTower" and plain "GameState_Deploy" and
+//  pages), "GameState_SwitchTower" (the state without camera and world) and plain "GameState_Deploy" and
 //  "GameState_Battle". The call log is on; the client is reset and
 //  reads the time from Now; the HUD's punk notices and teleport bar start
 //  empty.
@@ -26,6 +26,7 @@
 #include "game/inputtimesource.h"
 #include "game/property.h"
 #include "gamestate_menu.h"
+#include "gamestate_switchtower.h"
 #include "game/server.h"
 #include "input2/inputserver.h"
 #include "managers/entitymanager.h"
@@ -71,6 +72,18 @@ namespace Tarnhold
 class LobbyMenu : public GameState_Menu
 {
     FrameworkDeclareClass(LobbyMenu);
+
+public:
+    void OnStateEnter(const nString& prevState) override;
+    void OnStateLeave(const nString& nextState) override;
+    nString OnFrame() override;
+};
+
+/// the switch-tower state without its camera and world: the client's calls
+/// into the state run on it
+class SwitchTowerOverview : public GameState_SwitchTower
+{
+    FrameworkDeclareClass(SwitchTowerOverview);
 
 public:
     void OnStateEnter(const nString& prevState) override;

@@ -550,6 +550,7 @@ TEST_F(DemoDataTest, GuiPagesHoldTheirElementsAndRaiseTheirEvents)
     };
     const Expectation expectations[] = {
         { "host_game", "StartButton", "StartGame" },
+        { "deploy_ui", "ReadyButton", "Ready" },
         { "score_gui", "TextButton", "Next" },
         { "menu_audiooptions", "MuteCheck", "Mute" },
         { "in_game_audiooptions", "MuteCheck", "Mute" },

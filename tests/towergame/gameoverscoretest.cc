@@ -48,6 +48,8 @@ protected:
         MenuTest::SetUp();
         this->StartMenu();
         this->client = GameClient::Instance();
+        // the stand-in takes the deploy state's name, so the leaves for "Exit" reach it
+        this->app->FindStateHandler("GameState_Deploy")->SetName("GameState_DeployUnused");
         MatchWorldState* match = MatchWorldState::Create();
         match->SetName("GameState_Deploy");
         match->SetSetupMode(Application::GameStateHandler::NewGame);

@@ -100,12 +100,14 @@ TEST_F(InGameMenuTest, OpensHiddenOnTheRootPageAndIsUpOnlyWhileShown)
     this->OpenGame();
     this->menu = InGameMenu::Instance();
     EXPECT_TRUE(this->menu->IsHidden());
+    EXPECT_FALSE(this->menu->IsShown());
     EXPECT_EQ(this->menu->GetPage(), 'R');
     EXPECT_EQ(OpenResources().back(), "gui/in_game_menu");
     EXPECT_FALSE(this->menu->Update());
 
     this->menu->Show();
     EXPECT_FALSE(this->menu->IsHidden());
+    EXPECT_TRUE(this->menu->IsShown());
     EXPECT_EQ(nGfxServer2::Instance()->GetCursorVisibility(), nGfxServer2::Custom);
     EXPECT_TRUE(this->menu->Update());
     EXPECT_FALSE(this->menu->TakeClosedFlag());
@@ -115,6 +117,7 @@ TEST_F(InGameMenuTest, OpensHiddenOnTheRootPageAndIsUpOnlyWhileShown)
         this->menu->Show();
         EXPECT_TRUE(this->Send(resume)) << resume;
         EXPECT_TRUE(this->menu->IsHidden()) << resume;
+        EXPECT_FALSE(this->menu->IsShown()) << resume;
         EXPECT_TRUE(this->menu->TakeClosedFlag()) << resume;
         EXPECT_FALSE(this->menu->TakeClosedFlag()) << resume;
         EXPECT_FALSE(this->menu->Update()) << resume;
@@ -315,6 +318,7 @@ TEST_F(InGameMenuTest, ExitOnTheConfirmationGivesTheMatchUpAndClosesTheMenu)
         EXPECT_EQ(std::find(open.begin(), open.end(), resource), open.end()) << resource;
     }
     EXPECT_FALSE(this->menu->Update());
+    EXPECT_FALSE(this->menu->IsShown());
 
     this->menu->Open();
     EXPECT_EQ(this->menu->GetPage(), 'R');

@@ -292,3 +292,19 @@ TEST_F(TowerHudTest, BarsFollowTheirSetters)
     this->hud->SetCrosshairPosition(0.25f, 0.75f);
     EXPECT_TRUE(Hud("Crosshair")->GetScreenCenter().IsEqual(vector2(0.25f, 0.75f), 0.001f));
 }
+
+TEST_F(TowerHudTest, APositionIsOnTheCrosshairWithinItsRectangleWidenedByATolerance)
+{
+    this->hud->SetCrosshairPosition(0.5f, 0.5f);
+    const rectangle r = Hud("Crosshair")->GetScreenRect();
+    ASSERT_LT(r.v0.y, r.v1.y);
+    const float midX = 0.5f * (r.v0.x + r.v1.x);
+    struct Probe { float y; bool on; };
+    for (Probe p : { Probe{ r.v0.y, true }, Probe{ r.v1.y + 0.0009f, true }, Probe{ r.v0.y - 0.0009f, true },
+                     Probe{ r.v1.y + 0.0015f, false }, Probe{ r.v0.y - 0.0015f, false } })
+    {
+        EXPECT_EQ(this->hud->IsOnCrosshair(vector2(midX, p.y)), p.on) << p.y;
+    }
+    this->hud->Close();
+    EXPECT_FALSE(this->hud->IsOnCrosshair(vector2(midX, 0.5f)));
+}

@@ -31,6 +31,8 @@ const char* const VideoTexture = "textures:gui/howto_video.dds";
 const vector2 FullViewHalfSize(2.0f, 1.5f);
 /// the resources of the fixture set that hold nothing but their canvas
 const char* const EmptyResources[] = { "splash1", "splash2" };
+/// the pages laid over the game view: the mouse reaches the world through their canvas
+const char* const OverlayPages[] = { "deploy_ui" };
 
 /// a fixture page, written as it stands and as its 4:3 variant
 struct Page
@@ -122,6 +124,12 @@ const Page Pages[] = {
         { "IPLabel", "TextLabel" },
         { "Frame_AllPlayers", "Frame" },
         { "Leave", "Button" } } },
+    { "deploy_ui",
+      { { "TimeLabel", "TextLabel" },
+        { "MessageIcon", "Label" },
+        { "WaitingForOtherPlayers", "Label" },
+        { "ReadyButton", "Button", "Ready" },
+        { "TowersLeftLabel", "TextLabel" } } },
     { "lost_gui", { { "Spectate", "Button" }, { "Leave", "Button" } } },
     { "won_gui", { { "Leave", "Button" } } },
     { "connection_lost_gui", { { "Spectate", "Button" }, { "Leave", "Button" } } },
@@ -199,6 +207,20 @@ const Container Parts[] = {
 const char* const SliderKinds[] = { "HSlider", "VSlider" };
 /// the player frames of "Frame_AllPlayers", one per team colour
 const int NumPlayerFrames = 8;
+
+/// true for a page laid over the game view
+bool
+IsOverlayPage(const char* name)
+{
+    for (const char* overlay : OverlayPages)
+    {
+        if (0 == strcmp(overlay, name))
+        {
+            return true;
+        }
+    }
+    return false;
+}
 
 /// the elements a container or composite kind holds, empty for none
 std::initializer_list<PageElement>
@@ -316,6 +338,10 @@ GuiResourceWriter::WriteFixtureSet(const std::string& folder)
         for (const char* suffix : { "", "_43" })
         {
             this->Begin((std::string(page.name) + suffix).c_str());
+            if (IsOverlayPage(page.name))
+            {
+                this->canvas->SetBoolAttr("olGuiClickThrough", true);
+            }
             this->AddElements(this->canvas, page.elements);
             saved &= this->Save(folder);
         }

@@ -2,9 +2,12 @@
 //  properties/towerproperty.cc
 //------------------------------------------------------------------------------
 #include "properties/towerproperty.h"
+#include "application/app.h"
 #include "attrids/coreattrids.h"
 #include "attrids/gameattrids.h"
 #include "game/entity.h"
+#include "gamestate_battle.h"
+#include "gamestate_switchtower.h"
 #include "graphics/cameraentity.h"
 #include "graphics/server.h"
 #include "kernel/ntimeserver.h"
@@ -51,6 +54,8 @@ const vector3 Up(0.0f, 1.0f, 0.0f);
 const vector3 SightLift(0.0f, 1.617f, 0.0f);
 /// the shot templates of the category "Projectile" by ammunition kind
 const char* const ShotTemplates[Ammunition::NumKinds] = { "Projectile", "Smoke", "Flak" };
+/// seconds a play state shows only the world after the controlled tower was destroyed
+const double OwnTowerLossWait = 5.0;
 
 /// clamp testing the lower bound first
 float
@@ -516,7 +521,12 @@ TowerProperty::UpdateSight()
     if (camera->GetView().TransformCoord(q).z < 0.0f)
     {
         const vector3 projected = camera->GetViewProjection().TransformCoord(q);
-        TowerHud::Instance()->SetCrosshairPosition(0.5f, 0.5f - 0.5f * projected.y);
+        const vector2 screen(0.5f, 0.5f - 0.5f * projected.y);
+        TowerHud* hud = TowerHud::Instance();
+        if (!hud->IsOnCrosshair(screen))
+        {
+            hud->SetCrosshairPosition(screen.x, screen.y);
+        }
     }
 }
 
@@ -1126,6 +1136,17 @@ TowerProperty::Destroy()
 void
 TowerProperty::OnOwnTowerDestroyed()
 {
+    const double until = nTimeServer::Instance()->GetTime() + OwnTowerLossWait;
+    Application::App* app = Application::App::Instance();
+    Application::StateHandler* state = app->GetCurrentState().IsValid() ? app->GetCurrentStateHandler() : nullptr;
+    if (state && state->IsA(Tarnhold::GameState_Battle::RTTI))
+    {
+        static_cast<Tarnhold::GameState_Battle*>(state)->OnCurrentTowerDestroyed(until);
+    }
+    else if (state && state->IsA(Tarnhold::GameState_SwitchTower::RTTI))
+    {
+        static_cast<Tarnhold::GameState_SwitchTower*>(state)->OnCurrentTowerDestroyed(until);
+    }
     TowerHud::Instance()->ArmFiveSecondTimer(true);
     Managers::FocusManager::Instance()->SetFocusEntity(nullptr);
     GameClient* client = GameClient::Instance();

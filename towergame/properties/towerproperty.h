@@ -1,4 +1,3 @@
-// Minimal: a destroyed controlled tower does not yet give the battle or switch-tower state its five-second deadline (neither state has that operation yet), and the crosshair moves without the GUI's inside test.
 #pragma once
 //------------------------------------------------------------------------------
 //  Properties::TowerProperty

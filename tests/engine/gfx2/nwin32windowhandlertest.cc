@@ -102,6 +102,18 @@ TEST_F(Win32WindowHandlerTest, OpensMinimizedAndPublishesItsId)
     EXPECT_EQ(w.outer.right - w.outer.left, 0);
 }
 
+TEST_F(Win32WindowHandlerTest, HasTheKeyboardFocusOnlyWhileItsWindowHoldsIt)
+{
+    EXPECT_FALSE(this->handler->HasKeyboardFocus());
+    const uint32_t other = this->backend.CreateWindow("other", 0);
+    this->backend.SetFocusWindow(other);
+    EXPECT_FALSE(this->handler->HasKeyboardFocus());
+    this->backend.SetFocusWindow(this->handler->GetHwnd());
+    EXPECT_TRUE(this->handler->HasKeyboardFocus());
+    this->backend.DestroyWindow(this->handler->GetHwnd());
+    EXPECT_FALSE(this->handler->HasKeyboardFocus());
+}
+
 TEST_F(Win32WindowHandlerTest, RestoreSizesTheWindowForItsClientArea)
 {
     this->handler->GetDisplayMode().SetXPos(10);

@@ -1,0 +1,21 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  ScreenControl
+//
+//  What the play states ask of the desktop and the picture: whether the
+//  game window has the keyboard focus, moving the cursor on the desktop, and
+//  the depth of field with the compose pass that draws it.
+//------------------------------------------------------------------------------
+
+class ScreenControl
+{
+public:
+    /// true while the game window exists and has the keyboard focus
+    static bool GameWindowHasFocus();
+    /// move the cursor to a desktop position
+    static void SetCursorPosition(int x, int y);
+    /// put the cursor at the centre of the display while the game window has the keyboard focus
+    static void CenterCursorWhileFocused();
+    /// set the depth of field and select the compose pass with the GUI and the depth of field
+    static void SetDepthOfField(float focusDistance, float focusLength, float filterSize);
+};
