@@ -60,7 +60,7 @@ GameTables::BluePrints()
         { "Capsule", "Entity", { "CapsuleProperty", "GraphicsProperty" } },
         { "DestroyedTower", "Entity", { "DestroyedTowerProperty", "GraphicsProperty" } },
         { "Tornlober", "Entity", { "TornloberProperty", "GraphicsProperty" } },
-        { "FreeCamera", "Entity", { "InputProperty", "CameraProperty" } },
+        { "FreeCamera", "Entity", { "SpectateCameraProperty" } },
         { "Obstacle", "Entity", { "ObstacleProperty", "GraphicsProperty", "PhysicsProperty" } },
         { "StartPos", "Entity", {} },
         { "MenuCamera", "Entity", {} },
