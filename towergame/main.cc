@@ -3,10 +3,17 @@
 //
 //  Program entry: the arguments joined into one command-line text (those
 //  with blanks quoted) and split again, then the game application opened,
-//  run and closed. The exit code is 0 on every path.
+//  run and closed, drawing through OpenGL into an SDL window that takes the
+//  keyboard and mouse. The exit code is 0 on every path.
 //------------------------------------------------------------------------------
 #include "commandline.h"
+#include "gfx/gl/glsystem.h"
+#include "gfx2/nd3d9server.h"
+#include "gfx2/nwin32windowhandler.h"
+#include "input/ndi8server.h"
+#include "input/sdlbackend.h"
 #include "tarnholdapp.h"
+#include "window/sdlbackend.h"
 
 #include <cstring>
 
@@ -42,6 +49,12 @@ int
 main(int argc, char** argv)
 {
     const CommandLine commandLine(JoinArguments(argc, argv));
+    Gfx::GLSystem graphics;
+    Window::SdlBackend windows;
+    Input::SdlBackend input(&windows);
+    nD3D9Server::SetSystem(&graphics);
+    nWin32WindowHandler::SetBackend(&windows);
+    nDI8Server::SetBackend(&input);
     {
         TarnholdApp app;
         if (app.Open())
@@ -50,5 +63,8 @@ main(int argc, char** argv)
             app.Close();
         }
     }
+    nDI8Server::SetBackend(nullptr);
+    nWin32WindowHandler::SetBackend(nullptr);
+    nD3D9Server::SetSystem(nullptr);
     return 0;
 }

@@ -30,7 +30,7 @@ const char* const VideoTexture = "textures:gui/howto_video.dds";
 /// the half extents of a full 4:3 view
 const vector2 FullViewHalfSize(2.0f, 1.5f);
 /// the resources of the fixture set that hold nothing but their canvas
-const char* const EmptyResources[] = { "splash1", "splash2", "won_gui" };
+const char* const EmptyResources[] = { "splash1", "splash2" };
 /// the pages laid over the game view: the mouse reaches the world through their canvas
 const char* const OverlayPages[] = { "deploy_ui", "punkoutput", "tower_ui" };
 
@@ -70,7 +70,7 @@ const Page Pages[] = {
     { "in_game_audiooptions",
       { { "MusicVolumeSlider", "HSlider" },
         { "EffectVolumeSlider", "HSlider" },
-        { "MuteCheck", "CheckButton" },
+        { "MuteCheck", "CheckButton", "Mute" },
         { "Mute", "Button" },
         { "Back", "Button" } } },
     { "menu_options",
@@ -82,6 +82,7 @@ const Page Pages[] = {
     { "menu_howto0", { { "Video", "Label", nullptr, VideoTexture }, { "Next", "Button" }, { "BackToMenu", "Button" } } },
     { "menu_howto1",
       { { "Video", "Label", nullptr, VideoTexture }, { "Previous", "Button" }, { "Next", "Button" }, { "BackToMenu", "Button" } } },
+    { "menu_howto2", { { "Video", "Label", nullptr, VideoTexture }, { "Previous", "Button" }, { "BackToMenu", "Button" } } },
     { "menu_videooptions",
       { { "AASamples", "TextLabel" },
         { "Resolution", "Label" },
@@ -96,7 +97,7 @@ const Page Pages[] = {
     { "menu_audiooptions",
       { { "MusicVolumeSlider", "HSlider" },
         { "EffectVolumeSlider", "HSlider" },
-        { "MuteCheck", "CheckButton" },
+        { "MuteCheck", "CheckButton", "Mute" },
         { "Mute", "Button" },
         { "Back", "Button" } } },
     { "new_game",
@@ -130,6 +131,7 @@ const Page Pages[] = {
         { "ReadyButton", "Button", "Ready" },
         { "TowersLeftLabel", "TextLabel" } } },
     { "lost_gui", { { "Spectate", "Button" }, { "Leave", "Button" } } },
+    { "won_gui", { { "Leave", "Button" } } },
     { "connection_lost_gui", { { "Spectate", "Button" }, { "Leave", "Button" } } },
     { "score_gui",
       { { "Name", "TextView" },
@@ -172,6 +174,13 @@ const Page Pages[] = {
         { "HealthLevelBar", "ProgressBar" } } },
     { "punkoutput", { { "Killer", "TextView" }, { "Punked", "TextView" }, { "Victim", "TextView" } } },
 };
+
+/// the loading screen, written as it stands only
+const Page ProgressPage = { "progressbar",
+                            { { "Loading", "TextLabel" },
+                              { "ProgressBackground", "Label" },
+                              { "ProgressBar", "ProgressBar" },
+                              { "OkButton", "Button" } } };
 
 /// what the containers of the pages hold
 const Container Containers[] = {
@@ -321,6 +330,9 @@ GuiResourceWriter::WriteFixtureSet(const std::string& folder)
     {
         saved &= this->WriteEmpty(folder, name);
     }
+    this->Begin(ProgressPage.name);
+    this->AddElements(this->canvas, ProgressPage.elements);
+    saved &= this->Save(folder);
     for (const Page& page : Pages)
     {
         for (const char* suffix : { "", "_43" })

@@ -6,11 +6,12 @@
 //  holds a full-screen canvas named "canvas", its elements marked with
 //  "olGui" and "olGuiType", saved as "<folder>/gui/<name>.hx2" so that a
 //  window opens it as "gui/<name>" when "gfxlib:" is the folder. The fixture
-//  set holds the splash pictures, the join picture, the menu pages, the
-//  lost and connection-lost screens and the score table (each page also as
-//  its 4:3 variant "<name>_43") with the elements the states bind or
-//  click, the lobby's eight player frames included; a button raises its own
-//  name as event unless the page names another. Page elements are textured
+//  set holds the splash pictures, the loading screen, the menu pages (three
+//  how-to pages), the won (also the join picture), lost and connection-lost
+//  screens and the score table (each page also as its 4:3 variant
+//  "<name>_43") with the elements the states bind or click, the lobby's
+//  eight player frames included; a button raises its own name as event
+//  unless the page names another. Page elements are textured
 //  "textures:system/white.dds", the how-to pages' "Video" element
 //  "textures:gui/howto_video.dds".
 //------------------------------------------------------------------------------

@@ -1,0 +1,768 @@
+//------------------------------------------------------------------------------
+//  tests/towergame/demodatatest.cc
+//
+//  The demo data set as the generator writes it, read back through the
+//  game's own loaders (database layer and category manager, blueprint
+//  parser, kernel scene loading, physics composites, the effect and
+//  material tables, the render path parser) and through independent readers
+//  (Python's sqlite3, xmllint, the Python nvx2 reader, ffprobe, PIL when
+//  installed), and the game program itself brought to its main menu on
+//  OpenGL. A name the game looks up that the set does not hold fails here.
+//------------------------------------------------------------------------------
+#include "attr/attrid.h"
+#include "core/sysfunc.h"
+#include "db2/dbserver.h"
+#include "foundation/factory.h"
+#include "gfx/image/ddsfile.h"
+#include "gfx2/nd3d9server.h"
+#include "gfx2/nwin32windowhandler.h"
+#include "ingamemenu.h"
+#include "input2/inputevent.h"
+#include "input2/inputserver.h"
+#include "io/assignregistry.h"
+#include "kernel/nfileserver2.h"
+#include "kernel/nkernelserver.h"
+#include "kernel/ntimeserver.h"
+#include "loader/userprofile.h"
+#include "managers/blueprint.h"
+#include "managers/categorymanager.h"
+#include "managers/factorymanager.h"
+#include "physics/collidecategory.h"
+#include "physics/compositeloader.h"
+#include "physics/contactpoint.h"
+#include "physics/entity.h"
+#include "physics/filterset.h"
+#include "physics/level.h"
+#include "physics/materialtable.h"
+#include "physics/server.h"
+#include "renderpath/nrenderpath2.h"
+#include "scene/nshapenode.h"
+#include "scene/ntransformnode.h"
+#include "support/python.h"
+#include "support/headlessglsystem.h"
+#include "support/recordinggfx.h"
+#include "support/tempfolder.h"
+#include "application/statehandler.h"
+#include "tarnholdapp.h"
+#include "ui/server.h"
+#include "ui/window.h"
+#include "window/nullbackend.h"
+#include "xml/nxmlspreadsheet.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+const char* const MatchLevels[] = { "nightlevel", "level01" };
+const int MaxTeams = 8;
+
+/// the bytes of a file, empty when it cannot be read
+std::string
+FileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+/// the node at a path of child names below a node, null when there is none
+nRoot*
+FindPath(nRoot* node, const std::string& path)
+{
+    size_t start = 0;
+    while (node && (start <= path.size()))
+    {
+        const size_t end = std::min(path.find('/', start), path.size());
+        node = node->Find(path.substr(start, end - start).c_str());
+        start = end + 1;
+    }
+    return node;
+}
+
+/// write the set into a folder with the generator, options after the folders; its exit status
+int
+Generate(const std::filesystem::path& folder, const std::string& options = "")
+{
+    int status = -1;
+    const std::string output = TestSupport::RunCommand(std::string(DEMODATA_TOOL) + " " + folder.string() + " " +
+                                                           TEST_DATA_DIR "/shaders " + options + " 2>&1",
+                                                       &status);
+    EXPECT_EQ(output, "");
+    return status;
+}
+
+class DemoDataTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Folder = new TempFolder;
+        ASSERT_TRUE(Folder->Enter("demodata"));
+        Set = Folder->Path() / "game";
+        ASSERT_EQ(Generate(Set), 0);
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete Folder;
+        Folder = nullptr;
+    }
+
+    void SetUp() override
+    {
+        this->kernel = new nKernelServer;
+        this->kernel->New("nvariableserver", "/sys/servers/variable");
+        this->kernel->New("nbinscriptserver", "/sys/servers/script");
+        const std::string user = (Folder->Path() / "user").string();
+        const std::pair<const char*, std::string> assigns[] = {
+            { "data", Set.string() + "/data" },        { "export", Set.string() + "/export" },
+            { "user", user },                          { "gfxlib", Set.string() + "/export/gfxlib" },
+            { "meshes", Set.string() + "/export/meshes" }, { "physics", Set.string() + "/export/physics" },
+            { "textures", Set.string() + "/export/textures" }, { "renderpath", Set.string() + "/export/shaders" },
+        };
+        for (const auto& [name, path] : assigns)
+        {
+            nFileServer2::Instance()->SetAssign(name, (path + "/").c_str());
+            IO::AssignRegistry::Instance()->SetAssign(IO::Assign(name, ("file:///" + path).c_str()));
+        }
+    }
+
+    void TearDown() override
+    {
+        if (this->categoryManager.isvalid() && this->categoryManager->IsActive())
+        {
+            this->categoryManager->OnDeactivate();
+        }
+        this->categoryManager = nullptr;
+        this->factoryManager = nullptr;
+        if (this->dbServer.isvalid())
+        {
+            this->dbServer->CloseAllDatabases();
+            this->dbServer = nullptr;
+        }
+        this->profile = nullptr;
+        delete this->kernel;
+    }
+
+    /// open the databases as the game does and activate the category manager
+    void OpenWorld()
+    {
+        this->dbServer = Db2::DbServer::Create();
+        ASSERT_TRUE(this->dbServer->OpenStaticDatabase("export:db/static.db4"));
+        this->profile = Loader::UserProfile::Create();
+        this->profile->SetName("default");
+        ASSERT_TRUE(this->dbServer->OpenUserProfileDatabase(this->profile));
+        this->categoryManager = Managers::CategoryManager::Create();
+        this->factoryManager = Managers::FactoryManager::Create();
+        this->categoryManager->OnActivate();
+    }
+
+    /// the names of the loaded instances of every category
+    std::set<std::string> LoadedNames() const
+    {
+        std::set<std::string> names;
+        for (IndexT c = 0; c < this->categoryManager->GetNumCategories(); c++)
+        {
+            const nString& category = this->categoryManager->GetCategoryByIndex(c).GetName();
+            if (!this->categoryManager->HasInstanceTable(category))
+            {
+                continue;
+            }
+            const Ptr<Db2::ValueTable>& table = this->categoryManager->GetInstanceTable(category);
+            const Attr::StringAttrId name("Name");
+            for (IndexT row = 0; table->HasColumn(name) && (row < table->GetNumRows()); row++)
+            {
+                names.insert(table->GetString(name, row).Get());
+            }
+        }
+        return names;
+    }
+
+    /// load a scene file through the kernel; null when it does not load
+    nRoot* LoadScene(const std::string& resource)
+    {
+        nRoot* scratch = this->kernel->Lookup("/demodatatest");
+        if (!scratch)
+        {
+            scratch = this->kernel->New("nroot", "/demodatatest");
+        }
+        this->kernel->PushCwd(scratch);
+        nRoot* root = this->kernel->Load(("gfxlib:" + resource + ".hx2").c_str());
+        this->kernel->PopCwd();
+        return root;
+    }
+
+    /// true when a file below the set exists
+    static bool Exists(const std::string& mangled)
+    {
+        return nFileServer2::Instance()->FileExists(mangled.c_str());
+    }
+
+    static TempFolder* Folder;
+    static std::filesystem::path Set;
+    nKernelServer* kernel = nullptr;
+    Ptr<Db2::DbServer> dbServer;
+    Ptr<Loader::UserProfile> profile;
+    Ptr<Managers::CategoryManager> categoryManager;
+    Ptr<Managers::FactoryManager> factoryManager;
+};
+
+TempFolder* DemoDataTest::Folder = nullptr;
+std::filesystem::path DemoDataTest::Set;
+} // namespace
+
+TEST_F(DemoDataTest, GeneratingAgainGivesTheSameBytes)
+{
+    const std::filesystem::path again = Folder->Path() / "again";
+    ASSERT_EQ(Generate(again), 0);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Set))
+    {
+        if (entry.is_regular_file())
+        {
+            files.push_back(std::filesystem::relative(entry.path(), Set).string());
+        }
+    }
+    ASSERT_GT(files.size(), 100u);
+    for (const std::string& file : files)
+    {
+        EXPECT_EQ(FileBytes(Set / file), FileBytes(again / file)) << file;
+    }
+}
+
+TEST_F(DemoDataTest, TheScriptedVariantTurnsNoTowerAndDestroysOneWithOneShot)
+{
+    const std::filesystem::path scripted = Folder->Path() / "scripted";
+    ASSERT_EQ(Generate(scripted, "--scripted"), 0);
+    const char* const query = "import sqlite3, sys\n"
+                              "c = sqlite3.connect(sys.argv[1] + \"/export/db/static.db4\")\n"
+                              "print(c.execute(\"SELECT TowerTurnRateX, TowerTurnRateY, Health FROM _Template_Tower\").fetchall())\n"
+                              "print(c.execute(\"SELECT Damage FROM _Template_Projectile WHERE Id = ?\", (\"Projectile\",)).fetchall())\n";
+    EXPECT_EQ(TestSupport::RunPython(query, Set.string()), "[(2.0, 2.0, 100)]\n[(60,)]\n");
+    EXPECT_EQ(TestSupport::RunPython(query, scripted.string()), "[(0.0, 0.0, 100)]\n[(100,)]\n");
+}
+
+TEST_F(DemoDataTest, IndependentReadersTakeTheDatabasesTablesAndMeshes)
+{
+    const std::string db = (Set / "export/db").string();
+    EXPECT_EQ(TestSupport::RunPython("import sqlite3, sys\n"
+                                     "for name in (\"static\", \"game\", \"locale\"):\n"
+                                     "    c = sqlite3.connect(sys.argv[1] + \"/\" + name + \".db4\")\n"
+                                     "    print(name, c.execute(\"PRAGMA integrity_check\").fetchone()[0])\n"
+                                     "c = sqlite3.connect(sys.argv[1] + \"/static.db4\")\n"
+                                     "print(c.execute(\"SELECT * FROM _Attributes\").fetchall())\n"
+                                     "print(c.execute(\"SELECT Id, Damage FROM _Template_Projectile\").fetchall())\n"
+                                     "c = sqlite3.connect(sys.argv[1] + \"/game.db4\")\n"
+                                     "print(c.execute(\"SELECT Id FROM _Instance_Levels ORDER BY rowid\").fetchall())\n",
+                                     db),
+              "static ok\ngame ok\nlocale ok\n[('Pickable', 'string', 1, 1)]\n"
+              "[('Projectile', 60), ('Smoke', 10), ('Flak', 30)]\n"
+              "[('_dummy_',), ('startscreen_level',), ('nightlevel',), ('level01',)]\n");
+
+    int status = -1;
+    const std::string lint = TestSupport::RunCommand(
+        "find " + Set.string() + " -name '*.xml' -print0 | xargs -0 xmllint --noout 2>&1", &status);
+    EXPECT_EQ(status, 0) << lint;
+
+    // the camera walls: six boxes of six faces of four corners and two triangles
+    const std::string mesh = TestSupport::RunCommand("python3 " NVX2_READER " " + Set.string() +
+                                                     "/export/meshes/demo/levels_flycambox.nvx2 | grep '^header'");
+    EXPECT_NE(mesh.find("vertices=144 "), std::string::npos) << mesh;
+    EXPECT_NE(mesh.find("triangles=72 "), std::string::npos) << mesh;
+}
+
+TEST_F(DemoDataTest, PillowReadsTheCursorPictures)
+{
+    if ("yes\n" != TestSupport::RunCommand("python3 -c 'import PIL; print(\"yes\")' 2>/dev/null"))
+    {
+        GTEST_SKIP() << "PIL is not installed";
+    }
+    EXPECT_EQ(TestSupport::RunPython("import sys\nfrom PIL import Image\n"
+                                     "for name in (\"cursor\", \"cursor_pushed\"):\n"
+                                     "    image = Image.open(sys.argv[1] + \"/\" + name + \".dds\").convert(\"RGBA\")\n"
+                                     "    print(image.size, image.getextrema()[3])\n",
+                                     (Set / "export/textures/gui").string()),
+              "(32, 32) (0, 255)\n(32, 32) (0, 255)\n");
+}
+
+TEST_F(DemoDataTest, EveryLevelLoadsWithTheEntitiesTheGameLooksUp)
+{
+    this->OpenWorld();
+    ASSERT_EQ(Attr::AttrId("Pickable").GetValueType(), Attr::StringType);
+    for (const char* level : { "_dummy_", "startscreen_level", "nightlevel", "level01" })
+    {
+        EXPECT_TRUE(this->categoryManager->GetTemplateById("Levels", level).IsValid()) << level;
+    }
+    this->categoryManager->LoadLevelInstances("startscreen_level");
+    EXPECT_EQ(this->LoadedNames().count("menu_maincamera"), 1u);
+
+    for (const char* level : MatchLevels)
+    {
+        this->categoryManager->LoadLevelInstances(level);
+        const std::set<std::string> names = this->LoadedNames();
+        std::vector<std::string> expected = { "Water", std::string("FlyCamBox_") + level,
+                                              std::string("SpectateCamBox_") + level };
+        for (int teams = 1; teams <= MaxTeams; teams++)
+        {
+            for (int team = 0; team < teams; team++)
+            {
+                expected.push_back("startpos_" + std::to_string(teams) + "_" + std::to_string(team));
+            }
+        }
+        for (const std::string& name : expected)
+        {
+            EXPECT_EQ(names.count(name), 1u) << level << ": " << name;
+        }
+        EXPECT_EQ(names.count("menu_maincamera"), 0u) << level;
+
+        const Ptr<Db2::ValueTable>& obstacles = this->categoryManager->GetInstanceTable("Obstacle");
+        ASSERT_GT(obstacles->GetNumRows(), 0) << level;
+        for (IndexT row = 0; row < obstacles->GetNumRows(); row++)
+        {
+            EXPECT_TRUE(obstacles->GetBool(Attr::BoolAttrId("Destructable"), row));
+            EXPECT_GT(obstacles->GetInt(Attr::IntAttrId("Health"), row), 0);
+            EXPECT_TRUE(Exists("gfxlib:" + std::string(obstacles->GetString(Attr::StringAttrId("DestroyedGraphics"), row).Get()) + ".hx2"));
+        }
+    }
+}
+
+TEST_F(DemoDataTest, EveryResourceAnEntityNamesLoads)
+{
+    this->OpenWorld();
+    Ptr<Physics::Server> physics = Physics::Server::Create();
+    ASSERT_TRUE(physics->Open());
+    const std::set<std::string> categories = { "Projectile", "DummyProjectile", "AntiProjectile", "Tower",
+                                               "Capsule", "SmallObstacle", "Obstacle", "DeploymentArea",
+                                               "FlyCamBox", "SpectateCamBox" };
+    std::set<std::string> graphics, bodies;
+    auto collect = [&](const Ptr<Db2::ValueTable>& table) {
+        for (IndexT row = 0; row < table->GetNumRows(); row++)
+        {
+            const std::string g = table->GetString(Attr::StringAttrId("Graphics"), row).Get();
+            const std::string p = table->GetString(Attr::StringAttrId("Physics"), row).Get();
+            const std::string category = table->GetString(Attr::StringAttrId("PhysicCategory"), row).Get();
+            (g.empty() ? void() : (void)graphics.insert(g));
+            (p.empty() ? void() : (void)bodies.insert(p));
+            EXPECT_TRUE(category.empty() || categories.count(category)) << category;
+        }
+    };
+    for (const char* level : MatchLevels)
+    {
+        this->categoryManager->LoadLevelInstances(level);
+        for (const char* category : { "Simple", "Obstacle" })
+        {
+            collect(this->categoryManager->GetInstanceTable(category));
+        }
+    }
+    for (const char* category : { "Tower", "Projectile", "AntiProjectile", "Capsule", "DestroyedTower", "Tornlober" })
+    {
+        collect(this->categoryManager->GetTemplateTable(category));
+    }
+    for (const char* level : MatchLevels)
+    {
+        for (int teams = 1; teams <= MaxTeams; teams++)
+        {
+            for (int team = 0; team < teams; team++)
+            {
+                const std::string area = std::string("deploymentareas/") + level + "_" + std::to_string(teams) + "_" +
+                                         std::to_string(team);
+                graphics.insert(area);
+                bodies.insert(area);
+            }
+        }
+    }
+    for (const char* name : { "towers/tower_01_red", "towers/tower_01_green", "effects/tower_selection",
+                              "towers/tower_turret_1", "towers/tower_top_1", "towers/tower_top_damage_1",
+                              "towers/tower_01_barrel", "towers/tower_01_barrel_shoot",
+                              "towers/tower_01_barrel_reload", "placeholders/threed_sight", "towers/antiprojectile" })
+    {
+        graphics.insert(name);
+    }
+    for (int i = 1; i <= MaxTeams; i++)
+    {
+        graphics.insert("towers/tower_base_" + std::to_string(i));
+        graphics.insert("towers/tower_base_damage_" + std::to_string(i));
+    }
+
+    for (const std::string& name : graphics)
+    {
+        nRoot* root = this->LoadScene(name);
+        ASSERT_NE(root, nullptr) << name;
+        nShapeNode* model = static_cast<nShapeNode*>(root->Find("model"));
+        ASSERT_NE(model, nullptr) << name;
+        EXPECT_TRUE(Exists(model->GetMesh())) << name;
+        EXPECT_TRUE(Exists(model->GetTexture(nShaderState::DiffMap0))) << name;
+        root->Release();
+    }
+    for (const std::string& name : bodies)
+    {
+        EXPECT_EQ(Physics::CompositeLoader::Load(name.c_str()).Size(), 1) << name;
+    }
+    for (const char* material : { "Metal", "Wood", "Character", "Probe", "Pickable", "NavMapBorder" })
+    {
+        EXPECT_GE(Physics::MaterialTable::StringToMaterialType(material), 0) << material;
+    }
+    physics->Close();
+}
+
+TEST_F(DemoDataTest, RaysFromInsideTheCameraSpaceHitItsWallsOnEverySide)
+{
+    Ptr<Physics::Server> physics = Physics::Server::Create();
+    ASSERT_TRUE(physics->Open());
+    Ptr<Physics::Level> level = Physics::Level::Create();
+    physics->SetLevel(level);
+    struct Walls
+    {
+        const char* resource;
+        uint32_t category;
+    };
+    const vector3 center(0.0f, 20.0f, 0.0f);
+    for (const Walls& walls : { Walls{ "levels/flycambox", Physics::FlyCamBox },
+                                Walls{ "levels/spectatecambox", Physics::SpectateCamBox } })
+    {
+        Ptr<Physics::Entity> box = Physics::Entity::Create();
+        box->SetResourceName(walls.resource);
+        matrix44 at;
+        at.SetPosition(center);
+        box->SetTransform(at);
+        box->SetCollideCategory(walls.category);
+        box->SetCollideMask(Physics::GetCollideMaskForCategory(walls.category));
+        level->AttachEntity(box);
+        Physics::FilterSet filter;
+        filter.SetCollideBits(walls.category);
+        for (const vector3& direction : { vector3(1, 0, 0), vector3(-1, 0, 0), vector3(0, 1, 0), vector3(0, -1, 0),
+                                          vector3(0, 0, 1), vector3(0, 0, -1) })
+        {
+            const Physics::ContactPoint* contact = physics->GetClosestContactAlongRay(center, direction * 1000.0f, filter);
+            EXPECT_NE(contact, nullptr) << walls.resource << " " << direction.x << " " << direction.y << " " << direction.z;
+            // backfaces culled: the walls' inner faces still face the ray
+            EXPECT_TRUE(physics->RayCheck(center, direction * 1000.0f, Physics::FilterSet(), true)) << walls.resource;
+        }
+        level->RemoveEntity(box);
+    }
+    physics->SetLevel(nullptr);
+    physics->Close();
+}
+
+TEST_F(DemoDataTest, TemplatesAndBlueprintsMakeEveryEntityTheGameCreates)
+{
+    this->OpenWorld();
+    ASSERT_TRUE(this->factoryManager->ParseBluePrints());
+    struct Templates
+    {
+        const char* category;
+        std::vector<const char*> ids;
+    };
+    const Templates templates[] = {
+        { "Tower", { "Tower" } },
+        { "Projectile", { "Projectile", "Smoke", "Flak" } },
+        { "AntiProjectile", { "AntiProjectile" } },
+        { "Capsule", { "Capsule" } },
+        { "DestroyedTower", { "DestroyedTower" } },
+        { "Tornlober", { "Esmeralda", "Balthazar" } },
+        { "FreeCamera", { "FreeCamera" } },
+    };
+    for (const Templates& t : templates)
+    {
+        for (const char* id : t.ids)
+        {
+            EXPECT_TRUE(this->categoryManager->GetTemplateById(t.category, id).IsValid()) << t.category << " " << id;
+        }
+    }
+    for (const char* category : { "Simple", "Simpler", "Tower", "Projectile", "AntiProjectile", "Capsule",
+                                  "DestroyedTower", "Tornlober", "FreeCamera", "Obstacle", "StartPos", "MenuCamera" })
+    {
+        EXPECT_TRUE(this->factoryManager->HasBlueprint(category)) << category;
+    }
+    const Util::Array<Managers::BluePrint>& blueprints = this->factoryManager->GetBluePrints();
+    for (IndexT i = 0; i < blueprints.Size(); i++)
+    {
+        const Util::Array<nString>& properties = blueprints[i].GetPropertyTypes();
+        for (IndexT p = 0; p < properties.Size(); p++)
+        {
+            const nString className = "Properties::" + properties[p];
+            EXPECT_TRUE(Foundation::Factory::Instance()->ClassExists(className)) << className.Get();
+        }
+    }
+
+    const Ptr<Db2::ValueTable>& tower = this->categoryManager->GetTemplateTable("Tower");
+    EXPECT_GT(tower->GetInt(Attr::IntAttrId("Health"), 0), 0);
+    EXPECT_GT(tower->GetFloat(Attr::FloatAttrId("TowerFirePower_Max"), 0),
+              tower->GetFloat(Attr::FloatAttrId("TowerFirePower_Min"), 0));
+    const Ptr<Db2::ValueTable>& shots = this->categoryManager->GetTemplateTable("Projectile");
+    for (const Ptr<Db2::ValueTable>& table : { tower, shots })
+    {
+        for (IndexT row = 0; row < table->GetNumRows(); row++)
+        {
+            const std::string ammunition = table->GetString(Attr::StringAttrId("DefaultAmmunition"), row).Get();
+            EXPECT_TRUE(ammunition == "Projectile" || ammunition == "Smoke" || ammunition == "Flak") << ammunition;
+        }
+    }
+    for (IndexT row = 0; row < shots->GetNumRows(); row++)
+    {
+        const int damage = shots->GetInt(Attr::IntAttrId("Damage"), row);
+        EXPECT_TRUE(damage >= 1 && damage <= 127) << damage;
+        EXPECT_GT(shots->GetFloat(Attr::FloatAttrId("MaxVelocity"), row), 0.0f);
+        EXPECT_GT(shots->GetInt(Attr::IntAttrId("MaxAmmunition"), row), 0);
+    }
+}
+
+TEST_F(DemoDataTest, EffectBankNamesEveryEffectWithALoadableScene)
+{
+    nXmlSpreadSheet sheet;
+    sheet.SetFilename("data:tables/effects.xml");
+    ASSERT_TRUE(sheet.Open(nXmlSpreadSheet::Read));
+    const nXmlTable* table = sheet.GetTable(0);
+    std::set<std::string> names;
+    for (int row = 1; row < table->NumRows(); row++)
+    {
+        names.insert(table->Cell(row, "Name").Get().Get());
+        nRoot* root = this->LoadScene(table->Cell(row, "File").Get().Get());
+        EXPECT_NE(root, nullptr) << table->Cell(row, "File").Get().Get();
+        if (root)
+        {
+            root->Release();
+        }
+        EXPECT_GT(std::atof(table->Cell(row, "Timeout").Get().Get()), 0.0);
+    }
+    sheet.Close();
+    EXPECT_EQ(names, (std::set<std::string>{ "tower_teleport", "punk_mark", "projectile_watersplash",
+                                             "projectile_explosion", "projectile_smokebomb", "projectile_flak",
+                                             "tower_muzzle_smoke", "tower_explosion", "tower_rubble_disappear",
+                                             "watersplash_capsule" }));
+}
+
+TEST_F(DemoDataTest, GuiPagesHoldTheirElementsAndRaiseTheirEvents)
+{
+    struct Expectation
+    {
+        const char* page;
+        const char* element;
+        const char* event;
+    };
+    const Expectation expectations[] = {
+        { "host_game", "StartButton", "StartGame" },
+        { "deploy_ui", "ReadyButton", "Ready" },
+        { "score_gui", "TextButton", "Next" },
+        { "menu_audiooptions", "MuteCheck", "Mute" },
+        { "in_game_audiooptions", "MuteCheck", "Mute" },
+        { "main_menu_1", "NewGame", "NewGame" },
+        { "lost_gui", "Leave", "Leave" },
+        { "won_gui", "Leave", "Leave" },
+        { "menu_howto0", "Video", nullptr },
+        { "tower_ui", "ReloadBar", nullptr },
+        { "punkoutput", "Victim", nullptr },
+    };
+    for (const char* suffix : { "", "_43" })
+    {
+        for (const Expectation& e : expectations)
+        {
+            const std::string page = std::string("gui/") + e.page + suffix;
+            nRoot* root = this->LoadScene(page);
+            ASSERT_NE(root, nullptr) << page;
+            nSceneNode* element = static_cast<nSceneNode*>(FindPath(root, std::string("canvas/") + e.element));
+            ASSERT_NE(element, nullptr) << page << " " << e.element;
+            if (e.event)
+            {
+                EXPECT_EQ(std::string(element->GetStringAttr("olGuiEvent").Get()), e.event) << page;
+            }
+            root->Release();
+        }
+        nRoot* host = this->LoadScene(std::string("gui/host_game") + suffix);
+        ASSERT_NE(host, nullptr);
+        for (int i = 0; i < MaxTeams; i++)
+        {
+            const std::string frame = "canvas/Frame_AllPlayers/Frame_Player" + std::to_string(i);
+            EXPECT_NE(FindPath(host, frame), nullptr) << frame;
+            EXPECT_NE(FindPath(host, frame + "/ColorLButton"), nullptr) << frame;
+        }
+        host->Release();
+    }
+    for (const char* plain : { "gui/splash1", "gui/splash2", "gui/progressbar" })
+    {
+        nRoot* root = this->LoadScene(plain);
+        EXPECT_NE(root, nullptr) << plain;
+        if (root)
+        {
+            root->Release();
+        }
+    }
+}
+
+TEST_F(DemoDataTest, HowToPagesChainFromFirstToLastOverA8R8G8B8VideoSurfaces)
+{
+    int pages = 0;
+    while (Exists("gfxlib:gui/menu_howto" + std::to_string(pages) + ".hx2"))
+    {
+        pages++;
+    }
+    ASSERT_GE(pages, 2);
+    for (int page = 0; page < pages; page++)
+    {
+        nRoot* root = this->LoadScene("gui/menu_howto" + std::to_string(page));
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(FindPath(root, "canvas/Previous") != nullptr, page > 0) << page;
+        EXPECT_EQ(FindPath(root, "canvas/Next") != nullptr, page + 1 < pages) << page;
+        nShapeNode* surface = static_cast<nShapeNode*>(FindPath(root, "canvas/Video/normal/shape"));
+        ASSERT_NE(surface, nullptr);
+        const std::string texture = nFileServer2::Instance()->ManglePath(surface->GetTexture(nShaderState::DiffMap0)).Get();
+        const std::string bytes = FileBytes(texture);
+        Gfx::DdsFile dds;
+        ASSERT_TRUE(dds.Parse((const uint8_t*)bytes.data(), bytes.size())) << texture;
+        EXPECT_EQ(dds.GetInfo().format, Gfx::FmtA8R8G8B8);
+        // the page's video, read by an independent probe, fits the surface it plays into
+        const std::string video = (Set / "export/videos").string() + "/howto_" + std::to_string(page) + ".ogv";
+        unsigned width = 0, height = 0;
+        const std::string size = TestSupport::RunCommand(
+            "ffprobe -v error -select_streams v:0 -show_entries stream=width,height -of csv=p=0 " + video);
+        ASSERT_EQ(std::sscanf(size.c_str(), "%u,%u", &width, &height), 2) << video << ": " << size;
+        EXPECT_GE(dds.GetInfo().width, width);
+        EXPECT_GE(dds.GetInfo().height, height);
+        root->Release();
+    }
+}
+
+TEST_F(DemoDataTest, RenderPathOpensWithTheSectionsAndPassesTheGameUses)
+{
+    RecordingGfx gfx(this->kernel);
+    const std::string shaders = (Set / "export/shaders").string();
+    nFileServer2::Instance()->SetAssign("shaders", (shaders + "/").c_str());
+    IO::AssignRegistry::Instance()->SetAssign(IO::Assign("shaders", ("file:///" + shaders).c_str()));
+    ASSERT_TRUE(gfx.Open(64, 64));
+    nRenderPath2 renderPath;
+    renderPath.SetFilename("renderpath:dx9hdr_renderpath.xml");
+    ASSERT_TRUE(renderPath.OpenXml());
+    ASSERT_TRUE(renderPath.Open());
+    EXPECT_EQ(std::string(renderPath.GetShaderPath().Get()), "home:export/shaders");
+    const int main = renderPath.FindSectionIndex("default");
+    ASSERT_GE(main, 0);
+    for (const char* pass : { "compose", "compose_gui", "compose_gui_dof" })
+    {
+        EXPECT_GE(renderPath.GetSection(main).FindPassIndex(pass), 0) << pass;
+    }
+    const int gui = renderPath.FindSectionIndex("guiOffscreen");
+    ASSERT_GE(gui, 0);
+    EXPECT_GE(renderPath.GetSection(gui).FindPassIndex("gui3d"), 0);
+    for (const char* effect : { "obsolete_vs_2_0_ps_2_0", "obsolete_vs_3_0_ps_3_0", "flat_vs_3_0_ps_3_0",
+                                "shape_vs_3_0_ps_3_0" })
+    {
+        EXPECT_TRUE(Exists(std::string("shaders:") + effect)) << effect;
+    }
+    renderPath.Close();
+    renderPath.CloseXml();
+}
+
+namespace
+{
+/// the game program over a freshly generated set, drawing with OpenGL (EGL surfaceless) at 320 × 240
+class DemoProgramTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(this->folder.Enter("demoprogram"));
+        this->documents = this->folder.Path() / "docs";
+        this->folder.SetVariable("XDG_DOCUMENTS_DIR", this->documents.c_str());
+        const std::filesystem::path game = this->folder.Path() / "game";
+        ASSERT_EQ(Generate(game), 0);
+        std::filesystem::create_directories(this->documents / "Tarnhold");
+        std::ofstream(this->documents / "Tarnhold/settings.cfg") << "ResolX = 320\nResolY = 240\n";
+        Core::SysFunc::SetProgramPath((game / "tarnhold").c_str());
+        nD3D9Server::SetSystem(&this->system);
+        nWin32WindowHandler::SetBackend(&this->windows);
+    }
+
+    void TearDown() override
+    {
+        nD3D9Server::SetSystem(nullptr);
+        nWin32WindowHandler::SetBackend(nullptr);
+        Core::SysFunc::SetProgramPath(nullptr);
+    }
+
+    /// run the current state's frame at an engine time and switch to the state it asks for
+    static void Frame(TarnholdApp& app, double t)
+    {
+        nTimeServer::Instance()->SetTime(t);
+        const nString next = app.GetCurrentStateHandler()->OnFrame();
+        if (next != app.GetCurrentState())
+        {
+            app.SetState(next);
+        }
+    }
+
+    TempFolder folder;
+    std::filesystem::path documents;
+    HeadlessGLSystem system;
+    Window::NullBackend windows;
+};
+} // namespace
+
+TEST_F(DemoProgramTest, TheProgramReachesTheMainMenuAndItsScreenshotShowsTheStartScreen)
+{
+    TarnholdApp app;
+    ASSERT_TRUE(app.Open()) << "the program does not open on the demo data";
+    nTimeServer::Instance()->StopTime();
+    EXPECT_STREQ(app.GetCurrentState().Get(), "GameState_Splash");
+    // Escape leaves the splash for the menu, whose start page opens in its first frame
+    Input2::InputEvent escape;
+    escape.SetType(Input2::InputEvent::KeyDown);
+    escape.SetKey(Input2::Key::Escape);
+    Input2::InputServer::Instance()->PutEvent(escape);
+    double t = 0.0;
+    for (int frame = 0; (frame < 20) && (app.GetCurrentState() != "GameState_Menu"); frame++)
+    {
+        Frame(app, t += 0.05);
+    }
+    ASSERT_STREQ(app.GetCurrentState().Get(), "GameState_Menu");
+    for (int frame = 0; frame < 5; frame++)
+    {
+        Frame(app, t += 0.05);
+    }
+    EXPECT_STREQ(app.GetCurrentState().Get(), "GameState_Menu");
+    bool startPageOpen = false;
+    const Util::Array<Ptr<UI::Window>>& open = UI::Server::Instance()->GetWindows();
+    for (IndexT i = 0; i < open.Size(); i++)
+    {
+        startPageOpen |= open[i]->IsOpen() && (open[i]->GetResource() == "gui/start_menu_43");
+    }
+    EXPECT_TRUE(startPageOpen);
+
+    TakeScreenshot();
+    std::vector<std::filesystem::path> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(this->documents / "Tarnhold"))
+    {
+        if (entry.path().extension() == ".tga")
+        {
+            shots.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(shots.size(), 1u);
+    const std::string tga = FileBytes(shots[0]);
+    ASSERT_GT(tga.size(), 18u);
+    const unsigned width = (uint8_t)tga[12] | ((uint8_t)tga[13] << 8);
+    const unsigned height = (uint8_t)tga[14] | ((uint8_t)tga[15] << 8);
+    const unsigned bytesPerPixel = (uint8_t)tga[16] / 8;
+    EXPECT_EQ(tga[2], 2) << "uncompressed true colour";
+    EXPECT_EQ(width, 320u);
+    EXPECT_EQ(height, 240u);
+    const size_t pixels = 18 + (uint8_t)tga[0];
+    ASSERT_EQ(tga.size(), pixels + (size_t)width * height * bytesPerPixel);
+    std::set<std::string> colours;
+    for (size_t p = pixels; p < tga.size(); p += bytesPerPixel)
+    {
+        colours.insert(tga.substr(p, 3));
+    }
+    // the start screen's ground and towers before the render path's clear colour
+    EXPECT_GT(colours.size(), 2u) << "first pixel " << TestSupport::ToHex(tga.data() + pixels, bytesPerPixel);
+
+    app.SetState("Exit");
+    app.Close();
+}

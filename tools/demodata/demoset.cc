@@ -1,0 +1,43 @@
+//------------------------------------------------------------------------------
+//  demodata/demoset.cc
+//------------------------------------------------------------------------------
+#include "demoset.h"
+#include "databases.h"
+#include "gametables.h"
+#include "guiwriter/guiresourcewriter.h"
+#include "kernel/nkernelserver.h"
+#include "demodata/media/demomedia.h"
+#include "renderpath.h"
+#include "scenes.h"
+#include "textures.h"
+
+#include <cstdio>
+
+namespace DemoData
+{
+namespace
+{
+/// the how-to pages of the GUI set, one video each
+const int HowToPages = 3;
+} // namespace
+
+bool
+DemoSet::Write(const std::filesystem::path& folder, const std::filesystem::path& shaderSource,
+               WorldTables::Variant variant)
+{
+    const std::filesystem::path exportFolder = folder / "export";
+    nKernelServer* kernel = new nKernelServer;
+    bool written = Databases::Write(WorldTables(variant), exportFolder) && GameTables::Write(folder / "data") &&
+                   RenderPath::Write(exportFolder / "shaders", shaderSource) &&
+                   Textures::Write(exportFolder / "textures");
+    if (written)
+    {
+        Tools::GuiResourceWriter gui(kernel);
+        written = gui.WriteFixtureSet((exportFolder / "gfxlib").string());
+    }
+    written = written && Scenes(kernel).Write(exportFolder) &&
+              Tools::DemoMedia::Write(exportFolder.string(), HowToPages);
+    delete kernel;
+    return written;
+}
+} // namespace DemoData

@@ -1,0 +1,79 @@
+//------------------------------------------------------------------------------
+//  demodata/renderpath.cc
+//------------------------------------------------------------------------------
+#include "renderpath.h"
+#include "textfile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace DemoData
+{
+std::string
+RenderPath::Xml()
+{
+    return R"(<?xml version="1.0" encoding="utf-8"?>
+<RenderPath name="dx9hdr" shaderPath="home:export/shaders">
+    <Shaders>
+        <Shader name="obsolete" file="shaders:shape.fx"/>
+        <Shader name="static" file="shaders:flat.fx"/>
+        <Shader name="shape" file="shaders:shape.fx"/>
+        <Shader name="flat" file="shaders:flat.fx"/>
+    </Shaders>
+    <Section name="default">
+        <Pass name="scene" clearColor="0.1 0.12 0.2 1" clearDepth="1">
+            <Phase name="opaque" shader="shape" sort="FrontToBack" lightMode="Off">
+                <Sequence shader="static"/>
+            </Phase>
+        </Pass>
+        <Pass name="compose"/>
+        <Pass name="compose_gui"/>
+        <Pass name="compose_dof"/>
+        <Pass name="compose_gui_dof"/>
+    </Section>
+    <Section name="guiOffscreen" mainRenderTarget="gui">
+        <Pass name="gui3d" renderTarget="gui" clearColor="0 0 0 0" clearDepth="1">
+            <Phase name="gui" shader="flat" sort="None" lightMode="Off">
+                <Sequence shader="shape"/>
+            </Phase>
+        </Pass>
+    </Section>
+</RenderPath>
+)";
+}
+
+bool
+RenderPath::Write(const std::filesystem::path& shaderFolder, const std::filesystem::path& shaderSource)
+{
+    if (!TextFile::Write(shaderFolder / "dx9hdr_renderpath.xml", Xml()))
+    {
+        return false;
+    }
+    std::error_code error;
+    std::vector<std::filesystem::path> effects;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(shaderSource, error))
+    {
+        if (entry.is_regular_file())
+        {
+            effects.push_back(entry.path());
+        }
+    }
+    std::sort(effects.begin(), effects.end());
+    for (const std::filesystem::path& effect : effects)
+    {
+        std::filesystem::copy_file(effect, shaderFolder / effect.filename(),
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        if (error)
+        {
+            break;
+        }
+    }
+    if (error || effects.empty())
+    {
+        std::fprintf(stderr, "demodata: cannot copy the effect files of '%s'\n", shaderSource.c_str());
+        return false;
+    }
+    return true;
+}
+} // namespace DemoData

@@ -1,0 +1,274 @@
+//------------------------------------------------------------------------------
+//  demodata/scenes.cc
+//------------------------------------------------------------------------------
+#include "scenes.h"
+#include "kernel/nkernelserver.h"
+#include "scene/nshapenode.h"
+#include "scene/ntransformnode.h"
+#include "textfile.h"
+#include "tools/nmeshbuilder.h"
+#include "worldtables.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace DemoData
+{
+namespace
+{
+/// the eight corners of a box, bit 0 for +x, bit 1 for +y, bit 2 for +z
+vector3
+Corner(const Scenes::Box& box, int bits)
+{
+    return vector3(box.center.x + ((bits & 1) ? box.halfSize.x : -box.halfSize.x),
+                   box.center.y + ((bits & 2) ? box.halfSize.y : -box.halfSize.y),
+                   box.center.z + ((bits & 4) ? box.halfSize.z : -box.halfSize.z));
+}
+
+/// the faces of a box: four corner bits each, clockwise seen from outside, and the outward normal
+struct Face
+{
+    int corners[4];
+    vector3 normal;
+};
+const Face Faces[] = {
+    { { 0, 2, 3, 1 }, vector3(0.0f, 0.0f, -1.0f) }, { { 4, 5, 7, 6 }, vector3(0.0f, 0.0f, 1.0f) },
+    { { 0, 4, 6, 2 }, vector3(-1.0f, 0.0f, 0.0f) }, { { 1, 3, 7, 5 }, vector3(1.0f, 0.0f, 0.0f) },
+    { { 2, 6, 7, 3 }, vector3(0.0f, 1.0f, 0.0f) },  { { 0, 1, 5, 4 }, vector3(0.0f, -1.0f, 0.0f) },
+};
+
+/// the two triangles of a face's four corners
+const int QuadTriangles[2][3] = { { 0, 1, 2 }, { 0, 2, 3 } };
+
+/// a box of a centre and half extents
+Scenes::Box
+B(float x, float y, float z, float hx, float hy, float hz)
+{
+    return { vector3(x, y, z), vector3(hx, hy, hz) };
+}
+
+/// the six thin walls around the camera's space, of half extents
+std::vector<Scenes::Box>
+Walls(float hx, float hy, float hz)
+{
+    const float t = 0.5f;
+    return { B(0, hy, 0, hx, t, hz),  B(0, -hy, 0, hx, t, hz), B(hx, 0, 0, t, hy, hz),
+             B(-hx, 0, 0, t, hy, hz), B(0, 0, hz, hx, hy, t),  B(0, 0, -hz, hx, hy, t) };
+}
+
+/// the tower parts: base, turret, top and barrel
+const std::vector<Scenes::Box> TowerBoxes = { B(0, 1.5f, 0, 2, 1.5f, 2), B(0, 3.5f, 0, 1.2f, 0.5f, 1.2f),
+                                              B(0, 4.5f, 0, 0.8f, 0.5f, 0.8f), B(0, 4.5f, 1.8f, 0.2f, 0.2f, 1.2f) };
+/// the resources whose physics is a rigid body
+const char* const MovingResources[] = { "towers/tower_01",    "projectiles/projectile", "projectiles/smoke",
+                                        "projectiles/flak",   "capsules/capsule",       "towers/tower_rubble",
+                                        "towers/antiprojectile" };
+/// the shader of the scene shapes
+const char* const SceneShader = "static";
+
+bool
+Contains(const char* const* names, size_t count, const std::string& name)
+{
+    for (size_t i = 0; i < count; i++)
+    {
+        if (name == names[i])
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+Scenes::Scenes(nKernelServer* kernel) :
+    kernel(kernel)
+{
+    if (!this->kernel->Lookup("/sys/servers/script"))
+    {
+        this->kernel->New("nbinscriptserver", "/sys/servers/script");
+    }
+}
+
+std::vector<Scenes::Resource>
+Scenes::GraphicsResources()
+{
+    std::vector<Resource> resources = {
+        { "towers/tower_01", "grey", TowerBoxes },
+        { "towers/tower_01_red", "red", TowerBoxes },
+        { "towers/tower_01_green", "green", TowerBoxes },
+        { "effects/tower_selection", "glow", { B(0, 0.1f, 0, 3, 0.1f, 3) } },
+        { "towers/tower_turret_1", "grey", { TowerBoxes[1] } },
+        { "towers/tower_top_1", "grey", { TowerBoxes[2] } },
+        { "towers/tower_top_damage_1", "dark", { TowerBoxes[2] } },
+        { "towers/tower_01_barrel", "dark", { TowerBoxes[3] } },
+        { "towers/tower_01_barrel_shoot", "glow", { TowerBoxes[3] } },
+        { "towers/tower_01_barrel_reload", "grey", { TowerBoxes[3] } },
+        { "placeholders/threed_sight", "glow", { B(0, 0, 0, 0.3f, 0.3f, 0.3f) } },
+        { "towers/antiprojectile", "glow", { B(0, 0, 0, 1, 1, 1) } },
+        { "towers/tower_rubble", "dark", { B(0, 0.5f, 0, 2, 0.5f, 2) } },
+        { "projectiles/projectile", "dark", { B(0, 0, 0, 0.3f, 0.3f, 0.3f) } },
+        { "projectiles/smoke", "grey", { B(0, 0, 0, 0.3f, 0.3f, 0.3f) } },
+        { "projectiles/flak", "red", { B(0, 0, 0, 0.3f, 0.3f, 0.3f) } },
+        { "capsules/capsule", "glow", { B(0, 0, 0, 0.5f, 1, 0.5f) } },
+        { "tornlobers/Esmeralda", "red", { B(0, 1, 0, 0.4f, 1, 0.4f) } },
+        { "tornlobers/Balthazar", "green", { B(0, 1, 0, 0.4f, 1, 0.4f) } },
+        { "levels/water", "water", { B(0, 0, 0, 120, 0.5f, 30) } },
+        { "levels/flycambox", "glow", Walls(130, 40, 130) },
+        { "levels/spectatecambox", "glow", Walls(110, 35, 110) },
+        { "obstacles/crate", "wood", { B(0, 0, 0, 1, 1, 1) } },
+        { "obstacles/crate_destroyed", "dark", { B(0, -0.7f, 0, 1, 0.3f, 1) } },
+    };
+    for (int i = 1; i <= WorldTables::MaxTeams; i++)
+    {
+        resources.push_back({ "towers/tower_base_" + std::to_string(i), "grey", { TowerBoxes[0] } });
+        resources.push_back({ "towers/tower_base_damage_" + std::to_string(i), "dark", { TowerBoxes[0] } });
+    }
+    for (const char* effect : { "tower_teleport", "punk_mark", "projectile_watersplash", "projectile_explosion",
+                                "projectile_smokebomb", "projectile_flak", "tower_muzzle_smoke", "tower_explosion",
+                                "tower_rubble_disappear", "watersplash_capsule" })
+    {
+        resources.push_back({ std::string("effects/") + effect, "glow", { B(0, 0, 0, 0.5f, 0.5f, 0.5f) } });
+    }
+    resources.push_back({ "levels/startscreen_level_ground", "ground", { B(0, -1, 0, 120, 1, 120) } });
+    for (const std::string& level : WorldTables::MatchLevels())
+    {
+        resources.push_back({ "levels/" + level + "_ground", "ground", { B(0, -1, 0, 120, 1, 120) } });
+        for (int teams = 1; teams <= WorldTables::MaxTeams; teams++)
+        {
+            for (int team = 0; team < teams; team++)
+            {
+                const vector3 at = WorldTables::StartPosition(teams, team);
+                resources.push_back({ "deploymentareas/" + level + "_" + std::to_string(teams) + "_" +
+                                          std::to_string(team),
+                                      "green",
+                                      { B(at.x, 0.05f, at.z, 10, 0.05f, 10) } });
+            }
+        }
+    }
+    return resources;
+}
+
+bool
+Scenes::Write(const std::filesystem::path& exportFolder)
+{
+    bool written = true;
+    for (const Resource& resource : GraphicsResources())
+    {
+        const bool moving = Contains(MovingResources, std::size(MovingResources), resource.name);
+        written = written && this->WriteMesh(exportFolder, resource) && this->WriteScene(exportFolder, resource) &&
+                  WritePhysics(exportFolder, resource, moving);
+    }
+    return written;
+}
+
+std::string
+Scenes::MeshName(const Resource& resource)
+{
+    std::string name = resource.name;
+    for (char& c : name)
+    {
+        c = (c == '/') ? '_' : c;
+    }
+    return "meshes:demo/" + name + ".nvx2";
+}
+
+bool
+Scenes::WriteMesh(const std::filesystem::path& exportFolder, const Resource& resource) const
+{
+    nMeshBuilder builder;
+    for (const Box& box : resource.boxes)
+    {
+        for (const Face& face : Faces)
+        {
+            const int first = builder.GetNumVertices();
+            for (int i = 0; i < 4; i++)
+            {
+                nMeshBuilder::Vertex v;
+                v.SetCoord(Corner(box, face.corners[i]));
+                v.SetNormal(face.normal);
+                v.SetUv(0, vector2((i == 1 || i == 2) ? 1.0f : 0.0f, (i >= 2) ? 1.0f : 0.0f));
+                builder.AddVertex(v);
+            }
+            for (const int* corners : QuadTriangles)
+            {
+                nMeshBuilder::Triangle t;
+                t.SetVertexIndices(first + corners[0], first + corners[1], first + corners[2]);
+                builder.AddTriangle(t);
+            }
+        }
+    }
+    const std::string relative = MeshName(resource).substr(sizeof("meshes:") - 1);
+    std::error_code error;
+    std::filesystem::create_directories((exportFolder / "meshes" / relative).parent_path(), error);
+    const std::string file = (exportFolder / "meshes" / relative).string();
+    if (error || !builder.Save(file.c_str()))
+    {
+        std::fprintf(stderr, "demodata: cannot write the mesh '%s'\n", file.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool
+Scenes::WriteScene(const std::filesystem::path& exportFolder, const Resource& resource) const
+{
+    const size_t slash = resource.name.find('/');
+    const std::string leaf = resource.name.substr(slash + 1);
+    const std::string path = "/tools/demodata/" + leaf;
+    nTransformNode* root = static_cast<nTransformNode*>(this->kernel->New("ntransformnode", path.c_str()));
+    this->kernel->PushCwd(root);
+    nShapeNode* model = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "model"));
+    this->kernel->PopCwd();
+    model->SetShader(SceneShader);
+    model->SetMesh(MeshName(resource).c_str());
+    model->SetTexture(nShaderState::DiffMap0, ("textures:demo/" + resource.colour + ".dds").c_str());
+    bbox3 bounds;
+    bounds.BeginExtend();
+    for (const Box& box : resource.boxes)
+    {
+        bounds.Extend(box.center - box.halfSize);
+        bounds.Extend(box.center + box.halfSize);
+    }
+    bounds.EndExtend();
+    model->SetLocalBox(bounds);
+    root->SetLocalBox(bounds);
+    const std::filesystem::path file = exportFolder / "gfxlib" / (resource.name + ".hx2");
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const bool saved = !error && root->SaveAs(file.c_str());
+    root->Release();
+    if (!saved)
+    {
+        std::fprintf(stderr, "demodata: cannot write the scene '%s'\n", file.c_str());
+    }
+    return saved;
+}
+
+bool
+Scenes::WritePhysics(const std::filesystem::path& exportFolder, const Resource& resource, bool rigidBody)
+{
+    std::string xml = "<?xml version=\"1.0\"?>\n<Physics>\n";
+    if (rigidBody)
+    {
+        xml += "  <Composite name=\"" + resource.name + "\" numBodies=\"1\" numJoints=\"0\" numMeshes=\"0\">\n";
+        xml += "    <RigidBody name=\"body\" numShapes=\"" + std::to_string(resource.boxes.size()) + "\" model=\"model\">\n";
+        for (const Box& box : resource.boxes)
+        {
+            char shape[256];
+            std::snprintf(shape, sizeof(shape),
+                          "      <BoxShape pos=\"%g %g %g\" rot=\"0 0 0 1\" size=\"%g %g %g\" mat=\"Metal\"/>\n",
+                          box.center.x, box.center.y, box.center.z, 2.0f * box.halfSize.x, 2.0f * box.halfSize.y,
+                          2.0f * box.halfSize.z);
+            xml += shape;
+        }
+        xml += "    </RigidBody>\n  </Composite>\n";
+    }
+    else
+    {
+        xml += "  <Composite name=\"" + resource.name + "\" numBodies=\"0\" numJoints=\"0\" numMeshes=\"1\">\n";
+        xml += "    <MeshShape file=\"" + MeshName(resource) + "\" mat=\"Stone\" meshGroup=\"0\"/>\n  </Composite>\n";
+    }
+    xml += "</Physics>\n";
+    return TextFile::Write(exportFolder / "physics" / (resource.name + ".xml"), xml);
+}
+} // namespace DemoData

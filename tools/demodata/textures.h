@@ -1,0 +1,42 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  DemoData::Textures
+//
+//  The demo's DDS textures (A8R8G8B8, one level) below a textures folder:
+//  "system/white.dds", the cursor pictures "gui/cursor.dds" and
+//  "gui/cursor_pushed.dds", the how-to pages' video surface
+//  "gui/howto_video.dds" and the plain colours of the scenes
+//  "demo/<colour>.dds".
+//------------------------------------------------------------------------------
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace DemoData
+{
+class Textures
+{
+public:
+    /// the width and height of the how-to video surface
+    static const uint32_t VideoSurfaceSize = 512;
+    /// the colours of the scene textures: name and B, G, R bytes
+    struct Colour
+    {
+        const char* name;
+        uint8_t b, g, r;
+    };
+    static const std::vector<Colour>& Colours();
+
+    /// write the textures into a folder; false when one cannot be written
+    static bool Write(const std::filesystem::path& texturesFolder);
+    /// the bytes of a square A8R8G8B8 DDS file of one colour
+    static std::vector<uint8_t> Plain(uint32_t size, uint8_t b, uint8_t g, uint8_t r, uint8_t a);
+    /// the bytes of the cursor picture: an arrow of a colour on a transparent ground
+    static std::vector<uint8_t> Cursor(uint8_t b, uint8_t g, uint8_t r);
+
+private:
+    /// write the bytes of a file
+    static bool WriteFile(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
+};
+} // namespace DemoData

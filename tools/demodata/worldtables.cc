@@ -1,0 +1,438 @@
+//------------------------------------------------------------------------------
+//  demodata/worldtables.cc
+//------------------------------------------------------------------------------
+#include "worldtables.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace DemoData
+{
+namespace
+{
+/// the columns of every entity table with their zero values
+const std::vector<std::pair<const char*, const char*>> EntityColumns = {
+    { "Id", "" },
+    { "Name", "" },
+    { "Transform", "0 0 0" },
+    { "Graphics", "" },
+    { "Physics", "" },
+    { "PhysicCategory", "" },
+    { "Pickable", "None" },
+    { "ColorID", "0" },
+    { "TornloberOffset", "0 0 0" },
+    { "TowerCameraPosition", "0 0 0" },
+    { "TowerCameraOffset", "0 0 0" },
+    { "TowerCameraLookatDirection", "0 0 0" },
+    { "FirePowerBarStartAngle", "0" },
+    { "CameraFocus", "0" },
+    { "InputFocus", "0" },
+    { "OccupyingTower", "0" },
+    { "HasArrived", "0" },
+    { "ProjectileID", "0" },
+    { "IdOfEntityToFocusWhenDone", "0" },
+    { "CurrentAmmo", "0" },
+    { "MaxAmmunition", "0" },
+    { "ReloadTime", "0" },
+    { "ChargeTimeModifier", "0" },
+    { "Damage", "0" },
+    { "RubbleName", "" },
+    { "MaxVelocity", "0" },
+    { "CameraDefaultTheta", "0" },
+    { "CameraLowStop", "0" },
+    { "CameraHighStop", "0" },
+    { "CameraDistance", "0" },
+    { "CameraMinDistance", "0" },
+    { "SoundResource", "" },
+    { "DefaultAmmunition", "Projectile" },
+    { "Health", "0" },
+    { "Destructable", "0" },
+    { "DestroyedGraphics", "" },
+    { "TowerAimDegrees_MaxX", "0" },
+    { "TowerAimDegrees_MinX", "0" },
+    { "TowerAimDegrees_MaxY", "0" },
+    { "TowerAimDegrees_MinY", "0" },
+    { "TowerAimScaleX", "0" },
+    { "TowerAimScaleY", "0" },
+    { "TowerTurnRateX", "0" },
+    { "TowerTurnRateY", "0" },
+    { "TowerFirePower_Min", "0" },
+    { "TowerFirePower_Max", "0" },
+    { "TowerFirePower_Tweak", "0" },
+    { "TowerRecoilTime", "0" },
+    { "TowerBarrelOffset", "0 0 0" },
+    { "TowerCameraShake", "0 0 0" },
+    { "TowerFireShakeIntensity", "0" },
+    { "TowerFireShakeRange", "0" },
+    { "TowerFireShakeDuration", "0" },
+};
+
+/// the tuning of the towers
+const std::vector<std::pair<std::string, std::string>> TowerTuning = {
+    { "Graphics", "towers/tower_01_red" },
+    { "Physics", "towers/tower_01" },
+    { "PhysicCategory", "Tower" },
+    { "TornloberOffset", "0 6 0" },
+    { "TowerCameraPosition", "0 8 -14" },
+    { "TowerCameraOffset", "0 2 0" },
+    { "TowerCameraLookatDirection", "0 -0.2 1" },
+    { "FirePowerBarStartAngle", "0" },
+    { "Health", "100" },
+    { "DefaultAmmunition", "Projectile" },
+    { "TowerAimDegrees_MaxX", "180" },
+    { "TowerAimDegrees_MinX", "-180" },
+    { "TowerAimDegrees_MaxY", "60" },
+    { "TowerAimDegrees_MinY", "-5" },
+    { "TowerAimScaleX", "0.2" },
+    { "TowerAimScaleY", "0.2" },
+    { "TowerTurnRateX", "2" },
+    { "TowerTurnRateY", "2" },
+    { "TowerFirePower_Min", "10" },
+    { "TowerFirePower_Max", "60" },
+    { "TowerFirePower_Tweak", "25" },
+    { "TowerRecoilTime", "0.5" },
+    { "TowerBarrelOffset", "0 5 2" },
+    { "TowerCameraShake", "0.2 0.2 0.2" },
+    { "TowerFireShakeIntensity", "0.3" },
+    { "TowerFireShakeRange", "60" },
+    { "TowerFireShakeDuration", "0.4" },
+};
+
+/// the shots: template, graphics, collide category, damage, shells and reload seconds
+struct ShotData
+{
+    const char* id;
+    const char* graphics;
+    const char* category;
+    const char* damage;
+    const char* ammunition;
+    const char* reload;
+};
+const ShotData Shots[] = {
+    { "Projectile", "projectiles/projectile", "Projectile", "60", "5", "3" },
+    { "Smoke", "projectiles/smoke", "Projectile", "10", "3", "4" },
+    { "Flak", "projectiles/flak", "DummyProjectile", "30", "4", "2" },
+};
+
+/// the plain shot's damage in scripted matches: at least a tower's health
+const char* const ScriptedShotDamage = "100";
+
+/// the radius of the circle the start positions stand on
+const float StartRadius = 40.0f;
+/// the centre of the camera walls
+const char* const CameraBoxCenter = "0 20 0";
+} // namespace
+
+const std::vector<std::string>&
+WorldTables::MatchLevels()
+{
+    static const std::vector<std::string> levels = { "nightlevel", "level01" };
+    return levels;
+}
+
+vector3
+WorldTables::StartPosition(int teams, int team)
+{
+    const float angle = 6.2831853f * (float)team / (float)teams;
+    return vector3(StartRadius * std::sin(angle), 0.0f, -StartRadius * std::cos(angle));
+}
+
+std::vector<std::pair<std::string, std::string>>
+WorldTables::DynamicAttributes()
+{
+    return { { "Pickable", "string" } };
+}
+
+WorldTables::WorldTables(Variant variant) :
+    nextGuid(1)
+{
+    TableData attributes{ "_Attributes", { "AttrName", "AttrType", "AttrReadWrite", "AttrDynamic" } };
+    for (const auto& [name, type] : DynamicAttributes())
+    {
+        attributes.AddRow({ name, type, "1", "1" });
+    }
+    this->staticTables.push_back(attributes);
+    this->staticTables.push_back(TableData(
+        "_Categories",
+        { "CategoryName", "IsVirtualCategory", "IsSpecialCategory", "CategoryTemplateTable", "CategoryInstanceTable" }));
+    this->gameTables.push_back(TableData("_Globals", { "CurrentLevel" }, { { "" } }));
+    this->AddLevels();
+    this->AddGameTemplates(variant);
+    for (const std::string& level : MatchLevels())
+    {
+        this->AddMatchLevel(level);
+    }
+    this->AddLocale();
+}
+
+TableData&
+WorldTables::Table(std::vector<TableData>& tables, const std::string& name)
+{
+    for (TableData& table : tables)
+    {
+        if (table.name == name)
+        {
+            return table;
+        }
+    }
+    std::fprintf(stderr, "demodata: no table '%s'\n", name.c_str());
+    std::abort();
+}
+
+void
+WorldTables::AddCategory(const std::string& name, bool withTemplates, bool withInstances,
+                         const std::vector<std::string>& templates)
+{
+    const std::string templateTable = withTemplates ? "_Template_" + name : "";
+    const std::string instanceTable = withInstances ? "_Instance_" + name : "";
+    this->AddCategoryRow(name, templateTable, instanceTable);
+    if (withTemplates)
+    {
+        TableData table{ templateTable };
+        for (const auto& [column, value] : EntityColumns)
+        {
+            table.AddColumn(column, value);
+        }
+        for (const std::string& id : templates)
+        {
+            std::vector<std::string> row;
+            for (const auto& column : EntityColumns)
+            {
+                row.push_back(column.second);
+            }
+            row[0] = id;
+            row[1] = id;
+            table.rows.push_back(row);
+        }
+        this->staticTables.push_back(table);
+    }
+    if (withInstances)
+    {
+        TableData table{ instanceTable, { "Guid", "_Level", "_Layers" } };
+        table.primaryColumn = 0;
+        for (const auto& column : EntityColumns)
+        {
+            table.columns.push_back(column.first);
+        }
+        this->gameTables.push_back(table);
+    }
+}
+
+void
+WorldTables::AddCategoryRow(const std::string& name, const std::string& templateTable, const std::string& instanceTable)
+{
+    this->Table(this->staticTables, "_Categories").AddRow({ name, "0", "0", templateTable, instanceTable });
+}
+
+void
+WorldTables::SetTemplate(const std::string& category, const std::string& templateId, const std::string& column,
+                         const std::string& value)
+{
+    TableData& table = this->Table(this->staticTables, "_Template_" + category);
+    const int index = table.ColumnIndex(column);
+    for (std::vector<std::string>& row : table.rows)
+    {
+        if ((index >= 0) && (row[0] == templateId))
+        {
+            row[index] = value;
+            return;
+        }
+    }
+    std::fprintf(stderr, "demodata: no template '%s' or column '%s' in '%s'\n", templateId.c_str(), column.c_str(),
+                 category.c_str());
+    std::abort();
+}
+
+void
+WorldTables::AddInstance(const std::string& category, const std::string& name, const std::string& level,
+                         const std::string& transform, const std::vector<std::pair<std::string, std::string>>& values)
+{
+    TableData& table = this->Table(this->gameTables, "_Instance_" + category);
+    std::vector<std::string> row = { std::to_string(this->nextGuid++), level, "" };
+    for (const auto& column : EntityColumns)
+    {
+        row.push_back(column.second);
+    }
+    row[table.ColumnIndex("Id")] = name;
+    row[table.ColumnIndex("Name")] = name;
+    row[table.ColumnIndex("Transform")] = transform;
+    for (const auto& [column, value] : values)
+    {
+        const int index = table.ColumnIndex(column);
+        if (index < 0)
+        {
+            std::fprintf(stderr, "demodata: no column '%s' in '%s'\n", column.c_str(), table.name.c_str());
+            std::abort();
+        }
+        row[index] = value;
+    }
+    table.rows.push_back(row);
+}
+
+void
+WorldTables::AddLevels()
+{
+    this->AddCategoryRow("Levels", "_Template_Levels", "");
+    TableData levelTemplates{ "_Template_Levels", { "Id", "Name", "FatLevel" } };
+    TableData levels{ "_Instance_Levels", { "Id", "Name", "Center", "Extents", "_Layers", "NavMesh" } };
+    levels.primaryColumn = 0;
+    for (const char* level : { "_dummy_", "startscreen_level", "nightlevel", "level01" })
+    {
+        levelTemplates.AddRow({ level, level, "0" });
+        levels.AddRow({ level, level, "0 10 0", "120 40 120", "", "" });
+    }
+    this->staticTables.push_back(levelTemplates);
+    this->gameTables.push_back(levels);
+
+    this->AddCategoryRow("_Environment", "", "_Instance__Environment");
+    TableData environment{ "_Instance__Environment", { "Guid", "_Level", "_Layers", "_ID", "Graphics", "AnimPath",
+                                                       "Transform" } };
+    environment.primaryColumn = 0;
+    this->gameTables.push_back(environment);
+
+    this->AddCategory("MenuCamera", false, true);
+    // the start screen: a red and a green tower on the ground before the menu camera
+    this->AddInstance("MenuCamera", "menu_maincamera", "startscreen_level", "0 12 -40");
+    this->AddEnvironment("startscreen_level", "levels/startscreen_level_ground", "0 0 0");
+    this->AddEnvironment("startscreen_level", "towers/tower_01_red", "-6 0 0 30");
+    this->AddEnvironment("startscreen_level", "towers/tower_01_green", "6 0 0 -30");
+}
+
+void
+WorldTables::AddGameTemplates(Variant variant)
+{
+    this->AddCategory("Simple", true, true);
+    this->AddCategory("Simpler", true, true);
+    this->AddCategory("Tower", true, true, { "Tower" });
+    for (const auto& [column, value] : TowerTuning)
+    {
+        this->SetTemplate("Tower", "Tower", column, value);
+    }
+    this->SetTemplate("Tower", "Tower", "Pickable", "Tower");
+    if (Scripted == variant)
+    {
+        this->SetTemplate("Tower", "Tower", "TowerTurnRateX", "0");
+        this->SetTemplate("Tower", "Tower", "TowerTurnRateY", "0");
+    }
+
+    std::vector<std::string> shots;
+    for (const ShotData& shot : Shots)
+    {
+        shots.push_back(shot.id);
+    }
+    this->AddCategory("Projectile", true, true, shots);
+    for (const ShotData& shot : Shots)
+    {
+        for (const auto& [column, value] : std::vector<std::pair<const char*, const char*>>{
+                 { "Graphics", shot.graphics },
+                 { "Physics", shot.graphics },
+                 { "PhysicCategory", shot.category },
+                 { "Pickable", "Projectile" },
+                 { "Damage", shot.damage },
+                 { "MaxAmmunition", shot.ammunition },
+                 { "CurrentAmmo", shot.ammunition },
+                 { "ReloadTime", shot.reload },
+                 { "ChargeTimeModifier", "1.5" },
+                 { "MaxVelocity", "80" },
+                 { "RubbleName", "DestroyedTower" } })
+        {
+            this->SetTemplate("Projectile", shot.id, column, value);
+        }
+    }
+    if (Scripted == variant)
+    {
+        this->SetTemplate("Projectile", "Projectile", "Damage", ScriptedShotDamage);
+    }
+
+    this->AddCategory("AntiProjectile", true, true, { "AntiProjectile" });
+    this->SetTemplate("AntiProjectile", "AntiProjectile", "Graphics", "towers/antiprojectile");
+    this->SetTemplate("AntiProjectile", "AntiProjectile", "Physics", "towers/antiprojectile");
+    this->SetTemplate("AntiProjectile", "AntiProjectile", "PhysicCategory", "AntiProjectile");
+    this->SetTemplate("AntiProjectile", "AntiProjectile", "Pickable", "AntiProjectile");
+
+    this->AddCategory("Capsule", true, true, { "Capsule" });
+    this->SetTemplate("Capsule", "Capsule", "Graphics", "capsules/capsule");
+    this->SetTemplate("Capsule", "Capsule", "Physics", "capsules/capsule");
+    this->SetTemplate("Capsule", "Capsule", "PhysicCategory", "Capsule");
+    this->SetTemplate("Capsule", "Capsule", "Pickable", "Capsule");
+    this->SetTemplate("Capsule", "Capsule", "MaxVelocity", "12");
+
+    this->AddCategory("DestroyedTower", true, true, { "DestroyedTower" });
+    this->SetTemplate("DestroyedTower", "DestroyedTower", "Graphics", "towers/tower_rubble");
+    this->SetTemplate("DestroyedTower", "DestroyedTower", "Physics", "towers/tower_rubble");
+    this->SetTemplate("DestroyedTower", "DestroyedTower", "PhysicCategory", "SmallObstacle");
+    this->SetTemplate("DestroyedTower", "DestroyedTower", "Pickable", "SmallObstacle");
+
+    this->AddCategory("Tornlober", true, true, { "Esmeralda", "Balthazar" });
+    for (const char* tornlober : { "Esmeralda", "Balthazar" })
+    {
+        this->SetTemplate("Tornlober", tornlober, "Graphics", std::string("tornlobers/") + tornlober);
+        this->SetTemplate("Tornlober", tornlober, "MaxVelocity", "6");
+    }
+
+    this->AddCategory("FreeCamera", true, true, { "FreeCamera" });
+    this->SetTemplate("FreeCamera", "FreeCamera", "Transform", CameraBoxCenter);
+    this->AddCategory("Obstacle", false, true);
+    this->AddCategory("StartPos", false, true);
+}
+
+void
+WorldTables::AddEnvironment(const std::string& level, const std::string& graphics, const std::string& transform)
+{
+    const std::string guid = std::to_string(this->nextGuid++);
+    this->Table(this->gameTables, "_Instance__Environment")
+        .AddRow({ guid, level, "", level + "_" + guid, graphics, "", transform });
+}
+
+void
+WorldTables::AddMatchLevel(const std::string& level)
+{
+    this->AddEnvironment(level, "levels/" + level + "_ground", "0 0 0");
+    this->AddInstance("Simple", "Water", level, "0 -0.5 90",
+                      { { "Graphics", "levels/water" }, { "Physics", "levels/water" },
+                        { "PhysicCategory", "Obstacle" }, { "Pickable", "Obstacle" } });
+    for (const char* box : { "FlyCamBox", "SpectateCamBox" })
+    {
+        const std::string resource = std::string("levels/") + (box[0] == 'F' ? "flycambox" : "spectatecambox");
+        this->AddInstance("Simple", std::string(box) + "_" + level, level, CameraBoxCenter,
+                          { { "Graphics", resource }, { "Physics", resource }, { "PhysicCategory", box } });
+    }
+    for (int i = 0; i < 6; i++)
+    {
+        const float angle = (float)i * 1.0472f + 0.5236f;
+        char at[64];
+        std::snprintf(at, sizeof(at), "%.3f 1 %.3f", 18.0f * std::cos(angle), 18.0f * std::sin(angle));
+        this->AddInstance("Obstacle", level + "_obstacle_" + std::to_string(i), level, at,
+                          { { "Graphics", "obstacles/crate" },
+                            { "Physics", "obstacles/crate" },
+                            { "PhysicCategory", "Obstacle" },
+                            { "Pickable", "Obstacle" },
+                            { "Destructable", "1" },
+                            { "Health", "50" },
+                            { "DestroyedGraphics", "obstacles/crate_destroyed" } });
+    }
+    for (int teams = 1; teams <= MaxTeams; teams++)
+    {
+        for (int team = 0; team < teams; team++)
+        {
+            // facing the centre
+            const vector3 p = StartPosition(teams, team);
+            const float yaw = std::atan2(-p.x, -p.z) * 180.0f / 3.14159265f;
+            char at[64];
+            std::snprintf(at, sizeof(at), "%.3f 0 %.3f %.3f", p.x, p.z, yaw);
+            this->AddInstance("StartPos", "startpos_" + std::to_string(teams) + "_" + std::to_string(team), level,
+                              at);
+        }
+    }
+}
+
+void
+WorldTables::AddLocale()
+{
+    TableData locale{ "_Locale", { "LocaId", "LocaText" } };
+    locale.AddRow({ "sui_game_title", "Tarnhold" });
+    locale.AddRow({ "sui_ready", "Ready" });
+    this->localeTables.push_back(locale);
+}
+} // namespace DemoData

@@ -1,0 +1,78 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  DemoData::WorldTables
+//
+//  The tables of the demo world: the static database (attributes declared
+//  at run time, categories, level and entity templates), the game database
+//  (levels, globals, the entities of every level) and the locale database.
+//  Levels: "_dummy_", "startscreen_level" (the menu camera before ground
+//  and two towers) and the match
+//  levels "nightlevel" and "level01", each with ground, water, obstacles,
+//  the fly and spectate camera walls, and a start position for every team
+//  of every team count from one to eight. The variant for scripted matches
+//  turns no tower by itself (turn rates 0, so a shot leaves along the
+//  tower's own axis) and destroys a tower with one plain shot.
+//------------------------------------------------------------------------------
+#include "mathlib/vector3.h"
+#include "tabledata.h"
+
+#include <string>
+#include <vector>
+
+namespace DemoData
+{
+class WorldTables
+{
+public:
+    /// the match levels, in the order of their indices
+    static const std::vector<std::string>& MatchLevels();
+    /// the largest number of teams in a match
+    static const int MaxTeams = 8;
+    /// where a team's start position stands: on a circle around the level's centre
+    static vector3 StartPosition(int teams, int team);
+    /// the names and types of the attributes declared by the static database
+    static std::vector<std::pair<std::string, std::string>> DynamicAttributes();
+
+    /// the kinds of the set
+    enum Variant
+    {
+        Play,
+        Scripted,
+    };
+
+    /// build the tables of a variant
+    explicit WorldTables(Variant variant = Play);
+
+    std::vector<TableData> staticTables;
+    std::vector<TableData> gameTables;
+    std::vector<TableData> localeTables;
+
+private:
+    /// a table of the static or game database by name; it must exist
+    TableData& Table(std::vector<TableData>& tables, const std::string& name);
+    /// a category: its row, a template table (the entity columns, one row per template) when asked
+    /// and an instance table (the entity columns after Guid, _Level and _Layers) when asked
+    void AddCategory(const std::string& name, bool withTemplates, bool withInstances,
+                     const std::vector<std::string>& templates = {});
+    /// a "_Categories" row
+    void AddCategoryRow(const std::string& name, const std::string& templateTable, const std::string& instanceTable);
+    /// set a value of a template row
+    void SetTemplate(const std::string& category, const std::string& templateId, const std::string& column,
+                     const std::string& value);
+    /// append an instance: name, level, placement and further column values
+    void AddInstance(const std::string& category, const std::string& name, const std::string& level,
+                     const std::string& transform, const std::vector<std::pair<std::string, std::string>>& values = {});
+    /// the levels and their globals
+    void AddLevels();
+    /// the templates of the game's entities
+    void AddGameTemplates(Variant variant);
+    /// an environment object of a level: its graphics (and physics of the same name) and placement
+    void AddEnvironment(const std::string& level, const std::string& graphics, const std::string& transform);
+    /// the entities of a match level
+    void AddMatchLevel(const std::string& level);
+    /// the text table
+    void AddLocale();
+
+    int nextGuid;
+};
+} // namespace DemoData
