@@ -159,6 +159,12 @@ FlyCamLevelTest::SetUp()
 
     this->StartMenu();
     Game::Server::Instance()->AttachManager(FlyCamLevelShapes::Create());
+    this->ConnectToMatch();
+}
+
+void
+FlyCamLevelTest::ConnectToMatch()
+{
     int port = 0;
     const int listener = MatchPeer::Listen(&port);
     ASSERT_GE(listener, 0);

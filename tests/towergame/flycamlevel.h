@@ -12,7 +12,8 @@
 //  x, z in [-150, 150]; the camera box (FlyCamBox) with its inner faces at
 //  x = ±100, y = 1 and 60, z = ±100; team 0's deployment area
 //  (DeploymentArea) from y = -0.1 to 0.2 over x in [-40, 40], z in
-//  [-50, 10]. A scripted host is connected; SetUpMatch puts this player
+//  [-50, 10]. A scripted host is connected unless ConnectToMatch is
+//  overridden; SetUpMatch puts this player
 //  (client id 0, colour 4) into team 0 of two, placing towers 0 and 1.
 //------------------------------------------------------------------------------
 #include "input2/key.h"
@@ -43,6 +44,8 @@ protected:
     void TearDown() override;
     /// more of the world, added before it is written; nothing by default
     virtual void AddToWorld();
+    /// connect the match client once the menu runs: to the scripted host by default
+    virtual void ConnectToMatch();
 
     /// the match records of the host: lobby settings with a deploy time, teams, colour and tower share;
     /// drops what the client answered

@@ -13,87 +13,16 @@
 #include "ingamemenu.h"
 #include "kernel/ntimeserver.h"
 #include "managers/entitymanager.h"
-#include "message/entitymessages.h"
-#include "message/gfxmessages.h"
 #include "net/gameclient.h"
 #include "net/netmessages.h"
-#include "physics/boxshape.h"
 #include "physics/collidecategory.h"
-#include "physics/composite.h"
 #include "physics/contactpoint.h"
-#include "physics/entity.h"
 #include "physics/filterset.h"
-#include "physics/level.h"
-#include "physics/materialtable.h"
 #include "physics/server.h"
-#include "properties/towerproperty.h"
-#include "properties/towersettransform.h"
+#include "standingtower.h"
 #include "towerhud.h"
 
 #include <cstring>
-
-namespace Properties
-{
-/// a tower property without parts, tuning or frame work, whose physics is one
-/// Tower box standing on the tower's position with the tower as its user data
-class StandingTower : public Properties::TowerProperty
-{
-    FrameworkDeclareClass(StandingTower);
-
-public:
-    void SetupAcceptedMessages() override
-    {
-        this->AcceptMessage(Message::GetPhysicsEntity::Id);
-        Properties::TowerProperty::SetupAcceptedMessages();
-    }
-    void SetupCallbacks() override {}
-    void OnLoad() override { Game::Property::OnLoad(); }
-    void OnActivate() override
-    {
-        Properties::TowerProperty::OnActivate();
-        Physics::Server* server = Physics::Server::Instance();
-        matrix44 boxCentre;
-        boxCentre.SetPosition(vector3(0.0f, 5.0f, 0.0f));
-        Ptr<Physics::Composite> composite = server->CreateComposite();
-        composite->BeginShapes(1);
-        composite->AddShape(server->CreateBoxShape(boxCentre, Physics::MaterialTable::StringToMaterialType("Wood"),
-                                                   vector3(6.0f, 10.0f, 6.0f), 0));
-        composite->EndShapes();
-        this->body = Physics::Entity::Create();
-        this->body->SetComposite(composite);
-        this->body->SetCollideCategory(Physics::Tower);
-        this->body->SetUserData((int)this->GetEntity()->GetUniqueId());
-        this->body->SetTransform(this->GetEntity()->GetTransform());
-        server->GetLevel()->AttachEntity(this->body);
-    }
-    void OnDeactivate() override
-    {
-        Physics::Server::Instance()->GetLevel()->RemoveEntity(this->body);
-        this->body = nullptr;
-        Properties::TowerProperty::OnDeactivate();
-    }
-    void HandleMessage(Message::Msg* msg) override
-    {
-        if (msg->CheckId(Message::GetPhysicsEntity::Id))
-        {
-            static_cast<Message::GetPhysicsEntity*>(msg)->SetEntity(this->body);
-        }
-        else if (msg->CheckId(Message::TowerSetTransform::Id))
-        {
-            const matrix44& m = static_cast<Message::TowerSetTransform*>(msg)->GetTransform();
-            this->GetEntity()->SetTransform(m, true);
-            this->body->SetTransform(m);
-        }
-        else if (!msg->CheckId(Message::GfxSetVisible::Id))
-        {
-            Properties::TowerProperty::HandleMessage(msg);
-        }
-    }
-
-    Ptr<Physics::Entity> body;
-};
-FrameworkImplementClass(Properties::StandingTower, Properties::TowerProperty);
-} // namespace Properties
 
 namespace SwitchTowerTest
 {
@@ -121,29 +50,7 @@ EngineTime()
 class SwitchTowerTest : public FlyCamLevelTest
 {
 protected:
-    void AddToWorld() override
-    {
-        StandingTower::RegisterWithFactory();
-        for (WorldTest::BluePrintData& blueprint : this->world.blueprints)
-        {
-            if (blueprint.type == "Tower")
-            {
-                blueprint.properties = { "StandingTower" };
-            }
-        }
-        this->world.StaticTable("_Template_Tower").AddColumn("TornloberOffset", "BLOB", "V3(0, 13, 0)");
-        this->world.GameTable("_Instance_Tower").AddColumn("TornloberOffset", "BLOB", "V3(0, 13, 0)");
-        this->world.AddCategory("Tornlober", "_Template_Tornlober", "_Instance_Tornlober");
-        this->world.StaticTable("_Template_Tornlober").rows.push_back({ "'Esmeralda'" });
-        for (WorldTest::TableData* table :
-             { &this->world.StaticTable("_Template_Tornlober"), &this->world.GameTable("_Instance_Tornlober") })
-        {
-            table->AddColumn("Name", "TEXT", "''");
-            table->AddColumn("Transform", "BLOB", "M(0, 0, 0)");
-            table->AddColumn("CameraFocus", "INTEGER", "1");
-        }
-        this->world.blueprints.push_back({ "Tornlober", "Entity", {} });
-    }
+    void AddToWorld() override { StandingTower::AddTo(this->world); }
 
     /// from the deploy state into the switch-tower state, the own towers 0 and 1 placed under their mouse spots
     GameState_SwitchTower* Enter()

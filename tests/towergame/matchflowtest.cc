@@ -1,0 +1,265 @@
+//------------------------------------------------------------------------------
+//  matchflowtest.cc
+//
+//  A whole match on the fly-camera test level, this process hosting at the
+//  match port and a scripted player joined from outside: lobby, deploy,
+//  switch tower, battle, game over and score, driven frame by frame on a
+//  fixed frame time.
+//------------------------------------------------------------------------------
+#include "audio/audioentity.h"
+#include "flycamlevel.h"
+#include "game/entity.h"
+#include "gamestate_deploy.h"
+#include "kernel/ntimeserver.h"
+#include "net/gameclient.h"
+#include "net/gameserver.h"
+#include "net/netmessages.h"
+#include "standingtower.h"
+#include "ui/button.h"
+#include "ui/element.h"
+#include "ui/textlabel.h"
+#include "ui/textview.h"
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <thread>
+
+namespace
+{
+using Input2::Key;
+using Input2::MouseButton;
+using Strings = std::vector<std::string>;
+
+/// seconds of one frame
+const double FrameTime = 1.0 / 60.0;
+/// the most frames a wait may take before the test fails
+const int FrameCap = 600;
+/// where the mouse finds the spots of the own towers 0 and 1 on the deployment area
+const float TowerMouseX[] = { 0.5f, 0.3f };
+const float TowerMouseY = 0.9f;
+
+class MatchFlowTest : public FlyCamLevelTest
+{
+protected:
+    void AddToWorld() override { Properties::StandingTower::AddTo(this->world); }
+    /// the test hosts through the lobby instead
+    void ConnectToMatch() override {}
+
+    void TearDown() override
+    {
+        this->peer.Close();
+        GameClient::Instance()->LeaveMatch();
+        GameServer::Instance()->Shutdown();
+        FlyCamLevelTest::TearDown();
+    }
+
+    /// one frame at the next frame time; a state the frame chooses is entered and noted
+    void Step()
+    {
+        this->time += FrameTime;
+        nTimeServer::Instance()->SetTime(this->time);
+        const std::string next = this->Frame();
+        if (!next.empty() && (next != this->app->GetCurrentState().Get()))
+        {
+            this->states.push_back(next);
+            this->app->SetState(next.c_str());
+        }
+    }
+
+    /// frames until a condition holds, waiting a moment for socket traffic between them; fails past the cap
+    bool StepUntil(const char* what, const std::function<bool()>& condition)
+    {
+        for (int frame = 0; frame < FrameCap; frame++)
+        {
+            this->Step();
+            if (condition())
+            {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ADD_FAILURE() << what << ": not within " << FrameCap << " frames";
+        return false;
+    }
+
+    /// frames until the application is in a state
+    bool StepInto(const char* state)
+    {
+        return this->StepUntil(state, [&]() { return this->app->GetCurrentState() == state; });
+    }
+
+    /// raise a named button's event, then run a frame
+    void Choose(const char* name)
+    {
+        UI::Element* element = Element(name);
+        ASSERT_NE(nullptr, element) << name << " in " << this->app->GetCurrentState().Get() << ", open "
+                                    << testing::PrintToString(OpenResources());
+        element->PutEvent(static_cast<UI::Button*>(element)->GetEventName());
+        this->Step();
+    }
+
+    /// the mouse at a spot, two frames later: the mouse ray uses the view of the last frame drawn
+    void Point(float x, float y)
+    {
+        MoveMouse(x, y);
+        this->Step();
+        this->Step();
+    }
+
+    /// a left click: down and up before the next frame
+    void LeftClick()
+    {
+        Button(MouseButton::LeftButton, true);
+        Button(MouseButton::LeftButton, false);
+        this->Step();
+    }
+
+    /// host a match from the menu, the scripted player joining; in the lobby with both names shown
+    void HostWithPlayer()
+    {
+        this->ToMainMenu();
+        this->Choose("NewGame");
+        SetText("NameEntry", "Host");
+        this->Choose("HostGame");
+        ASSERT_TRUE(GameClient::Instance()->IsHosting());
+        ASSERT_TRUE(this->peer.Connect(GameServer::MatchPort));
+        NetMessage::PlayerJoined joined;
+        std::strncpy(joined.name, "Peer", sizeof(joined.name) - 1);
+        this->peer.Send(joined);
+        this->peer.Send(NetMessage::PlayerColor());
+        ASSERT_TRUE(this->StepUntil("the player in the lobby", []() {
+            UI::Element* name = Element("Frame_AllPlayers/Frame_Player1/Name");
+            return name && (static_cast<UI::TextLabel*>(name)->GetText() == "Peer");
+        }));
+    }
+
+    /// the types of the records the scripted player got, up to a quiet moment
+    Strings PeerRecords(int quietMs = 300)
+    {
+        Strings types;
+        for (std::vector<uint8_t> bytes = this->peer.Receive(quietMs); !bytes.empty();
+             bytes = this->peer.Receive(quietMs))
+        {
+            types.push_back(TypeName(bytes));
+        }
+        return types;
+    }
+
+    /// a record's type as a name for the ones the flow involves, else its number
+    static std::string TypeName(const std::vector<uint8_t>& bytes)
+    {
+        const NetMessageHeader header = NetMessage::Read<NetMessageHeader>(bytes.data());
+        switch (header.type)
+        {
+            case NetMessageType::PhaseDone: return "PhaseDone";
+            case NetMessageType::TowerPlaced: return "TowerPlaced";
+            case NetMessageType::Winner: return "Winner";
+            case NetMessageType::PlayerStats: return "PlayerStats";
+            default: return std::to_string(header.type);
+        }
+    }
+
+    /// the lines of a column of the score table
+    static Strings Column(const char* name)
+    {
+        Strings lines;
+        UI::Element* element = Element(name);
+        UI::TextView* view = (element && element->IsA(UI::TextView::RTTI)) ? static_cast<UI::TextView*>(element)
+                                                                            : nullptr;
+        for (int i = 0; view && (i < view->GetNumItems()); i++)
+        {
+            lines.push_back(static_cast<UI::TextLabel*>(view->GetItem(i))->GetText().Get());
+        }
+        return lines;
+    }
+
+    /// true while a window of a resource is open
+    static bool IsWindowOpen(const char* resource)
+    {
+        for (const std::string& open : OpenResources())
+        {
+            if (open.find(resource) != std::string::npos)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    MatchPeer peer;
+    Strings states;
+    double time = 100.0;
+};
+} // namespace
+
+TEST_F(MatchFlowTest, AHostedMatchRunsFromDeployThroughBattleAndGameOverToTheScore)
+{
+    GameClient* client = GameClient::Instance();
+    this->HostWithPlayer();
+    // two towers per team
+    SetText("NumberOfTowers", "3");
+    this->Choose("NumTowersIncDecButtonFrame/DecreaseNumOfTowers");
+    this->Choose("StartButton");
+    this->peer.Send(NetMessage::PlayerReady());
+    ASSERT_TRUE(this->StepInto("GameState_Deploy"));
+    EXPECT_EQ(client->GetOwnTeamIndex(), 0);
+    EXPECT_EQ(client->GetOwnTowerCount(), 2);
+    // the lobby's records end with the start of the match, then the host's client stops the joining
+    // with a statistics row per player
+    Strings lobby = this->PeerRecords();
+    ASSERT_GE(lobby.size(), 3u);
+    EXPECT_EQ(Strings(lobby.end() - 3, lobby.end()), (Strings{ "PhaseDone", "PlayerStats", "PlayerStats" }));
+
+    // deploy: each click through the mouse ray places a tower, the host's copy creates it
+    for (int index : { 0, 1 })
+    {
+        this->Point(TowerMouseX[index], TowerMouseY);
+        this->LeftClick();
+        ASSERT_TRUE(this->StepUntil("the placed tower", [&]() { return client->FindTower(index) != nullptr; }));
+    }
+    this->Choose("ReadyButton");
+    // the own team's placements stay on the own team until the battle
+    EXPECT_TRUE(this->PeerRecords().empty());
+    this->peer.Send(NetMessage::PhaseDone());
+    ASSERT_TRUE(this->StepInto("GameState_SwitchTower"));
+    // the end of the phase, then the placements announced to the other team
+    EXPECT_EQ(this->PeerRecords(), (Strings{ "PhaseDone", "TowerPlaced", "TowerPlaced" }));
+
+    // the first choice goes to battle in the tower under the mouse
+    this->Point(TowerMouseX[1], TowerMouseY);
+    this->LeftClick();
+    ASSERT_EQ(this->app->GetCurrentState(), "GameState_Battle");
+    EXPECT_EQ(client->GetCurrentTowerIndex(), 1);
+    EXPECT_TRUE(client->HasBattleStarted());
+
+    // giving up through the in-game menu ends the match: the other player's team wins
+    Press(Key::Escape);
+    this->Step();
+    this->Choose("ExitGame");
+    this->Choose("Exit");
+    ASSERT_TRUE(this->StepInto("GameState_GameOver"));
+    EXPECT_EQ(this->PeerRecords(), (Strings{ "Winner" }));
+    ASSERT_TRUE(this->StepUntil("the result screen", []() { return IsWindowOpen("lost_gui"); }));
+
+    // leaving after the battle began shows the score with a row per player, the winner starred
+    this->Choose("Leave");
+    ASSERT_EQ(this->app->GetCurrentState(), "GameState_Score");
+    ASSERT_TRUE(this->StepUntil("the score rows", []() { return Column("Name").size() == 3; }));
+    EXPECT_EQ(Column("Name"), (Strings{ "Player:\n\n\n", "Host\n\n", "Peer*\n\n" }));
+    EXPECT_EQ(Column("ProjFired"), (Strings{ "Projectiles Fired:\n\n\n", "0\n\n", "0\n\n" }));
+
+    // leaving the score leaves the match, which shuts the host down, and closes the match's world
+    const Ptr<Audio::AudioEntity> music =
+        static_cast<Tarnhold::GameState_Deploy*>(this->app->FindStateHandler("GameState_Deploy"))->GetMusic();
+    this->Choose("BackToMenu");
+    EXPECT_EQ(this->states, (Strings{ "GameState_Deploy", "GameState_SwitchTower", "GameState_Battle",
+                                      "GameState_GameOver", "GameState_Score", "GameState_Menu" }));
+    EXPECT_TRUE(this->peer.WaitClosed());
+    EXPECT_FALSE(client->IsHosting());
+    for (const char* window : { "deploy_ui", "tower_ui", "in_game_menu", "lost_gui", "score_gui" })
+    {
+        EXPECT_FALSE(IsWindowOpen(window)) << window;
+    }
+    EXPECT_FALSE(music.isvalid() && music->IsPlaying());
+}
