@@ -156,6 +156,7 @@ protected:
             case NetMessageType::TowerPlaced: return "TowerPlaced";
             case NetMessageType::Winner: return "Winner";
             case NetMessageType::PlayerStats: return "PlayerStats";
+            case NetMessageType::PunkNotice: return "PunkNotice";
             default: return std::to_string(header.type);
         }
     }
@@ -187,51 +188,75 @@ protected:
         return false;
     }
 
+    /// host with the player, deploy the own towers 0 and 1, choose tower 1: in battle; the host's
+    /// records to the player on the way are checked
+    void PlayIntoBattle()
+    {
+        GameClient* client = GameClient::Instance();
+        this->HostWithPlayer();
+        // two towers per team
+        SetText("NumberOfTowers", "3");
+        this->Choose("NumTowersIncDecButtonFrame/DecreaseNumOfTowers");
+        this->Choose("StartButton");
+        this->peer.Send(NetMessage::PlayerReady());
+        ASSERT_TRUE(this->StepInto("GameState_Deploy"));
+        EXPECT_EQ(client->GetOwnTeamIndex(), 0);
+        EXPECT_EQ(client->GetOwnTowerCount(), 2);
+        // the lobby's records end with the start of the match, then the host's client stops the joining
+        // with a statistics row per player
+        Strings lobby = this->PeerRecords();
+        ASSERT_GE(lobby.size(), 3u);
+        EXPECT_EQ(Strings(lobby.end() - 3, lobby.end()), (Strings{ "PhaseDone", "PlayerStats", "PlayerStats" }));
+
+        // deploy: each click through the mouse ray places a tower, the host's copy creates it
+        for (int index : { 0, 1 })
+        {
+            this->Point(TowerMouseX[index], TowerMouseY);
+            this->LeftClick();
+            ASSERT_TRUE(this->StepUntil("the placed tower", [&]() { return client->FindTower(index) != nullptr; }));
+        }
+        this->Choose("ReadyButton");
+        // the own team's placements stay on the own team until the battle
+        EXPECT_TRUE(this->PeerRecords().empty());
+        this->peer.Send(NetMessage::PhaseDone());
+        ASSERT_TRUE(this->StepInto("GameState_SwitchTower"));
+        // the end of the phase, then the placements announced to the other team
+        EXPECT_EQ(this->PeerRecords(), (Strings{ "PhaseDone", "TowerPlaced", "TowerPlaced" }));
+
+        // the first choice goes to battle in the tower under the mouse
+        this->Point(TowerMouseX[1], TowerMouseY);
+        this->LeftClick();
+        ASSERT_EQ(this->app->GetCurrentState(), "GameState_Battle");
+        EXPECT_EQ(client->GetCurrentTowerIndex(), 1);
+        EXPECT_TRUE(client->HasBattleStarted());
+    }
+
+    /// leaving the score leaves the match, which shuts the host down, and closes the match's world
+    void LeaveTheScore()
+    {
+        const Ptr<Audio::AudioEntity> music =
+            static_cast<Tarnhold::GameState_Deploy*>(this->app->FindStateHandler("GameState_Deploy"))->GetMusic();
+        this->Choose("BackToMenu");
+        EXPECT_EQ(this->states, (Strings{ "GameState_Deploy", "GameState_SwitchTower", "GameState_Battle",
+                                          "GameState_GameOver", "GameState_Score", "GameState_Menu" }));
+        EXPECT_TRUE(this->peer.WaitClosed());
+        EXPECT_FALSE(GameClient::Instance()->IsHosting());
+        for (const char* window : { "deploy_ui", "tower_ui", "in_game_menu", "_gui" })
+        {
+            EXPECT_FALSE(IsWindowOpen(window)) << window;
+        }
+        EXPECT_FALSE(music.isvalid() && music->IsPlaying());
+    }
+
     MatchPeer peer;
     Strings states;
     double time = 100.0;
 };
 } // namespace
 
-TEST_F(MatchFlowTest, AHostedMatchRunsFromDeployThroughBattleAndGameOverToTheScore)
+TEST_F(MatchFlowTest, GivingUpInBattleLosesTheMatchAndTheScoreLeadsBackToTheMenu)
 {
-    GameClient* client = GameClient::Instance();
-    this->HostWithPlayer();
-    // two towers per team
-    SetText("NumberOfTowers", "3");
-    this->Choose("NumTowersIncDecButtonFrame/DecreaseNumOfTowers");
-    this->Choose("StartButton");
-    this->peer.Send(NetMessage::PlayerReady());
-    ASSERT_TRUE(this->StepInto("GameState_Deploy"));
-    EXPECT_EQ(client->GetOwnTeamIndex(), 0);
-    EXPECT_EQ(client->GetOwnTowerCount(), 2);
-    // the lobby's records end with the start of the match, then the host's client stops the joining
-    // with a statistics row per player
-    Strings lobby = this->PeerRecords();
-    ASSERT_GE(lobby.size(), 3u);
-    EXPECT_EQ(Strings(lobby.end() - 3, lobby.end()), (Strings{ "PhaseDone", "PlayerStats", "PlayerStats" }));
-
-    // deploy: each click through the mouse ray places a tower, the host's copy creates it
-    for (int index : { 0, 1 })
-    {
-        this->Point(TowerMouseX[index], TowerMouseY);
-        this->LeftClick();
-        ASSERT_TRUE(this->StepUntil("the placed tower", [&]() { return client->FindTower(index) != nullptr; }));
-    }
-    this->Choose("ReadyButton");
-    // the own team's placements stay on the own team until the battle
-    EXPECT_TRUE(this->PeerRecords().empty());
-    this->peer.Send(NetMessage::PhaseDone());
-    ASSERT_TRUE(this->StepInto("GameState_SwitchTower"));
-    // the end of the phase, then the placements announced to the other team
-    EXPECT_EQ(this->PeerRecords(), (Strings{ "PhaseDone", "TowerPlaced", "TowerPlaced" }));
-
-    // the first choice goes to battle in the tower under the mouse
-    this->Point(TowerMouseX[1], TowerMouseY);
-    this->LeftClick();
-    ASSERT_EQ(this->app->GetCurrentState(), "GameState_Battle");
-    EXPECT_EQ(client->GetCurrentTowerIndex(), 1);
-    EXPECT_TRUE(client->HasBattleStarted());
+    ASSERT_NO_FATAL_FAILURE(this->PlayIntoBattle());
 
     // giving up through the in-game menu ends the match: the other player's team wins
     Press(Key::Escape);
@@ -249,17 +274,39 @@ TEST_F(MatchFlowTest, AHostedMatchRunsFromDeployThroughBattleAndGameOverToTheSco
     EXPECT_EQ(Column("Name"), (Strings{ "Player:\n\n\n", "Host\n\n", "Peer*\n\n" }));
     EXPECT_EQ(Column("ProjFired"), (Strings{ "Projectiles Fired:\n\n\n", "0\n\n", "0\n\n" }));
 
-    // leaving the score leaves the match, which shuts the host down, and closes the match's world
-    const Ptr<Audio::AudioEntity> music =
-        static_cast<Tarnhold::GameState_Deploy*>(this->app->FindStateHandler("GameState_Deploy"))->GetMusic();
-    this->Choose("BackToMenu");
-    EXPECT_EQ(this->states, (Strings{ "GameState_Deploy", "GameState_SwitchTower", "GameState_Battle",
-                                      "GameState_GameOver", "GameState_Score", "GameState_Menu" }));
-    EXPECT_TRUE(this->peer.WaitClosed());
-    EXPECT_FALSE(client->IsHosting());
-    for (const char* window : { "deploy_ui", "tower_ui", "in_game_menu", "lost_gui", "score_gui" })
+    this->LeaveTheScore();
+}
+
+TEST_F(MatchFlowTest, WhenThePlayersTowersAreDestroyedTheHostWinsAndTheScoreCountsThePunks)
+{
+    ASSERT_NO_FATAL_FAILURE(this->PlayIntoBattle());
+
+    // the other player's client reports its two towers destroyed by the host's player, then that it lost
+    for (int tower : { 0, 1 })
     {
-        EXPECT_FALSE(IsWindowOpen(window)) << window;
+        NetMessage::TowerDestroyed destroyed;
+        destroyed.teamIndex = 1;
+        destroyed.killerId = 0;
+        destroyed.position[0] = (float)tower;
+        this->peer.Send(destroyed);
     }
-    EXPECT_FALSE(music.isvalid() && music->IsPlaying());
+    this->peer.Send(NetMessage::PlayerLost());
+    this->peer.Send(NetMessage::PhaseDone());
+    ASSERT_TRUE(this->StepInto("GameState_GameOver"));
+    EXPECT_TRUE(GameClient::Instance()->IsWon());
+    EXPECT_FALSE(GameClient::Instance()->IsLost());
+    ASSERT_TRUE(this->StepUntil("the result screen", []() { return IsWindowOpen("won_gui"); }));
+    // a punk notice per tower goes to everybody, the victim too
+    EXPECT_EQ(this->PeerRecords(), (Strings{ "PunkNotice", "PunkNotice", "Winner" }));
+
+    this->Choose("Leave");
+    ASSERT_EQ(this->app->GetCurrentState(), "GameState_Score");
+    ASSERT_TRUE(this->StepUntil("the score rows", []() { return Column("Name").size() == 3; }));
+    EXPECT_EQ(Column("Name"), (Strings{ "Player:\n\n\n", "Host*\n\n", "Peer\n\n" }));
+    const Strings didPunk = Column("DidPunk");
+    const Strings gotPunked = Column("GotPunked");
+    EXPECT_EQ(Strings(didPunk.begin() + 1, didPunk.end()), (Strings{ "2\n\n", "0\n\n" }));
+    EXPECT_EQ(Strings(gotPunked.begin() + 1, gotPunked.end()), (Strings{ "0\n\n", "2\n\n" }));
+
+    this->LeaveTheScore();
 }
