@@ -71,18 +71,6 @@ protected:
     {
         Deliver(placed, placed.header.clientId);
     }
-    /// true while a window of a resource is open
-    static bool IsWindowOpen(const char* resource)
-    {
-        for (const std::string& open : OpenResources())
-        {
-            if (open.find(resource) != std::string::npos)
-            {
-                return true;
-            }
-        }
-        return false;
-    }
     /// the element's visibility
     static bool Visible(const char* name)
     {

@@ -10,8 +10,6 @@
 #include "net/gameclient.h"
 #include "net/netmessages.h"
 #include "ui/textbutton.h"
-#include "ui/textlabel.h"
-#include "ui/textview.h"
 
 #include <cstring>
 
@@ -81,20 +79,6 @@ protected:
         stats.projectilesFired = fired;
         stats.projectilesHit = hit;
         return stats;
-    }
-
-    /// the lines of a column of the score table
-    static std::vector<std::string> Column(const char* name)
-    {
-        std::vector<std::string> lines;
-        UI::Element* element = Element(name);
-        EXPECT_NE(nullptr, element) << name;
-        UI::TextView* view = element ? static_cast<UI::TextView*>(element) : nullptr;
-        for (int i = 0; view && (i < view->GetNumItems()); i++)
-        {
-            lines.push_back(static_cast<UI::TextLabel*>(view->GetItem(i))->GetText().Get());
-        }
-        return lines;
     }
 
     GameClient* client = nullptr;

@@ -18,7 +18,6 @@
 #include "ui/button.h"
 #include "ui/element.h"
 #include "ui/textlabel.h"
-#include "ui/textview.h"
 
 #include <chrono>
 #include <cstring>
@@ -159,33 +158,6 @@ protected:
             case NetMessageType::PunkNotice: return "PunkNotice";
             default: return std::to_string(header.type);
         }
-    }
-
-    /// the lines of a column of the score table
-    static Strings Column(const char* name)
-    {
-        Strings lines;
-        UI::Element* element = Element(name);
-        UI::TextView* view = (element && element->IsA(UI::TextView::RTTI)) ? static_cast<UI::TextView*>(element)
-                                                                            : nullptr;
-        for (int i = 0; view && (i < view->GetNumItems()); i++)
-        {
-            lines.push_back(static_cast<UI::TextLabel*>(view->GetItem(i))->GetText().Get());
-        }
-        return lines;
-    }
-
-    /// true while a window of a resource is open
-    static bool IsWindowOpen(const char* resource)
-    {
-        for (const std::string& open : OpenResources())
-        {
-            if (open.find(resource) != std::string::npos)
-            {
-                return true;
-            }
-        }
-        return false;
     }
 
     /// host with the player, deploy the own towers 0 and 1, choose tower 1: in battle; the host's

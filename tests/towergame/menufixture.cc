@@ -10,6 +10,7 @@
 #include "ui/server.h"
 #include "ui/textentry.h"
 #include "ui/textlabel.h"
+#include "ui/textview.h"
 #include "ui/window.h"
 
 void
@@ -147,6 +148,34 @@ MenuTest::OpenResources()
         }
     }
     return resources;
+}
+
+bool
+MenuTest::IsWindowOpen(const char* resource)
+{
+    for (const std::string& open : OpenResources())
+    {
+        if (open.find(resource) != std::string::npos)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string>
+MenuTest::Column(const char* name)
+{
+    std::vector<std::string> lines;
+    UI::Element* element = Element(name);
+    EXPECT_NE(nullptr, element) << name;
+    UI::TextView* view =
+        (element && element->IsA(UI::TextView::RTTI)) ? static_cast<UI::TextView*>(element) : nullptr;
+    for (int i = 0; view && (i < view->GetNumItems()); i++)
+    {
+        lines.push_back(static_cast<UI::TextLabel*>(view->GetItem(i))->GetText().Get());
+    }
+    return lines;
 }
 
 std::string

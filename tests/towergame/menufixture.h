@@ -47,6 +47,10 @@ protected:
     static void ReleaseLeftButton();
     /// the resources of the open windows, in the order they were opened
     static std::vector<std::string> OpenResources();
+    /// true while a window whose resource contains a text is open
+    static bool IsWindowOpen(const char* resource);
+    /// the texts of a text view's items, as a column of lines; empty without the view
+    static std::vector<std::string> Column(const char* name);
     /// the text of a text entry or text label of the page
     static std::string Text(const char* name);
     /// set the text of a text entry of the page
