@@ -241,10 +241,7 @@ bool
 GameClient::Connect(const char* address, int port)
 {
     this->connection.reset();
-    {
-        std::lock_guard<std::mutex> guard(this->incomingLock);
-        this->incoming.clear();
-    }
+    this->DropIncoming();
     this->connection.reset(new NetConnection(this));
     if (!this->connection->Connect(address, port))
     {
@@ -329,7 +326,17 @@ GameClient::LeaveMatch()
     {
         GameServer::Instance()->Shutdown();
     }
+    // what the left match queued would otherwise reach the next one after the reset
+    this->DropIncoming();
     this->Reset();
+}
+
+//------------------------------------------------------------------------------
+void
+GameClient::DropIncoming()
+{
+    std::lock_guard<std::mutex> guard(this->incomingLock);
+    this->incoming.clear();
 }
 
 //------------------------------------------------------------------------------

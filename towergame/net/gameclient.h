@@ -213,6 +213,8 @@ private:
     /// create the name effects' font "bunny" when a graphics server runs
     void CreateNameFont();
 
+    /// forget the queued deliveries
+    void DropIncoming();
     /// handle one well-formed record by type
     void Dispatch(const uint8_t* record);
     /// a player joined the lobby

@@ -391,3 +391,17 @@ TEST_F(GameClientOperationsTest, TheSentinelOfALeftMatchDoesNotEndTheNextConnect
     this->client->Send(&ready);
     EXPECT_EQ(host.Expect<PlayerReady>(NetMessageType::PlayerReady).header.clientId, 1);
 }
+
+TEST_F(GameClientOperationsTest, RecordsQueuedBeforeLeavingAreNotHandledAfterwards)
+{
+    this->ConnectToScriptedHost();
+    // the other player's team won just as this player left; no frame drained it
+    Winner winner;
+    winner.colorIndex = 5;
+    DeliverRecord(winner);
+    this->client->LeaveMatch();
+    this->client->ProcessMessages();
+    // the next match does not start lost
+    EXPECT_FALSE(this->client->IsLost());
+    EXPECT_FALSE(this->client->IsWon());
+}
