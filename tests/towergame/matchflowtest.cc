@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace
@@ -47,7 +48,7 @@ protected:
 
     void TearDown() override
     {
-        this->peer.Close();
+        this->peer->Close();
         GameClient::Instance()->LeaveMatch();
         GameServer::Instance()->Shutdown();
         FlyCamLevelTest::TearDown();
@@ -117,16 +118,20 @@ protected:
     /// host a match from the menu, the scripted player joining; in the lobby with both names shown
     void HostWithPlayer()
     {
-        this->ToMainMenu();
+        if (this->Menu()->GetMenuPage() != 'M')
+        {
+            this->ToMainMenu();
+        }
         this->Choose("NewGame");
         SetText("NameEntry", "Host");
         this->Choose("HostGame");
         ASSERT_TRUE(GameClient::Instance()->IsHosting());
-        ASSERT_TRUE(this->peer.Connect(GameServer::MatchPort));
+        this->peer = std::make_unique<MatchPeer>();
+        ASSERT_TRUE(this->peer->Connect(GameServer::MatchPort));
         NetMessage::PlayerJoined joined;
         std::strncpy(joined.name, "Peer", sizeof(joined.name) - 1);
-        this->peer.Send(joined);
-        this->peer.Send(NetMessage::PlayerColor());
+        this->peer->Send(joined);
+        this->peer->Send(NetMessage::PlayerColor());
         ASSERT_TRUE(this->StepUntil("the player in the lobby", []() {
             UI::Element* name = Element("Frame_AllPlayers/Frame_Player1/Name");
             return name && (static_cast<UI::TextLabel*>(name)->GetText() == "Peer");
@@ -137,12 +142,27 @@ protected:
     Strings PeerRecords(int quietMs = 300)
     {
         Strings types;
-        for (std::vector<uint8_t> bytes = this->peer.Receive(quietMs); !bytes.empty();
-             bytes = this->peer.Receive(quietMs))
+        for (std::vector<uint8_t> bytes = this->peer->Receive(quietMs); !bytes.empty();
+             bytes = this->peer->Receive(quietMs))
         {
             types.push_back(TypeName(bytes));
         }
         return types;
+    }
+
+    /// true once the scripted player got lobby settings of a tower count, skipping other records, each
+    /// within the receive time-out
+    bool PeerGetsSettings(int towersPerTeam)
+    {
+        for (std::vector<uint8_t> bytes = this->peer->Receive(); !bytes.empty(); bytes = this->peer->Receive())
+        {
+            if ((NetMessage::Read<NetMessageHeader>(bytes.data()).type == NetMessageType::LobbySettings) &&
+                (NetMessage::Read<NetMessage::LobbySettings>(bytes.data()).towersPerTeam == towersPerTeam))
+            {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// a record's type as a name for the ones the flow involves, else its number
@@ -165,12 +185,14 @@ protected:
     void PlayIntoBattle()
     {
         GameClient* client = GameClient::Instance();
-        this->HostWithPlayer();
+        ASSERT_NO_FATAL_FAILURE(this->HostWithPlayer());
         // two towers per team
         SetText("NumberOfTowers", "3");
         this->Choose("NumTowersIncDecButtonFrame/DecreaseNumOfTowers");
+        // a change of the settings clears the ready marks: the player gets ready once the host has it
+        ASSERT_TRUE(this->PeerGetsSettings(2));
         this->Choose("StartButton");
-        this->peer.Send(NetMessage::PlayerReady());
+        this->peer->Send(NetMessage::PlayerReady());
         ASSERT_TRUE(this->StepInto("GameState_Deploy"));
         EXPECT_EQ(client->GetOwnTeamIndex(), 0);
         EXPECT_EQ(client->GetOwnTowerCount(), 2);
@@ -190,7 +212,7 @@ protected:
         this->Choose("ReadyButton");
         // the own team's placements stay on the own team until the battle
         EXPECT_TRUE(this->PeerRecords().empty());
-        this->peer.Send(NetMessage::PhaseDone());
+        this->peer->Send(NetMessage::PhaseDone());
         ASSERT_TRUE(this->StepInto("GameState_SwitchTower"));
         // the end of the phase, then the placements announced to the other team
         EXPECT_EQ(this->PeerRecords(), (Strings{ "PhaseDone", "TowerPlaced", "TowerPlaced" }));
@@ -211,7 +233,7 @@ protected:
         this->Choose("BackToMenu");
         EXPECT_EQ(this->states, (Strings{ "GameState_Deploy", "GameState_SwitchTower", "GameState_Battle",
                                           "GameState_GameOver", "GameState_Score", "GameState_Menu" }));
-        EXPECT_TRUE(this->peer.WaitClosed());
+        EXPECT_TRUE(this->peer->WaitClosed());
         EXPECT_FALSE(GameClient::Instance()->IsHosting());
         for (const char* window : { "deploy_ui", "tower_ui", "in_game_menu", "_gui" })
         {
@@ -220,7 +242,7 @@ protected:
         EXPECT_FALSE(music.isvalid() && music->IsPlaying());
     }
 
-    MatchPeer peer;
+    std::unique_ptr<MatchPeer> peer = std::make_unique<MatchPeer>();
     Strings states;
     double time = 100.0;
 };
@@ -247,6 +269,10 @@ TEST_F(MatchFlowTest, GivingUpInBattleLosesTheMatchAndTheScoreLeadsBackToTheMenu
     EXPECT_EQ(Column("ProjFired"), (Strings{ "Projectiles Fired:\n\n\n", "0\n\n", "0\n\n" }));
 
     this->LeaveTheScore();
+
+    // the next match in the same process runs the same way: nothing of the last one lingers
+    this->states.clear();
+    ASSERT_NO_FATAL_FAILURE(this->PlayIntoBattle());
 }
 
 TEST_F(MatchFlowTest, WhenThePlayersTowersAreDestroyedTheHostWinsAndTheScoreCountsThePunks)
@@ -260,10 +286,10 @@ TEST_F(MatchFlowTest, WhenThePlayersTowersAreDestroyedTheHostWinsAndTheScoreCoun
         destroyed.teamIndex = 1;
         destroyed.killerId = 0;
         destroyed.position[0] = (float)tower;
-        this->peer.Send(destroyed);
+        this->peer->Send(destroyed);
     }
-    this->peer.Send(NetMessage::PlayerLost());
-    this->peer.Send(NetMessage::PhaseDone());
+    this->peer->Send(NetMessage::PlayerLost());
+    this->peer->Send(NetMessage::PhaseDone());
     ASSERT_TRUE(this->StepInto("GameState_GameOver"));
     EXPECT_TRUE(GameClient::Instance()->IsWon());
     EXPECT_FALSE(GameClient::Instance()->IsLost());
