@@ -235,7 +235,7 @@ protected:
                                           "GameState_GameOver", "GameState_Score", "GameState_Menu" }));
         EXPECT_TRUE(this->peer->WaitClosed());
         EXPECT_FALSE(GameClient::Instance()->IsHosting());
-        for (const char* window : { "deploy_ui", "tower_ui", "in_game_menu", "_gui" })
+        for (const char* window : { "deploy_ui", "tower_ui", "in_game_menu", "lost_gui", "won_gui", "score_gui" })
         {
             EXPECT_FALSE(IsWindowOpen(window)) << window;
         }
@@ -303,6 +303,8 @@ TEST_F(MatchFlowTest, WhenThePlayersTowersAreDestroyedTheHostWinsAndTheScoreCoun
     EXPECT_EQ(Column("Name"), (Strings{ "Player:\n\n\n", "Host*\n\n", "Peer\n\n" }));
     const Strings didPunk = Column("DidPunk");
     const Strings gotPunked = Column("GotPunked");
+    ASSERT_EQ(didPunk.size(), 3u);
+    ASSERT_EQ(gotPunked.size(), 3u);
     EXPECT_EQ(Strings(didPunk.begin() + 1, didPunk.end()), (Strings{ "2\n\n", "0\n\n" }));
     EXPECT_EQ(Strings(gotPunked.begin() + 1, gotPunked.end()), (Strings{ "0\n\n", "2\n\n" }));
 
