@@ -52,18 +52,24 @@ protected:
     void TearDown() override
     {
         this->dataset = 0;
+        if (this->layout.isvalid())
+        {
+            this->layout->Disconnect(false);
+            this->layout = 0;
+        }
         this->db->Close();
         this->db = 0;
         DbTestFixture::TearDown();
     }
 
-    /// a table "T" keyed by name with a column of each SQL type word
+    /// a table "T" keyed by name with an indexed column and a column of each SQL type word
     void CreateTable()
     {
         Ptr<Db2::Table> table = Db2::DbFactory::Instance()->CreateTable();
         table->SetName("T");
         table->AddColumn(Db2::Column(Attr::AttrId("name"), Db2::Column::Primary));
-        for (const char* column : { "cid", "FogHeight", "pk", "dflt_value" })
+        table->AddColumn(Db2::Column(Attr::AttrId("cid"), Db2::Column::Indexed));
+        for (const char* column : { "FogHeight", "pk", "dflt_value" })
         {
             table->AddColumn(Db2::Column(Attr::AttrId(column)));
         }
@@ -98,6 +104,14 @@ protected:
         this->dataset->CommitChanges();
     }
 
+    /// connect a second table object to the stored table: its layout is read from SQLite's own result tables
+    void ReadLayout()
+    {
+        this->layout = Db2::DbFactory::Instance()->CreateTable();
+        this->layout->SetName("T");
+        this->layout->Connect(this->db, Db2::Table::AssumeExists, false);
+    }
+
     /// a query of one column through a filter using every bracket, logical word and comparison it can hold
     void QueryWithFilter()
     {
@@ -127,6 +141,7 @@ protected:
 
     Ptr<Db2::Database> db;
     Ptr<Db2::Dataset> dataset;
+    Ptr<Db2::Table> layout;
     std::vector<std::string> statements;
 };
 } // namespace
@@ -144,25 +159,36 @@ TEST_F(DatabaseStaticsTest, StatementsAreBuiltFromExactlySpacedFragments)
     {
         const char* what;
         std::function<void()> step;
-        const char* statement;
+        std::vector<std::string> statements;
     } cases[] = {
         { "create", [this] { this->CreateTable(); },
-          "CREATE TABLE \"T\" ( \"name\" TEXT PRIMARY KEY ON CONFLICT REPLACE,\"cid\" INTEGER,\"FogHeight\" REAL,"
-          "\"pk\" INTEGER,\"dflt_value\" BLOB)" },
+          { "CREATE TABLE \"T\" ( \"name\" TEXT PRIMARY KEY ON CONFLICT REPLACE,\"cid\" INTEGER,\"FogHeight\" REAL,"
+            "\"pk\" INTEGER,\"dflt_value\" BLOB)",
+            "CREATE INDEX \"T_cid\" ON \"T\" ( \"cid\" )" } },
         { "insert", [this] { this->InsertRows(); },
-          "INSERT INTO \"T\" (\"name\",\"cid\",\"FogHeight\",\"pk\",\"dflt_value\") VALUES (?,?,?,?,?)" },
+          { "INSERT INTO \"T\" (\"name\",\"cid\",\"FogHeight\",\"pk\",\"dflt_value\") VALUES (?,?,?,?,?)" } },
         { "update", [this] { this->UpdateRow(); },
-          "UPDATE \"T\" SET \"cid\"=?,\"FogHeight\"=?,\"pk\"=?,\"dflt_value\"=? WHERE \"name\"=?" },
-        { "delete", [this] { this->DeleteRow(); }, "DELETE FROM \"T\" WHERE \"name\"=?" },
+          { "UPDATE \"T\" SET \"cid\"=?,\"FogHeight\"=?,\"pk\"=?,\"dflt_value\"=? WHERE \"name\"=?" } },
+        { "delete", [this] { this->DeleteRow(); }, { "DELETE FROM \"T\" WHERE \"name\"=?" } },
+        // every column of these results must name a registered attribute id
+        { "layout", [this] { this->ReadLayout(); },
+          { "PRAGMA table_info(\"T\")", "PRAGMA index_list(\"T\")", "PRAGMA index_info(\"T_cid\")" } },
         { "filtered query", [this] { this->QueryWithFilter(); },
-          "SELECT \"name\" FROM \"T\" WHERE \"cid\"==? AND  ( \"FogHeight\">? OR  NOT \"cid\"<? )  OR \"cid\">=? AND "
-          "\"cid\"<=?" },
-        { "query of every column", [this] { this->QueryEverything(); }, "SELECT * FROM \"T\"" },
+          { "SELECT \"name\" FROM \"T\" WHERE \"cid\"==? AND  ( \"FogHeight\">? OR  NOT \"cid\"<? )  OR \"cid\">=? AND "
+            "\"cid\"<=?" } },
+        { "query of every column", [this] { this->QueryEverything(); }, { "SELECT * FROM \"T\"" } },
     };
     for (const auto& c : cases)
     {
         this->statements.clear();
         c.step();
-        EXPECT_THAT(this->statements, testing::Contains(std::string(c.statement))) << c.what;
+        for (const std::string& statement : c.statements)
+        {
+            EXPECT_THAT(this->statements, testing::Contains(statement)) << c.what;
+        }
     }
+    // the layout read back names the primary and the indexed column
+    EXPECT_EQ(this->layout->GetColumn(Attr::AttrId("name")).GetType(), Db2::Column::Primary);
+    EXPECT_EQ(this->layout->GetColumn(Attr::AttrId("cid")).GetType(), Db2::Column::Indexed);
+    EXPECT_EQ(this->layout->GetColumn(Attr::AttrId("pk")).GetType(), Db2::Column::Default);
 }
