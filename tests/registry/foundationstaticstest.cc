@@ -3,7 +3,7 @@
 //
 //  Statics of the foundation and engine units as start-up leaves them: the
 //  IO server's three locks, the XML library's white-space setting and the
-//  character's shared key buffers, which nothing in this program evaluates.
+//  character's shared key buffers, which no test of this executable fills.
 //------------------------------------------------------------------------------
 #include "character/ncharacter2.h"
 #include "core/sysfunc.h"
