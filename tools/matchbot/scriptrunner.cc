@@ -1,0 +1,271 @@
+//------------------------------------------------------------------------------
+//  tools/matchbot/scriptrunner.cc
+//------------------------------------------------------------------------------
+#include "scriptrunner.h"
+#include "input2/inputevent.h"
+#include "input2/inputserver.h"
+#include "input2/key.h"
+#include "ui/button.h"
+#include "ui/canvas.h"
+#include "ui/server.h"
+#include "ui/textentry.h"
+#include "ui/textlabel.h"
+#include "ui/window.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace MatchBot
+{
+namespace
+{
+struct VerbName
+{
+    const char* name;
+    int verb;
+};
+
+/// the first word of a text and the rest after one blank
+void
+SplitWord(const std::string& text, std::string& word, std::string& rest)
+{
+    const size_t blank = text.find(' ');
+    word = text.substr(0, blank);
+    rest = (std::string::npos == blank) ? std::string() : text.substr(blank + 1);
+}
+
+/// a frame count of at least one, or 0 when the text is none
+long
+FrameCount(const std::string& text)
+{
+    char* end = nullptr;
+    const long count = std::strtol(text.c_str(), &end, 10);
+    return (!text.empty() && (*end == '\0') && (count > 0)) ? count : 0;
+}
+
+void
+PutKey(Input2::Key::Code key)
+{
+    for (Input2::InputEvent::Type type : { Input2::InputEvent::KeyDown, Input2::InputEvent::KeyUp })
+    {
+        Input2::InputEvent event;
+        event.SetType(type);
+        event.SetKey(key);
+        Input2::InputServer::Instance()->PutEvent(event);
+    }
+}
+
+void
+PutCharacters(const std::string& text)
+{
+    for (char c : text)
+    {
+        Input2::InputEvent event;
+        event.SetType(Input2::InputEvent::Character);
+        event.SetChar(c);
+        Input2::InputServer::Instance()->PutEvent(event);
+    }
+}
+} // namespace
+
+bool
+ScriptRunner::Load(const std::string& path, std::string& error)
+{
+    std::ifstream in(path);
+    if (!in)
+    {
+        error = "cannot read the script '" + path + "'";
+        return false;
+    }
+    std::string text;
+    for (int number = 1; std::getline(in, text); number++)
+    {
+        if (text.empty() || (text[0] == '#'))
+        {
+            continue;
+        }
+        Line line;
+        if (!Parse(text, line))
+        {
+            error = "script line " + std::to_string(number) + " is unusable: " + text;
+            return false;
+        }
+        this->lines.push_back(line);
+    }
+    return true;
+}
+
+bool
+ScriptRunner::Parse(const std::string& text, Line& line)
+{
+    static const VerbName verbs[] = {
+        { "state", State }, { "screen", Screen }, { "text", Text },   { "frames", Frames },
+        { "key", Key },     { "type", Type },     { "set", Set },     { "click", Click },
+        { "raise", Raise },
+    };
+    std::string word, rest;
+    SplitWord(text, word, rest);
+    SplitWord(rest, line.name, line.value);
+    line.text = text;
+    for (const VerbName& v : verbs)
+    {
+        if (word == v.name)
+        {
+            line.verb = static_cast<Verb>(v.verb);
+            if (line.name.empty())
+            {
+                return false;
+            }
+            if (Type == line.verb)
+            {
+                line.name = rest;
+            }
+            if (Frames == line.verb)
+            {
+                return FrameCount(line.name) > 0;
+            }
+            if (Key == line.verb)
+            {
+                return Input2::Key::InvalidKey != Input2::Key::FromString(line.name.c_str());
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool
+ScriptRunner::Step(const std::string& state)
+{
+    if (this->IsDone())
+    {
+        return false;
+    }
+    const Line& line = this->lines[this->current];
+    const bool done = (line.verb <= Frames) ? this->Holds(line, state) : Act(line);
+    if (done)
+    {
+        this->current++;
+        this->framesWaited = 0;
+    }
+    return done;
+}
+
+bool
+ScriptRunner::IsDone() const
+{
+    return this->current >= this->lines.size();
+}
+
+std::string
+ScriptRunner::CurrentLine() const
+{
+    return this->IsDone() ? std::string() : this->lines[this->current].text;
+}
+
+bool
+ScriptRunner::Holds(const Line& line, const std::string& state)
+{
+    switch (line.verb)
+    {
+        case State:
+            return line.name == state;
+        case Screen:
+            return IsScreenOpen(line.name);
+        case Text:
+            return (nullptr != FindElement(line.name)) && (ElementText(line.name) == line.value);
+        default:
+            return ++this->framesWaited >= FrameCount(line.name);
+    }
+}
+
+bool
+ScriptRunner::Act(const Line& line)
+{
+    UI::Element* element = nullptr;
+    switch (line.verb)
+    {
+        case Key:
+            PutKey(Input2::Key::FromString(line.name.c_str()));
+            return true;
+        case Type:
+            PutCharacters(line.name);
+            return true;
+        case Set:
+            element = FindElement(line.name);
+            if (element && element->IsA(UI::TextEntry::RTTI))
+            {
+                static_cast<UI::TextEntry*>(element)->SetText(line.value.c_str());
+                return true;
+            }
+            return false;
+        case Click:
+            element = FindElement(line.name);
+            if (element && element->IsA(UI::Button::RTTI))
+            {
+                element->PutEvent(static_cast<UI::Button*>(element)->GetEventName());
+                return true;
+            }
+            return false;
+        default:
+        {
+            const Util::Array<Ptr<UI::Window>>& windows = UI::Server::Instance()->GetWindows();
+            for (IndexT i = windows.Size() - 1; i >= 0; i--)
+            {
+                if (windows[i]->IsOpen())
+                {
+                    windows[i]->GetCanvas()->PutEvent(line.name.c_str());
+                    return true;
+                }
+            }
+            return false;
+        }
+    }
+}
+
+UI::Element*
+ScriptRunner::FindElement(const std::string& name)
+{
+    const Util::Array<Ptr<UI::Window>>& windows = UI::Server::Instance()->GetWindows();
+    for (IndexT i = windows.Size() - 1; i >= 0; i--)
+    {
+        UI::Canvas* canvas = windows[i]->IsOpen() ? windows[i]->GetCanvas() : nullptr;
+        UI::Element* element = canvas ? canvas->FindElement(name.c_str()) : nullptr;
+        if (element)
+        {
+            return element;
+        }
+    }
+    return nullptr;
+}
+
+std::string
+ScriptRunner::ElementText(const std::string& name)
+{
+    UI::Element* element = FindElement(name);
+    if (element && element->IsA(UI::TextEntry::RTTI))
+    {
+        return static_cast<UI::TextEntry*>(element)->GetText().Get();
+    }
+    if (element && element->IsA(UI::TextLabel::RTTI))
+    {
+        return static_cast<UI::TextLabel*>(element)->GetText().Get();
+    }
+    return std::string();
+}
+
+bool
+ScriptRunner::IsScreenOpen(const std::string& resource)
+{
+    const Util::Array<Ptr<UI::Window>>& windows = UI::Server::Instance()->GetWindows();
+    for (IndexT i = 0; i < windows.Size(); i++)
+    {
+        if (windows[i]->IsOpen() && (resource == windows[i]->GetResource().Get()))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace MatchBot
