@@ -6,6 +6,7 @@
 #include "input2/inputserver.h"
 #include "input2/key.h"
 #include "ui/button.h"
+#include "ui/checkbutton.h"
 #include "ui/canvas.h"
 #include "ui/server.h"
 #include "ui/textentry.h"
@@ -100,7 +101,7 @@ bool
 ScriptRunner::Parse(const std::string& text, Line& line)
 {
     static const VerbName verbs[] = {
-        { "state", State }, { "screen", Screen }, { "text", Text },   { "frames", Frames },
+        { "state", State }, { "screen", Screen }, { "text", Text },     { "checked", Checked },   { "frames", Frames },
         { "key", Key },     { "type", Type },     { "set", Set },     { "click", Click },
         { "raise", Raise },
     };
@@ -167,6 +168,7 @@ ScriptRunner::CurrentLine() const
 bool
 ScriptRunner::Holds(const Line& line, const std::string& state)
 {
+    UI::Element* element = nullptr;
     switch (line.verb)
     {
         case State:
@@ -175,6 +177,9 @@ ScriptRunner::Holds(const Line& line, const std::string& state)
             return IsScreenOpen(line.name);
         case Text:
             return (nullptr != FindElement(line.name)) && (ElementText(line.name) == line.value);
+        case Checked:
+            element = FindElement(line.name);
+            return element && element->IsA(UI::CheckButton::RTTI) && static_cast<UI::CheckButton*>(element)->IsChecked();
         default:
             return ++this->framesWaited >= FrameCount(line.name);
     }

@@ -8,6 +8,7 @@
 //    state NAME          the current game state is NAME
 //    screen RESOURCE     a window of the GUI resource is open
 //    text ELEMENT VALUE  the text entry or label ELEMENT shows VALUE
+//    checked ELEMENT     the check button ELEMENT is checked
 //    frames N            N frames have passed
 //  Acting verbs act once in the frame they are reached:
 //    key NAME            the key goes down and up
@@ -52,6 +53,7 @@ private:
         State,
         Screen,
         Text,
+        Checked,
         Frames,
         Key,
         Type,

@@ -11,6 +11,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 FRAME_CAP = 3000
 BOT_TIMEOUT = 150
@@ -28,6 +29,7 @@ class Bot:
         with open(self.script, "w") as f:
             f.write(script)
         self.process = None
+        self.gate = None
 
     def start(self, matchbot, game):
         env = dict(os.environ)
@@ -69,14 +71,54 @@ class Bot:
         return text
 
 
+    def has_line(self, line):
+        return line in self.lines()
+
+
 def to_main_menu():
     return "state GameState_Splash\nkey Escape\nstate GameState_Menu\ntype a\nscreen gui/main_menu_1\n"
 
 
+def host_lobby(name):
+    """host a match of one tower per player"""
+    return to_main_menu() + (
+        "click NewGame\nset NameEntry %s\nclick HostGame\nscreen gui/host_game\n"
+        "set NumberOfTowers 2\nclick NumTowersIncDecButtonFrame/DecreaseNumOfTowers\n"
+        "text NumberOfTowers 1\n" % name)
+
+
+def join_lobby(name):
+    """join the match at the loopback address once its settings arrived"""
+    return to_main_menu() + (
+        "click NewGame\nset NameEntry %s\nset IPEntry 127.0.0.1\nclick JoinGame\nscreen gui/host_game\n"
+        "text NumberOfTowers 1\ntext Frame_AllPlayers/Frame_Player0/Name Host\n" % name)
+
+
+def wait_for_line(bot, line):
+    """wait until the bot traced a line; false when it ended or the bound passed first"""
+    deadline = time.monotonic() + BOT_TIMEOUT
+    while not bot.has_line(line):
+        if bot.process.poll() is not None or time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
+
+# the host readies once both clients show in the lobby and their colours settled; the clients follow it
+HOST_READY = ("text Frame_AllPlayers/Frame_Player1/Name A\ntext Frame_AllPlayers/Frame_Player2/Name B\nframes 30\n"
+              "click StartButton\nchecked Frame_AllPlayers/Frame_Player0/Ready\n")
+CLIENT_READY = "checked Frame_AllPlayers/Frame_Player0/Ready\nclick StartButton\n"
+
+
 def run(bots, matchbot, game):
+    """start each bot once the one before traced its gate line, then wait for all of them"""
+    started = []
     for bot in bots:
+        if started and not wait_for_line(started[-1], started[-1].gate):
+            break
         bot.start(matchbot, game)
-    return {bot.name: bot.wait() for bot in bots}
+        started.append(bot)
+    return {bot.name: bot.wait() for bot in started}
 
 
 class Check:
@@ -102,13 +144,21 @@ def main():
             print(generated.stdout.decode(errors="replace"))
             print("0 passed, 1 failed")
             return 1
-        bots = [Bot(root, "solo", to_main_menu())]
+        host = Bot(root, "host", host_lobby("Host") + HOST_READY + "state GameState_Deploy\nframes 30\n")
+        a = Bot(root, "a", join_lobby("A") + CLIENT_READY + "state GameState_Deploy\nframes 10\n")
+        b = Bot(root, "b", join_lobby("B") + CLIENT_READY + "state GameState_Deploy\nframes 10\n")
+        host.gate = "step screen gui/host_game"
+        a.gate = "step text Frame_AllPlayers/Frame_Player0/Name Host"
+        bots = [host, a, b]
         codes = run(bots, matchbot, game)
         check = Check()
-        check.equal("exit codes", codes, {"solo": 0})
-        solo = bots[0]
-        check.equal("solo states", solo.lines("state"), ["GameState_Splash", "GameState_Menu", "Exit"])
-        check.true("solo screens", {"gui/splash1", "gui/start_menu", "gui/main_menu_1"} <= set(solo.lines("screen")))
+        check.equal("exit codes", codes, {"host": 0, "a": 0, "b": 0})
+        for bot in bots:
+            check.equal(bot.name + " states", bot.lines("state")[:3],
+                        ["GameState_Splash", "GameState_Menu", "GameState_Deploy"])
+            check.true(bot.name + " screens",
+                       {"gui/splash1", "gui/start_menu", "gui/main_menu_1", "gui/new_game", "gui/host_game"}
+                       <= set(bot.lines("screen")))
         if check.failures:
             print("\n".join(check.failures))
             for bot in bots:
