@@ -32,6 +32,10 @@ MatchBotApp::OnFrame()
     if (this->script.Step(this->GetCurrentState().Get()))
     {
         this->trace.Write("step", line);
+        if (!this->script.GetNote().empty())
+        {
+            this->trace.Write("note", this->script.GetNote());
+        }
     }
     if (this->script.IsDone())
     {

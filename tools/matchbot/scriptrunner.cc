@@ -5,6 +5,7 @@
 #include "input2/inputevent.h"
 #include "input2/inputserver.h"
 #include "input2/key.h"
+#include "gfx2/nd3d9server.h"
 #include "ui/button.h"
 #include "ui/checkbutton.h"
 #include "ui/canvas.h"
@@ -13,6 +14,7 @@
 #include "ui/textlabel.h"
 #include "ui/window.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -68,6 +70,67 @@ PutCharacters(const std::string& text)
         Input2::InputServer::Instance()->PutEvent(event);
     }
 }
+/// the mouse button of a name, or InvalidButton
+Input2::MouseButton::Code
+ButtonCode(const std::string& name)
+{
+    if (name == "left")
+    {
+        return Input2::MouseButton::LeftButton;
+    }
+    if (name == "middle")
+    {
+        return Input2::MouseButton::MiddleButton;
+    }
+    return (name == "right") ? Input2::MouseButton::RightButton : Input2::MouseButton::InvalidButton;
+}
+
+/// three coordinates, false unless the text holds exactly three numbers
+bool
+ParsePoint(const std::string& text, float point[3])
+{
+    std::istringstream in(text);
+    std::string rest;
+    return (in >> point[0] >> point[1] >> point[2]) && !(in >> rest);
+}
+
+void
+PutButton(Input2::InputEvent::Type type, const std::string& name)
+{
+    Input2::InputEvent event;
+    event.SetType(type);
+    event.SetButton(ButtonCode(name));
+    Input2::InputServer::Instance()->PutEvent(event);
+}
+
+/// the mouse at a screen position, 0 to 1
+void
+PutMouse(const vector2& screen)
+{
+    const nDisplayMode2& mode = nD3D9Server::Instance()->GetDisplayMode();
+    Input2::InputEvent event;
+    event.SetType(Input2::InputEvent::MouseMove);
+    event.SetRelMousePos(screen);
+    event.SetAbsMousePos(vector2(screen.x * mode.GetWidth(), screen.y * mode.GetHeight()));
+    Input2::InputServer::Instance()->PutEvent(event);
+}
+
+/// the mouse over the screen position of a world point seen by the graphics server's camera: the inverse of
+/// its world mouse ray; the position and how far the ray passes from the point
+vector2
+PutPoint(const float point[3], float& miss)
+{
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    const vector3 p(point[0], point[1], point[2]);
+    vector3 v = gfx->GetTransform(nGfxServer2::View).TransformCoord(p);
+    v.y = -v.y;
+    const vector3 s = gfx->GetCamera().GetProjection().TransformCoord(v);
+    const vector2 screen(s.x * 0.5f + 0.5f, s.y * 0.5f + 0.5f);
+    const line3 ray = gfx->ComputeWorldMouseRay(screen, 1000.0f);
+    miss = ray.Distance(p);
+    PutMouse(screen);
+    return screen;
+}
 } // namespace
 
 bool
@@ -103,7 +166,8 @@ ScriptRunner::Parse(const std::string& text, Line& line)
     static const VerbName verbs[] = {
         { "state", State }, { "screen", Screen }, { "text", Text },     { "checked", Checked },   { "frames", Frames },
         { "key", Key },     { "type", Type },     { "set", Set },     { "click", Click },
-        { "raise", Raise },
+        { "raise", Raise },   { "show", Show },   { "point", Point },     { "mouse", Mouse },       { "press", Press },       { "release", Release },
+        { "wheel", Wheel },
     };
     std::string word, rest;
     SplitWord(text, word, rest);
@@ -126,6 +190,22 @@ ScriptRunner::Parse(const std::string& text, Line& line)
             {
                 return FrameCount(line.name) > 0;
             }
+            if (Point == line.verb)
+            {
+                return ParsePoint(rest, line.point);
+            }
+            if (Mouse == line.verb)
+            {
+                return ParsePoint(rest + " 0", line.point);
+            }
+            if ((Press == line.verb) || (Release == line.verb))
+            {
+                return Input2::MouseButton::InvalidButton != ButtonCode(line.name);
+            }
+            if (Wheel == line.verb)
+            {
+                return (line.name == "forward") || (line.name == "backward");
+            }
             if (Key == line.verb)
             {
                 return Input2::Key::InvalidKey != Input2::Key::FromString(line.name.c_str());
@@ -144,6 +224,7 @@ ScriptRunner::Step(const std::string& state)
         return false;
     }
     const Line& line = this->lines[this->current];
+    this->note.clear();
     const bool done = (line.verb <= Frames) ? this->Holds(line, state) : Act(line);
     if (done)
     {
@@ -163,6 +244,12 @@ std::string
 ScriptRunner::CurrentLine() const
 {
     return this->IsDone() ? std::string() : this->lines[this->current].text;
+}
+
+const std::string&
+ScriptRunner::GetNote() const
+{
+    return this->note;
 }
 
 bool
@@ -196,6 +283,38 @@ ScriptRunner::Act(const Line& line)
             return true;
         case Type:
             PutCharacters(line.name);
+            return true;
+        case Point:
+        {
+            float miss = 0.0f;
+            const vector2 screen = PutPoint(line.point, miss);
+            char text[96];
+            std::snprintf(text, sizeof(text), "%.3f %.3f miss %.2f", screen.x, screen.y, miss);
+            this->note = text;
+            return true;
+        }
+        case Mouse:
+            PutMouse(vector2(line.point[0], line.point[1]));
+            return true;
+        case Wheel:
+        {
+            Input2::InputEvent event;
+            event.SetType((line.name == "forward") ? Input2::InputEvent::WheelForward : Input2::InputEvent::WheelBackward);
+            Input2::InputServer::Instance()->PutEvent(event);
+            return true;
+        }
+        case Show:
+            if (FindElement(line.name))
+            {
+                this->note = ElementText(line.name);
+                return true;
+            }
+            return false;
+        case Press:
+            PutButton(Input2::InputEvent::ButtonDown, line.name);
+            return true;
+        case Release:
+            PutButton(Input2::InputEvent::ButtonUp, line.name);
             return true;
         case Set:
             element = FindElement(line.name);

@@ -16,6 +16,13 @@
 //    set ELEMENT TEXT    the text entry ELEMENT holds TEXT
 //    click ELEMENT       the button ELEMENT raises its event
 //    raise EVENT         the topmost open window raises EVENT
+//    show ELEMENT        the text of ELEMENT goes into the step's note
+//    mouse X Y           the mouse moves to the screen position (X, Y), 0 to 1
+//    point X Y Z         the mouse moves over the world point (X, Y, Z); the
+//                        screen position goes into the step's note
+//    press BUTTON        the mouse button (left, middle, right) goes down
+//    release BUTTON      the mouse button goes up
+//    wheel DIRECTION     the mouse wheel turns one step forward or backward
 //  Elements are found in the open windows, topmost first.
 //------------------------------------------------------------------------------
 #include <string>
@@ -39,6 +46,8 @@ public:
     bool IsDone() const;
     /// the text of the current step, empty when done
     std::string CurrentLine() const;
+    /// what the step completed last noted, empty when nothing
+    const std::string& GetNote() const;
 
     /// the named element of the topmost open window that has one, or null
     static UI::Element* FindElement(const std::string& name);
@@ -60,6 +69,12 @@ private:
         Set,
         Click,
         Raise,
+        Show,
+        Mouse,
+        Point,
+        Press,
+        Release,
+        Wheel,
     };
     struct Line
     {
@@ -67,6 +82,7 @@ private:
         std::string name;
         std::string value;
         std::string text;
+        float point[3];
     };
 
     /// parse one line; false when the verb or its arguments are unusable
@@ -74,10 +90,11 @@ private:
     /// true when a waiting step's condition holds
     bool Holds(const Line& line, const std::string& state);
     /// do an acting step; false when its element is missing
-    static bool Act(const Line& line);
+    bool Act(const Line& line);
 
     std::vector<Line> lines;
     size_t current = 0;
     long framesWaited = 0;
+    std::string note;
 };
 } // namespace MatchBot

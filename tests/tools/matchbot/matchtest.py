@@ -104,6 +104,19 @@ def wait_for_line(bot, line):
     return True
 
 
+def deploy(tower, facing):
+    """place the one tower at a ground point, turned toward another, and declare ready: the mouse rests at the
+    centre so that the fly camera does not scroll, and the camera rises one wheel step to see the ground"""
+    return ("state GameState_Deploy\nmouse 0.5 0.5\nwheel backward\nframes 60\n"
+            "point %s 0 %s\nframes 3\npress left\nframes 3\npoint %s 0 %s\nframes 5\nrelease left\n"
+            "text TowersLeftLabel 0\nclick ReadyButton\n" % (tower + facing))
+
+
+# the towers of the host and A face each other; B's stands aside
+HOST_TOWER = deploy((5, -31), (6.9, -27.5))
+A_TOWER = deploy((28, 11), (26.1, 7.5))
+B_TOWER = deploy((-28, 11), (-26.1, 7.5))
+
 # the host readies once both clients show in the lobby and their colours settled; the clients follow it
 HOST_READY = ("text Frame_AllPlayers/Frame_Player1/Name A\ntext Frame_AllPlayers/Frame_Player2/Name B\nframes 30\n"
               "click StartButton\nchecked Frame_AllPlayers/Frame_Player0/Ready\n")
@@ -144,9 +157,10 @@ def main():
             print(generated.stdout.decode(errors="replace"))
             print("0 passed, 1 failed")
             return 1
-        host = Bot(root, "host", host_lobby("Host") + HOST_READY + "state GameState_Deploy\nframes 30\n")
-        a = Bot(root, "a", join_lobby("A") + CLIENT_READY + "state GameState_Deploy\nframes 10\n")
-        b = Bot(root, "b", join_lobby("B") + CLIENT_READY + "state GameState_Deploy\nframes 10\n")
+        host = Bot(root, "host", host_lobby("Host") + HOST_READY + HOST_TOWER +
+                   "state GameState_SwitchTower\nframes 30\n")
+        a = Bot(root, "a", join_lobby("A") + CLIENT_READY + A_TOWER + "state GameState_SwitchTower\nframes 10\n")
+        b = Bot(root, "b", join_lobby("B") + CLIENT_READY + B_TOWER + "state GameState_SwitchTower\nframes 10\n")
         host.gate = "step screen gui/host_game"
         a.gate = "step text Frame_AllPlayers/Frame_Player0/Name Host"
         bots = [host, a, b]
@@ -154,8 +168,8 @@ def main():
         check = Check()
         check.equal("exit codes", codes, {"host": 0, "a": 0, "b": 0})
         for bot in bots:
-            check.equal(bot.name + " states", bot.lines("state")[:3],
-                        ["GameState_Splash", "GameState_Menu", "GameState_Deploy"])
+            check.equal(bot.name + " states", bot.lines("state")[:4],
+                        ["GameState_Splash", "GameState_Menu", "GameState_Deploy", "GameState_SwitchTower"])
             check.true(bot.name + " screens",
                        {"gui/splash1", "gui/start_menu", "gui/main_menu_1", "gui/new_game", "gui/host_game"}
                        <= set(bot.lines("screen")))
