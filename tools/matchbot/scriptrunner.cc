@@ -70,6 +70,20 @@ PutCharacters(const std::string& text)
         Input2::InputServer::Instance()->PutEvent(event);
     }
 }
+/// the key of a name, or InvalidKey
+Input2::Key::Code
+KeyCode(const std::string& name)
+{
+    for (int code = Input2::Key::InvalidKey + 1; code < Input2::Key::NumKeyCodes; code++)
+    {
+        if (name == Input2::Key::ToString(static_cast<Input2::Key::Code>(code)).AsCharPtr())
+        {
+            return static_cast<Input2::Key::Code>(code);
+        }
+    }
+    return Input2::Key::InvalidKey;
+}
+
 /// the mouse button of a name, or InvalidButton
 Input2::MouseButton::Code
 ButtonCode(const std::string& name)
@@ -208,7 +222,7 @@ ScriptRunner::Parse(const std::string& text, Line& line)
             }
             if (Key == line.verb)
             {
-                return Input2::Key::InvalidKey != Input2::Key::FromString(line.name.c_str());
+                return Input2::Key::InvalidKey != KeyCode(line.name);
             }
             return true;
         }
@@ -279,7 +293,7 @@ ScriptRunner::Act(const Line& line)
     switch (line.verb)
     {
         case Key:
-            PutKey(Input2::Key::FromString(line.name.c_str()));
+            PutKey(KeyCode(line.name));
             return true;
         case Type:
             PutCharacters(line.name);

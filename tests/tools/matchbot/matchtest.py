@@ -14,7 +14,8 @@ import tempfile
 import time
 
 FRAME_CAP = 3000
-BOT_TIMEOUT = 150
+# the wall-clock bound of the whole match, below the test's time-out
+MATCH_TIMEOUT = 200
 
 
 class Bot:
@@ -43,13 +44,13 @@ class Bot:
                 cwd=os.path.join(self.folder, "work"), env=env, stdout=out,
                 stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
 
-    def wait(self):
+    def wait(self, deadline):
         try:
-            return self.process.wait(timeout=BOT_TIMEOUT)
+            return self.process.wait(timeout=max(0.0, deadline - time.monotonic()))
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
-            return "killed after %d s" % BOT_TIMEOUT
+            return "killed after %d s" % MATCH_TIMEOUT
 
     def lines(self, kind=None):
         """the trace's lines without their frame numbers, of one kind when given"""
@@ -94,9 +95,8 @@ def join_lobby(name):
         "text NumberOfTowers 1\ntext Frame_AllPlayers/Frame_Player0/Name Host\n" % name)
 
 
-def wait_for_line(bot, line):
-    """wait until the bot traced a line; false when it ended or the bound passed first"""
-    deadline = time.monotonic() + BOT_TIMEOUT
+def wait_for_line(bot, line, deadline):
+    """wait until the bot traced a line; false when it ended or the deadline passed first"""
     while not bot.has_line(line):
         if bot.process.poll() is not None or time.monotonic() > deadline:
             return False
@@ -125,13 +125,14 @@ CLIENT_READY = "checked Frame_AllPlayers/Frame_Player0/Ready\nclick StartButton\
 
 def run(bots, matchbot, game):
     """start each bot once the one before traced its gate line, then wait for all of them"""
+    deadline = time.monotonic() + MATCH_TIMEOUT
     started = []
     for bot in bots:
-        if started and not wait_for_line(started[-1], started[-1].gate):
+        if started and not wait_for_line(started[-1], started[-1].gate, deadline):
             break
         bot.start(matchbot, game)
         started.append(bot)
-    return {bot.name: bot.wait() for bot in started}
+    return {bot.name: bot.wait(deadline) for bot in started}
 
 
 class Check:
