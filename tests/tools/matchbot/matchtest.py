@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""The game played by matchbot processes over the scripted demo data set.
+"""The game played by matchbot processes over the scripted demo data set: a host and two clients go from the
+title through the lobby (one tower per player) and the deployment (each tower placed through the mouse ray and
+turned) to the choice of the first tower.
 
 matchtest.py MATCHBOT WRITEDEMODATA SHADERS
 
