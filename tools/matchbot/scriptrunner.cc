@@ -5,6 +5,7 @@
 #include "input2/inputevent.h"
 #include "input2/inputserver.h"
 #include "input2/key.h"
+#include "input2/mouse.h"
 #include "gfx2/nd3d9server.h"
 #include "ui/button.h"
 #include "ui/checkbutton.h"
@@ -108,12 +109,16 @@ ParsePoint(const std::string& text, float point[3])
     return (in >> point[0] >> point[1] >> point[2]) && !(in >> rest);
 }
 
+/// a button event at the mouse's position, which the event moves it to
 void
 PutButton(Input2::InputEvent::Type type, const std::string& name)
 {
+    const Input2::Mouse* mouse = Input2::InputServer::Instance()->GetDefaultMouse();
     Input2::InputEvent event;
     event.SetType(type);
     event.SetButton(ButtonCode(name));
+    event.SetAbsMousePos(mouse->GetPixelPosition());
+    event.SetRelMousePos(mouse->GetScreenPosition());
     Input2::InputServer::Instance()->PutEvent(event);
 }
 
