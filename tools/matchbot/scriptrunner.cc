@@ -2,14 +2,14 @@
 //  tools/matchbot/scriptrunner.cc
 //------------------------------------------------------------------------------
 #include "scriptrunner.h"
+#include "gfx2/nd3d9server.h"
 #include "input2/inputevent.h"
 #include "input2/inputserver.h"
 #include "input2/key.h"
 #include "input2/mouse.h"
-#include "gfx2/nd3d9server.h"
 #include "ui/button.h"
-#include "ui/checkbutton.h"
 #include "ui/canvas.h"
+#include "ui/checkbutton.h"
 #include "ui/server.h"
 #include "ui/textentry.h"
 #include "ui/textlabel.h"
