@@ -23,6 +23,7 @@
 #include "physics/filterset.h"
 #include "physics/server.h"
 #include "posteffects/posteffectsserver.h"
+#include "towerplacement.h"
 #include "ui/server.h"
 #include "util/cameracollision.h"
 
@@ -90,6 +91,20 @@ GameState_AbstractFlyCam::GameState_AbstractFlyCam() :
 
 GameState_AbstractFlyCam::~GameState_AbstractFlyCam()
 {
+}
+
+bool
+GameState_AbstractFlyCam::IsTooCloseToOwnTower(const vector3& p) const
+{
+    const Util::Array<vector3>& positions = GameClient::Instance()->GetTowerPositions();
+    for (IndexT i = 0; i < positions.Size(); i++)
+    {
+        if (HorizontalDistanceSq(p, positions[i]) < this->minTowerDistanceSq)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 //------------------------------------------------------------------------------

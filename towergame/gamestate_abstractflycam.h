@@ -45,6 +45,9 @@ protected:
     /// destructor
     ~GameState_AbstractFlyCam() override;
 
+    /// true when a point lies closer than the minimum horizontal distance to an own tower's spot
+    bool IsTooCloseToOwnTower(const vector3& p) const;
+
     /// a spot closer than this squared horizontal distance to an own tower is too close
     float minTowerDistanceSq;
 
