@@ -66,6 +66,8 @@ const float LowEdge = 0.05f;
 const float HighEdge = 0.95f;
 /// camera collisions resolved per frame
 const int NumCollisionPasses = 3;
+/// squared distance the mouse must be away from a placement before it turns the placement
+const float TurnDistanceSq = 0.5f;
 
 /// the level camera
 Graphics::CameraEntity*
@@ -105,6 +107,18 @@ GameState_AbstractFlyCam::IsTooCloseToOwnTower(const vector3& p) const
         }
     }
     return false;
+}
+
+bool
+GameState_AbstractFlyCam::TurnPlacement(matrix44& transform, Game::Entity* tower) const
+{
+    if (this->IsTooCloseToOwnTower(transform.GetPosition()))
+    {
+        return false;
+    }
+    TurnTowardMouse(transform, TurnDistanceSq);
+    SendTransform(tower, transform);
+    return true;
 }
 
 //------------------------------------------------------------------------------

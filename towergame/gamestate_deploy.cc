@@ -40,8 +40,6 @@ namespace
 {
 /// length of the rays under the mouse
 const float MouseRayLength = 1000.0f;
-/// squared distance the mouse must be away before a held button turns the pending tower
-const float TurnDistanceSq = 0.5f;
 /// seconds after the start of the countdown when the message icon hides
 const double MessageIconSeconds = 2.5;
 /// the music category of the audio server
@@ -274,15 +272,13 @@ GameState_Deploy::FollowMouse(bool held)
 {
     if (held && this->placementValid && this->pendingTowerShown)
     {
-        if (this->IsTooCloseToOwnTower(this->placementTransform.GetPosition()))
+        if (this->TurnPlacement(this->placementTransform, this->pendingTower))
         {
-            this->ShowRedTower();
+            this->turning = true;
         }
         else
         {
-            TurnTowardMouse(this->placementTransform, TurnDistanceSq);
-            SendTransform(this->pendingTower, this->placementTransform);
-            this->turning = true;
+            this->ShowRedTower();
         }
     }
     else if (this->turning)

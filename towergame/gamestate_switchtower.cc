@@ -149,15 +149,13 @@ GameState_SwitchTower::HandleInput()
     const bool ghostValid = this->ghostTower.isvalid() && this->placementValid;
     if (held && ghostValid)
     {
-        if (this->IsTooCloseToOwnTower(this->placementTransform.GetPosition()))
+        if (this->TurnPlacement(this->placementTransform, this->ghostTower))
         {
-            this->ShowRedTower();
+            this->turning = true;
         }
         else
         {
-            TurnTowardMouse(this->placementTransform, 0.5f);
-            SendTransform(this->ghostTower, this->placementTransform);
-            this->turning = true;
+            this->ShowRedTower();
         }
     }
     else if (this->turning && ghostValid)
