@@ -20,7 +20,6 @@
 #include "towerhud.h"
 #include "towerplacement.h"
 
-
 namespace Tarnhold
 {
 FrameworkImplementClass(Tarnhold::GameState_SwitchTower, Tarnhold::GameState_AbstractFlyCam);
