@@ -23,6 +23,7 @@
 #include "physics/filterset.h"
 #include "physics/server.h"
 #include "posteffects/posteffectsserver.h"
+#include "towerplacement.h"
 #include "ui/server.h"
 #include "util/cameracollision.h"
 
@@ -65,6 +66,8 @@ const float LowEdge = 0.05f;
 const float HighEdge = 0.95f;
 /// camera collisions resolved per frame
 const int NumCollisionPasses = 3;
+/// squared distance the mouse must be away from a placement before it turns the placement
+const float TurnDistanceSq = 0.5f;
 
 /// the level camera
 Graphics::CameraEntity*
@@ -90,6 +93,32 @@ GameState_AbstractFlyCam::GameState_AbstractFlyCam() :
 
 GameState_AbstractFlyCam::~GameState_AbstractFlyCam()
 {
+}
+
+bool
+GameState_AbstractFlyCam::IsTooCloseToOwnTower(const vector3& p) const
+{
+    const Util::Array<vector3>& positions = GameClient::Instance()->GetTowerPositions();
+    for (IndexT i = 0; i < positions.Size(); i++)
+    {
+        if (HorizontalDistanceSq(p, positions[i]) < this->minTowerDistanceSq)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool
+GameState_AbstractFlyCam::TurnPlacement(matrix44& transform, Game::Entity* tower) const
+{
+    if (this->IsTooCloseToOwnTower(transform.GetPosition()))
+    {
+        return false;
+    }
+    TurnTowardMouse(transform, TurnDistanceSq);
+    SendTransform(tower, transform);
+    return true;
 }
 
 //------------------------------------------------------------------------------

@@ -14,6 +14,11 @@
 #include "mathlib/vector3.h"
 #include "util/vectorfeedbackloop.h"
 
+namespace Game
+{
+class Entity;
+}
+
 namespace Tarnhold
 {
 class GameState_AbstractFlyCam : public Application::GameStateHandler
@@ -44,6 +49,12 @@ public:
 protected:
     /// destructor
     ~GameState_AbstractFlyCam() override;
+
+    /// true when a point lies closer than the minimum horizontal distance to an own tower's spot
+    bool IsTooCloseToOwnTower(const vector3& p) const;
+    /// turn a placement toward the mouse and move its tower along; false, leaving both, when the placement's
+    /// spot is too close to an own tower
+    bool TurnPlacement(matrix44& transform, Game::Entity* tower) const;
 
     /// a spot closer than this squared horizontal distance to an own tower is too close
     float minTowerDistanceSq;

@@ -15,21 +15,13 @@
 #include "input2/keyboard.h"
 #include "input2/mouse.h"
 #include "kernel/ntimeserver.h"
-#include "managers/entitymanager.h"
-#include "managers/factorymanager.h"
 #include "menueventhandler.h"
-#include "message/entitymessages.h"
 #include "message/gfxmessages.h"
 #include "net/gameclient.h"
 #include "net/netmessages.h"
 #include "physics/collidecategory.h"
-#include "physics/contactpoint.h"
-#include "physics/entity.h"
-#include "physics/filterset.h"
-#include "physics/server.h"
 #include "posteffects/depthoffieldparams.h"
 #include "posteffects/posteffectsserver.h"
-#include "properties/graphicsproperty.h"
 #include "properties/obstacleproperty.h"
 #include "towerhud.h"
 #include "towerplacement.h"
@@ -46,39 +38,12 @@ FrameworkImplementClass(Tarnhold::GameState_Deploy, Tarnhold::GameState_Abstract
 
 namespace
 {
-/// the position table's entry of a tower that does not stand
-const vector3 NoTower(1000.0f, 1000.0f, 1000.0f);
 /// length of the rays under the mouse
 const float MouseRayLength = 1000.0f;
-/// the deployment-area ray starts this far above the ground point and reaches this far down
-const float AreaRayHeight = 3.0f;
-const float AreaRayLength = 3.5f;
-/// squared distance the mouse must be away before a held button turns the pending tower
-const float TurnDistanceSq = 0.5f;
 /// seconds after the start of the countdown when the message icon hides
 const double MessageIconSeconds = 2.5;
 /// the music category of the audio server
 const int MusicCategory = 1;
-/// pending tower graphics
-const char* const RedTower = "towers/tower_01_red";
-const char* const GreenTower = "towers/tower_01_green";
-
-/// send a message to an entity
-void
-Send(Game::Entity* entity, Message::Msg* msg)
-{
-    entity->GetDispatcher()->HandleMessage(msg);
-}
-
-/// send an entity to a transform
-void
-MoveTo(Game::Entity* entity, const matrix44& transform)
-{
-    Ptr<Message::SetTransform> move = Message::SetTransform::Create();
-    move->UpdateTransform::SetTransform(transform);
-    Send(entity, move);
-}
-
 /// depth of field off, the compose pass with the GUI
 void
 TurnDepthOfFieldOff()
@@ -89,16 +54,6 @@ TurnDepthOfFieldOff()
     depthOfField.SetFilterSize(0.0f);
     PostEffects::PostEffectsServer::Instance()->SetDepthOfField(depthOfField);
     PostEffects::PostEffectsServer::Instance()->SetComposePass(1);
-}
-
-/// an entity of a category made of attributes and attached
-Game::Entity*
-CreateEntity(const char* category, const Util::Array<Attr::Attribute>& attrs)
-{
-    Game::Entity* entity =
-        Managers::FactoryManager::Instance()->CreateEntityByAttrs(category, attrs, Game::Entity::LivePool);
-    Managers::EntityManager::Instance()->AttachEntity(entity);
-    return entity;
 }
 
 /// the first element of a window's canvas of a name, or null
@@ -124,7 +79,6 @@ GameState_Deploy::GameState_Deploy() :
     timeLeft(0.0),
     ready(false),
     placementValid(true),
-    towerPositions(nullptr),
     turning(false),
     pendingTowerShown(true),
     nextTowerToPlace(0)
@@ -144,7 +98,6 @@ void
 GameState_Deploy::OnStateEnter(const nString& prevState)
 {
     GameClient* client = GameClient::Instance();
-    this->towerPositions = &client->GetTowerPositions();
     client->StartBattle();
     Application::StateHandler* switchTower = Application::App::Instance()->FindStateHandler("GameState_SwitchTower");
     if (switchTower && switchTower->IsA(GameState_SwitchTower::RTTI))
@@ -161,8 +114,9 @@ GameState_Deploy::OnStateEnter(const nString& prevState)
     this->active = true;
     GameState_AbstractFlyCam::OnStateEnter(prevState);
     this->nextTowerToPlace = client->GetFirstOwnTowerIndex();
-    this->CreatePendingTower();
-    this->CreateDeploymentArea();
+    this->placementTransform = LevelledStartTransform();
+    this->pendingTower = CreatePendingTower(this->placementTransform);
+    this->deploymentArea = CreateDeploymentArea(this->levelName);
     GameCursor::Instance()->Show(false);
     TurnDepthOfFieldOff();
     this->OpenDeployUi();
@@ -198,8 +152,8 @@ GameState_Deploy::OnStateLeave(const nString& nextState)
         }
         return;
     }
-    DeleteEntity(this->pendingTower);
-    DeleteEntity(this->deploymentArea);
+    DeleteHelperEntity(this->pendingTower);
+    DeleteHelperEntity(this->deploymentArea);
     GameClient* client = GameClient::Instance();
     client->SendTowerPlacements();
     client->RestartTeleportTimer();
@@ -318,15 +272,13 @@ GameState_Deploy::FollowMouse(bool held)
 {
     if (held && this->placementValid && this->pendingTowerShown)
     {
-        if (this->IsTooCloseToOwnTower(this->placementTransform.GetPosition()))
+        if (this->TurnPlacement(this->placementTransform, this->pendingTower))
         {
-            this->ShowRedTower();
+            this->turning = true;
         }
         else
         {
-            TurnTowardMouse(this->placementTransform, TurnDistanceSq);
-            MoveTo(this->pendingTower, this->placementTransform);
-            this->turning = true;
+            this->ShowRedTower();
         }
     }
     else if (this->turning)
@@ -391,31 +343,14 @@ GameState_Deploy::PlaceTower()
 void
 GameState_Deploy::CommitMove()
 {
-    GameClient* client = GameClient::Instance();
-    NetMessage::TowerMoved moved;
-    moved.header.clientId = client->GetOwnClientId();
-    moved.teamIndex = client->GetOwnTeamIndex();
-    moved.towerIndex = client->TakePendingTower();
-    std::memcpy(moved.transform, &this->placementTransform.m[0][0], sizeof(moved.transform));
-    client->Send(&moved);
-    DeleteEntity(this->selectionEffect);
+    SendTowerMoved(GameClient::Instance()->TakePendingTower(), this->placementTransform);
+    DeleteHelperEntity(this->selectionEffect);
 }
 
 void
 GameState_Deploy::PickTowerToMove()
 {
-    Physics::FilterSet filterSet;
-    filterSet.SetCollideBits(Physics::Tower);
-    const vector2& mouse = Input2::InputServer::Instance()->GetDefaultMouse()->GetScreenPosition();
-    const Physics::ContactPoint* contact =
-        Physics::Server::Instance()->GetClosestContactUnderMouse(mouse, MouseRayLength, filterSet);
-    Physics::Entity* physicsEntity = contact ? contact->GetEntity() : nullptr;
-    if (!physicsEntity)
-    {
-        return;
-    }
-    Game::Entity* tower =
-        Managers::EntityManager::Instance()->GetEntityByUniqueId((uint32_t)physicsEntity->GetUserData(), true);
+    Game::Entity* tower = EntityUnderMouse(MouseRayLength, Physics::Tower);
     if (!tower)
     {
         return;
@@ -475,20 +410,12 @@ GameState_Deploy::UpdatePendingTower()
         return;
     }
     GameCursor::Instance()->Show(false);
-    Physics::Server* physicsServer = Physics::Server::Instance();
-    Physics::FilterSet ground;
-    ground.SetCollideBits(Physics::Environment);
-    const vector2& mouse = Input2::InputServer::Instance()->GetDefaultMouse()->GetScreenPosition();
-    const Physics::ContactPoint* contact = physicsServer->GetClosestContactUnderMouse(mouse, MouseRayLength, ground);
-    if (!contact)
+    vector3 spot;
+    bool inArea = false;
+    if (!FindSpotUnderMouse(MouseRayLength, spot, inArea))
     {
         return;
     }
-    const vector3 spot = contact->GetPosition();
-    Physics::FilterSet area;
-    area.SetCollideBits(Physics::DeploymentArea);
-    const bool inArea = (0 != physicsServer->GetClosestContactAlongRay(spot + vector3(0.0f, AreaRayHeight, 0.0f),
-                                                                        vector3(0.0f, -AreaRayLength, 0.0f), area));
     if (!inArea || this->IsTooCloseToOwnTower(spot) || this->ready)
     {
         this->ShowRedTower();
@@ -498,28 +425,7 @@ GameState_Deploy::UpdatePendingTower()
         this->ShowGreenTower();
     }
     this->placementTransform.SetPosition(spot);
-    MoveTo(this->pendingTower, this->placementTransform);
-}
-
-bool
-GameState_Deploy::IsTooCloseToOwnTower(const vector3& p) const
-{
-    for (IndexT i = 0; i < this->towerPositions->Size(); i++)
-    {
-        if (HorizontalDistanceSq(p, (*this->towerPositions)[i]) < this->minTowerDistanceSq)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
-float
-GameState_Deploy::HorizontalDistanceSq(const vector3& a, const vector3& b)
-{
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return dx * dx + dz * dz;
+    SendTransform(this->pendingTower, this->placementTransform);
 }
 
 void
@@ -529,7 +435,7 @@ GameState_Deploy::ShowGreenTower()
     {
         return;
     }
-    this->SetTowerGraphics(GreenTower);
+    this->SetTowerColour(true);
     this->placementValid = true;
 }
 
@@ -540,27 +446,17 @@ GameState_Deploy::ShowRedTower()
     {
         return;
     }
-    this->SetTowerGraphics(RedTower);
+    this->SetTowerColour(false);
     this->placementValid = false;
 }
 
 void
-GameState_Deploy::SetTowerGraphics(const char* resource)
+GameState_Deploy::SetTowerColour(bool green)
 {
-    if (!this->pendingTower.isvalid())
+    if (this->pendingTower.isvalid())
     {
-        return;
+        SetPendingTowerColour(this->pendingTower, green, this->pendingTowerShown);
     }
-    this->pendingTower->SetString(Attr::Graphics, resource);
-    Game::Property* graphics = this->pendingTower->FindProperty(Properties::GraphicsProperty::RTTI);
-    n_assert(graphics);
-    // the reactivated graphics property loads the new resource
-    graphics->OnDeactivate();
-    if (!this->pendingTowerShown)
-    {
-        this->SetPendingTowerVisible(false);
-    }
-    graphics->OnActivate();
 }
 
 void
@@ -572,33 +468,7 @@ GameState_Deploy::SetPendingTowerVisible(bool visible)
     }
     Ptr<Message::GfxSetVisible> show = Message::GfxSetVisible::Create();
     show->SetVisible(visible);
-    Send(this->pendingTower, show);
-}
-
-void
-GameState_Deploy::CreatePendingTower()
-{
-    matrix44 start = GameClient::Instance()->GetFlyCamStartTransform();
-    start.RotateAxis(start.GetXAxis(), vector3::Angle(vector3(0, 1, 0), start.GetYAxis()));
-    this->placementTransform = start;
-    Util::Array<Attr::Attribute> attrs;
-    attrs.Append(Attr::Attribute(Attr::Transform, this->placementTransform));
-    attrs.Append(Attr::Attribute(Attr::Graphics, nString(RedTower)));
-    this->pendingTower = CreateEntity("Simpler", attrs);
-}
-
-void
-GameState_Deploy::CreateDeploymentArea()
-{
-    const GameClient* client = GameClient::Instance();
-    nString resource;
-    resource.Format("deploymentareas/%s_%d_%d", this->levelName.Get(), client->GetNumTeams(),
-                    client->GetOwnTeamIndex());
-    Util::Array<Attr::Attribute> attrs;
-    attrs.Append(Attr::Attribute(Attr::Graphics, resource));
-    attrs.Append(Attr::Attribute(Attr::Physics, resource));
-    attrs.Append(Attr::Attribute(Attr::PhysicCategory, nString("DeploymentArea")));
-    this->deploymentArea = CreateEntity("Simple", attrs);
+    this->pendingTower->GetDispatcher()->HandleMessage(show);
 }
 
 //------------------------------------------------------------------------------
@@ -607,24 +477,10 @@ GameState_Deploy::CreateDeploymentArea()
 void
 GameState_Deploy::SelectTowerToMove(Game::Entity* tower)
 {
-    this->ShowSelectionEffect(tower->GetTransform());
-    const int index = GameClient::Instance()->TowerIndexFromName(tower->GetString(Attr::Name));
-    if ((index >= 0) && (index < this->towerPositions->Size()))
-    {
-        (*this->towerPositions)[index] = NoTower;
-    }
+    ShowSelectionEffect(this->selectionEffect, tower->GetTransform());
+    ReleaseTowerSpot(GameClient::Instance()->TowerIndexFromName(tower->GetString(Attr::Name)));
     this->UpdatePendingTower();
     this->SetPendingTowerVisible(true);
-}
-
-void
-GameState_Deploy::ShowSelectionEffect(const matrix44& transform)
-{
-    DeleteEntity(this->selectionEffect);
-    Util::Array<Attr::Attribute> attrs;
-    attrs.Append(Attr::Attribute(Attr::Transform, transform));
-    attrs.Append(Attr::Attribute(Attr::Graphics, nString("effects/tower_selection")));
-    this->selectionEffect = CreateEntity("Simpler", attrs);
 }
 
 bool
@@ -636,14 +492,10 @@ GameState_Deploy::CancelMove()
     {
         return false;
     }
-    DeleteEntity(this->selectionEffect);
+    DeleteHelperEntity(this->selectionEffect);
     this->SetPendingTowerVisible(false);
     this->pendingTowerShown = false;
-    Game::Entity* tower = client->FindTower(pending);
-    if (tower && (pending < this->towerPositions->Size()))
-    {
-        (*this->towerPositions)[pending] = tower->GetTransform().GetPosition();
-    }
+    RestoreTowerSpot(pending);
     return true;
 }
 
@@ -754,16 +606,6 @@ GameState_Deploy::LastOwnTowerIndex() const
 {
     const GameClient* client = GameClient::Instance();
     return client->GetFirstOwnTowerIndex() + client->GetOwnTowerCount() - 1;
-}
-
-void
-GameState_Deploy::DeleteEntity(Ptr<Game::Entity>& entity)
-{
-    if (entity.isvalid())
-    {
-        Managers::EntityManager::Instance()->DeleteEntity(entity);
-        entity = nullptr;
-    }
 }
 
 void

@@ -11,8 +11,7 @@
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "gamestate_abstractflycam.h"
-#include "mathlib/vector3.h"
-#include "util/array.h"
+#include "mathlib/matrix44.h"
 
 class MenuEventHandler;
 
@@ -86,24 +85,14 @@ private:
     void ShowGreenTower();
     /// the pending tower red: it may not be placed
     void ShowRedTower();
-    /// swap the pending tower's graphics resource
-    void SetTowerGraphics(const char* resource);
-    /// the pending tower at the client's start transform, turned upright
-    void CreatePendingTower();
-    /// this player's deployment area
-    void CreateDeploymentArea();
+    /// recolour the pending tower, when there is one
+    void SetTowerColour(bool green);
     /// open "deploy_ui" and bind its elements, when the resource exists
     void OpenDeployUi();
-    /// true when a point lies closer than the minimum horizontal distance to an own tower
-    bool IsTooCloseToOwnTower(const vector3& p) const;
-    /// squared distance of two points in the ground plane
-    static float HorizontalDistanceSq(const vector3& a, const vector3& b);
     /// declare ready: cancel a move, wait for the others, send PhaseDone once
     void Ready();
     /// start moving an own tower
     void SelectTowerToMove(Game::Entity* tower);
-    /// the selection effect at a transform, replacing the previous one
-    void ShowSelectionEffect(const matrix44& transform);
     /// cancel a move; false when none was going on
     bool CancelMove();
     /// the button or key held: turn the pending tower toward the mouse; else put the cursor back or follow it
@@ -124,8 +113,6 @@ private:
     bool TowersRemain() const;
     /// the last own tower index
     int LastOwnTowerIndex() const;
-    /// delete an entity when there is one and forget it
-    static void DeleteEntity(Ptr<Game::Entity>& entity);
     /// set a label's text to a number, when the label exists
     static void SetNumber(UI::TextLabel* label, int value);
 
@@ -148,8 +135,6 @@ private:
     Ptr<MenuEventHandler> eventHandler;
     nString levelName;
     Ptr<Audio::AudioEntity> music;
-    /// the match client's own tower positions (from the first enter on), which the host's placements keep current
-    Util::Array<vector3>* towerPositions;
     bool turning;
     bool pendingTowerShown;
     int nextTowerToPlace;

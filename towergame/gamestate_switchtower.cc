@@ -13,23 +13,12 @@
 #include "input2/keyboard.h"
 #include "input2/mouse.h"
 #include "kernel/ntimeserver.h"
-#include "managers/entitymanager.h"
-#include "managers/factorymanager.h"
-#include "message/dispatcher.h"
-#include "message/entitymessages.h"
 #include "net/gameclient.h"
 #include "net/netmessages.h"
 #include "physics/collidecategory.h"
-#include "physics/contactpoint.h"
-#include "physics/entity.h"
-#include "physics/filterset.h"
-#include "physics/server.h"
-#include "properties/graphicsproperty.h"
 #include "properties/towerproperty.h"
 #include "towerhud.h"
 #include "towerplacement.h"
-
-#include <cstring>
 
 namespace Tarnhold
 {
@@ -41,18 +30,6 @@ namespace
 const float PickRayLength = 1000.0f;
 /// length of the ray that places the ghost tower
 const float GhostRayLength = 2000.0f;
-/// the position entry of a tower that does not block spots
-const vector3 NoTower(1000.0f, 1000.0f, 1000.0f);
-
-/// the contact nearest to the camera under the mouse among shapes of a category, or null
-const Physics::ContactPoint*
-ContactUnderMouse(float length, uint32_t category)
-{
-    Physics::FilterSet filter;
-    filter.SetCollideBits(category);
-    const vector2& mouse = Input2::InputServer::Instance()->GetDefaultMouse()->GetScreenPosition();
-    return Physics::Server::Instance()->GetClosestContactUnderMouse(mouse, length, filter);
-}
 
 /// true when a mouse button is held
 bool
@@ -66,43 +43,6 @@ bool
 ButtonReleased(Input2::MouseButton::Code button)
 {
     return Input2::InputServer::Instance()->GetDefaultMouse()->ButtonUp(button);
-}
-
-/// hand a message to an entity
-void
-SendTo(Game::Entity* entity, Message::Msg* msg)
-{
-    entity->GetDispatcher()->HandleMessage(msg);
-}
-
-/// move an entity to a transform
-void
-SendTransform(Game::Entity* entity, const matrix44& transform)
-{
-    Ptr<Message::SetTransform> msg = Message::SetTransform::Create();
-    msg->UpdateTransform::SetTransform(transform);
-    SendTo(entity, msg);
-}
-
-/// delete an entity that exists and forget it
-void
-DeleteHelper(Ptr<Game::Entity>& entity)
-{
-    if (entity.isvalid())
-    {
-        Managers::EntityManager::Instance()->DeleteEntity(entity);
-        entity = nullptr;
-    }
-}
-
-/// a new live entity of a category made of attributes, attached to the world
-Ptr<Game::Entity>
-AttachNewEntity(const char* category, const Util::Array<Attr::Attribute>& attrs)
-{
-    Ptr<Game::Entity> entity =
-        Managers::FactoryManager::Instance()->CreateEntityByAttrs(category, attrs, Game::Entity::LivePool);
-    Managers::EntityManager::Instance()->AttachEntity(entity);
-    return entity;
 }
 
 /// send a TowerOccupied record for an own tower
@@ -208,15 +148,13 @@ GameState_SwitchTower::HandleInput()
     const bool ghostValid = this->ghostTower.isvalid() && this->placementValid;
     if (held && ghostValid)
     {
-        if (this->IsTooCloseToOwnTower(this->placementTransform.GetPosition()))
+        if (this->TurnPlacement(this->placementTransform, this->ghostTower))
         {
-            this->ShowRedTower();
+            this->turning = true;
         }
         else
         {
-            TurnTowardMouse(this->placementTransform, 0.5f);
-            SendTransform(this->ghostTower, this->placementTransform);
-            this->turning = true;
+            this->ShowRedTower();
         }
     }
     else if (this->turning && ghostValid)
@@ -280,7 +218,7 @@ GameState_SwitchTower::MoveSelectionEffect(Game::Entity* tower, const matrix44& 
     if (this->selectionEffect.isvalid() &&
         this->selectionEffect->GetTransform().GetPosition().IsEqual(tower->GetTransform().GetPosition(), 0.0f))
     {
-        this->ShowSelectionEffect(newTransform);
+        ShowSelectionEffect(this->selectionEffect, newTransform);
     }
 }
 
@@ -288,9 +226,9 @@ void
 GameState_SwitchTower::RemoveHelperEntities(bool showCursor)
 {
     Foundation::CallLog::Record("Tarnhold::GameState_SwitchTower::RemoveHelperEntities", showCursor ? "true" : "false");
-    DeleteHelper(this->deploymentArea);
-    DeleteHelper(this->ghostTower);
-    DeleteHelper(this->selectionEffect);
+    DeleteHelperEntity(this->deploymentArea);
+    DeleteHelperEntity(this->ghostTower);
+    DeleteHelperEntity(this->selectionEffect);
     this->teleportSelecting = false;
     GameCursor::Instance()->Show(showCursor);
 }
@@ -349,10 +287,13 @@ GameState_SwitchTower::HandleTeleportClick()
                 return "";
             }
             client->SetPendingTower(index);
-            this->ReleaseTowerSpot();
+            ReleaseTowerSpot(index);
             this->teleportSelecting = true;
-            this->ShowSelectionEffect(tower->GetTransform());
-            this->CreateDeploymentArea();
+            ShowSelectionEffect(this->selectionEffect, tower->GetTransform());
+            if (!this->deploymentArea.isvalid())
+            {
+                this->deploymentArea = CreateDeploymentArea(client->GetLevelName());
+            }
             GameCursor::Instance()->Show(false);
             this->turning = false;
             this->CreateGhostTower();
@@ -365,12 +306,7 @@ GameState_SwitchTower::HandleTeleportClick()
     {
         if (client->FindTower(pending))
         {
-            NetMessage::TowerMoved record;
-            record.header.clientId = client->GetOwnClientId();
-            record.teamIndex = client->GetOwnTeamIndex();
-            record.towerIndex = pending;
-            std::memcpy(record.transform, &this->placementTransform.m[0][0], sizeof(record.transform));
-            client->Send(&record);
+            SendTowerMoved(pending, this->placementTransform);
             client->RestartTeleportTimer();
             this->RemoveHelperEntities(true);
         }
@@ -381,37 +317,15 @@ GameState_SwitchTower::HandleTeleportClick()
 }
 
 void
-GameState_SwitchTower::CreateDeploymentArea()
-{
-    if (this->deploymentArea.isvalid())
-    {
-        return;
-    }
-    GameClient* client = GameClient::Instance();
-    nString resource;
-    resource.Format("deploymentareas/%s_%d_%d", client->GetLevelName().Get(), client->GetNumTeams(),
-                    client->GetOwnTeamIndex());
-    Util::Array<Attr::Attribute> attrs;
-    attrs.Append(Attr::Attribute(Attr::Graphics, resource));
-    attrs.Append(Attr::Attribute(Attr::Physics, resource));
-    attrs.Append(Attr::Attribute(Attr::PhysicCategory, nString("DeploymentArea")));
-    this->deploymentArea = AttachNewEntity("Simple", attrs);
-}
-
-void
 GameState_SwitchTower::UpdateGhostTower()
 {
-    const Physics::ContactPoint* ground = ContactUnderMouse(GhostRayLength, Physics::Environment);
-    if (0 == ground)
+    vector3 spot;
+    bool inArea = false;
+    if (!FindSpotUnderMouse(GhostRayLength, spot, inArea))
     {
         return;
     }
-    const vector3 spot = ground->GetPosition();
-    Physics::FilterSet areaFilter;
-    areaFilter.SetCollideBits(Physics::DeploymentArea);
-    const Physics::ContactPoint* area = Physics::Server::Instance()->GetClosestContactAlongRay(
-        spot + vector3(0.0f, 3.0f, 0.0f), vector3(0.0f, -3.5f, 0.0f), areaFilter);
-    if ((0 == area) || this->IsTooCloseToOwnTower(spot))
+    if (!inArea || this->IsTooCloseToOwnTower(spot))
     {
         this->ShowRedTower();
     }
@@ -428,7 +342,7 @@ GameState_SwitchTower::ShowGreenTower()
 {
     if (!this->placementValid)
     {
-        this->SetGhostGraphics("towers/tower_01_green");
+        SetPendingTowerColour(this->ghostTower, true, true);
         this->placementValid = true;
     }
 }
@@ -438,7 +352,7 @@ GameState_SwitchTower::ShowRedTower()
 {
     if (this->placementValid)
     {
-        this->SetGhostGraphics("towers/tower_01_red");
+        SetPendingTowerColour(this->ghostTower, false, true);
         this->placementValid = false;
     }
 }
@@ -450,47 +364,10 @@ GameState_SwitchTower::CreateGhostTower()
     {
         return;
     }
-    this->placementTransform = GameClient::Instance()->GetFlyCamStartTransform();
-    this->placementTransform.RotateAxis(this->placementTransform.GetXAxis(),
-                                        vector3::Angle(vector3(0.0f, 1.0f, 0.0f), this->placementTransform.GetYAxis()));
-    Util::Array<Attr::Attribute> attrs;
-    attrs.Append(Attr::Attribute(Attr::Transform, this->placementTransform));
-    attrs.Append(Attr::Attribute(Attr::Graphics, nString("towers/tower_01_red")));
-    this->ghostTower = AttachNewEntity("Simpler", attrs);
+    this->placementTransform = LevelledStartTransform();
+    this->ghostTower = CreatePendingTower(this->placementTransform);
     this->placementValid = false;
     this->UpdateGhostTower();
-}
-
-void
-GameState_SwitchTower::ShowSelectionEffect(const matrix44& transform)
-{
-    DeleteHelper(this->selectionEffect);
-    Util::Array<Attr::Attribute> attrs;
-    attrs.Append(Attr::Attribute(Attr::Transform, transform));
-    attrs.Append(Attr::Attribute(Attr::Graphics, nString("effects/tower_selection")));
-    this->selectionEffect = AttachNewEntity("Simpler", attrs);
-}
-
-bool
-GameState_SwitchTower::IsTooCloseToOwnTower(const vector3& p) const
-{
-    const Util::Array<vector3>& positions = GameClient::Instance()->GetTowerPositions();
-    for (int i = 0; i < positions.Size(); i++)
-    {
-        if (HorizontalDistanceSq(p, positions[i]) < this->minTowerDistanceSq)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
-float
-GameState_SwitchTower::HorizontalDistanceSq(const vector3& a, const vector3& b)
-{
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return dx * dx + dz * dz;
 }
 
 void
@@ -503,24 +380,7 @@ GameState_SwitchTower::CancelTeleport()
         return;
     }
     this->RemoveHelperEntities(true);
-    Game::Entity* tower = client->FindTower(pending);
-    Util::Array<vector3>& positions = client->GetTowerPositions();
-    if (tower && (pending < positions.Size()))
-    {
-        positions[pending] = tower->GetTransform().GetPosition();
-    }
-}
-
-void
-GameState_SwitchTower::ReleaseTowerSpot()
-{
-    GameClient* client = GameClient::Instance();
-    const int pending = client->GetPendingTower();
-    Util::Array<vector3>& positions = client->GetTowerPositions();
-    if ((pending >= 0) && (pending < positions.Size()))
-    {
-        positions[pending] = NoTower;
-    }
+    RestoreTowerSpot(pending);
 }
 
 bool
@@ -543,30 +403,11 @@ GameState_SwitchTower::AllOtherTowersDestroyed() const
 Game::Entity*
 GameState_SwitchTower::TowerUnderMouse()
 {
-    const Physics::ContactPoint* contact = ContactUnderMouse(PickRayLength, Physics::Tower);
-    Physics::Entity* physicsEntity = contact ? contact->GetEntity() : nullptr;
-    if (0 == physicsEntity)
-    {
-        return nullptr;
-    }
-    Game::Entity* entity =
-        Managers::EntityManager::Instance()->GetEntityByUniqueId((uint32_t)physicsEntity->GetUserData(), true);
+    Game::Entity* entity = EntityUnderMouse(PickRayLength, Physics::Tower);
     if ((0 == entity) || (0 == entity->FindProperty(Properties::TowerProperty::RTTI)))
     {
         return nullptr;
     }
     return entity;
-}
-
-void
-GameState_SwitchTower::SetGhostGraphics(const char* resource)
-{
-    this->ghostTower->SetString(Attr::Graphics, resource);
-    Game::Property* graphics = this->ghostTower->FindProperty(Properties::GraphicsProperty::RTTI);
-    if (graphics)
-    {
-        graphics->OnDeactivate();
-        graphics->OnActivate();
-    }
 }
 } // namespace Tarnhold

@@ -10,7 +10,6 @@
 #include "core/ptr.h"
 #include "gamestate_abstractflycam.h"
 #include "mathlib/matrix44.h"
-#include "mathlib/vector3.h"
 
 namespace Game
 {
@@ -54,8 +53,6 @@ private:
     nString SelectTowerToControl();
     /// a teleport click: pick an own tower, or commit the ghost's spot; always empty
     nString HandleTeleportClick();
-    /// the own team's deployment area, once
-    void CreateDeploymentArea();
     /// the ghost follows the mouse over the environment and turns red or green
     void UpdateGhostTower();
     /// the ghost shows an allowed spot
@@ -64,22 +61,12 @@ private:
     void ShowRedTower();
     /// the ghost at the levelled start transform, red, once
     void CreateGhostTower();
-    /// the selection effect at a transform, replacing a previous one
-    void ShowSelectionEffect(const matrix44& transform);
-    /// true when a spot is closer than the minimum to an own tower position
-    bool IsTooCloseToOwnTower(const vector3& p) const;
-    /// the squared distance of two points in the ground plane
-    static float HorizontalDistanceSq(const vector3& a, const vector3& b);
     /// drop the pending teleport and put its tower's position back
     void CancelTeleport();
-    /// the pending tower's position no longer blocks spots
-    void ReleaseTowerSpot();
     /// true when no own tower but the controlled one is intact
     bool AllOtherTowersDestroyed() const;
     /// the tower under the mouse that has a tower property, or null
     static Game::Entity* TowerUnderMouse();
-    /// set the ghost's graphics resource and restart its graphics property
-    void SetGhostGraphics(const char* resource);
 
     bool firstSelection;
     double waitUntil;

@@ -2,11 +2,10 @@
 //  screencontrol.cc
 //------------------------------------------------------------------------------
 #include "screencontrol.h"
+#include "gfx/device.h"
 #include "gfx2/nd3d9server.h"
-#include "gfx2/nwin32windowhandler.h"
 #include "posteffects/depthoffieldparams.h"
 #include "posteffects/posteffectsserver.h"
-#include "window/backend.h"
 
 namespace
 {
@@ -23,7 +22,11 @@ ScreenControl::GameWindowHasFocus()
 void
 ScreenControl::SetCursorPosition(int x, int y)
 {
-    nWin32WindowHandler::GetBackend()->SetCursorPosition(x, y);
+    Gfx::Device* device = nD3D9Server::Instance()->GetD3D9Device();
+    if (device)
+    {
+        device->SetCursorPosition(x, y, 0);
+    }
 }
 
 void

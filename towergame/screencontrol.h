@@ -3,8 +3,8 @@
 //  ScreenControl
 //
 //  What the play states ask of the desktop and the picture: whether the
-//  game window has the keyboard focus, moving the cursor on the desktop, and
-//  the depth of field with the compose pass that draws it.
+//  game window has the keyboard focus, moving the cursor over the game's
+//  picture, and the depth of field with the compose pass that draws it.
 //------------------------------------------------------------------------------
 
 class ScreenControl
@@ -12,7 +12,7 @@ class ScreenControl
 public:
     /// true while the game window exists and has the keyboard focus
     static bool GameWindowHasFocus();
-    /// move the cursor to a desktop position
+    /// move the cursor to a position of the back buffer, through the graphics device
     static void SetCursorPosition(int x, int y);
     /// put the cursor at the centre of the display while the game window has the keyboard focus
     static void CenterCursorWhileFocused();

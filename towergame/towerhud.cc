@@ -446,7 +446,9 @@ void
 TowerHud::SetReloadProgress(float progress)
 {
     this->reloadProgress = progress;
-    if (this->reloadBar.isvalid())
+    // an unchanged bar is left alone: a write marks the GUI for a redraw
+    if (this->reloadBar.isvalid() && ((progress != this->reloadBar->GetProgress()) ||
+                                      (this->reloadBar->IsVisible() != (0.0f != progress))))
     {
         this->reloadBar->SetProgress(progress);
     }
@@ -510,11 +512,16 @@ TowerHud::IsOnCrosshair(const vector2& position) const
 void
 TowerHud::SetFirePowerNeedleAngle(float angle)
 {
+    if (!this->firePowerBarAtRest && (angle == this->firePowerNeedleAngle))
+    {
+        return;
+    }
     this->firePowerNeedleAngle = angle;
     if (this->firePowerBar.isvalid())
     {
         this->firePowerBar->SetTransform(
             TurnedAboutZ(this->firePowerBarRestTransform, angle - this->firePowerBarStartAngle));
+        this->firePowerBarAtRest = false;
     }
 }
 
@@ -591,6 +598,7 @@ void
 TowerHud::StoreFirePowerRest()
 {
     this->firePowerBarRestTransform = this->firePowerBar->GetTransform();
+    this->firePowerBarAtRest = true;
     this->firePowerBarStartAngle =
         vector3::Angle(this->firePowerBarRestTransform.GetYAxis(), vector3(0.0f, 1.0f, 0.0f));
     if (this->firePowerBarRestTransform.GetXAxis().y < 0.0f)
@@ -602,9 +610,10 @@ TowerHud::StoreFirePowerRest()
 void
 TowerHud::RestoreFirePowerBar()
 {
-    if (this->firePowerBar.isvalid())
+    if (this->firePowerBar.isvalid() && !this->firePowerBarAtRest)
     {
         this->firePowerBar->SetTransform(this->firePowerBarRestTransform);
+        this->firePowerBarAtRest = true;
     }
 }
 

@@ -149,6 +149,8 @@ private:
     bool barsEnabled = false;
     vector2 crosshairPosition;
     float firePowerNeedleAngle = 0.0f;
+    /// true while the fire-power needle shows its rest transform
+    bool firePowerBarAtRest = false;
     bool reloadBackgroundVisible = false;
     int punkedCountdownShown = 0;
 };

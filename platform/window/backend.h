@@ -47,8 +47,6 @@ public:
     virtual bool GetMonitorRect(int monitor, Rect* rect) = 0;
     /// the window that has the keyboard focus, 0 for none of ours
     virtual uint32_t GetFocusWindow() = 0;
-    /// move the cursor to a desktop position
-    virtual void SetCursorPosition(int32_t x, int32_t y) = 0;
 
     /// take the next message; false when the queue is empty
     bool PeekMessage(Message* msg);

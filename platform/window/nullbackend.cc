@@ -208,12 +208,6 @@ NullBackend::GetFocusWindow()
     return w ? this->focusWindow : 0;
 }
 
-void
-NullBackend::SetCursorPosition(int32_t x, int32_t y)
-{
-    this->Log("SetCursorPosition(%d, %d)", x, y);
-}
-
 bool
 NullBackend::TakeMessage(Message* msg)
 {

@@ -176,15 +176,6 @@ SdlBackend::GetFocusWindow()
     return w ? SDL_GetWindowID(w) : 0;
 }
 
-void
-SdlBackend::SetCursorPosition(int32_t x, int32_t y)
-{
-    if (this->videoStarted)
-    {
-        SDL_WarpMouseGlobal(x, y);
-    }
-}
-
 bool
 SdlBackend::TakeMessage(Message* msg)
 {

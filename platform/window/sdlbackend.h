@@ -33,7 +33,6 @@ public:
     int GetMonitorCount() override;
     bool GetMonitorRect(int monitor, Rect* rect) override;
     uint32_t GetFocusWindow() override;
-    void SetCursorPosition(int32_t x, int32_t y) override;
 
 protected:
     bool TakeMessage(Message* msg) override;

@@ -134,7 +134,7 @@ TEST_F(BattleTest, TheCursorIsCentredOnlyWhileTheGameWindowHasTheKeyboardFocus)
     this->StateFrame();
     const nDisplayMode2& mode = nGfxServer2::Instance()->GetDisplayMode();
     nString centre;
-    centre.Format("SetCursorPosition(%d, %d)", mode.GetWidth() / 2, mode.GetHeight() / 2);
+    centre.Format("SetCursorPosition(%d, %d, 0x0)", mode.GetWidth() / 2, mode.GetHeight() / 2);
     EXPECT_EQ(CursorMoves(), std::vector<std::string>{ centre.Get() });
 }
 

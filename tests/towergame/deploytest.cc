@@ -9,6 +9,9 @@
 #include "audio/audioentity.h"
 #include "flycamlevel.h"
 #include "game/entity.h"
+#include "gfx/recording/calllog.h"
+#include "gfx/recording/recordingdevice.h"
+#include "gfx2/nd3d9server.h"
 #include "gamestate_deploy.h"
 #include "ingamemenu.h"
 #include "kernel/ntimeserver.h"
@@ -16,6 +19,8 @@
 #include "net/gameclient.h"
 #include "net/netmessages.h"
 #include "ui/element.h"
+
+#include <cstdio>
 
 namespace
 {
@@ -179,6 +184,34 @@ TEST_F(DeployTest, HoldingTheButtonTurnsThePendingTowerTowardTheMouseAndPlacesIt
     const NetMessage::TowerPlaced placed = this->host.Expect<NetMessage::TowerPlaced>(NetMessageType::TowerPlaced);
     EXPECT_TRUE(vector3(placed.transform[8], placed.transform[9], placed.transform[10]).IsEqual(turned.GetZAxis(), 1e-5f));
     EXPECT_TRUE(vector3(placed.transform[12], placed.transform[13], placed.transform[14]).IsEqual(spot, 1e-5f));
+}
+
+TEST_F(DeployTest, LettingGoAfterATurnPutsTheCursorBackOntoThePendingTower)
+{
+    GameState_Deploy* deploy = this->Deploy(0);
+    Gfx::CallLog& calls = static_cast<Gfx::RecordingDevice*>(nD3D9Server::Instance()->GetD3D9Device())->GetLog();
+    calls.Clear();
+    Button(MouseButton::LeftButton, true);
+    this->Frame();
+    MoveMouse(0.3f, AreaMouseY);
+    this->Frame();
+    EXPECT_EQ(calls.Count("SetCursorPosition(*"), 0) << "no warp while the button is held";
+    // the release places the tower; the frame after it puts the cursor back
+    Button(MouseButton::LeftButton, false);
+    this->Frame();
+    EXPECT_EQ(deploy->GetNextTowerToPlace(), 1);
+    this->Frame();
+    ASSERT_EQ(calls.Count("SetCursorPosition(*"), 1);
+    // back where the mouse was when the tower was put down
+    const nDisplayMode2& mode = nD3D9Server::Instance()->GetDisplayMode();
+    int x = -1;
+    int y = -1;
+    for (const std::string& call : calls.GetLines())
+    {
+        std::sscanf(call.c_str(), "SetCursorPosition(%d, %d", &x, &y);
+    }
+    EXPECT_NEAR(x, AreaMouseX * mode.GetWidth(), 2.0);
+    EXPECT_NEAR(y, AreaMouseY * mode.GetHeight(), 2.0);
 }
 
 struct CountdownCase

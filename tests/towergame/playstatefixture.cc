@@ -6,6 +6,8 @@
 #include "foundation/calllog.h"
 #include "game/entity.h"
 #include "gamecategories.h"
+#include "gfx/recording/calllog.h"
+#include "gfx/recording/recordingdevice.h"
 #include "gfx2/nd3d9server.h"
 #include "gfx2/nwin32windowhandler.h"
 #include "input2/inputevent.h"
@@ -220,16 +222,16 @@ PlayStateTest::Received() const
 std::vector<std::string>
 PlayStateTest::CursorMoves()
 {
-    Window::NullBackend* windows = static_cast<Window::NullBackend*>(nWin32WindowHandler::GetBackend());
+    Gfx::CallLog& calls = static_cast<Gfx::RecordingDevice*>(nD3D9Server::Instance()->GetD3D9Device())->GetLog();
     std::vector<std::string> moves;
-    for (const std::string& call : windows->GetLog())
+    for (const std::string& call : calls.GetLines())
     {
         if (0 == call.rfind("SetCursorPosition", 0))
         {
             moves.push_back(call);
         }
     }
-    windows->ClearLog();
+    calls.Clear();
     return moves;
 }
 

@@ -74,7 +74,7 @@ protected:
     static void Release(Input2::Key::Code key);
     /// the types of the records the host got so far
     std::vector<int> Received() const;
-    /// the window backend's cursor moves since the last call
+    /// the graphics device's cursor moves since the last call
     static std::vector<std::string> CursorMoves();
     /// give the game window the keyboard focus or take it away
     static void SetGameWindowFocus(bool focus);

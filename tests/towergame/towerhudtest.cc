@@ -247,6 +247,57 @@ TEST_F(TowerHudTest, FirePowerSweepsBackFiveAFrameAndRests)
     EXPECT_EQ(needle->GetTransform(), rest);
 }
 
+TEST_F(TowerHudTest, AFrameThatChangesNothingLeavesTheHudWithoutARedraw)
+{
+    UI::Element* needle = Hud("FirePowerBar");
+    UI::Window* window = needle->GetWindow();
+    const matrix44 rest = needle->GetTransform();
+    this->hud->Update();
+    window->SetRedraw(false);
+    this->hud->Update();
+    EXPECT_FALSE(window->NeedsRedraw()) << "the idle needle rests already";
+
+    // a turned needle is put back once, then left alone
+    this->hud->SetFirePowerNeedleAngle(this->hud->firePowerBarStartAngle - 1.0f);
+    window->SetRedraw(false);
+    this->hud->Update();
+    EXPECT_TRUE(window->NeedsRedraw());
+    EXPECT_EQ(needle->GetTransform(), rest);
+    window->SetRedraw(false);
+    this->hud->Update();
+    EXPECT_FALSE(window->NeedsRedraw());
+
+    // the same angle twice turns the needle once
+    this->hud->SetFirePowerNeedleAngle(this->hud->firePowerBarStartAngle - 0.5f);
+    const matrix44 turned = needle->GetTransform();
+    EXPECT_NE(turned, rest);
+    window->SetRedraw(false);
+    this->hud->SetFirePowerNeedleAngle(this->hud->firePowerBarStartAngle - 0.5f);
+    EXPECT_FALSE(window->NeedsRedraw());
+    EXPECT_EQ(needle->GetTransform(), turned);
+    EXPECT_FLOAT_EQ(this->hud->GetFirePowerNeedleAngle(), this->hud->firePowerBarStartAngle - 0.5f);
+}
+
+TEST_F(TowerHudTest, TheReloadBarShowsEveryProgressSetEvenWhenRepeated)
+{
+    UI::ProgressBar* reload = static_cast<UI::ProgressBar*>(Hud("ReloadBar"));
+    // a bar shown at 0 (as a freshly opened one may be) still hides for 0
+    reload->SetVisible(true);
+    struct Step
+    {
+        float progress;
+        bool visible;
+    };
+    for (const Step& step : { Step{ 0.0f, false }, Step{ 0.0f, false }, Step{ 0.5f, true }, Step{ 0.5f, true },
+                              Step{ 0.0f, false }, Step{ 1.0f, true } })
+    {
+        this->hud->SetReloadProgress(step.progress);
+        EXPECT_FLOAT_EQ(reload->GetProgress(), step.progress);
+        EXPECT_FLOAT_EQ(this->hud->GetReloadProgress(), step.progress);
+        EXPECT_EQ(reload->IsVisible(), step.visible) << step.progress;
+    }
+}
+
 TEST_F(TowerHudTest, HealthBarFollowsItsGoalWithinZeroToOne)
 {
     UI::ProgressBar* bar = static_cast<UI::ProgressBar*>(Hud("HealthLevelBar"));

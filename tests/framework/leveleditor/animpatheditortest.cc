@@ -6,10 +6,10 @@
 //  reads every message the editor sends.
 //------------------------------------------------------------------------------
 #include "../sequencer/barworld.h"
-#include "foundation/net/nettestutil.h"
 #include "leveleditor/animationpath/animpatheditor.h"
 #include "placementfixture.h"
 #include "remote/remoteserver.h"
+#include "support/remotetool.h"
 #include "support/toolclient.h"
 
 #include <cstdio>
@@ -55,14 +55,7 @@ protected:
         using namespace SequencerTest;
         BarWorld::SetUp();
         this->Node("obj");
-        this->server = Remote::RemoteServer::Create();
-        this->server->SetPort(NetTest::FindFreePort());
-        ASSERT_TRUE(this->server->Open());
-        ASSERT_TRUE(this->tool.Connect(this->server->GetPort()));
-        ASSERT_TRUE(NetTest::WaitUntil([this] {
-            this->server->OnFrame();
-            return 1 == this->server->GetNumClientConnections();
-        }));
+        ASSERT_TRUE(OpenServerWithTool(this->server, this->tool));
         // x runs with the frame through keys at 0, 15 and 20; y 2, z 3; turned 0.5 rad about y
         this->sequencer = this->Load(DocOf(TrackOf(
             0, BarOf("GraphicsObjectTrackBar", 0, 20,

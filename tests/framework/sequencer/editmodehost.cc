@@ -2,8 +2,8 @@
 //  tests/framework/sequencer/editmodehost.cc
 //------------------------------------------------------------------------------
 #include "editmodehost.h"
-#include "foundation/net/nettestutil.h"
 #include "input2/inputserver.h"
+#include "support/remotetool.h"
 #include "xml/nstream.h"
 
 namespace SequencerTest
@@ -19,14 +19,7 @@ void
 EditModeHost::SetUp()
 {
     TrackBarWorld::SetUp();
-    this->server = Remote::RemoteServer::Create();
-    this->server->SetPort(NetTest::FindFreePort());
-    ASSERT_TRUE(this->server->Open());
-    ASSERT_TRUE(this->tool.Connect(this->server->GetPort()));
-    ASSERT_TRUE(NetTest::WaitUntil([this] {
-        this->server->OnFrame();
-        return 1 == this->server->GetNumClientConnections();
-    }));
+    ASSERT_TRUE(OpenServerWithTool(this->server, this->tool));
 }
 
 void
