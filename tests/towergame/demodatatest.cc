@@ -515,6 +515,45 @@ TEST_F(DemoDataTest, TemplatesAndBlueprintsMakeEveryEntityTheGameCreates)
     }
 }
 
+TEST_F(DemoDataTest, TowersArePlacedAndPickedThroughPhysicsAndChargeTheirShots)
+{
+    this->OpenWorld();
+    ASSERT_TRUE(this->factoryManager->ParseBluePrints());
+    // the physics property takes the placement transform and gives the pick ray a body; it must be set up
+    // before the tower property builds its parts on it
+    std::vector<std::string> tower;
+    const Util::Array<Managers::BluePrint>& blueprints = this->factoryManager->GetBluePrints();
+    for (IndexT i = 0; i < blueprints.Size(); i++)
+    {
+        if (blueprints[i].GetType() == "Tower")
+        {
+            for (IndexT p = 0; p < blueprints[i].GetPropertyTypes().Size(); p++)
+            {
+                tower.push_back(blueprints[i].GetPropertyTypes()[p].Get());
+            }
+        }
+    }
+    const auto at = [&tower](const char* property)
+    { return std::find(tower.begin(), tower.end(), property) - tower.begin(); };
+    EXPECT_LT(at("PhysicsProperty"), at("TowerProperty"));
+
+    // a zero in any value the charge and fire path reads leaves the shot at its minimum or never fires it
+    const Ptr<Db2::ValueTable>& towers = this->categoryManager->GetTemplateTable("Tower");
+    for (const char* column : { "TowerFirePower_Min", "TowerFirePower_Max", "TowerFirePower_Tweak", "TowerRecoilTime",
+                                "ChargeTimeModifier" })
+    {
+        EXPECT_GT(towers->GetFloat(Attr::FloatAttrId(column), 0), 0.0f) << column;
+    }
+    const Ptr<Db2::ValueTable>& shots = this->categoryManager->GetTemplateTable("Projectile");
+    for (IndexT row = 0; row < shots->GetNumRows(); row++)
+    {
+        for (const char* column : { "ChargeTimeModifier", "ReloadTime" })
+        {
+            EXPECT_GT(shots->GetFloat(Attr::FloatAttrId(column), row), 0.0f) << column << " " << row;
+        }
+    }
+}
+
 TEST_F(DemoDataTest, EffectBankNamesEveryEffectWithALoadableScene)
 {
     nXmlSpreadSheet sheet;

@@ -54,7 +54,7 @@ GameTables::BluePrints()
     static const std::vector<BluePrint> blueprints = {
         { "Simple", "Entity", { "GraphicsProperty", "PhysicsProperty" } },
         { "Simpler", "Entity", { "GraphicsProperty" } },
-        { "Tower", "Entity", { "TowerProperty", "TowerInputProperty", "TowerCameraProperty" } },
+        { "Tower", "Entity", { "PhysicsProperty", "TowerProperty", "TowerInputProperty", "TowerCameraProperty" } },
         { "Projectile", "Entity", { "ProjectilePhysicsProperty", "GraphicsProperty", "ProjectileCameraProperty" } },
         { "AntiProjectile", "Entity", { "AntiProjectilePhysicsProperty", "GraphicsProperty" } },
         { "Capsule", "Entity", { "CapsuleProperty", "GraphicsProperty" } },
