@@ -52,6 +52,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
@@ -520,22 +521,24 @@ TEST_F(DemoDataTest, TowersArePlacedAndPickedThroughPhysicsAndChargeTheirShots)
     this->OpenWorld();
     ASSERT_TRUE(this->factoryManager->ParseBluePrints());
     // the physics property takes the placement transform and gives the pick ray a body; it must be set up
-    // before the tower property builds its parts on it
-    std::vector<std::string> tower;
+    // before the tower property builds its parts on it. The parts ("Simpler") keep the transforms the tower
+    // sends them, from which a shot leaves.
+    std::map<std::string, std::vector<std::string>> properties;
     const Util::Array<Managers::BluePrint>& blueprints = this->factoryManager->GetBluePrints();
     for (IndexT i = 0; i < blueprints.Size(); i++)
     {
-        if (blueprints[i].GetType() == "Tower")
+        for (IndexT p = 0; p < blueprints[i].GetPropertyTypes().Size(); p++)
         {
-            for (IndexT p = 0; p < blueprints[i].GetPropertyTypes().Size(); p++)
-            {
-                tower.push_back(blueprints[i].GetPropertyTypes()[p].Get());
-            }
+            properties[blueprints[i].GetType().Get()].push_back(blueprints[i].GetPropertyTypes()[p].Get());
         }
     }
-    const auto at = [&tower](const char* property)
-    { return std::find(tower.begin(), tower.end(), property) - tower.begin(); };
-    EXPECT_LT(at("PhysicsProperty"), at("TowerProperty"));
+    const auto at = [&properties](const char* blueprint, const char* property)
+    {
+        const std::vector<std::string>& list = properties[blueprint];
+        return std::find(list.begin(), list.end(), property) - list.begin();
+    };
+    EXPECT_LT(at("Tower", "PhysicsProperty"), at("Tower", "TowerProperty"));
+    EXPECT_LT(at("Simpler", "TransformableProperty"), (long)properties["Simpler"].size());
 
     // a zero in any value the charge and fire path reads leaves the shot at its minimum or never fires it
     const Ptr<Db2::ValueTable>& towers = this->categoryManager->GetTemplateTable("Tower");

@@ -53,7 +53,7 @@ GameTables::BluePrints()
 {
     static const std::vector<BluePrint> blueprints = {
         { "Simple", "Entity", { "GraphicsProperty", "PhysicsProperty" } },
-        { "Simpler", "Entity", { "GraphicsProperty" } },
+        { "Simpler", "Entity", { "TransformableProperty", "GraphicsProperty" } },
         { "Tower", "Entity", { "PhysicsProperty", "TowerProperty", "TowerInputProperty", "TowerCameraProperty" } },
         { "Projectile", "Entity", { "ProjectilePhysicsProperty", "GraphicsProperty", "ProjectileCameraProperty" } },
         { "AntiProjectile", "Entity", { "AntiProjectilePhysicsProperty", "GraphicsProperty" } },
