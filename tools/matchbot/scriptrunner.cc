@@ -14,6 +14,8 @@
 #include "ui/textentry.h"
 #include "ui/textlabel.h"
 #include "ui/window.h"
+#include "window/messages.h"
+#include "window/nullbackend.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -109,17 +111,23 @@ ParsePoint(const std::string& text, float point[3])
     return (in >> point[0] >> point[1] >> point[2]) && !(in >> rest);
 }
 
-/// a button event at the mouse's position, which the event moves it to
+/// the window message of a mouse button going down or up at the mouse's position
 void
-PutButton(Input2::InputEvent::Type type, const std::string& name)
+PostButton(Window::NullBackend* windows, bool down, const std::string& name)
 {
-    const Input2::Mouse* mouse = Input2::InputServer::Instance()->GetDefaultMouse();
-    Input2::InputEvent event;
-    event.SetType(type);
-    event.SetButton(ButtonCode(name));
-    event.SetAbsMousePos(mouse->GetPixelPosition());
-    event.SetRelMousePos(mouse->GetScreenPosition());
-    Input2::InputServer::Instance()->PutEvent(event);
+    const Input2::MouseButton::Code button = ButtonCode(name);
+    uint32_t message = down ? Window::WmMButtonDown : Window::WmMButtonUp;
+    if (Input2::MouseButton::LeftButton == button)
+    {
+        message = down ? Window::WmLButtonDown : Window::WmLButtonUp;
+    }
+    else if (Input2::MouseButton::RightButton == button)
+    {
+        message = down ? Window::WmRButtonDown : Window::WmRButtonUp;
+    }
+    const vector2 pixel = Input2::InputServer::Instance()->GetDefaultMouse()->GetPixelPosition();
+    windows->Post(Window::Message{ nD3D9Server::Instance()->GetWindowHandler().GetHwnd(), message, 0,
+                                   Window::MakePointParam((int)pixel.x, (int)pixel.y) });
 }
 
 /// the mouse at a screen position, 0 to 1
@@ -151,6 +159,12 @@ PutPoint(const float point[3], float& miss)
     return screen;
 }
 } // namespace
+
+void
+ScriptRunner::SetWindows(Window::NullBackend* backend)
+{
+    this->windows = backend;
+}
 
 bool
 ScriptRunner::Load(const std::string& path, std::string& error)
@@ -330,11 +344,12 @@ ScriptRunner::Act(const Line& line)
             }
             return false;
         case Press:
-            PutButton(Input2::InputEvent::ButtonDown, line.name);
-            return true;
         case Release:
-            PutButton(Input2::InputEvent::ButtonUp, line.name);
-            return true;
+            if (this->windows)
+            {
+                PostButton(this->windows, Press == line.verb, line.name);
+            }
+            return nullptr != this->windows;
         case Set:
             element = FindElement(line.name);
             if (element && element->IsA(UI::TextEntry::RTTI))

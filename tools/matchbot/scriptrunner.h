@@ -21,7 +21,9 @@
 //    point X Y Z         the mouse moves over the world point (X, Y, Z); the
 //                        screen position goes into the step's note
 //    press BUTTON        the mouse button (left, middle, right) goes down
-//    release BUTTON      the mouse button goes up
+//    release BUTTON      the mouse button goes up; both arrive as window
+//                        messages, as a player's do, so that a button is
+//                        still pressed in the frame it goes up
 //    wheel DIRECTION     the mouse wheel turns one step forward or backward
 //  Elements are found in the open windows, topmost first.
 //------------------------------------------------------------------------------
@@ -32,12 +34,18 @@ namespace UI
 {
 class Element;
 }
+namespace Window
+{
+class NullBackend;
+}
 
 namespace MatchBot
 {
 class ScriptRunner
 {
 public:
+    /// the window backend that takes the mouse button messages; without one a button step holds the script
+    void SetWindows(Window::NullBackend* backend);
     /// read a script; false with a message naming the line when a line is unusable
     bool Load(const std::string& path, std::string& error);
     /// the current step for one frame in a game state; true when it completed
@@ -93,6 +101,7 @@ private:
     bool Act(const Line& line);
 
     std::vector<Line> lines;
+    Window::NullBackend* windows = nullptr;
     size_t current = 0;
     long framesWaited = 0;
     std::string note;

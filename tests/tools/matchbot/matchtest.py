@@ -114,10 +114,19 @@ def deploy(tower, facing):
             "text TowersLeftLabel 0\nclick ReadyButton\n" % (tower + facing))
 
 
+def choose(tower):
+    """choose the own tower for the battle by a click on its body"""
+    return ("state GameState_SwitchTower\nframes 10\npoint %s 2 %s\nframes 3\npress left\nframes 3\n"
+            "release left\nstate GameState_Battle\n" % tower)
+
+
 # the towers of the host and A face each other; B's stands aside
-HOST_TOWER = deploy((5, -31), (6.9, -27.5))
-A_TOWER = deploy((28, 11), (26.1, 7.5))
-B_TOWER = deploy((-28, 11), (-26.1, 7.5))
+HOST_AT, A_AT, B_AT = (5, -31), (28, 11), (-28, 11)
+HOST_TOWER = deploy(HOST_AT, (6.9, -27.5)) + choose(HOST_AT)
+A_TOWER = deploy(A_AT, (26.1, 7.5)) + choose(A_AT)
+B_TOWER = deploy(B_AT, (-26.1, 7.5)) + choose(B_AT)
+# the host holds the fire button until the power saturates and fires at A
+HOST_FIRE = "frames 10\npress left\nframes 90\nrelease left\nframes 200\n"
 
 # the host readies once both clients show in the lobby and their colours settled; the clients follow it
 HOST_READY = ("text Frame_AllPlayers/Frame_Player1/Name A\ntext Frame_AllPlayers/Frame_Player2/Name B\nframes 30\n"
@@ -160,10 +169,9 @@ def main():
             print(generated.stdout.decode(errors="replace"))
             print("0 passed, 1 failed")
             return 1
-        host = Bot(root, "host", host_lobby("Host") + HOST_READY + HOST_TOWER +
-                   "state GameState_SwitchTower\nframes 30\n")
-        a = Bot(root, "a", join_lobby("A") + CLIENT_READY + A_TOWER + "state GameState_SwitchTower\nframes 10\n")
-        b = Bot(root, "b", join_lobby("B") + CLIENT_READY + B_TOWER + "state GameState_SwitchTower\nframes 10\n")
+        host = Bot(root, "host", host_lobby("Host") + HOST_READY + HOST_TOWER + HOST_FIRE)
+        a = Bot(root, "a", join_lobby("A") + CLIENT_READY + A_TOWER + "frames 700\n")
+        b = Bot(root, "b", join_lobby("B") + CLIENT_READY + B_TOWER + "frames 700\n")
         host.gate = "step screen gui/host_game"
         a.gate = "step text Frame_AllPlayers/Frame_Player0/Name Host"
         bots = [host, a, b]
