@@ -6,10 +6,13 @@
 #include "input2/inputevent.h"
 #include "input2/inputserver.h"
 #include "input2/key.h"
+#include "net/gameclient.h"
+#include "net/netmessageheader.h"
 #include "input2/mouse.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/checkbutton.h"
+#include "ui/list.h"
 #include "ui/server.h"
 #include "ui/textentry.h"
 #include "ui/textlabel.h"
@@ -19,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -73,6 +77,34 @@ PutCharacters(const std::string& text)
         Input2::InputServer::Instance()->PutEvent(event);
     }
 }
+/// the largest record a bot sends
+const long MaxRecordSize = 1024;
+
+/// a record type and size, false unless the text holds exactly two integers, the size from a header to
+/// MaxRecordSize
+bool
+ParseRecord(const std::string& text, long& type, long& size)
+{
+    std::istringstream in(text);
+    std::string rest;
+    return (in >> type >> size) && !(in >> rest) && (type >= 0) && (size >= (long)sizeof(NetMessageHeader)) &&
+           (size <= MaxRecordSize);
+}
+
+/// send a record of a type and size with a zeroed body from the match client
+void
+SendRecord(const std::string& text)
+{
+    long type = 0;
+    long size = 0;
+    ParseRecord(text, type, size);
+    std::vector<uint8_t> record(size, 0);
+    NetMessageHeader header((int32_t)type, (int32_t)size);
+    header.clientId = GameClient::Instance()->GetOwnClientId();
+    std::memcpy(record.data(), &header, sizeof(header));
+    GameClient::Instance()->Send(record.data());
+}
+
 /// the key of a name, or InvalidKey
 Input2::Key::Code
 KeyCode(const std::string& name)
@@ -109,6 +141,31 @@ ParsePoint(const std::string& text, float point[3])
     std::istringstream in(text);
     std::string rest;
     return (in >> point[0] >> point[1] >> point[2]) && !(in >> rest);
+}
+
+/// the text of a label without the line feeds it ends in
+std::string
+LabelText(UI::Element* element)
+{
+    std::string text = static_cast<UI::TextLabel*>(element)->GetText().Get();
+    text.erase(text.find_last_not_of('\n') + 1);
+    return text;
+}
+
+/// the texts of a list's label items, joined by '|'
+std::string
+ListText(UI::List* list)
+{
+    std::string text;
+    for (int i = 0; i < list->GetNumItems(); i++)
+    {
+        UI::Element* item = list->GetItem(i);
+        if (item && item->IsA(UI::TextLabel::RTTI))
+        {
+            text += (text.empty() ? "" : "|") + LabelText(item);
+        }
+    }
+    return text;
 }
 
 /// the window message of a mouse button going down or up at the mouse's position
@@ -200,7 +257,7 @@ ScriptRunner::Parse(const std::string& text, Line& line)
         { "state", State }, { "screen", Screen }, { "text", Text },     { "checked", Checked },   { "frames", Frames },
         { "key", Key },     { "type", Type },     { "set", Set },     { "click", Click },
         { "raise", Raise },   { "show", Show },   { "point", Point },     { "mouse", Mouse },       { "press", Press },       { "release", Release },
-        { "wheel", Wheel },
+        { "wheel", Wheel }, { "send", Send },
     };
     std::string word, rest;
     SplitWord(text, word, rest);
@@ -238,6 +295,12 @@ ScriptRunner::Parse(const std::string& text, Line& line)
             if (Wheel == line.verb)
             {
                 return (line.name == "forward") || (line.name == "backward");
+            }
+            if (Send == line.verb)
+            {
+                long type = 0;
+                long size = 0;
+                return ParseRecord(rest, type, size);
             }
             if (Key == line.verb)
             {
@@ -336,6 +399,9 @@ ScriptRunner::Act(const Line& line)
             Input2::InputServer::Instance()->PutEvent(event);
             return true;
         }
+        case Send:
+            SendRecord(line.name + " " + line.value);
+            return true;
         case Show:
             if (FindElement(line.name))
             {
@@ -409,6 +475,10 @@ ScriptRunner::ElementText(const std::string& name)
     if (element && element->IsA(UI::TextLabel::RTTI))
     {
         return static_cast<UI::TextLabel*>(element)->GetText().Get();
+    }
+    if (element && element->IsA(UI::List::RTTI))
+    {
+        return ListText(static_cast<UI::List*>(element));
     }
     return std::string();
 }

@@ -7,7 +7,9 @@
 //  verbs hold the script until their condition holds in a frame:
 //    state NAME          the current game state is NAME
 //    screen RESOURCE     a window of the GUI resource is open
-//    text ELEMENT VALUE  the text entry or label ELEMENT shows VALUE
+//    text ELEMENT VALUE  the text entry or label ELEMENT shows VALUE; the
+//                        text of a list is its label items' texts without
+//                        their final line feeds, joined by '|'
 //    checked ELEMENT     the check button ELEMENT is checked
 //    frames N            N frames have passed
 //  Acting verbs act once in the frame they are reached:
@@ -25,6 +27,8 @@
 //                        messages, as a player's do, so that a button is
 //                        still pressed in the frame it goes up
 //    wheel DIRECTION     the mouse wheel turns one step forward or backward
+//    send TYPE SIZE      the match client sends a record of the type and
+//                        size (header included) with a zeroed body
 //  Elements are found in the open windows, topmost first.
 //------------------------------------------------------------------------------
 #include <string>
@@ -59,7 +63,7 @@ public:
 
     /// the named element of the topmost open window that has one, or null
     static UI::Element* FindElement(const std::string& name);
-    /// the text of a text entry or label, empty when there is none of the name
+    /// the text of a text entry, label or list of labels, empty when there is none of the name
     static std::string ElementText(const std::string& name);
     /// true when a window of the resource is open
     static bool IsScreenOpen(const std::string& resource);
@@ -83,6 +87,7 @@ private:
         Press,
         Release,
         Wheel,
+        Send,
     };
     struct Line
     {

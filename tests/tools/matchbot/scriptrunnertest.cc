@@ -45,6 +45,8 @@ TEST_F(ScriptRunnerTest, UnusableLinesAreRefusedWithTheirNumber)
         { "state", false },               { "frames 0", false },                 { "frames 3x", false },
         { "key NoSuchKey", false },       { "point 1 2", false },                { "point 1 2 3 4", false },
         { "press thumb", false },         { "wheel sideways", false },           { "mouse 0.5", false },
+        { "send 21 20", true },           { "send 21 11", false },               { "send 21 1025", false },
+        { "send -1 20", false },          { "send 21", false },                  { "send 21 20 3", false },
     };
     for (const Case& c : cases)
     {
