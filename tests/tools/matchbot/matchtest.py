@@ -136,7 +136,9 @@ A_LOSES = ("send 21 20\n" + PUNK_NOTICE + "state GameState_GameOver\nscreen gui/
 # the statistics columns of the score screen, one row per player
 SCORE_COLUMNS = ("Name", "ProjFired", "ProjHit", "TowersDest", "TowersLost", "DidPunk", "GotPunked")
 # B gives up through the in-game menu once A's tower fell
-B_GIVE_UP = PUNK_NOTICE + "key Escape\nframes 5\nraise ExitGame\nscreen gui/confirmation_gui\nraise Exit\nstate GameState_GameOver\nframes 60\n"
+B_GIVE_UP = PUNK_NOTICE + ("key Escape\nframes 5\nraise ExitGame\nscreen gui/confirmation_gui\nraise Exit\n"
+                           "state GameState_GameOver\nframes 60\n")
+# the host wins and leaves the won screen for the score screen, whose columns go into the trace
 HOST_WINS = ("state GameState_GameOver\nscreen gui/won_gui\nframes 10\nraise Leave\nstate GameState_Score\n"
              "screen gui/score_gui\nframes 5\n" + "".join("show %s\n" % c for c in SCORE_COLUMNS))
 
