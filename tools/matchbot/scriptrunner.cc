@@ -77,6 +77,23 @@ PutCharacters(const std::string& text)
         Input2::InputServer::Instance()->PutEvent(event);
     }
 }
+/// true when a trace file holds "<frame> <text>"
+bool
+TraceHolds(const std::string& path, const std::string& text)
+{
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line))
+    {
+        const size_t blank = line.find(' ');
+        if ((std::string::npos != blank) && (line.compare(blank + 1, std::string::npos, text) == 0))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// the largest record a bot sends
 const long MaxRecordSize = 1024;
 
@@ -257,7 +274,7 @@ ScriptRunner::Parse(const std::string& text, Line& line)
         { "state", State }, { "screen", Screen }, { "text", Text },     { "checked", Checked },   { "frames", Frames },
         { "key", Key },     { "type", Type },     { "set", Set },     { "click", Click },
         { "raise", Raise },   { "show", Show },   { "point", Point },     { "mouse", Mouse },       { "press", Press },       { "release", Release },
-        { "wheel", Wheel }, { "send", Send },
+        { "wheel", Wheel }, { "send", Send }, { "await", Await },
     };
     std::string word, rest;
     SplitWord(text, word, rest);
@@ -296,6 +313,10 @@ ScriptRunner::Parse(const std::string& text, Line& line)
             {
                 return (line.name == "forward") || (line.name == "backward");
             }
+            if (Await == line.verb)
+            {
+                return !line.value.empty();
+            }
             if (Send == line.verb)
             {
                 long type = 0;
@@ -321,7 +342,7 @@ ScriptRunner::Step(const std::string& state)
     }
     const Line& line = this->lines[this->current];
     this->note.clear();
-    const bool done = (line.verb <= Frames) ? this->Holds(line, state) : Act(line);
+    const bool done = (line.verb <= Await) ? this->Holds(line, state) : Act(line);
     if (done)
     {
         this->current++;
@@ -363,6 +384,8 @@ ScriptRunner::Holds(const Line& line, const std::string& state)
         case Checked:
             element = FindElement(line.name);
             return element && element->IsA(UI::CheckButton::RTTI) && static_cast<UI::CheckButton*>(element)->IsChecked();
+        case Await:
+            return TraceHolds(line.name, line.value);
         default:
             return ++this->framesWaited >= FrameCount(line.name);
     }

@@ -12,6 +12,8 @@
 //                        their final line feeds, joined by '|'
 //    checked ELEMENT     the check button ELEMENT is checked
 //    frames N            N frames have passed
+//    await FILE LINE     the text file FILE (another bot's trace) holds a
+//                        line that is "<frame> LINE"
 //  Acting verbs act once in the frame they are reached:
 //    key NAME            the key goes down and up
 //    type TEXT           the characters of TEXT are typed
@@ -76,6 +78,7 @@ private:
         Text,
         Checked,
         Frames,
+        Await,
         Key,
         Type,
         Set,

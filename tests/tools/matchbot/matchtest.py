@@ -127,8 +127,13 @@ HOST_AT, A_AT, B_AT = (5, -31), (28, 11), (-28, 11)
 HOST_TOWER = deploy(HOST_AT, (6.9, -27.5)) + choose(HOST_AT)
 A_TOWER = deploy(A_AT, (26.1, 7.5)) + choose(A_AT)
 B_TOWER = deploy(B_AT, (-26.1, 7.5)) + choose(B_AT)
-# the host holds the fire button until the power saturates and fires at A
-HOST_FIRE = "frames 10\npress left\nframes 90\nrelease left\n"
+
+
+def host_fire(a_trace):
+    """once A controls its tower, the host holds the fire button until the power saturates and fires at A"""
+    return "await %s state GameState_Battle\nframes 10\npress left\nframes 90\nrelease left\n" % a_trace
+
+
 # the punk notice names the host as the one who destroyed A's tower
 PUNK_NOTICE = "text Killer Host\ntext Victim A\n"
 # A sends a well-formed record of a type the host does not know, then loses its tower while controlling it
@@ -207,8 +212,9 @@ def main():
             print(generated.stdout.decode(errors="replace"))
             print("0 passed, 1 failed")
             return 1
-        host = Bot(root, "host", host_lobby("Host") + HOST_READY + HOST_TOWER + HOST_FIRE + PUNK_NOTICE + HOST_WINS)
         a = Bot(root, "a", join_lobby("A") + CLIENT_READY + A_TOWER + A_LOSES)
+        host = Bot(root, "host", host_lobby("Host") + HOST_READY + HOST_TOWER + host_fire(a.trace) + PUNK_NOTICE +
+                   HOST_WINS)
         b = Bot(root, "b", join_lobby("B") + CLIENT_READY + B_TOWER + B_GIVE_UP)
         host.gate = "step screen gui/host_game"
         a.gate = "step text Frame_AllPlayers/Frame_Player0/Name Host"
