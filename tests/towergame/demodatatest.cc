@@ -52,6 +52,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
@@ -513,6 +514,47 @@ TEST_F(DemoDataTest, TemplatesAndBlueprintsMakeEveryEntityTheGameCreates)
         EXPECT_TRUE(damage >= 1 && damage <= 127) << damage;
         EXPECT_GT(shots->GetFloat(Attr::FloatAttrId("MaxVelocity"), row), 0.0f);
         EXPECT_GT(shots->GetInt(Attr::IntAttrId("MaxAmmunition"), row), 0);
+    }
+}
+
+TEST_F(DemoDataTest, TowersArePlacedAndPickedThroughPhysicsAndChargeTheirShots)
+{
+    this->OpenWorld();
+    ASSERT_TRUE(this->factoryManager->ParseBluePrints());
+    // the physics property takes the placement transform and gives the pick ray a body; it must be set up
+    // before the tower property builds its parts on it. The parts ("Simpler") keep the transforms the tower
+    // sends them, from which a shot leaves.
+    std::map<std::string, std::vector<std::string>> properties;
+    const Util::Array<Managers::BluePrint>& blueprints = this->factoryManager->GetBluePrints();
+    for (IndexT i = 0; i < blueprints.Size(); i++)
+    {
+        for (IndexT p = 0; p < blueprints[i].GetPropertyTypes().Size(); p++)
+        {
+            properties[blueprints[i].GetType().Get()].push_back(blueprints[i].GetPropertyTypes()[p].Get());
+        }
+    }
+    const auto at = [&properties](const char* blueprint, const char* property)
+    {
+        const std::vector<std::string>& list = properties[blueprint];
+        return std::find(list.begin(), list.end(), property) - list.begin();
+    };
+    EXPECT_LT(at("Tower", "PhysicsProperty"), at("Tower", "TowerProperty"));
+    EXPECT_LT(at("Simpler", "TransformableProperty"), (long)properties["Simpler"].size());
+
+    // a zero in any value the charge and fire path reads leaves the shot at its minimum or never fires it
+    const Ptr<Db2::ValueTable>& towers = this->categoryManager->GetTemplateTable("Tower");
+    for (const char* column : { "TowerFirePower_Min", "TowerFirePower_Max", "TowerFirePower_Tweak", "TowerRecoilTime",
+                                "ChargeTimeModifier" })
+    {
+        EXPECT_GT(towers->GetFloat(Attr::FloatAttrId(column), 0), 0.0f) << column;
+    }
+    const Ptr<Db2::ValueTable>& shots = this->categoryManager->GetTemplateTable("Projectile");
+    for (IndexT row = 0; row < shots->GetNumRows(); row++)
+    {
+        for (const char* column : { "ChargeTimeModifier", "ReloadTime" })
+        {
+            EXPECT_GT(shots->GetFloat(Attr::FloatAttrId(column), row), 0.0f) << column << " " << row;
+        }
     }
 }
 

@@ -53,8 +53,8 @@ GameTables::BluePrints()
 {
     static const std::vector<BluePrint> blueprints = {
         { "Simple", "Entity", { "GraphicsProperty", "PhysicsProperty" } },
-        { "Simpler", "Entity", { "GraphicsProperty" } },
-        { "Tower", "Entity", { "TowerProperty", "TowerInputProperty", "TowerCameraProperty" } },
+        { "Simpler", "Entity", { "TransformableProperty", "GraphicsProperty" } },
+        { "Tower", "Entity", { "PhysicsProperty", "TowerProperty", "TowerInputProperty", "TowerCameraProperty" } },
         { "Projectile", "Entity", { "ProjectilePhysicsProperty", "GraphicsProperty", "ProjectileCameraProperty" } },
         { "AntiProjectile", "Entity", { "AntiProjectilePhysicsProperty", "GraphicsProperty" } },
         { "Capsule", "Entity", { "CapsuleProperty", "GraphicsProperty" } },

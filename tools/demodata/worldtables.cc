@@ -91,6 +91,7 @@ const std::vector<std::pair<std::string, std::string>> TowerTuning = {
     { "TowerFirePower_Min", "10" },
     { "TowerFirePower_Max", "60" },
     { "TowerFirePower_Tweak", "25" },
+    { "ChargeTimeModifier", "1.5" },
     { "TowerRecoilTime", "0.5" },
     { "TowerBarrelOffset", "0 5 2" },
     { "TowerCameraShake", "0.2 0.2 0.2" },

@@ -74,6 +74,7 @@ main(int argc, char** argv)
     Window::NullBackend windows;
     nD3D9Server::SetSystem(&graphics);
     nWin32WindowHandler::SetBackend(&windows);
+    script.SetWindows(&windows);
     const bool succeeded = Play(script, trace, frameCap);
     nWin32WindowHandler::SetBackend(nullptr);
     nD3D9Server::SetSystem(nullptr);

@@ -2,11 +2,22 @@
 //  tools/matchbot/matchbotapp.cc
 //------------------------------------------------------------------------------
 #include "matchbotapp.h"
+#include "attrids/coreattrids.h"
+#include "game/entity.h"
+#include "managers/entitymanager.h"
 #include "ui/server.h"
 #include "ui/window.h"
 
+#include <cstdio>
+
 namespace MatchBot
 {
+namespace
+{
+/// the frames between two traces of the shots in flight
+const long ShotTraceFrames = 5;
+} // namespace
+
 MatchBotApp::MatchBotApp(ScriptRunner& script, TraceWriter& trace, long frameCap) :
     script(script),
     trace(trace),
@@ -28,6 +39,10 @@ MatchBotApp::OnFrame()
 {
     this->trace.SetFrame(++this->frame);
     this->TraceScreens();
+    if (0 == this->frame % ShotTraceFrames)
+    {
+        this->TraceShots();
+    }
     const std::string line = this->script.CurrentLine();
     if (this->script.Step(this->GetCurrentState().Get()))
     {
@@ -69,5 +84,22 @@ MatchBotApp::TraceScreens()
         }
     }
     this->openScreens.swap(screens);
+}
+
+void
+MatchBotApp::TraceShots()
+{
+    const Util::Array<Ptr<Game::Entity>>& entities = Managers::EntityManager::Instance()->GetEntities();
+    for (IndexT i = 0; i < entities.Size(); i++)
+    {
+        if ((Game::Entity::LivePool == entities[i]->GetEntityPool()) && (entities[i]->GetCategory() == "Projectile"))
+        {
+            const vector3 at = entities[i]->GetTransform().GetPosition();
+            char text[128];
+            std::snprintf(text, sizeof(text), "%s %.2f %.2f %.2f", entities[i]->GetString(Attr::Name).Get(), at.x,
+                          at.y, at.z);
+            this->trace.Write("shot", text);
+        }
+    }
 }
 } // namespace MatchBot

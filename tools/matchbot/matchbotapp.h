@@ -3,8 +3,9 @@
 //  MatchBot::MatchBotApp
 //
 //  The game application played by a script: every state it enters and
-//  every GUI window that opens go into the trace, and each frame gives the
-//  script one step. The bot leaves when the script is done, and fails when
+//  every GUI window that opens go into the trace, as do the positions of
+//  live shots every ShotTraceFrames frames; each frame gives the script one
+//  step. The bot leaves when the script is done, and fails when
 //  the frame cap is reached first.
 //------------------------------------------------------------------------------
 #include "scriptrunner.h"
@@ -34,6 +35,8 @@ protected:
 private:
     /// trace the windows opened since the last frame
     void TraceScreens();
+    /// trace the name and position of every live shot
+    void TraceShots();
 
     ScriptRunner& script;
     TraceWriter& trace;

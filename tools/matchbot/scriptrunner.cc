@@ -6,17 +6,23 @@
 #include "input2/inputevent.h"
 #include "input2/inputserver.h"
 #include "input2/key.h"
+#include "net/gameclient.h"
+#include "net/netmessageheader.h"
 #include "input2/mouse.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/checkbutton.h"
+#include "ui/list.h"
 #include "ui/server.h"
 #include "ui/textentry.h"
 #include "ui/textlabel.h"
 #include "ui/window.h"
+#include "window/messages.h"
+#include "window/nullbackend.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -71,6 +77,51 @@ PutCharacters(const std::string& text)
         Input2::InputServer::Instance()->PutEvent(event);
     }
 }
+/// true when a trace file holds "<frame> <text>"
+bool
+TraceHolds(const std::string& path, const std::string& text)
+{
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line))
+    {
+        const size_t blank = line.find(' ');
+        if ((std::string::npos != blank) && (line.compare(blank + 1, std::string::npos, text) == 0))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// the largest record a bot sends
+const long MaxRecordSize = 1024;
+
+/// a record type and size, false unless the text holds exactly two integers, the size from a header to
+/// MaxRecordSize
+bool
+ParseRecord(const std::string& text, long& type, long& size)
+{
+    std::istringstream in(text);
+    std::string rest;
+    return (in >> type >> size) && !(in >> rest) && (type >= 0) && (size >= (long)sizeof(NetMessageHeader)) &&
+           (size <= MaxRecordSize);
+}
+
+/// send a record of a type and size with a zeroed body from the match client
+void
+SendRecord(const std::string& text)
+{
+    long type = 0;
+    long size = 0;
+    ParseRecord(text, type, size);
+    std::vector<uint8_t> record(size, 0);
+    NetMessageHeader header((int32_t)type, (int32_t)size);
+    header.clientId = GameClient::Instance()->GetOwnClientId();
+    std::memcpy(record.data(), &header, sizeof(header));
+    GameClient::Instance()->Send(record.data());
+}
+
 /// the key of a name, or InvalidKey
 Input2::Key::Code
 KeyCode(const std::string& name)
@@ -109,17 +160,48 @@ ParsePoint(const std::string& text, float point[3])
     return (in >> point[0] >> point[1] >> point[2]) && !(in >> rest);
 }
 
-/// a button event at the mouse's position, which the event moves it to
-void
-PutButton(Input2::InputEvent::Type type, const std::string& name)
+/// the text of a label without the line feeds it ends in
+std::string
+LabelText(UI::Element* element)
 {
-    const Input2::Mouse* mouse = Input2::InputServer::Instance()->GetDefaultMouse();
-    Input2::InputEvent event;
-    event.SetType(type);
-    event.SetButton(ButtonCode(name));
-    event.SetAbsMousePos(mouse->GetPixelPosition());
-    event.SetRelMousePos(mouse->GetScreenPosition());
-    Input2::InputServer::Instance()->PutEvent(event);
+    std::string text = static_cast<UI::TextLabel*>(element)->GetText().Get();
+    text.erase(text.find_last_not_of('\n') + 1);
+    return text;
+}
+
+/// the texts of a list's label items, joined by '|'
+std::string
+ListText(UI::List* list)
+{
+    std::string text;
+    for (int i = 0; i < list->GetNumItems(); i++)
+    {
+        UI::Element* item = list->GetItem(i);
+        if (item && item->IsA(UI::TextLabel::RTTI))
+        {
+            text += (text.empty() ? "" : "|") + LabelText(item);
+        }
+    }
+    return text;
+}
+
+/// the window message of a mouse button going down or up at the mouse's position
+void
+PostButton(Window::NullBackend* windows, bool down, const std::string& name)
+{
+    const Input2::MouseButton::Code button = ButtonCode(name);
+    uint32_t message = down ? Window::WmMButtonDown : Window::WmMButtonUp;
+    if (Input2::MouseButton::LeftButton == button)
+    {
+        message = down ? Window::WmLButtonDown : Window::WmLButtonUp;
+    }
+    else if (Input2::MouseButton::RightButton == button)
+    {
+        message = down ? Window::WmRButtonDown : Window::WmRButtonUp;
+    }
+    const vector2 pixel = Input2::InputServer::Instance()->GetDefaultMouse()->GetPixelPosition();
+    windows->Post(Window::Message{ nD3D9Server::Instance()->GetWindowHandler().GetHwnd(), message, 0,
+                                   Window::MakePointParam((int)pixel.x, (int)pixel.y) });
 }
 
 /// the mouse at a screen position, 0 to 1
@@ -151,6 +233,12 @@ PutPoint(const float point[3], float& miss)
     return screen;
 }
 } // namespace
+
+void
+ScriptRunner::SetWindows(Window::NullBackend* backend)
+{
+    this->windows = backend;
+}
 
 bool
 ScriptRunner::Load(const std::string& path, std::string& error)
@@ -186,7 +274,7 @@ ScriptRunner::Parse(const std::string& text, Line& line)
         { "state", State }, { "screen", Screen }, { "text", Text },     { "checked", Checked },   { "frames", Frames },
         { "key", Key },     { "type", Type },     { "set", Set },     { "click", Click },
         { "raise", Raise },   { "show", Show },   { "point", Point },     { "mouse", Mouse },       { "press", Press },       { "release", Release },
-        { "wheel", Wheel },
+        { "wheel", Wheel }, { "send", Send }, { "await", Await },
     };
     std::string word, rest;
     SplitWord(text, word, rest);
@@ -225,6 +313,16 @@ ScriptRunner::Parse(const std::string& text, Line& line)
             {
                 return (line.name == "forward") || (line.name == "backward");
             }
+            if (Await == line.verb)
+            {
+                return !line.value.empty();
+            }
+            if (Send == line.verb)
+            {
+                long type = 0;
+                long size = 0;
+                return ParseRecord(rest, type, size);
+            }
             if (Key == line.verb)
             {
                 return Input2::Key::InvalidKey != KeyCode(line.name);
@@ -244,7 +342,7 @@ ScriptRunner::Step(const std::string& state)
     }
     const Line& line = this->lines[this->current];
     this->note.clear();
-    const bool done = (line.verb <= Frames) ? this->Holds(line, state) : Act(line);
+    const bool done = (line.verb <= Await) ? this->Holds(line, state) : Act(line);
     if (done)
     {
         this->current++;
@@ -286,6 +384,8 @@ ScriptRunner::Holds(const Line& line, const std::string& state)
         case Checked:
             element = FindElement(line.name);
             return element && element->IsA(UI::CheckButton::RTTI) && static_cast<UI::CheckButton*>(element)->IsChecked();
+        case Await:
+            return TraceHolds(line.name, line.value);
         default:
             return ++this->framesWaited >= FrameCount(line.name);
     }
@@ -322,6 +422,9 @@ ScriptRunner::Act(const Line& line)
             Input2::InputServer::Instance()->PutEvent(event);
             return true;
         }
+        case Send:
+            SendRecord(line.name + " " + line.value);
+            return true;
         case Show:
             if (FindElement(line.name))
             {
@@ -330,11 +433,12 @@ ScriptRunner::Act(const Line& line)
             }
             return false;
         case Press:
-            PutButton(Input2::InputEvent::ButtonDown, line.name);
-            return true;
         case Release:
-            PutButton(Input2::InputEvent::ButtonUp, line.name);
-            return true;
+            if (this->windows)
+            {
+                PostButton(this->windows, Press == line.verb, line.name);
+            }
+            return nullptr != this->windows;
         case Set:
             element = FindElement(line.name);
             if (element && element->IsA(UI::TextEntry::RTTI))
@@ -394,6 +498,10 @@ ScriptRunner::ElementText(const std::string& name)
     if (element && element->IsA(UI::TextLabel::RTTI))
     {
         return static_cast<UI::TextLabel*>(element)->GetText().Get();
+    }
+    if (element && element->IsA(UI::List::RTTI))
+    {
+        return ListText(static_cast<UI::List*>(element));
     }
     return std::string();
 }

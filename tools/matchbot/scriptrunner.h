@@ -7,9 +7,13 @@
 //  verbs hold the script until their condition holds in a frame:
 //    state NAME          the current game state is NAME
 //    screen RESOURCE     a window of the GUI resource is open
-//    text ELEMENT VALUE  the text entry or label ELEMENT shows VALUE
+//    text ELEMENT VALUE  the text entry or label ELEMENT shows VALUE; the
+//                        text of a list is its label items' texts without
+//                        their final line feeds, joined by '|'
 //    checked ELEMENT     the check button ELEMENT is checked
 //    frames N            N frames have passed
+//    await FILE LINE     the text file FILE (another bot's trace) holds a
+//                        line that is "<frame> LINE"
 //  Acting verbs act once in the frame they are reached:
 //    key NAME            the key goes down and up
 //    type TEXT           the characters of TEXT are typed
@@ -21,8 +25,12 @@
 //    point X Y Z         the mouse moves over the world point (X, Y, Z); the
 //                        screen position goes into the step's note
 //    press BUTTON        the mouse button (left, middle, right) goes down
-//    release BUTTON      the mouse button goes up
+//    release BUTTON      the mouse button goes up; both arrive as window
+//                        messages, as a player's do, so that a button is
+//                        still pressed in the frame it goes up
 //    wheel DIRECTION     the mouse wheel turns one step forward or backward
+//    send TYPE SIZE      the match client sends a record of the type and
+//                        size (header included) with a zeroed body
 //  Elements are found in the open windows, topmost first.
 //------------------------------------------------------------------------------
 #include <string>
@@ -32,12 +40,18 @@ namespace UI
 {
 class Element;
 }
+namespace Window
+{
+class NullBackend;
+}
 
 namespace MatchBot
 {
 class ScriptRunner
 {
 public:
+    /// the window backend that takes the mouse button messages; without one a button step holds the script
+    void SetWindows(Window::NullBackend* backend);
     /// read a script; false with a message naming the line when a line is unusable
     bool Load(const std::string& path, std::string& error);
     /// the current step for one frame in a game state; true when it completed
@@ -51,7 +65,7 @@ public:
 
     /// the named element of the topmost open window that has one, or null
     static UI::Element* FindElement(const std::string& name);
-    /// the text of a text entry or label, empty when there is none of the name
+    /// the text of a text entry, label or list of labels, empty when there is none of the name
     static std::string ElementText(const std::string& name);
     /// true when a window of the resource is open
     static bool IsScreenOpen(const std::string& resource);
@@ -64,6 +78,7 @@ private:
         Text,
         Checked,
         Frames,
+        Await,
         Key,
         Type,
         Set,
@@ -75,6 +90,7 @@ private:
         Press,
         Release,
         Wheel,
+        Send,
     };
     struct Line
     {
@@ -93,6 +109,7 @@ private:
     bool Act(const Line& line);
 
     std::vector<Line> lines;
+    Window::NullBackend* windows = nullptr;
     size_t current = 0;
     long framesWaited = 0;
     std::string note;

@@ -671,17 +671,18 @@ void
 GameClient::OnProjectileImpact(const uint8_t* record)
 {
     ProjectileImpact impact = Read<ProjectileImpact>(record);
-    Game::Entity* shot = Managers::EntityManager::Instance()->GetEntityByAttr(
+    // every entity with the id's column holds its default 0, the first shot's id: take the one that is a shot
+    const Util::Array<Ptr<Game::Entity>> entities = Managers::EntityManager::Instance()->GetEntitiesByAttr(
         Attr::Attribute(Attr::ProjectileID, impact.projectileId), true, false);
-    if (0 == shot)
+    for (IndexT i = 0; i < entities.Size(); i++)
     {
-        return;
-    }
-    Properties::ProjectilePhysicsProperty* prop = static_cast<Properties::ProjectilePhysicsProperty*>(
-        shot->FindProperty(Properties::ProjectilePhysicsProperty::RTTI));
-    if (prop)
-    {
-        prop->Impact(vector3(impact.position[0], impact.position[1], impact.position[2]), 0 != impact.water);
+        Properties::ProjectilePhysicsProperty* prop = static_cast<Properties::ProjectilePhysicsProperty*>(
+            entities[i]->FindProperty(Properties::ProjectilePhysicsProperty::RTTI));
+        if (prop)
+        {
+            prop->Impact(vector3(impact.position[0], impact.position[1], impact.position[2]), 0 != impact.water);
+            return;
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The game played by matchbot processes over the scripted demo data set: a host and two clients go from the
 title through the lobby (one tower per player) and the deployment (each tower placed through the mouse ray and
-turned) to the choice of the first tower.
+turned) to the battle. The host fires one shot that destroys A's tower while A controls it; A has sent a record
+of a type the host does not know; B gives up through the in-game menu. The host wins, A and B lose, every bot
+shows the punk notice, and the host's score screen and session log tell the match.
 
 matchtest.py MATCHBOT WRITEDEMODATA SHADERS
 
@@ -114,10 +116,36 @@ def deploy(tower, facing):
             "text TowersLeftLabel 0\nclick ReadyButton\n" % (tower + facing))
 
 
+def choose(tower):
+    """choose the own tower for the battle by a click on its body"""
+    return ("state GameState_SwitchTower\nframes 10\npoint %s 2 %s\nframes 3\npress left\nframes 3\n"
+            "release left\nstate GameState_Battle\n" % tower)
+
+
 # the towers of the host and A face each other; B's stands aside
-HOST_TOWER = deploy((5, -31), (6.9, -27.5))
-A_TOWER = deploy((28, 11), (26.1, 7.5))
-B_TOWER = deploy((-28, 11), (-26.1, 7.5))
+HOST_AT, A_AT, B_AT = (5, -31), (28, 11), (-28, 11)
+HOST_TOWER = deploy(HOST_AT, (6.9, -27.5)) + choose(HOST_AT)
+A_TOWER = deploy(A_AT, (26.1, 7.5)) + choose(A_AT)
+B_TOWER = deploy(B_AT, (-26.1, 7.5)) + choose(B_AT)
+
+
+def host_fire(a_trace):
+    """once A controls its tower, the host holds the fire button until the power saturates and fires at A"""
+    return "await %s state GameState_Battle\nframes 10\npress left\nframes 90\nrelease left\n" % a_trace
+
+
+# the punk notice names the host as the one who destroyed A's tower
+PUNK_NOTICE = "text Killer Host\ntext Victim A\n"
+# A sends a well-formed record of a type the host does not know, then loses its tower while controlling it
+A_LOSES = ("send 21 20\n" + PUNK_NOTICE + "state GameState_GameOver\nscreen gui/lost_gui\nframes 300\n")
+# the statistics columns of the score screen, one row per player
+SCORE_COLUMNS = ("Name", "ProjFired", "ProjHit", "TowersDest", "TowersLost", "DidPunk", "GotPunked")
+# B gives up through the in-game menu once A's tower fell
+B_GIVE_UP = PUNK_NOTICE + ("key Escape\nframes 5\nraise ExitGame\nscreen gui/confirmation_gui\nraise Exit\n"
+                           "state GameState_GameOver\nframes 60\n")
+# the host wins and leaves the won screen for the score screen, whose columns go into the trace
+HOST_WINS = ("state GameState_GameOver\nscreen gui/won_gui\nframes 10\nraise Leave\nstate GameState_Score\n"
+             "screen gui/score_gui\nframes 5\n" + "".join("show %s\n" % c for c in SCORE_COLUMNS))
 
 # the host readies once both clients show in the lobby and their colours settled; the clients follow it
 HOST_READY = ("text Frame_AllPlayers/Frame_Player1/Name A\ntext Frame_AllPlayers/Frame_Player2/Name B\nframes 30\n"
@@ -135,6 +163,30 @@ def run(bots, matchbot, game):
         bot.start(matchbot, game)
         started.append(bot)
     return {bot.name: bot.wait(deadline) for bot in started}
+
+
+def score_rows(host):
+    """the score screen's statistics by player name: the values of SCORE_COLUMNS after the name"""
+    notes = host.lines("note")[-len(SCORE_COLUMNS):]
+    columns = [note.split("|")[1:] for note in notes]
+    if len(columns) != len(SCORE_COLUMNS):
+        return {}
+    return {name: [column[row] for column in columns[1:]] for row, name in enumerate(columns[0])}
+
+
+def check_log(check, host):
+    """the host's session log: header, footer and one entry for the record of the unknown type"""
+    folder = os.path.join(host.folder, "work")
+    logs = [name for name in os.listdir(folder) if name.startswith("TarnholdLogFile_")]
+    check.equal("host logs", len(logs), 1)
+    if len(logs) != 1:
+        return
+    with open(os.path.join(folder, logs[0])) as f:
+        text = f.read()
+    check.true("log header", text.startswith("New session: "))
+    check.true("log footer", "\nEnd of session: " in text)
+    check.equal("unknown records", text.count("Message with type:"), 1)
+    check.true("unknown record 21", "Message with type: 21 and length 20 received from client with id 1" in text)
 
 
 class Check:
@@ -160,22 +212,31 @@ def main():
             print(generated.stdout.decode(errors="replace"))
             print("0 passed, 1 failed")
             return 1
-        host = Bot(root, "host", host_lobby("Host") + HOST_READY + HOST_TOWER +
-                   "state GameState_SwitchTower\nframes 30\n")
-        a = Bot(root, "a", join_lobby("A") + CLIENT_READY + A_TOWER + "state GameState_SwitchTower\nframes 10\n")
-        b = Bot(root, "b", join_lobby("B") + CLIENT_READY + B_TOWER + "state GameState_SwitchTower\nframes 10\n")
+        a = Bot(root, "a", join_lobby("A") + CLIENT_READY + A_TOWER + A_LOSES)
+        host = Bot(root, "host", host_lobby("Host") + HOST_READY + HOST_TOWER + host_fire(a.trace) + PUNK_NOTICE +
+                   HOST_WINS)
+        b = Bot(root, "b", join_lobby("B") + CLIENT_READY + B_TOWER + B_GIVE_UP)
         host.gate = "step screen gui/host_game"
         a.gate = "step text Frame_AllPlayers/Frame_Player0/Name Host"
         bots = [host, a, b]
         codes = run(bots, matchbot, game)
         check = Check()
         check.equal("exit codes", codes, {"host": 0, "a": 0, "b": 0})
-        for bot in bots:
-            check.equal(bot.name + " states", bot.lines("state")[:4],
-                        ["GameState_Splash", "GameState_Menu", "GameState_Deploy", "GameState_SwitchTower"])
-            check.true(bot.name + " screens",
-                       {"gui/splash1", "gui/start_menu", "gui/main_menu_1", "gui/new_game", "gui/host_game"}
-                       <= set(bot.lines("screen")))
+        play = ["GameState_Splash", "GameState_Menu", "GameState_Deploy", "GameState_SwitchTower", "GameState_Battle",
+                "GameState_GameOver"]
+        check.equal("host states", host.lines("state"), play + ["GameState_Score", "Exit"])
+        for bot in (a, b):
+            check.equal(bot.name + " states", bot.lines("state"), play + ["Exit"])
+        menus = {"gui/splash1", "gui/start_menu", "gui/main_menu_1", "gui/new_game", "gui/host_game"}
+        for bot, screens in ((host, {"gui/won_gui", "gui/score_gui"}), (a, {"gui/lost_gui"}),
+                             (b, {"gui/confirmation_gui", "gui/lost_gui"})):
+            check.true(bot.name + " screens", menus | screens <= set(bot.lines("screen")))
+            check.true(bot.name + " punk notice", {"text Killer Host", "text Victim A"} <= set(bot.lines("step")))
+        check.equal("host won", "gui/lost_gui" in host.lines("screen"), False)
+        check.equal("statistics", score_rows(host), {
+            "Host*": ["1", "1", "1", "0", "1", "0"], "A": ["0", "0", "0", "1", "0", "1"],
+            "B": ["0", "0", "0", "0", "0", "0"]})
+        check_log(check, host)
         if check.failures:
             print("\n".join(check.failures))
             for bot in bots:

@@ -45,6 +45,9 @@ TEST_F(ScriptRunnerTest, UnusableLinesAreRefusedWithTheirNumber)
         { "state", false },               { "frames 0", false },                 { "frames 3x", false },
         { "key NoSuchKey", false },       { "point 1 2", false },                { "point 1 2 3 4", false },
         { "press thumb", false },         { "wheel sideways", false },           { "mouse 0.5", false },
+        { "send 21 20", true },           { "send 21 11", false },               { "send 21 1025", false },
+        { "await other.txt state X", true }, { "await other.txt", false },
+        { "send -1 20", false },          { "send 21", false },                  { "send 21 20 3", false },
     };
     for (const Case& c : cases)
     {
@@ -73,4 +76,17 @@ TEST_F(ScriptRunnerTest, WaitingStepsHoldTheScriptForTheirFrames)
     EXPECT_TRUE(this->runner.IsDone());
     EXPECT_EQ(this->runner.CurrentLine(), "");
     EXPECT_FALSE(this->runner.Step("GameState_Menu"));
+}
+
+TEST_F(ScriptRunnerTest, AwaitHoldsTheScriptUntilAnotherTraceHoldsTheLine)
+{
+    const std::string trace = (this->folder.Path() / "other.txt").string();
+    ASSERT_EQ(this->Load("await " + trace + " state GameState_Battle\n"), "ok");
+    // no trace yet, then a trace with a longer line of the same beginning
+    EXPECT_FALSE(this->runner.Step("GameState_Menu"));
+    std::ofstream(trace) << "7 state GameState_Battle2\n8 step state GameState_Battle\n";
+    EXPECT_FALSE(this->runner.Step("GameState_Menu"));
+    std::ofstream(trace, std::ios::app) << "9 state GameState_Battle\n";
+    EXPECT_TRUE(this->runner.Step("GameState_Menu"));
+    EXPECT_TRUE(this->runner.IsDone());
 }

@@ -301,6 +301,29 @@ TEST_F(GameClientTest, ShotsSpawnWithTheRecordsFieldsAndOnlyTheOwnIsKept)
     EXPECT_EQ(this->entityManager->GetEntitiesByAttr(Attr::Attribute(Attr::ProjectileID, 17)).Size(), 1);
 }
 
+TEST_F(GameClientTest, TheFirstShotsImpactReachesItPastEntitiesOfTheDefaultId)
+{
+    this->JoinTeam();
+    // the tower carries the projectile id column with its default, the first shot's id
+    Place({ Placed(1, 0, 3, 5.0f) });
+    ASSERT_EQ(Entity("1:0")->GetInt(Attr::ProjectileID), 0);
+    Shot shot = From<Shot>(5);
+    shot.sequenceNumber = 0;
+    shot.towerIndex = 3;
+    shot.teamIndex = 0;
+    Deliver(&shot);
+    this->client->ProcessMessages();
+    ASSERT_NE(Entity("5"), nullptr);
+
+    ProjectileImpact impact;
+    impact.projectileId = 0;
+    Deliver(&impact);
+    this->client->ProcessMessages();
+    this->entityManager->OnFrame();
+    EXPECT_EQ(Entity("5"), nullptr);
+    EXPECT_NE(Entity("1:0"), nullptr);
+}
+
 TEST_F(GameClientTest, HitsAimAndStatesReachTheirTowers)
 {
     this->JoinTeam();
