@@ -192,6 +192,24 @@ IoServer::UnmountStandardArchives()
     archiveFileSystemCritSect.Leave();
 }
 
+const Win360::Win360CriticalSection&
+IoServer::GetAssignRegistryCritSect()
+{
+    return assignRegistryCritSect;
+}
+
+const Win360::Win360CriticalSection&
+IoServer::GetSchemeRegistryCritSect()
+{
+    return schemeRegistryCritSect;
+}
+
+const Win360::Win360CriticalSection&
+IoServer::GetArchiveFileSystemCritSect()
+{
+    return archiveFileSystemCritSect;
+}
+
 Ptr<Stream>
 IoServer::CreateStream(const URI& uri) const
 {

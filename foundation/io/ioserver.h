@@ -52,6 +52,12 @@ public:
     void MountStandardArchives();
     /// unmount the platform's standard archive
     void UnmountStandardArchives();
+    /// the lock around taking or creating the shared assign registry
+    static const Win360::Win360CriticalSection& GetAssignRegistryCritSect();
+    /// the lock around taking or creating the shared scheme registry
+    static const Win360::Win360CriticalSection& GetSchemeRegistryCritSect();
+    /// the lock around the shared archive file system and the standard archive's mounting
+    static const Win360::Win360CriticalSection& GetArchiveFileSystemCritSect();
 
     /// a new, closed stream of the class registered for the URI's scheme
     Ptr<Stream> CreateStream(const URI& uri) const;

@@ -242,3 +242,16 @@ nCharacter2::EmitAnimEvents(double startTime, double stopTime, Util::Array<nAnim
     }
     return numEvents;
 }
+
+const vector4*
+nCharacter2::GetKeyBuffer()
+{
+    return KeyArray;
+}
+
+const vector4*
+nCharacter2::GetSampleBuffer(IndexT half)
+{
+    n_assert((0 == half) || (1 == half));
+    return ScratchKeyArray[half];
+}

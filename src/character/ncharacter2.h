@@ -49,6 +49,10 @@ public:
     bool IsAnimEnabled() const;
     /// the frame id of the last unforced evaluation, -1 before it
     int GetLastEvaluationFrameId() const;
+    /// the shared buffer of MaxCurves final keys, three per joint
+    static const vector4* GetKeyBuffer();
+    /// one of the two shared buffers of MaxCurves keys into which the mixed clips are sampled
+    static const vector4* GetSampleBuffer(IndexT half);
 
 private:
     /// give the scheduler one clip per animation group

@@ -29,11 +29,27 @@ RunCommand(const std::string& cmd, int* status = nullptr)
     return out;
 }
 
-/// run `python3 -c script args` and return what it printed
+/// run `interpreter -c script args` and return what it printed
 inline std::string
-RunPython(const std::string& script, const std::string& args)
+RunPython(const std::string& script, const std::string& args, const std::string& interpreter = "python3")
 {
-    return RunCommand("python3 -c '" + script + "' " + args);
+    return RunCommand(interpreter + " -c '" + script + "' " + args);
+}
+
+/// the first interpreter that imports a module, python3 on PATH before the system's; empty when none does
+inline std::string
+PythonWithModule(const std::string& module)
+{
+    for (const char* interpreter : { "python3", "/usr/bin/python3" })
+    {
+        int status = -1;
+        RunCommand(std::string(interpreter) + " -c 'import " + module + "' >/dev/null 2>&1", &status);
+        if (0 == status)
+        {
+            return interpreter;
+        }
+    }
+    return std::string();
 }
 
 /// lower-case hexadecimal text of a byte range

@@ -282,15 +282,16 @@ TEST_F(DemoDataTest, IndependentReadersTakeTheDatabasesTablesAndMeshes)
 
 TEST_F(DemoDataTest, PillowReadsTheCursorPictures)
 {
-    if ("yes\n" != TestSupport::RunCommand("python3 -c 'import PIL; print(\"yes\")' 2>/dev/null"))
+    const std::string python = TestSupport::PythonWithModule("PIL");
+    if (python.empty())
     {
-        GTEST_SKIP() << "PIL is not installed";
+        GTEST_SKIP() << "no Python interpreter has PIL";
     }
     EXPECT_EQ(TestSupport::RunPython("import sys\nfrom PIL import Image\n"
                                      "for name in (\"cursor\", \"cursor_pushed\"):\n"
                                      "    image = Image.open(sys.argv[1] + \"/\" + name + \".dds\").convert(\"RGBA\")\n"
                                      "    print(image.size, image.getextrema()[3])\n",
-                                     (Set / "export/textures/gui").string()),
+                                     (Set / "export/textures/gui").string(), python),
               "(32, 32) (0, 255)\n(32, 32) (0, 255)\n");
 }
 

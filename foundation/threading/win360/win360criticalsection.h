@@ -27,6 +27,8 @@ public:
     void Enter() const;
     /// leave the lock once
     void Leave() const;
+    /// the tries of a contended Enter before it waits: 4096, or 0 on a single processor
+    int GetSpinCount() const;
 
 private:
     Win360CriticalSection(const Win360CriticalSection&) = delete;
@@ -72,6 +74,13 @@ Win360CriticalSection::Enter() const
         }
     }
     this->recursionCount++;
+}
+
+//------------------------------------------------------------------------------
+inline int
+Win360CriticalSection::GetSpinCount() const
+{
+    return this->spinMax;
 }
 
 //------------------------------------------------------------------------------

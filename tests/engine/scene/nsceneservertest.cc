@@ -79,6 +79,24 @@ TEST_F(SceneServerTest, BucketsSortByPriorityThenBackToFront)
     EXPECT_EQ(this->BucketNames(ShapeBucket), expected);
 }
 
+TEST_F(SceneServerTest, BucketsSortByDistanceFromTheCamera)
+{
+    this->Shape("origin", "shape", vector3(0.0f, 0.0f, 0.0f));
+    this->Shape("mid", "shape", vector3(0.0f, 0.0f, -10.0f));
+    this->Shape("camera", "shape", vector3(0.0f, 0.0f, -25.0f));
+    // the sort measures from the camera, not from the origin
+    matrix44 camera;
+    camera.SetPosition(vector3(0.0f, 0.0f, -25.0f));
+    nRenderContext* context = this->Context(this->root);
+    ASSERT_TRUE(this->sceneServer->BeginScene(camera));
+    this->sceneServer->Attach(context);
+    this->sceneServer->EndScene();
+    this->sceneServer->RenderScene();
+    this->sceneServer->PresentScene();
+    const std::vector<std::string> expected = { "origin", "mid", "camera" };
+    EXPECT_EQ(this->BucketNames(ShapeBucket), expected);
+}
+
 TEST_F(SceneServerTest, HiddenOccludedAndRootlessContextsDrawNothing)
 {
     this->Shape("a", "shape", vector3(0.0f, 0.0f, -10.0f));

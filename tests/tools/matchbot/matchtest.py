@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""The game played by matchbot processes over the scripted demo data set: a host and two clients go from the
+title through the lobby (one tower per player) and the deployment (each tower placed through the mouse ray and
+turned) to the choice of the first tower.
+
+matchtest.py MATCHBOT WRITEDEMODATA SHADERS
+
+Each bot runs in its own HOME, temporary and working folder. The traces are
+checked after every bot has ended; on a failure every trace and the bots'
+last output lines are shown.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+FRAME_CAP = 3000
+# the wall-clock bound of the whole match, below the test's time-out
+MATCH_TIMEOUT = 200
+
+
+class Bot:
+    def __init__(self, root, name, script):
+        self.name = name
+        self.folder = os.path.join(root, name)
+        for sub in ("home", "tmp", "work"):
+            os.makedirs(os.path.join(self.folder, sub))
+        self.script = os.path.join(self.folder, "script.txt")
+        self.trace = os.path.join(self.folder, "trace.txt")
+        self.output = os.path.join(self.folder, "output.txt")
+        with open(self.script, "w") as f:
+            f.write(script)
+        self.process = None
+        self.gate = None
+
+    def start(self, matchbot, game):
+        env = dict(os.environ)
+        home = os.path.join(self.folder, "home")
+        env.update(HOME=home, XDG_DOCUMENTS_DIR=os.path.join(home, "docs"),
+                   TMPDIR=os.path.join(self.folder, "tmp"), SDL_AUDIODRIVER="dummy",
+                   SDL_VIDEODRIVER="offscreen")
+        with open(self.output, "w") as out:
+            self.process = subprocess.Popen(
+                [matchbot, game, self.script, self.trace, str(FRAME_CAP)],
+                cwd=os.path.join(self.folder, "work"), env=env, stdout=out,
+                stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+
+    def wait(self, deadline):
+        try:
+            return self.process.wait(timeout=max(0.0, deadline - time.monotonic()))
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+            return "killed after %d s" % MATCH_TIMEOUT
+
+    def lines(self, kind=None):
+        """the trace's lines without their frame numbers, of one kind when given"""
+        if not os.path.exists(self.trace):
+            return []
+        with open(self.trace) as f:
+            entries = [line.rstrip("\n").split(" ", 2) for line in f]
+        if kind is None:
+            return [" ".join(e[1:]) for e in entries]
+        return [e[2] if len(e) > 2 else "" for e in entries if e[1] == kind]
+
+    def report(self):
+        text = "---- %s trace\n" % self.name
+        text += "".join(line + "\n" for line in self.lines())
+        if os.path.exists(self.output):
+            with open(self.output, errors="replace") as f:
+                tail = f.readlines()[-15:]
+            text += "---- %s output (last lines)\n%s" % (self.name, "".join(tail))
+        return text
+
+
+    def has_line(self, line):
+        return line in self.lines()
+
+
+def to_main_menu():
+    return "state GameState_Splash\nkey Escape\nstate GameState_Menu\ntype a\nscreen gui/main_menu_1\n"
+
+
+def host_lobby(name):
+    """host a match of one tower per player"""
+    return to_main_menu() + (
+        "click NewGame\nset NameEntry %s\nclick HostGame\nscreen gui/host_game\n"
+        "set NumberOfTowers 2\nclick NumTowersIncDecButtonFrame/DecreaseNumOfTowers\n"
+        "text NumberOfTowers 1\n" % name)
+
+
+def join_lobby(name):
+    """join the match at the loopback address once its settings arrived"""
+    return to_main_menu() + (
+        "click NewGame\nset NameEntry %s\nset IPEntry 127.0.0.1\nclick JoinGame\nscreen gui/host_game\n"
+        "text NumberOfTowers 1\ntext Frame_AllPlayers/Frame_Player0/Name Host\n" % name)
+
+
+def wait_for_line(bot, line, deadline):
+    """wait until the bot traced a line; false when it ended or the deadline passed first"""
+    while not bot.has_line(line):
+        if bot.process.poll() is not None or time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
+
+def deploy(tower, facing):
+    """place the one tower at a ground point, turned toward another, and declare ready: the mouse rests at the
+    centre so that the fly camera does not scroll, and the camera rises one wheel step to see the ground"""
+    return ("state GameState_Deploy\nmouse 0.5 0.5\nwheel backward\nframes 60\n"
+            "point %s 0 %s\nframes 3\npress left\nframes 3\npoint %s 0 %s\nframes 5\nrelease left\n"
+            "text TowersLeftLabel 0\nclick ReadyButton\n" % (tower + facing))
+
+
+# the towers of the host and A face each other; B's stands aside
+HOST_TOWER = deploy((5, -31), (6.9, -27.5))
+A_TOWER = deploy((28, 11), (26.1, 7.5))
+B_TOWER = deploy((-28, 11), (-26.1, 7.5))
+
+# the host readies once both clients show in the lobby and their colours settled; the clients follow it
+HOST_READY = ("text Frame_AllPlayers/Frame_Player1/Name A\ntext Frame_AllPlayers/Frame_Player2/Name B\nframes 30\n"
+              "click StartButton\nchecked Frame_AllPlayers/Frame_Player0/Ready\n")
+CLIENT_READY = "checked Frame_AllPlayers/Frame_Player0/Ready\nclick StartButton\n"
+
+
+def run(bots, matchbot, game):
+    """start each bot once the one before traced its gate line, then wait for all of them"""
+    deadline = time.monotonic() + MATCH_TIMEOUT
+    started = []
+    for bot in bots:
+        if started and not wait_for_line(started[-1], started[-1].gate, deadline):
+            break
+        bot.start(matchbot, game)
+        started.append(bot)
+    return {bot.name: bot.wait(deadline) for bot in started}
+
+
+class Check:
+    def __init__(self):
+        self.failures = []
+
+    def equal(self, what, actual, expected):
+        if actual != expected:
+            self.failures.append("%s: got %r, expected %r" % (what, actual, expected))
+
+    def true(self, what, condition):
+        if not condition:
+            self.failures.append(what)
+
+
+def main():
+    matchbot, writedemodata, shaders = sys.argv[1:4]
+    with tempfile.TemporaryDirectory(prefix="matchbot") as root:
+        game = os.path.join(root, "game")
+        generated = subprocess.run([writedemodata, game, shaders, "--scripted"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        if generated.returncode != 0:
+            print(generated.stdout.decode(errors="replace"))
+            print("0 passed, 1 failed")
+            return 1
+        host = Bot(root, "host", host_lobby("Host") + HOST_READY + HOST_TOWER +
+                   "state GameState_SwitchTower\nframes 30\n")
+        a = Bot(root, "a", join_lobby("A") + CLIENT_READY + A_TOWER + "state GameState_SwitchTower\nframes 10\n")
+        b = Bot(root, "b", join_lobby("B") + CLIENT_READY + B_TOWER + "state GameState_SwitchTower\nframes 10\n")
+        host.gate = "step screen gui/host_game"
+        a.gate = "step text Frame_AllPlayers/Frame_Player0/Name Host"
+        bots = [host, a, b]
+        codes = run(bots, matchbot, game)
+        check = Check()
+        check.equal("exit codes", codes, {"host": 0, "a": 0, "b": 0})
+        for bot in bots:
+            check.equal(bot.name + " states", bot.lines("state")[:4],
+                        ["GameState_Splash", "GameState_Menu", "GameState_Deploy", "GameState_SwitchTower"])
+            check.true(bot.name + " screens",
+                       {"gui/splash1", "gui/start_menu", "gui/main_menu_1", "gui/new_game", "gui/host_game"}
+                       <= set(bot.lines("screen")))
+        if check.failures:
+            print("\n".join(check.failures))
+            for bot in bots:
+                print(bot.report())
+            print("0 passed, 1 failed")
+            return 1
+    print("1 passed, 0 failed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

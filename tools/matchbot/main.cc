@@ -1,0 +1,85 @@
+//------------------------------------------------------------------------------
+//  tools/matchbot/main.cc
+//
+//  matchbot GAME SCRIPT TRACE FRAMECAP
+//
+//  The game over the data set beside GAME/tarnhold, drawing on the
+//  recording device system into a null window, played by the script SCRIPT
+//  at a fixed frame time, with its states, screens and steps traced into
+//  TRACE. Exits with 0 when the script ran to its end within FRAMECAP
+//  frames, 1 when it did not, 2 on unusable arguments.
+//------------------------------------------------------------------------------
+#include "core/sysfunc.h"
+#include "gfx/recording/recordingsystem.h"
+#include "gfx2/nd3d9server.h"
+#include "gfx2/nwin32windowhandler.h"
+#include "kernel/ntimeserver.h"
+#include "matchbotapp.h"
+#include "window/nullbackend.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+/// the engine time of one frame
+const double FrameTime = 1.0 / 30.0;
+/// the wall-clock pause of a frame, which leaves the peers' processes their share
+const double FramePause = 0.002;
+
+/// play a loaded script; true when it ran to its end
+bool
+Play(MatchBot::ScriptRunner& script, MatchBot::TraceWriter& trace, long frameCap)
+{
+    MatchBot::MatchBotApp app(script, trace, frameCap);
+    if (!app.Open())
+    {
+        trace.Write("fail", "the game does not open");
+        return false;
+    }
+    nTimeServer::Instance()->LockDeltaT(FrameTime);
+    nTimeServer::Instance()->WaitDeltaT(FramePause);
+    app.Run();
+    app.Close();
+    return app.Succeeded();
+}
+} // namespace
+
+int
+main(int argc, char** argv)
+{
+    const long frameCap = (argc == 5) ? std::strtol(argv[4], nullptr, 10) : 0;
+    if (frameCap <= 0)
+    {
+        std::fprintf(stderr, "usage: matchbot GAME SCRIPT TRACE FRAMECAP\n");
+        return 2;
+    }
+    MatchBot::TraceWriter trace;
+    if (!trace.Open(argv[3]))
+    {
+        std::fprintf(stderr, "matchbot: cannot write the trace '%s'\n", argv[3]);
+        return 2;
+    }
+    MatchBot::ScriptRunner script;
+    std::string error;
+    if (!script.Load(argv[2], error))
+    {
+        std::fprintf(stderr, "matchbot: %s\n", error.c_str());
+        return 2;
+    }
+    const std::string program = std::string(argv[1]) + "/tarnhold";
+    Core::SysFunc::SetProgramPath(program.c_str());
+    Gfx::RecordingSystem graphics;
+    Window::NullBackend windows;
+    nD3D9Server::SetSystem(&graphics);
+    nWin32WindowHandler::SetBackend(&windows);
+    const bool succeeded = Play(script, trace, frameCap);
+    nWin32WindowHandler::SetBackend(nullptr);
+    nD3D9Server::SetSystem(nullptr);
+    if (!succeeded)
+    {
+        std::fprintf(stderr, "matchbot: failed at step: %s\n", script.CurrentLine().c_str());
+    }
+    return succeeded ? 0 : 1;
+}
