@@ -44,6 +44,7 @@
 #include "support/tempfolder.h"
 #include "application/statehandler.h"
 #include "tarnholdapp.h"
+#include "ui/canvas.h"
 #include "ui/server.h"
 #include "ui/window.h"
 #include "window/nullbackend.h"
@@ -687,15 +688,28 @@ TEST_F(DemoDataTest, RenderPathOpensWithTheSectionsAndPassesTheGameUses)
     EXPECT_EQ(std::string(renderPath.GetShaderPath().Get()), "home:export/shaders");
     const int main = renderPath.FindSectionIndex("default");
     ASSERT_GE(main, 0);
-    for (const char* pass : { "compose", "compose_gui", "compose_gui_dof" })
+    // the GUI shows before the post effects pick a compose pass: only "compose_gui" starts switched on
+    const std::pair<const char*, bool> composePasses[] = {
+        { "compose", false }, { "compose_gui", true }, { "compose_dof", false }, { "compose_gui_dof", false }
+    };
+    for (const auto& [name, enabled] : composePasses)
     {
-        EXPECT_GE(renderPath.GetSection(main).FindPassIndex(pass), 0) << pass;
+        const int pass = renderPath.GetSection(main).FindPassIndex(name);
+        ASSERT_GE(pass, 0) << name;
+        EXPECT_EQ(renderPath.GetSection(main).GetPass(pass).GetEnabled(), enabled) << name;
+    }
+    for (const char* layer : { "GuiLayer1", "GuiLayer2", "GuiLayer3" })
+    {
+        const int target = renderPath.FindRenderTargetIndex(layer);
+        ASSERT_GE(target, 0) << layer;
+        EXPECT_EQ(renderPath.GetRenderTarget(target).GetTexture()->GetWidth(), 64) << layer;
     }
     const int gui = renderPath.FindSectionIndex("guiOffscreen");
     ASSERT_GE(gui, 0);
     EXPECT_GE(renderPath.GetSection(gui).FindPassIndex("gui3d"), 0);
     for (const char* effect : { "obsolete_vs_2_0_ps_2_0", "obsolete_vs_3_0_ps_3_0", "flat_vs_3_0_ps_3_0",
-                                "shape_vs_3_0_ps_3_0" })
+                                "shape_vs_3_0_ps_3_0", "gui_vs_3_0_ps_3_0", "guitext_vs_3_0_ps_3_0",
+                                "compose_vs_3_0_ps_3_0" })
     {
         EXPECT_TRUE(Exists(std::string("shaders:") + effect)) << effect;
     }
@@ -748,7 +762,7 @@ protected:
 };
 } // namespace
 
-TEST_F(DemoProgramTest, TheProgramReachesTheMainMenuAndItsScreenshotShowsTheStartScreen)
+TEST_F(DemoProgramTest, TheProgramReachesTheMainMenuAndItsScreenshotShowsTheStartScreenWithItsPage)
 {
     TarnholdApp app;
     ASSERT_TRUE(app.Open()) << "the program does not open on the demo data";
@@ -770,13 +784,19 @@ TEST_F(DemoProgramTest, TheProgramReachesTheMainMenuAndItsScreenshotShowsTheStar
         Frame(app, t += 0.05);
     }
     EXPECT_STREQ(app.GetCurrentState().Get(), "GameState_Menu");
-    bool startPageOpen = false;
+    UI::Window* startPage = nullptr;
     const Util::Array<Ptr<UI::Window>>& open = UI::Server::Instance()->GetWindows();
     for (IndexT i = 0; i < open.Size(); i++)
     {
-        startPageOpen |= open[i]->IsOpen() && (open[i]->GetResource() == "gui/start_menu_43");
+        if (open[i]->IsOpen() && (open[i]->GetResource() == "gui/start_menu_43"))
+        {
+            startPage = open[i].get();
+        }
     }
-    EXPECT_TRUE(startPageOpen);
+    ASSERT_NE(startPage, nullptr);
+    UI::Element* title = startPage->GetCanvas()->FindChildElement("Title");
+    ASSERT_NE(title, nullptr);
+    const vector2 titleCentre = title->GetScreenCenter();
 
     TakeScreenshot();
     std::vector<std::filesystem::path> shots;
@@ -805,6 +825,14 @@ TEST_F(DemoProgramTest, TheProgramReachesTheMainMenuAndItsScreenshotShowsTheStar
     }
     // the start screen's ground and towers before the render path's clear colour
     EXPECT_GT(colours.size(), 2u) << "first pixel " << TestSupport::ToHex(tga.data() + pixels, bytesPerPixel);
+    // the page's title, white tinted (1, 0.8, 0.2), lies over the scene: B, G, R 0.2, 0.8 and 1 of 255
+    const unsigned column = (unsigned)(titleCentre.x * (float)width);
+    const unsigned screenRow = (unsigned)(titleCentre.y * (float)height);
+    const bool topDown = 0 != ((uint8_t)tga[17] & 0x20);
+    const unsigned row = topDown ? screenRow : height - 1 - screenRow;
+    const std::string titleColour = tga.substr(pixels + ((size_t)row * width + column) * bytesPerPixel, 3);
+    EXPECT_EQ(titleColour, std::string("\x33\xcc\xff", 3))
+        << "at " << column << ", " << screenRow << ": " << TestSupport::ToHex(titleColour.data(), 3);
 
     app.SetState("Exit");
     app.Close();

@@ -20,22 +20,37 @@ RenderPath::Xml()
         <Shader name="static" file="shaders:flat.fx"/>
         <Shader name="shape" file="shaders:shape.fx"/>
         <Shader name="flat" file="shaders:flat.fx"/>
+        <Shader name="gui" file="shaders:gui.fx"/>
+        <Shader name="guitext" file="shaders:guitext.fx"/>
+        <Shader name="compose" file="shaders:compose.fx"/>
     </Shaders>
+    <RenderTarget name="GuiLayer1" format="A8R8G8B8" relSize="1"/>
+    <RenderTarget name="GuiLayer2" format="A8R8G8B8" relSize="1"/>
+    <RenderTarget name="GuiLayer3" format="A8R8G8B8" relSize="1"/>
     <Section name="default">
         <Pass name="scene" clearColor="0.1 0.12 0.2 1" clearDepth="1">
             <Phase name="opaque" shader="shape" sort="FrontToBack" lightMode="Off">
                 <Sequence shader="static"/>
             </Phase>
         </Pass>
-        <Pass name="compose"/>
-        <Pass name="compose_gui"/>
-        <Pass name="compose_dof"/>
-        <Pass name="compose_gui_dof"/>
+        <Pass name="compose" enabled="false"/>
+        <Pass name="compose_gui" shader="compose" drawQuad="true">
+            <Texture name="DiffMap0" value="GuiLayer1"/>
+            <Texture name="DiffMap1" value="GuiLayer2"/>
+            <Texture name="DiffMap2" value="GuiLayer3"/>
+        </Pass>
+        <Pass name="compose_dof" enabled="false"/>
+        <Pass name="compose_gui_dof" shader="compose" drawQuad="true" enabled="false">
+            <Texture name="DiffMap0" value="GuiLayer1"/>
+            <Texture name="DiffMap1" value="GuiLayer2"/>
+            <Texture name="DiffMap2" value="GuiLayer3"/>
+        </Pass>
     </Section>
     <Section name="guiOffscreen" mainRenderTarget="gui">
         <Pass name="gui3d" renderTarget="gui" clearColor="0 0 0 0" clearDepth="1">
             <Phase name="gui" shader="flat" sort="None" lightMode="Off">
-                <Sequence shader="shape"/>
+                <Sequence shader="gui"/>
+                <Sequence shader="guitext"/>
             </Phase>
         </Pass>
     </Section>

@@ -5,6 +5,7 @@
 #include "kernel/nkernelserver.h"
 #include "scene/nshapenode.h"
 #include "scene/ntransformnode.h"
+#include "tools/nmeshbuilder.h"
 
 #include <cstring>
 #include <filesystem>
@@ -14,13 +15,14 @@
 namespace Tools
 {
 /// an element of a fixture page; buttons raise their event, or their name when they have none; the
-/// element's look shows its texture, or the white one when it has none
+/// element's look shows its texture, or the white one when it has none, tinted by its colour
 struct PageElement
 {
     const char* name;
     const char* kind;
     const char* event = nullptr;
     const char* texture = nullptr;
+    vector4 colour = vector4(1.0f, 1.0f, 1.0f, 1.0f);
 };
 
 namespace
@@ -29,6 +31,13 @@ namespace
 const char* const VideoTexture = "textures:gui/howto_video.dds";
 /// the half extents of a full 4:3 view
 const vector2 FullViewHalfSize(2.0f, 1.5f);
+/// the quad every look draws, from (-1, -1) to (1, 1), written beside the resources
+const char* const QuadMesh = "gfxlib:gui/guiquad.nvx2";
+/// the two triangles of the quad
+const int QuadTriangles[2][3] = { { 0, 1, 2 }, { 0, 2, 3 } };
+/// the render path shaders of the looks: text kinds show their rendered text over the background
+const char* const GuiShader = "gui";
+const char* const GuiTextShader = "guitext";
 /// the resources of the fixture set that hold nothing but their canvas
 const char* const EmptyResources[] = { "splash1", "splash2" };
 /// the pages laid over the game view: the mouse reaches the world through their canvas
@@ -48,9 +57,12 @@ struct Container
     std::initializer_list<PageElement> elements;
 };
 
+/// the colour of the start page's title
+const vector4 StartTitleColour(1.0f, 0.8f, 0.2f, 1.0f);
+
 /// the menu pages with the elements the menus bind or click
 const Page Pages[] = {
-    { "start_menu", {} },
+    { "start_menu", { { "Title", "Label", nullptr, nullptr, StartTitleColour } } },
     { "main_menu_1",
       { { "NewGame", "Button" }, { "Options", "Button" }, { "HowTo", "Button" }, { "Exit", "Button" } } },
     { "confirmation_gui", { { "Exit", "Button" }, { "BackToMenu", "Button" } } },
@@ -325,7 +337,7 @@ GuiResourceWriter::Save(const std::string& folder)
 bool
 GuiResourceWriter::WriteFixtureSet(const std::string& folder)
 {
-    bool saved = true;
+    bool saved = WriteQuadMesh(folder);
     for (const char* name : EmptyResources)
     {
         saved &= this->WriteEmpty(folder, name);
@@ -364,9 +376,11 @@ nTransformNode*
 GuiResourceWriter::AddFixtureElement(nTransformNode* parent, const PageElement& element, const vector2& center)
 {
     nTransformNode* node = this->Add(parent, element.name, element.kind, center, ElementHalfSize);
-    this->AddStates(node, element.texture ? element.texture : ElementTexture);
     const std::string kind = element.kind;
-    if ((kind == "TextLabel") || (kind == "TextButton"))
+    const bool text = (kind == "TextLabel") || (kind == "TextButton");
+    this->AddStates(node, element.texture ? element.texture : ElementTexture, element.colour, ElementHalfSize,
+                    text ? GuiTextShader : GuiShader);
+    if (text)
     {
         SetTextAttrs(node);
     }
@@ -428,19 +442,50 @@ GuiResourceWriter::Discard()
 }
 
 void
-GuiResourceWriter::AddStates(nTransformNode* node, const char* texture)
+GuiResourceWriter::AddStates(nTransformNode* node, const char* texture, const vector4& colour, const vector2& halfSize,
+                             const char* shader)
 {
     for (const char* state : StateNodes)
     {
         this->kernel->PushCwd(node);
-        nRoot* stateNode = this->kernel->New("ntransformnode", state);
+        nTransformNode* stateNode = static_cast<nTransformNode*>(this->kernel->New("ntransformnode", state));
+        // the unit quad scaled to the element's box
+        stateNode->SetScale(vector3(halfSize.x, halfSize.y, 1.0f));
         this->kernel->PushCwd(stateNode);
         nShapeNode* shape = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "shape"));
+        shape->SetMesh(QuadMesh);
+        shape->SetShader(shader);
         shape->SetTexture(nShaderState::DiffMap0, texture);
+        shape->SetVector(nShaderState::MatDiffuse, colour);
         shape->SetFloat(nShaderState::MatTransparency, 0.0f);
         this->kernel->PopCwd();
         this->kernel->PopCwd();
     }
+}
+
+bool
+GuiResourceWriter::WriteQuadMesh(const std::string& folder)
+{
+    // corners counter-clockwise from the bottom left; v runs down the texture
+    const vector2 corners[4] = { { -1.0f, -1.0f }, { 1.0f, -1.0f }, { 1.0f, 1.0f }, { -1.0f, 1.0f } };
+    nMeshBuilder builder;
+    for (const vector2& corner : corners)
+    {
+        nMeshBuilder::Vertex v;
+        v.SetCoord(vector3(corner.x, corner.y, 0.0f));
+        v.SetUv(0, vector2((corner.x + 1.0f) * 0.5f, (1.0f - corner.y) * 0.5f));
+        builder.AddVertex(v);
+    }
+    for (const int* triangle : { QuadTriangles[0], QuadTriangles[1] })
+    {
+        nMeshBuilder::Triangle t;
+        t.SetVertexIndices(triangle[0], triangle[1], triangle[2]);
+        builder.AddTriangle(t);
+    }
+    const std::filesystem::path file = std::filesystem::path(folder) / "gui" / "guiquad.nvx2";
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    return !error && builder.Save(file.string().c_str());
 }
 
 bool

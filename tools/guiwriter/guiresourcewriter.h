@@ -10,12 +10,16 @@
 //  how-to pages), the won (also the join picture), lost and connection-lost
 //  screens and the score table (each page also as its 4:3 variant
 //  "<name>_43") with the elements the states bind or click, the lobby's
-//  eight player frames included; a button raises its own name as event
-//  unless the page names another. Page elements are textured
-//  "textures:system/white.dds", the how-to pages' "Video" element
+//  eight player frames included, and the start page's title; a button
+//  raises its own name as event unless the page names another. Every look
+//  draws the quad "gfxlib:gui/guiquad.nvx2" (written with the set) through
+//  the render path shader "gui", text kinds through "guitext". Page
+//  elements are textured "textures:system/white.dds" (the start page's
+//  title tinted (1, 0.8, 0.2)), the how-to pages' "Video" element
 //  "textures:gui/howto_video.dds".
 //------------------------------------------------------------------------------
 #include "mathlib/vector2.h"
+#include "mathlib/vector4.h"
 
 #include <initializer_list>
 #include <string>
@@ -52,8 +56,12 @@ public:
 private:
     /// release the current resource
     void Discard();
-    /// the look nodes "normal", "pressed", "mouseover" and "disabled", each with a shape showing a texture
-    void AddStates(nTransformNode* node, const char* texture);
+    /// the look nodes "normal", "pressed", "mouseover" and "disabled", each with the quad scaled to half
+    /// extents showing a tinted texture through a render path shader
+    void AddStates(nTransformNode* node, const char* texture, const vector4& colour, const vector2& halfSize,
+                   const char* shader);
+    /// the quad of the looks, "<folder>/gui/guiquad.nvx2"; false when it cannot be written
+    static bool WriteQuadMesh(const std::string& folder);
     /// fixture elements under a parent, stacked from the top
     void AddElements(nTransformNode* parent, std::initializer_list<PageElement> elements);
     /// a fixture element with its look, event, parts and contents

@@ -6,6 +6,9 @@
 //  space covers the middle half of the 64 × 48 target, the rest stays
 //  transparent black; a button shows the texture of the state it is in, a
 //  progress bar crops its texture, and an open drop-down list shows its entries.
+//  The render path declares the layer targets "GuiLayer1" to "GuiLayer3",
+//  and its compose passes lay them over the frame (cleared blue) with the
+//  test data's "compose" effect; only "compose_gui" starts switched on.
 //------------------------------------------------------------------------------
 #include "eventlog.h"
 #include "gfx/device.h"
@@ -14,7 +17,11 @@
 #include "gfx2/nd3d9texture.h"
 #include "graphics/guioffscreenrenderer.h"
 #include "guifixture.h"
+#include "posteffects/posteffectcomposeflags.h"
+#include "posteffects/posteffectsserver.h"
+#include "resource/nresourceserver.h"
 #include "scene/nshapenode.h"
+#include "support/glgfx.h"
 #include "support/headlessglsystem.h"
 #include "support/tempfolder.h"
 #include "ui/button.h"
@@ -205,12 +212,29 @@ protected:
         <Shader name="flat" file="shaders:flat.fx"/>
         <Shader name="gui" file="file:///)" + dir + R"(/gui.fx"/>
         <Shader name="guitex" file="file:///)" + dir + R"(/guitex.fx"/>
+        <Shader name="guifx" file="shaders:gui.fx"/>
+        <Shader name="compose" file="shaders:compose.fx"/>
     </Shaders>
+    <RenderTarget name="GuiLayer1" format="A8R8G8B8"/>
+    <RenderTarget name="GuiLayer2" format="A8R8G8B8"/>
+    <RenderTarget name="GuiLayer3" format="A8R8G8B8"/>
     <Section name="default">
-        <Pass name="scene" clearColor="0 0 0 1" clearDepth="1">
+        <Pass name="scene" clearColor="0 0 1 1" clearDepth="1">
             <Phase name="opaque" shader="flat" sort="None" lightMode="Off">
                 <Sequence shader="shape"/>
             </Phase>
+        </Pass>
+        <Pass name="compose" enabled="false"/>
+        <Pass name="compose_gui" shader="compose" drawQuad="true">
+            <Texture name="DiffMap0" value="GuiLayer1"/>
+            <Texture name="DiffMap1" value="GuiLayer2"/>
+            <Texture name="DiffMap2" value="GuiLayer3"/>
+        </Pass>
+        <Pass name="compose_dof" enabled="false"/>
+        <Pass name="compose_gui_dof" shader="compose" drawQuad="true" enabled="false">
+            <Texture name="DiffMap0" value="GuiLayer1"/>
+            <Texture name="DiffMap1" value="GuiLayer2"/>
+            <Texture name="DiffMap2" value="GuiLayer3"/>
         </Pass>
     </Section>
     <Section name="guiOffscreen" mainRenderTarget="gui">
@@ -218,6 +242,7 @@ protected:
             <Phase name="gui" shader="flat" sort="None" lightMode="Off">
                 <Sequence shader="gui"/>
                 <Sequence shader="guitex"/>
+                <Sequence shader="guifx"/>
             </Phase>
         </Pass>
     </Section>
@@ -460,4 +485,93 @@ TEST_F(GuiPixelTest, AnOpenDropDownListShowsEachEntryBelowThePlane)
     EXPECT_EQ(Pixel(pixels, 16, 40), clear) << "below the last entry";
     EXPECT_EQ(Pixel(pixels, 28, 16), clear) << "right of the entries";
     window->Close();
+}
+
+TEST_F(GuiPixelTest, TheComposePassesLayTheThreeLayersOverTheFrameInTheirOrder)
+{
+    // one window per layer, each a coloured quad 48 rows high (rows 12 to 36): "Back" red over
+    // columns 0 to 32, "Default" green over 16 to 48, "Front" yellow over 40 to 64
+    const struct
+    {
+        const char* layer;
+        float left;
+        float right;
+        vector4 colour;
+    } windows[] = {
+        { "Back", -2.0f, 0.0f, vector4(1.0f, 0.0f, 0.0f, 1.0f) },
+        { "Default", -1.0f, 1.0f, vector4(0.0f, 1.0f, 0.0f, 1.0f) },
+        { "Front", 0.5f, 2.0f, vector4(1.0f, 1.0f, 0.0f, 1.0f) },
+    };
+    std::vector<Ptr<UI::Window>> open;
+    for (const auto& w : windows)
+    {
+        nTransformNode* root = this->NewResource(w.layer);
+        this->kernel->PushCwd(root->Find("canvas"));
+        nShapeNode* quad = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "quad"));
+        this->kernel->PopCwd();
+        quad->SetMesh("meshes:quaduv.nvx2");
+        quad->SetShader("guifx");
+        quad->SetTexture(nShaderState::DiffMap0, "textures:system/white.dds");
+        quad->SetVector(nShaderState::MatDiffuse, w.colour);
+        quad->SetPosition(vector3((w.left + w.right) * 0.5f, 0.0f, 0.0f));
+        quad->SetScale(vector3((w.right - w.left) * 0.5f, 0.75f, 1.0f));
+        quad->SetLocalBox(bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(1.0f, 1.0f, 0.0f)));
+        this->Save(root);
+        Ptr<UI::Window> window = UI::Window::Create();
+        window->SetResource(nString("gui/") + w.layer);
+        window->SetGuiLayer(w.layer);
+        window->Open();
+        open.push_back(window);
+    }
+    ASSERT_EQ((nRoot*)this->ui->GetGuiLayer("Default")->GetRenderer()->GetRenderTarget(),
+              nResourceServer::Instance()->FindResource("GuiLayer2", nResource::Texture))
+        << "the layer draws into the render path's target of its name";
+    this->NewLevel(1, bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(100.0f, 100.0f, 100.0f)));
+    const std::vector<uint8_t> blue{ 255, 0, 0, 255 };
+    const std::vector<uint8_t> red{ 0, 0, 255, 255 };
+    const std::vector<uint8_t> green{ 0, 255, 0, 255 };
+    const std::vector<uint8_t> yellow{ 0, 255, 255, 255 };
+    // a pixel of each region: the layers in front cover those behind
+    const struct
+    {
+        int column;
+        int row;
+        std::vector<uint8_t> withGui;
+    } probes[] = {
+        { 8, 24, red }, { 24, 24, green }, { 36, 24, green }, { 44, 24, yellow }, { 56, 24, yellow },
+        { 8, 4, blue }, { 44, 44, blue },
+    };
+    // the post effects choose the compose pass: before they open "compose_gui" shows, then by mask
+    Ptr<PostEffects::PostEffectsServer> postEffects = PostEffects::PostEffectsServer::Create();
+    const int masks[] = { -1, 0, PostEffects::PostEffectComposeFlags::Gui,
+                          PostEffects::PostEffectComposeFlags::Gui | PostEffects::PostEffectComposeFlags::DepthOfField,
+                          PostEffects::PostEffectComposeFlags::Gui };
+    for (int mask : masks)
+    {
+        if (mask >= 0)
+        {
+            if (!postEffects->IsOpen())
+            {
+                postEffects->Open();
+            }
+            postEffects->SetComposePass(mask);
+        }
+        this->ui->OnFrame();
+        ASSERT_TRUE(this->server->BeginRender());
+        this->server->Render();
+        this->server->EndRender();
+        const std::vector<uint8_t> pixels = ReadBackBuffer(this->engine->Gfx());
+        ASSERT_EQ(pixels.size(), 64u * 48u * 4u);
+        const bool gui = (mask < 0) || (0 != (mask & PostEffects::PostEffectComposeFlags::Gui));
+        for (const auto& probe : probes)
+        {
+            EXPECT_EQ(Pixel(pixels, probe.column, probe.row), gui ? probe.withGui : blue)
+                << "mask " << mask << " at " << probe.column << ", " << probe.row;
+        }
+    }
+    postEffects->Close();
+    for (const Ptr<UI::Window>& window : open)
+    {
+        window->Close();
+    }
 }
