@@ -33,7 +33,7 @@
 
 namespace
 {
-/// the program on a fresh demo set, in battle on its first level with tower 0 of its own team
+/// the program on a fresh demo set, in battle on its first level with a tower of each of two teams
 class DemoBattle
 {
 public:
@@ -58,7 +58,7 @@ public:
         }
         nTimeServer::Instance()->StopTime();
         Foundation::CallLog::SetEnabled(false);
-        // team 0 of two in colour 1; the deploy state loads the client's level, towers placed there stay for the battle
+        // team 0 of two in colour 1; the deploy state loads the level, the towers placed there stay for the battle
         GameClient* client = GameClient::Instance();
         NetMessage::TeamAssignment team;
         team.teamIndex = 0;
