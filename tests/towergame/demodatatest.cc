@@ -389,7 +389,7 @@ TEST_F(DemoDataTest, EveryResourceAnEntityNamesLoads)
     {
         graphics.insert(name);
     }
-    for (int i = 1; i <= MaxTeams; i++)
+    for (int i = 0; i <= MaxTeams; i++)
     {
         graphics.insert("towers/tower_base_" + std::to_string(i));
         graphics.insert("towers/tower_base_damage_" + std::to_string(i));

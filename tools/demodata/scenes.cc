@@ -118,7 +118,8 @@ Scenes::GraphicsResources()
         { "obstacles/crate", "wood", { B(0, 0, 0, 1, 1, 1) } },
         { "obstacles/crate_destroyed", "dark", { B(0, -0.7f, 0, 1, 0.3f, 1) } },
     };
-    for (int i = 1; i <= WorldTables::MaxTeams; i++)
+    // colour 0 is the "none" colour a tower gets when its colour index is out of range
+    for (int i = 0; i <= WorldTables::MaxTeams; i++)
     {
         resources.push_back({ "towers/tower_base_" + std::to_string(i), "grey", { TowerBoxes[0] } });
         resources.push_back({ "towers/tower_base_damage_" + std::to_string(i), "dark", { TowerBoxes[0] } });
