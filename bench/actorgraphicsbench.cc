@@ -9,6 +9,7 @@
 //  for rays missing all, against a plain ray-to-sphere distance test of the
 //  same pick spheres. Same run, so the ratios hold.
 //------------------------------------------------------------------------------
+#include "animbenchfiles.h"
 #include "attr/attributetable.h"
 #include "game/entity.h"
 #include "game/server.h"
@@ -53,21 +54,13 @@ public:
     HeroWorld()
     {
         this->folder = std::filesystem::temp_directory_path() / "actorgraphicsbench";
-        std::filesystem::create_directories(this->folder / "export/anims");
-        const std::string dir = this->folder.string();
-        if ((0 != std::system(("python3 " NAX2_WRITER " '" + dir + "' clips").c_str())) ||
-            (0 != std::system(("python3 " ANIMSBIN_WRITER " '" + dir + "/export/anims/anims.bin' chars").c_str())))
-        {
-            std::abort();
-        }
-        this->kernel->New("nanimationserver", "/sys/servers/anim");
-        nFileServer2::Instance()->SetAssign("export", (dir + "/export/").c_str());
+        AnimBenchFiles::Open(this->kernel, this->folder);
         this->Servers::Open();
         this->level = GraphicsWorld::NewLevel(this->server, 4, 200.0f);
         this->animTable = Graphics::AnimTable::Create();
         this->animTable->Open();
         nRoot* hero = this->kernel->New("ntransformnode", "/res/gfx/bench/hero");
-        TestSupport::BuildClipCharacter(this->kernel, hero, dir + "/clips.nax2");
+        TestSupport::BuildClipCharacter(this->kernel, hero, (this->folder / "clips.nax2").string());
         static_cast<nSceneNode*>(hero)->PreloadResources();
     }
 

@@ -6,6 +6,7 @@
 //  std::unordered_map from the same animation names to the same two clip
 //  records with a weighted pick over them.
 //------------------------------------------------------------------------------
+#include "animbenchfiles.h"
 #include "forest2/treeserver.h"
 #include "game/gametimesource.h"
 #include "graphics/animtable.h"
@@ -33,20 +34,12 @@ public:
     CharacterWorld()
     {
         this->folder = std::filesystem::temp_directory_path() / "animtablebench";
-        std::filesystem::create_directories(this->folder / "export/anims");
-        const std::string dir = this->folder.string();
-        if ((0 != std::system(("python3 " NAX2_WRITER " '" + dir + "' clips").c_str())) ||
-            (0 != std::system(("python3 " ANIMSBIN_WRITER " '" + dir + "/export/anims/anims.bin' chars").c_str())))
-        {
-            std::abort();
-        }
-        this->kernel->New("nanimationserver", "/sys/servers/anim");
-        nFileServer2::Instance()->SetAssign("export", (dir + "/export/").c_str());
+        AnimBenchFiles::Open(this->kernel, this->folder);
         this->Servers::Open();
         this->animTable = Graphics::AnimTable::Create();
         this->animTable->Open();
         nRoot* hero = this->kernel->New("ntransformnode", "/res/gfx/bench/hero");
-        TestSupport::BuildClipCharacter(this->kernel, hero, dir + "/clips.nax2");
+        TestSupport::BuildClipCharacter(this->kernel, hero, (this->folder / "clips.nax2").string());
         static_cast<nSceneNode*>(hero)->PreloadResources();
         this->entity = Graphics::CharEntity::Create();
         this->entity->SetResourceName("bench/hero");
