@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Window
@@ -50,6 +51,7 @@ SdlBackend::CreateWindow(const char* title, uint32_t style)
         return 0;
     }
     uint32_t id = SDL_GetWindowID(w);
+    this->windows.push_back(id);
     this->SetStyle(id, style);
     return id;
 }
@@ -61,6 +63,7 @@ SdlBackend::DestroyWindow(uint32_t window)
     {
         SDL_DestroyWindow(w);
     }
+    this->windows.erase(std::remove(this->windows.begin(), this->windows.end(), window), this->windows.end());
 }
 
 void
@@ -184,7 +187,17 @@ SdlBackend::TakeMessage(Message* msg)
         SDL_Event event;
         while (SDL_PollEvent(&event))
         {
-            TranslateEvent(event, &this->queue);
+            if (SDL_QUIT == event.type)
+            {
+                for (uint32_t window : this->windows)
+                {
+                    this->queue.push_back(Message{ window, WmClose, 0, 0 });
+                }
+            }
+            else
+            {
+                TranslateEvent(event, &this->queue);
+            }
         }
     }
     if (this->queue.empty())

@@ -5,11 +5,13 @@
 //  Windows on SDL2's video subsystem. A window's id is SDL's window id;
 //  its size is its client size (the window manager draws the frame), and
 //  SDL displays are the monitors. Messages come from SDL's event queue,
-//  translated as sdltranslate.h says.
+//  translated as sdltranslate.h says; a quit request (the session ending,
+//  an interrupt or termination signal) asks every open window to close.
 //------------------------------------------------------------------------------
 #include "window/backend.h"
 
 #include <deque>
+#include <vector>
 
 namespace Window
 {
@@ -42,6 +44,7 @@ private:
     bool StartVideo();
 
     bool videoStarted;
+    std::vector<uint32_t> windows;
     std::deque<Message> queue;
 };
 } // namespace Window

@@ -400,6 +400,12 @@ TEST_F(DemoDataTest, EveryResourceAnEntityNamesLoads)
         nRoot* root = this->LoadScene(name);
         ASSERT_NE(root, nullptr) << name;
         nShapeNode* model = static_cast<nShapeNode*>(root->Find("model"));
+        if ((name == "levels/flycambox") || (name == "levels/spectatecambox"))
+        {
+            EXPECT_EQ(model, nullptr) << name << ": the camera's walls are felt, never drawn";
+            root->Release();
+            continue;
+        }
         ASSERT_NE(model, nullptr) << name;
         EXPECT_TRUE(Exists(model->GetMesh())) << name;
         EXPECT_TRUE(Exists(model->GetTexture(nShaderState::DiffMap0))) << name;

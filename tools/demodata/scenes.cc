@@ -113,8 +113,8 @@ Scenes::GraphicsResources()
         { "tornlobers/Esmeralda", "red", { B(0, 1, 0, 0.4f, 1, 0.4f) } },
         { "tornlobers/Balthazar", "green", { B(0, 1, 0, 0.4f, 1, 0.4f) } },
         { "levels/water", "water", { B(0, 0, 0, 120, 0.5f, 30) } },
-        { "levels/flycambox", "glow", Walls(130, 40, 130) },
-        { "levels/spectatecambox", "glow", Walls(110, 35, 110) },
+        { "levels/flycambox", "", Walls(130, 40, 130) },
+        { "levels/spectatecambox", "", Walls(110, 35, 110) },
         { "obstacles/crate", "wood", { B(0, 0, 0, 1, 1, 1) } },
         { "obstacles/crate_destroyed", "dark", { B(0, -0.7f, 0, 1, 0.3f, 1) } },
     };
@@ -217,12 +217,6 @@ Scenes::WriteScene(const std::filesystem::path& exportFolder, const Resource& re
     const std::string leaf = resource.name.substr(slash + 1);
     const std::string path = "/tools/demodata/" + leaf;
     nTransformNode* root = static_cast<nTransformNode*>(this->kernel->New("ntransformnode", path.c_str()));
-    this->kernel->PushCwd(root);
-    nShapeNode* model = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "model"));
-    this->kernel->PopCwd();
-    model->SetShader(SceneShader);
-    model->SetMesh(MeshName(resource).c_str());
-    model->SetTexture(nShaderState::DiffMap0, ("textures:demo/" + resource.colour + ".dds").c_str());
     bbox3 bounds;
     bounds.BeginExtend();
     for (const Box& box : resource.boxes)
@@ -231,8 +225,17 @@ Scenes::WriteScene(const std::filesystem::path& exportFolder, const Resource& re
         bounds.Extend(box.center + box.halfSize);
     }
     bounds.EndExtend();
-    model->SetLocalBox(bounds);
     root->SetLocalBox(bounds);
+    if (!resource.colour.empty())
+    {
+        this->kernel->PushCwd(root);
+        nShapeNode* model = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "model"));
+        this->kernel->PopCwd();
+        model->SetShader(SceneShader);
+        model->SetMesh(MeshName(resource).c_str());
+        model->SetTexture(nShaderState::DiffMap0, ("textures:demo/" + resource.colour + ".dds").c_str());
+        model->SetLocalBox(bounds);
+    }
     const std::filesystem::path file = exportFolder / "gfxlib" / (resource.name + ".hx2");
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);

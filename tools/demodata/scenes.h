@@ -34,6 +34,7 @@ public:
     struct Resource
     {
         std::string name;
+        /// the texture of its look; empty for a shape that is felt but never drawn
         std::string colour;
         std::vector<Box> boxes;
     };

@@ -191,3 +191,27 @@ TEST(SdlWindowBackendTest, OpensAWindowOnADriverWithoutDisplay)
     for (int i = 0; (i < 1000) && backend.PeekMessage(&msg); i++) {}
     EXPECT_FALSE(backend.PeekMessage(&msg));
 }
+
+TEST(SdlWindowBackendTest, AQuitRequestAsksEveryOpenWindowToClose)
+{
+    Window::SdlBackend backend;
+    const uint32_t first = backend.CreateWindow("first", Window::StyleOverlappedWindow);
+    const uint32_t closed = backend.CreateWindow("closed", Window::StyleOverlappedWindow);
+    const uint32_t last = backend.CreateWindow("last", Window::StyleOverlappedWindow);
+    ASSERT_NE(last, 0u) << SDL_GetError();
+    backend.DestroyWindow(closed);
+    Window::Message msg;
+    for (int i = 0; (i < 1000) && backend.PeekMessage(&msg); i++) {}
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
+    std::vector<uint32_t> closing;
+    while (backend.PeekMessage(&msg))
+    {
+        if (Window::WmClose == msg.message)
+        {
+            closing.push_back(msg.window);
+        }
+    }
+    EXPECT_EQ(closing, (std::vector<uint32_t>{ first, last }));
+}
