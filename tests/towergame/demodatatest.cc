@@ -10,6 +10,7 @@
 //  OpenGL. A name the game looks up that the set does not hold fails here.
 //------------------------------------------------------------------------------
 #include "attr/attrid.h"
+#include "attrids/coreattrids.h"
 #include "core/sysfunc.h"
 #include "db2/dbserver.h"
 #include "foundation/factory.h"
@@ -458,6 +459,46 @@ TEST_F(DemoDataTest, RaysFromInsideTheCameraSpaceHitItsWallsOnEverySide)
         level->RemoveEntity(box);
     }
     physics->SetLevel(nullptr);
+    physics->Close();
+}
+
+// the fly camera starts at its team's start position looking along its forward axis: it must see the team's
+// deployment area from above, or the placement rays under the mouse never reach the ground
+TEST_F(DemoDataTest, EachTeamsCameraStartsAboveItsDeploymentAreaLookingAtIt)
+{
+    this->OpenWorld();
+    Ptr<Physics::Server> physics = Physics::Server::Create();
+    ASSERT_TRUE(physics->Open());
+    for (const char* levelName : MatchLevels)
+    {
+        this->categoryManager->LoadLevelInstances(levelName);
+        const Ptr<Db2::ValueTable>& starts = this->categoryManager->GetInstanceTable("StartPos");
+        ASSERT_GT(starts->GetNumRows(), 0) << levelName;
+        for (IndexT row = 0; row < starts->GetNumRows(); row++)
+        {
+            const std::string name = starts->GetString(Attr::Name, row).Get();
+            const std::string area = "deploymentareas/" + std::string(levelName) + name.substr(sizeof("startpos") - 1);
+            Ptr<Physics::Level> level = Physics::Level::Create();
+            physics->SetLevel(level);
+            for (const std::string& resource : { "levels/" + std::string(levelName) + "_ground", area })
+            {
+                Ptr<Physics::Entity> entity = Physics::Entity::Create();
+                entity->SetResourceName(resource.c_str());
+                const uint32_t category = (resource == area) ? Physics::DeploymentArea : Physics::Environment;
+                entity->SetCollideCategory(category);
+                entity->SetCollideMask(Physics::GetCollideMaskForCategory(category));
+                level->AttachEntity(entity);
+            }
+            const matrix44 start = starts->GetMatrix44(Attr::Transform, row);
+            EXPECT_GT(start.GetPosition().y, 1.0f) << name;
+            Physics::FilterSet filter;
+            filter.SetCollideBits(Physics::DeploymentArea);
+            EXPECT_NE(physics->GetClosestContactAlongRay(start.GetPosition(), start.GetZAxis() * 1000.0f, filter),
+                      nullptr)
+                << levelName << ": " << name << " does not look at " << area;
+            physics->SetLevel(nullptr);
+        }
+    }
     physics->Close();
 }
 

@@ -59,6 +59,10 @@ Walls(float hx, float hy, float hz)
 /// the tower parts: base, turret, top and barrel
 const std::vector<Scenes::Box> TowerBoxes = { B(0, 1.5f, 0, 2, 1.5f, 2), B(0, 3.5f, 0, 1.2f, 0.5f, 1.2f),
                                               B(0, 4.5f, 0, 0.8f, 0.5f, 0.8f), B(0, 4.5f, 1.8f, 0.2f, 0.2f, 1.2f) };
+/// the top and the barrel as the game moves them: about the barrel's pivot, the top's centre, which lies
+/// the towers' barrel offset above the tower's origin
+const Scenes::Box PivotedTop = B(0, 0, 0, 0.8f, 0.5f, 0.8f);
+const Scenes::Box PivotedBarrel = B(0, 0, 1.8f, 0.2f, 0.2f, 1.2f);
 /// the resources whose physics is a rigid body
 const char* const MovingResources[] = { "towers/tower_01",    "projectiles/projectile", "projectiles/smoke",
                                         "projectiles/flak",   "capsules/capsule",       "towers/tower_rubble",
@@ -98,11 +102,11 @@ Scenes::GraphicsResources()
         { "towers/tower_01_green", "green", TowerBoxes },
         { "effects/tower_selection", "glow", { B(0, 0.1f, 0, 3, 0.1f, 3) } },
         { "towers/tower_turret_1", "grey", { TowerBoxes[1] } },
-        { "towers/tower_top_1", "grey", { TowerBoxes[2] } },
-        { "towers/tower_top_damage_1", "dark", { TowerBoxes[2] } },
-        { "towers/tower_01_barrel", "dark", { TowerBoxes[3] } },
-        { "towers/tower_01_barrel_shoot", "glow", { TowerBoxes[3] } },
-        { "towers/tower_01_barrel_reload", "grey", { TowerBoxes[3] } },
+        { "towers/tower_top_1", "grey", { PivotedTop } },
+        { "towers/tower_top_damage_1", "dark", { PivotedTop } },
+        { "towers/tower_01_barrel", "dark", { PivotedBarrel } },
+        { "towers/tower_01_barrel_shoot", "glow", { PivotedBarrel } },
+        { "towers/tower_01_barrel_reload", "grey", { PivotedBarrel } },
         { "placeholders/threed_sight", "glow", { B(0, 0, 0, 0.3f, 0.3f, 0.3f) } },
         { "towers/antiprojectile", "glow", { B(0, 0, 0, 1, 1, 1) } },
         { "towers/tower_rubble", "dark", { B(0, 0.5f, 0, 2, 0.5f, 2) } },
@@ -121,7 +125,7 @@ Scenes::GraphicsResources()
     // colour 0 is the "none" colour a tower gets when its colour index is out of range
     for (int i = 0; i <= WorldTables::MaxTeams; i++)
     {
-        resources.push_back({ "towers/tower_base_" + std::to_string(i), "grey", { TowerBoxes[0] } });
+        resources.push_back({ "towers/tower_base_" + std::to_string(i), "team_" + std::to_string(i), { TowerBoxes[0] } });
         resources.push_back({ "towers/tower_base_damage_" + std::to_string(i), "dark", { TowerBoxes[0] } });
     }
     for (const char* effect : { "tower_teleport", "punk_mark", "projectile_watersplash", "projectile_explosion",

@@ -33,17 +33,19 @@ ParseFloats(const std::string& text, float* values, size_t count)
     return !(in >> rest);
 }
 
-/// the matrix of "x y z" or "x y z yaw"
+/// the matrix of "x y z", "x y z yaw" or "x y z yaw pitch"
 bool
 ParseMatrix(const std::string& text, matrix44& m)
 {
-    float v[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
-    if (!ParseFloats(text, v, 3) && !ParseFloats(text, v, 4))
+    float v[5] = { 0.0f, 0.0f, 0.0f, 0.0f, 0.0f };
+    if (!ParseFloats(text, v, 3) && !ParseFloats(text, v, 4) && !ParseFloats(text, v, 5))
     {
         return false;
     }
+    const float degrees = 3.14159265f / 180.0f;
     m = matrix44();
-    m.RotateY(v[3] * 3.14159265f / 180.0f);
+    m.RotateX(-v[4] * degrees);
+    m.RotateY(v[3] * degrees);
     m.SetPosition(vector3(v[0], v[1], v[2]));
     return true;
 }

@@ -5,8 +5,10 @@
 //  One database table as plain data: columns named by registered attributes
 //  (their types are the attributes') and rows of value texts. Value
 //  texts: numbers as written, booleans "0"/"1", vectors as blank-separated
-//  components, a matrix as "x y z" (a translation) or "x y z yaw" (also
-//  turned by yaw degrees about the up axis), a guid as a number (sixteen
+//  components, a matrix as "x y z" (a translation), "x y z yaw" (also
+//  turned by yaw degrees about the up axis) or "x y z yaw pitch" (first
+//  tipped by pitch degrees about the side axis, its forward axis rising for
+//  positive pitch), a guid as a number (sixteen
 //  bytes derived from it).
 //------------------------------------------------------------------------------
 #include "core/ptr.h"

@@ -19,6 +19,10 @@ Textures::Colours()
     static const std::vector<Colour> colours = {
         { "red", 40, 40, 200 },   { "green", 40, 180, 40 }, { "grey", 128, 128, 128 }, { "ground", 60, 110, 80 },
         { "water", 160, 90, 30 }, { "wood", 40, 90, 140 },  { "dark", 30, 30, 30 },    { "glow", 80, 220, 250 },
+        // the team colours 0 (none) to 8, as the game tints its players
+        { "team_0", 155, 155, 155 }, { "team_1", 80, 149, 242 }, { "team_2", 77, 185, 139 },
+        { "team_3", 196, 126, 49 },  { "team_4", 65, 60, 183 },  { "team_5", 152, 91, 129 },
+        { "team_6", 119, 229, 241 }, { "team_7", 179, 120, 255 }, { "team_8", 188, 229, 108 },
     };
     return colours;
 }

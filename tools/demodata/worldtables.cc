@@ -93,7 +93,7 @@ const std::vector<std::pair<std::string, std::string>> TowerTuning = {
     { "TowerFirePower_Tweak", "25" },
     { "ChargeTimeModifier", "1.5" },
     { "TowerRecoilTime", "0.5" },
-    { "TowerBarrelOffset", "0 5 2" },
+    { "TowerBarrelOffset", "0 4.5 0" },
     { "TowerCameraShake", "0.2 0.2 0.2" },
     { "TowerFireShakeIntensity", "0.3" },
     { "TowerFireShakeRange", "60" },
@@ -121,6 +121,11 @@ const char* const ScriptedShotDamage = "100";
 
 /// the radius of the circle the start positions stand on
 const float StartRadius = 40.0f;
+/// where the fly camera starts: how far behind its deployment area's centre, how high, and its pitch in
+/// degrees (negative looks down)
+const float StartCameraBack = 22.0f;
+const float StartCameraHeight = 18.0f;
+const float StartCameraPitch = -35.0f;
 /// the centre of the camera walls
 const char* const CameraBoxCenter = "0 20 0";
 } // namespace
@@ -417,11 +422,13 @@ WorldTables::AddMatchLevel(const std::string& level)
     {
         for (int team = 0; team < teams; team++)
         {
-            // facing the centre
+            // behind and above the team's deployment area, facing the centre, looking down at the area
             const vector3 p = StartPosition(teams, team);
             const float yaw = std::atan2(-p.x, -p.z) * 180.0f / 3.14159265f;
+            const float outward = 1.0f + StartCameraBack / StartRadius;
             char at[64];
-            std::snprintf(at, sizeof(at), "%.3f 0 %.3f %.3f", p.x, p.z, yaw);
+            std::snprintf(at, sizeof(at), "%.3f %.3f %.3f %.3f %.3f", p.x * outward, StartCameraHeight,
+                          p.z * outward, yaw, StartCameraPitch);
             this->AddInstance("StartPos", "startpos_" + std::to_string(teams) + "_" + std::to_string(team), level,
                               at);
         }
