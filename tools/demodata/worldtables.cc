@@ -95,9 +95,10 @@ const std::vector<std::pair<std::string, std::string>> TowerTuning = {
     { "TowerRecoilTime", "0.5" },
     { "TowerBarrelOffset", "0 4.5 0" },
     { "TowerCameraShake", "0.2 0.2 0.2" },
-    { "TowerFireShakeIntensity", "0.3" },
+    // the game multiplies the shake's intensity and duration by the fire power (10 to 60)
+    { "TowerFireShakeIntensity", "0.005" },
     { "TowerFireShakeRange", "60" },
-    { "TowerFireShakeDuration", "0.4" },
+    { "TowerFireShakeDuration", "0.01" },
 };
 
 /// the shots: template, graphics, collide category, damage, shells and reload seconds
