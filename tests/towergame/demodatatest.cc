@@ -596,6 +596,10 @@ TEST_F(DemoDataTest, TowersArePlacedAndPickedThroughPhysicsAndChargeTheirShots)
     {
         EXPECT_GT(towers->GetFloat(Attr::FloatAttrId(column), 0), 0.0f) << column;
     }
+    // the game scales the fire shake by the fire power: at full power it stays a short jolt
+    const float maxPower = towers->GetFloat(Attr::FloatAttrId("TowerFirePower_Max"), 0);
+    EXPECT_LE(maxPower * towers->GetFloat(Attr::FloatAttrId("TowerFireShakeIntensity"), 0), 0.5f);
+    EXPECT_LE(maxPower * towers->GetFloat(Attr::FloatAttrId("TowerFireShakeDuration"), 0), 1.0f);
     const Ptr<Db2::ValueTable>& shots = this->categoryManager->GetTemplateTable("Projectile");
     for (IndexT row = 0; row < shots->GetNumRows(); row++)
     {
