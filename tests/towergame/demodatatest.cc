@@ -749,18 +749,18 @@ TEST_F(DemoDataTest, RenderPathOpensWithTheSectionsAndPassesTheGameUses)
         ASSERT_GE(pass, 0) << name;
         EXPECT_EQ(renderPath.GetSection(main).GetPass(pass).GetEnabled(), enabled) << name;
     }
-    for (const char* layer : { "GuiLayer1", "GuiLayer2", "GuiLayer3" })
+    for (const char* target : { "SceneColor", "GuiLayer1", "GuiLayer2", "GuiLayer3" })
     {
-        const int target = renderPath.FindRenderTargetIndex(layer);
-        ASSERT_GE(target, 0) << layer;
-        EXPECT_EQ(renderPath.GetRenderTarget(target).GetTexture()->GetWidth(), 64) << layer;
+        const int index = renderPath.FindRenderTargetIndex(target);
+        ASSERT_GE(index, 0) << target;
+        EXPECT_EQ(renderPath.GetRenderTarget(index).GetTexture()->GetWidth(), 64) << target;
     }
     const int gui = renderPath.FindSectionIndex("guiOffscreen");
     ASSERT_GE(gui, 0);
     EXPECT_GE(renderPath.GetSection(gui).FindPassIndex("gui3d"), 0);
     for (const char* effect : { "obsolete_vs_2_0_ps_2_0", "obsolete_vs_3_0_ps_3_0", "flat_vs_3_0_ps_3_0",
                                 "shape_vs_3_0_ps_3_0", "gui_vs_3_0_ps_3_0", "guitext_vs_3_0_ps_3_0",
-                                "compose_vs_3_0_ps_3_0" })
+                                "flatdepth_vs_3_0_ps_3_0", "composescene_vs_3_0_ps_3_0" })
     {
         EXPECT_TRUE(Exists(std::string("shaders:") + effect)) << effect;
     }

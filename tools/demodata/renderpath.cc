@@ -17,33 +17,43 @@ RenderPath::Xml()
 <RenderPath name="dx9hdr" shaderPath="home:export/shaders">
     <Shaders>
         <Shader name="obsolete" file="shaders:shape.fx"/>
-        <Shader name="static" file="shaders:flat.fx"/>
+        <Shader name="static" file="shaders:flatdepth.fx"/>
         <Shader name="shape" file="shaders:shape.fx"/>
         <Shader name="flat" file="shaders:flat.fx"/>
         <Shader name="gui" file="shaders:gui.fx"/>
         <Shader name="guitext" file="shaders:guitext.fx"/>
-        <Shader name="compose" file="shaders:compose.fx"/>
+        <Shader name="composescene" file="shaders:composescene.fx"/>
     </Shaders>
+    <RenderTarget name="SceneColor" format="A8R8G8B8" relSize="1"/>
     <RenderTarget name="GuiLayer1" format="A8R8G8B8" relSize="1"/>
     <RenderTarget name="GuiLayer2" format="A8R8G8B8" relSize="1"/>
     <RenderTarget name="GuiLayer3" format="A8R8G8B8" relSize="1"/>
+    <Float4 name="DOFDistances" value="0 0 0 0"/>
     <Section name="default">
-        <Pass name="scene" clearColor="0.1 0.12 0.2 1" clearDepth="1">
+        <Pass name="scene" renderTarget="SceneColor" clearColor="0.1 0.12 0.2 1" clearDepth="1">
             <Phase name="opaque" shader="shape" sort="FrontToBack" lightMode="Off">
                 <Sequence shader="static"/>
             </Phase>
         </Pass>
-        <Pass name="compose" enabled="false"/>
-        <Pass name="compose_gui" shader="compose" drawQuad="true">
-            <Texture name="DiffMap0" value="GuiLayer1"/>
-            <Texture name="DiffMap1" value="GuiLayer2"/>
-            <Texture name="DiffMap2" value="GuiLayer3"/>
+        <Pass name="compose" shader="composescene" technique="tScene" drawQuad="true" enabled="false">
+            <Texture name="DiffMap3" value="SceneColor"/>
         </Pass>
-        <Pass name="compose_dof" enabled="false"/>
-        <Pass name="compose_gui_dof" shader="compose" drawQuad="true" enabled="false">
+        <Pass name="compose_gui" shader="composescene" technique="tSceneGui" drawQuad="true">
             <Texture name="DiffMap0" value="GuiLayer1"/>
             <Texture name="DiffMap1" value="GuiLayer2"/>
             <Texture name="DiffMap2" value="GuiLayer3"/>
+            <Texture name="DiffMap3" value="SceneColor"/>
+        </Pass>
+        <Pass name="compose_dof" shader="composescene" technique="tDof" drawQuad="true" enabled="false">
+            <Texture name="DiffMap3" value="SceneColor"/>
+            <Float4 name="DOFDistances" variable="DOFDistances"/>
+        </Pass>
+        <Pass name="compose_gui_dof" shader="composescene" technique="tDofGui" drawQuad="true" enabled="false">
+            <Texture name="DiffMap0" value="GuiLayer1"/>
+            <Texture name="DiffMap1" value="GuiLayer2"/>
+            <Texture name="DiffMap2" value="GuiLayer3"/>
+            <Texture name="DiffMap3" value="SceneColor"/>
+            <Float4 name="DOFDistances" variable="DOFDistances"/>
         </Pass>
     </Section>
     <Section name="guiOffscreen" mainRenderTarget="gui">

@@ -5,13 +5,17 @@
 //  The render path "dx9hdr_renderpath.xml" of the demo in its shader folder
 //  (the "renderpath:" and "shaders:" folder "home:export/shaders"), with the
 //  effect files it names: every profile variant of a source folder's
-//  effects, "obsolete" among them. It declares the GUI layer targets
-//  "GuiLayer1" to "GuiLayer3" (display-sized; the GUI layers draw into them
-//  by name). Sections: "default" (the scene pass, then the compose passes:
-//  "compose_gui" and "compose_gui_dof" lay the three layers over the frame
-//  with a full-screen quad; only "compose_gui" starts switched on, so the
-//  GUI shows also before the post effects choose a pass) and "guiOffscreen"
-//  (pass "gui3d" drawing the "gui" and "guitext" shapes).
+//  effects, "obsolete" among them. It declares the display-sized targets
+//  "SceneColor" (the scene; its alpha carries the view distance, written by
+//  the "static" shader) and "GuiLayer1" to "GuiLayer3" (the GUI layers draw
+//  into them by name), and the variable "DOFDistances" the post effects
+//  write. Sections: "default" (the scene pass into "SceneColor", then the
+//  compose passes, each laying a whole frame into the back buffer with a
+//  full-screen quad: "compose" the scene, "compose_gui" the scene under the
+//  three layers, "compose_dof" and "compose_gui_dof" the same with the depth
+//  of field; only "compose_gui" starts switched on, so the frame shows also
+//  before the post effects choose a pass) and "guiOffscreen" (pass "gui3d"
+//  drawing the "gui" and "guitext" shapes).
 //------------------------------------------------------------------------------
 #include <filesystem>
 #include <string>

@@ -6,9 +6,10 @@
 //  space covers the middle half of the 64 × 48 target, the rest stays
 //  transparent black; a button shows the texture of the state it is in, a
 //  progress bar crops its texture, and an open drop-down list shows its entries.
-//  The render path declares the layer targets "GuiLayer1" to "GuiLayer3",
-//  and its compose passes lay them over the frame (cleared blue) with the
-//  test data's "compose" effect; only "compose_gui" starts switched on.
+//  The render path declares the layer targets "GuiLayer1" to "GuiLayer3"
+//  and draws the scene (cleared blue) into "SceneColor"; its compose passes
+//  lay the layers over the scene into the back buffer with the test data's
+//  "composescene" effect; only "compose_gui" starts switched on.
 //------------------------------------------------------------------------------
 #include "eventlog.h"
 #include "gfx/device.h"
@@ -213,28 +214,38 @@ protected:
         <Shader name="gui" file="file:///)" + dir + R"(/gui.fx"/>
         <Shader name="guitex" file="file:///)" + dir + R"(/guitex.fx"/>
         <Shader name="guifx" file="shaders:gui.fx"/>
-        <Shader name="compose" file="shaders:compose.fx"/>
+        <Shader name="composescene" file="shaders:composescene.fx"/>
     </Shaders>
+    <RenderTarget name="SceneColor" format="A8R8G8B8"/>
     <RenderTarget name="GuiLayer1" format="A8R8G8B8"/>
     <RenderTarget name="GuiLayer2" format="A8R8G8B8"/>
     <RenderTarget name="GuiLayer3" format="A8R8G8B8"/>
+    <Float4 name="DOFDistances" value="0 0 0 0"/>
     <Section name="default">
-        <Pass name="scene" clearColor="0 0 1 1" clearDepth="1">
+        <Pass name="scene" renderTarget="SceneColor" clearColor="0 0 1 1" clearDepth="1">
             <Phase name="opaque" shader="flat" sort="None" lightMode="Off">
                 <Sequence shader="shape"/>
             </Phase>
         </Pass>
-        <Pass name="compose" enabled="false"/>
-        <Pass name="compose_gui" shader="compose" drawQuad="true">
-            <Texture name="DiffMap0" value="GuiLayer1"/>
-            <Texture name="DiffMap1" value="GuiLayer2"/>
-            <Texture name="DiffMap2" value="GuiLayer3"/>
+        <Pass name="compose" shader="composescene" technique="tScene" drawQuad="true" enabled="false">
+            <Texture name="DiffMap3" value="SceneColor"/>
         </Pass>
-        <Pass name="compose_dof" enabled="false"/>
-        <Pass name="compose_gui_dof" shader="compose" drawQuad="true" enabled="false">
+        <Pass name="compose_gui" shader="composescene" technique="tSceneGui" drawQuad="true">
             <Texture name="DiffMap0" value="GuiLayer1"/>
             <Texture name="DiffMap1" value="GuiLayer2"/>
             <Texture name="DiffMap2" value="GuiLayer3"/>
+            <Texture name="DiffMap3" value="SceneColor"/>
+        </Pass>
+        <Pass name="compose_dof" shader="composescene" technique="tDof" drawQuad="true" enabled="false">
+            <Texture name="DiffMap3" value="SceneColor"/>
+            <Float4 name="DOFDistances" variable="DOFDistances"/>
+        </Pass>
+        <Pass name="compose_gui_dof" shader="composescene" technique="tDofGui" drawQuad="true" enabled="false">
+            <Texture name="DiffMap0" value="GuiLayer1"/>
+            <Texture name="DiffMap1" value="GuiLayer2"/>
+            <Texture name="DiffMap2" value="GuiLayer3"/>
+            <Texture name="DiffMap3" value="SceneColor"/>
+            <Float4 name="DOFDistances" variable="DOFDistances"/>
         </Pass>
     </Section>
     <Section name="guiOffscreen" mainRenderTarget="gui">

@@ -1,0 +1,234 @@
+//------------------------------------------------------------------------------
+//  tests/towergame/demorenderpathpixeltest.cc
+//
+//  The demo's render path on the OpenGL device (EGL surfaceless, Mesa) at
+//  32 × 16: its scene pass draws into the scene target with the "static"
+//  shader, then one compose pass lays the frame into the back buffer. The
+//  camera sits at the origin looking down -z with a 90° vertical view, so at
+//  a distance z the frame spans x from -2z to 2z and y from -z to z. A red
+//  quad 10 units away covers columns 4 to 11 and rows 2 to 9, a green quad
+//  200 units away columns 20 to 27 and rows 6 to 13; the clear colour lies
+//  behind both. The depth of field is focused at 10 with a focus length of
+//  40 and a filter size of 4 pixels: the red quad is in focus, the green quad
+//  and the background are far out.
+//------------------------------------------------------------------------------
+#include "gfx2/ncamera2.h"
+#include "gfx2/nmesh2.h"
+#include "gfx2/nshader2.h"
+#include "gfx2/ntexture2.h"
+#include "kernel/nkernelserver.h"
+#include "renderpath.h"
+#include "renderpath/nrenderpath2.h"
+#include "support/enginegfxservers.h"
+#include "support/glgfx.h"
+#include "support/tempfolder.h"
+#include "variable/nvariableserver.h"
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const int Width = 32;
+const int Height = 16;
+/// floats per vertex: position, normal, uv
+const int VertexWidth = 8;
+
+/// a pixel's B, G, R, A bytes
+using Pixel = std::vector<uint8_t>;
+
+class DemoRenderPathPixelTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        this->kernel = std::make_unique<nKernelServer>();
+        this->kernel->New("nvariableserver", "/sys/servers/variable");
+        ASSERT_TRUE(this->files.Enter("demorenderpath"));
+        this->gl = std::make_unique<GLGfx>(this->kernel.get());
+        ASSERT_TRUE(this->gl->Open(Width, Height)) << "no GL device: " << this->gl->LastError();
+        const std::string folder = this->files.Path().string();
+        std::ofstream(folder + "/renderpath.xml") << DemoData::RenderPath::Xml();
+        this->renderPath.SetFilename(("file:///" + folder + "/renderpath.xml").c_str());
+        ASSERT_TRUE(this->renderPath.OpenXml());
+        ASSERT_TRUE(this->renderPath.Open());
+        EngineGfxServers::WriteWhiteTexture(this->files.Path());
+        this->white = this->gl->Get()->NewTexture("demorenderpath_white");
+        this->white->SetFilename(("file:///" + folder + "/system/white.dds").c_str());
+        ASSERT_TRUE(this->white->Load());
+        this->quads = this->Quads();
+        ASSERT_NE(this->quads, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (this->quads)
+        {
+            this->quads->Release();
+        }
+        if (this->white)
+        {
+            this->white->Release();
+        }
+        if (this->renderPath.IsOpen())
+        {
+            this->renderPath.Close();
+        }
+        this->renderPath.CloseXml();
+        this->gl.reset();
+        this->kernel.reset();
+    }
+
+    /// the red near quad (vertices 0 to 3) and the green far one (4 to 7), facing the camera, normals up
+    nMesh2* Quads()
+    {
+        nMesh2* mesh = this->gl->Get()->NewMesh("demorenderpath_quads");
+        mesh->SetVertexUsage(nMesh2::DynamicWrite);
+        mesh->SetIndexUsage(nMesh2::DynamicWrite);
+        mesh->SetNumVertices(8);
+        mesh->SetNumIndices(12);
+        mesh->SetVertexComponents(nMesh2::Coord | nMesh2::Normal | nMesh2::Uv0);
+        if (!mesh->Load())
+        {
+            mesh->Release();
+            return nullptr;
+        }
+        // left, right, bottom, top and z of each quad
+        const float rects[2][5] = { { -15.0f, -5.0f, -2.5f, 7.5f, -10.0f }, { 100.0f, 300.0f, -150.0f, 50.0f, -200.0f } };
+        float* v = mesh->LockVertices(nMesh2::LockDiscard);
+        for (const auto& r : rects)
+        {
+            const float corners[4][2] = { { r[0], r[2] }, { r[1], r[2] }, { r[1], r[3] }, { r[0], r[3] } };
+            for (const auto& c : corners)
+            {
+                const float vertex[VertexWidth] = { c[0], c[1], r[4], 0.0f, 1.0f, 0.0f, 0.5f, 0.5f };
+                for (float f : vertex)
+                {
+                    *v++ = f;
+                }
+            }
+        }
+        mesh->UnlockVertices();
+        const ushort indices[12] = { 0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7 };
+        ushort* i = mesh->LockIndices(nMesh2::LockDiscard);
+        for (ushort index : indices)
+        {
+            *i++ = index;
+        }
+        mesh->UnlockIndices();
+        return mesh;
+    }
+
+    /// draw one quad of the mesh in a colour with the render path's "static" shader
+    void DrawQuad(int first, const vector4& colour)
+    {
+        nD3D9Server* gfx = this->gl->Get();
+        nShader2* shader = this->renderPath.GetShader(this->renderPath.FindShaderIndex("static")).GetShader(nRpShader::Base);
+        shader->SetTexture(nShaderState::DiffMap0, this->white);
+        shader->SetVector4(nShaderState::MatDiffuse, colour);
+        gfx->SetShader(shader);
+        ASSERT_EQ(shader->Begin(false), 1);
+        shader->BeginPass(0);
+        gfx->SetMesh(this->quads, this->quads);
+        gfx->SetVertexRange(first, 4);
+        gfx->SetIndexRange(first / 4 * 6, 6);
+        gfx->DrawIndexedNS(nGfxServer2::TriangleList);
+        gfx->SetMesh(nullptr, nullptr);
+        shader->EndPass();
+        shader->End();
+        gfx->SetShader(nullptr);
+    }
+
+    /// the frame one compose pass lays from the scene, the GUI layers cleared transparent; B, G, R, A, top row first
+    std::vector<uint8_t> Frame(const char* composePass)
+    {
+        nD3D9Server* gfx = this->gl->Get();
+        nRpSection& section = this->renderPath.GetSection(this->renderPath.FindSectionIndex("default"));
+        EXPECT_TRUE(gfx->BeginFrame());
+        EXPECT_TRUE(gfx->BeginScene());
+        for (const char* layer : { "GuiLayer1", "GuiLayer2", "GuiLayer3" })
+        {
+            gfx->SetRenderTarget(this->renderPath.GetRenderTarget(this->renderPath.FindRenderTargetIndex(layer)).GetTexture());
+            gfx->Clear(nGfxServer2::ColorBuffer, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0);
+        }
+        gfx->SetRenderTarget(nullptr);
+        nCamera2 camera(90.0f, (float)Width / (float)Height, 0.1f, 1000.0f);
+        gfx->SetTransform(nGfxServer2::Model, matrix44());
+        gfx->SetTransform(nGfxServer2::View, matrix44());
+        gfx->SetTransform(nGfxServer2::Projection, camera.GetProjection());
+        nRpPass& scene = section.GetPass(section.FindPassIndex("scene"));
+        scene.Begin();
+        this->DrawQuad(0, vector4(1.0f, 0.0f, 0.0f, 1.0f));
+        this->DrawQuad(4, vector4(0.0f, 1.0f, 0.0f, 1.0f));
+        scene.End();
+        nRpPass& compose = section.GetPass(section.FindPassIndex(composePass));
+        compose.Begin();
+        compose.End();
+        gfx->EndScene();
+        std::vector<uint8_t> pixels = this->gl->Read();
+        gfx->EndFrame();
+        return pixels;
+    }
+
+    static Pixel At(const std::vector<uint8_t>& pixels, int column, int row)
+    {
+        const size_t at = (size_t)(row * Width + column) * 4;
+        return Pixel(pixels.begin() + at, pixels.begin() + at + 4);
+    }
+
+    std::unique_ptr<nKernelServer> kernel;
+    TempFolder files;
+    std::unique_ptr<GLGfx> gl;
+    nRenderPath2 renderPath;
+    nTexture2* white = nullptr;
+    nMesh2* quads = nullptr;
+};
+} // namespace
+
+TEST_F(DemoRenderPathPixelTest, TheDepthOfFieldSmearsTheFarEdgeAndKeepsTheFocusedEdgeCrisp)
+{
+    nVariableServer::Instance()->SetVectorVariable(nVariableServer::Instance()->GetVariableHandleByName("DOFDistances"),
+                                                   vector4(10.0f, 40.0f, 4.0f, 0.0f));
+    const Pixel red{ 0, 0, 255, 255 };
+    const Pixel green{ 0, 255, 0, 255 };
+    const struct
+    {
+        const char* pass;
+        bool depthOfField;
+    } passes[] = { { "compose", false }, { "compose_gui", false }, { "compose_dof", true }, { "compose_gui_dof", true } };
+    for (const auto& p : passes)
+    {
+        SCOPED_TRACE(p.pass);
+        const std::vector<uint8_t> pixels = this->Frame(p.pass);
+        ASSERT_EQ(pixels.size(), (size_t)Width * Height * 4);
+        const Pixel background = At(pixels, 0, 0);
+        EXPECT_NE(background, red);
+        // the in-focus quad's edges, on both sides, in every pass
+        EXPECT_EQ(At(pixels, 3, 8), background);
+        EXPECT_EQ(At(pixels, 4, 8), red);
+        EXPECT_EQ(At(pixels, 11, 8), red);
+        EXPECT_EQ(At(pixels, 12, 8), background);
+        EXPECT_EQ(At(pixels, 7, 1), background);
+        EXPECT_EQ(At(pixels, 7, 2), red);
+        const Pixel outside = At(pixels, 19, 8);
+        const Pixel inside = At(pixels, 20, 8);
+        if (!p.depthOfField)
+        {
+            EXPECT_EQ(outside, background);
+            EXPECT_EQ(inside, green);
+            EXPECT_EQ(At(pixels, 24, 5), background);
+            EXPECT_EQ(At(pixels, 24, 6), green);
+            continue;
+        }
+        // across the far quad's edge both neighbours mix its green with the background
+        EXPECT_GT(outside[1], background[1]) << "green spreads out of the far quad";
+        EXPECT_LT(inside[1], 255) << "the background spreads into the far quad";
+        EXPECT_GT(inside[0] + inside[2], 0) << "the background spreads into the far quad";
+        EXPECT_GT(At(pixels, 24, 5)[1], background[1]) << "above the far quad";
+    }
+}
