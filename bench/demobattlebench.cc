@@ -8,25 +8,19 @@
 //  brought are removed.
 //------------------------------------------------------------------------------
 #include "application/statehandler.h"
-#include "core/sysfunc.h"
 #include "foundation/calllog.h"
 #include "game/entity.h"
-#include "gfx2/nd3d9server.h"
-#include "gfx2/nwin32windowhandler.h"
 #include "kernel/ntimeserver.h"
 #include "managers/entitymanager.h"
 #include "net/gameclient.h"
 #include "net/netmessages.h"
-#include "support/headlessglsystem.h"
-#include "support/python.h"
-#include "support/tempfolder.h"
+#include "support/demoprogram.h"
 #include "tarnholdapp.h"
-#include "window/nullbackend.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,16 +34,12 @@ public:
     DemoBattle()
     {
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        this->folder.Enter("demobattle");
-        const std::filesystem::path documents = this->folder.Path() / "docs";
-        this->folder.SetVariable("XDG_DOCUMENTS_DIR", documents.c_str());
-        const std::filesystem::path game = this->folder.Path() / "game";
-        TestSupport::RunCommand(std::string(DEMODATA_TOOL) + " " + game.string() + " " TEST_DATA_DIR "/shaders");
-        std::filesystem::create_directories(documents / "Tarnhold");
-        std::ofstream(documents / "Tarnhold/settings.cfg") << "ResolX = 320\nResolY = 240\n";
-        Core::SysFunc::SetProgramPath((game / "tarnhold").c_str());
-        nD3D9Server::SetSystem(&this->system);
-        nWin32WindowHandler::SetBackend(&this->windows);
+        std::string error;
+        if (!this->program.Open("demobattle", 320, 240, &error))
+        {
+            std::fprintf(stderr, "demobattlebench: %s\n", error.c_str());
+            return;
+        }
         this->app = std::make_unique<TarnholdApp>();
         this->opened = this->app->Open();
         if (!this->opened)
@@ -101,9 +91,7 @@ public:
             this->app->Close();
         }
         this->app.reset();
-        nD3D9Server::SetSystem(nullptr);
-        nWin32WindowHandler::SetBackend(nullptr);
-        Core::SysFunc::SetProgramPath(nullptr);
+        this->program.Close();
     }
 
     /// false when the program did not open or did not reach the battle
@@ -152,9 +140,7 @@ private:
         }
     }
 
-    TempFolder folder;
-    HeadlessGLSystem system;
-    Window::NullBackend windows;
+    DemoProgram program;
     std::unique_ptr<TarnholdApp> app;
     bool opened = false;
     Game::Entity* tower = nullptr;

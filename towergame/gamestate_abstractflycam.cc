@@ -23,6 +23,7 @@
 #include "physics/filterset.h"
 #include "physics/server.h"
 #include "posteffects/posteffectsserver.h"
+#include "screencontrol.h"
 #include "towerplacement.h"
 #include "ui/server.h"
 #include "util/cameracollision.h"
@@ -320,8 +321,10 @@ GameState_AbstractFlyCam::ScrollAtScreenEdges()
         }
         return;
     }
-    // no mouse position is known yet
-    if ((0.0f == screen.x) && (0.0f == screen.y) && (pixel.x > 0.0f) && (pixel.y > 0.0f))
+    // no mouse position is known yet; or the last one a window without the keyboard focus saw before the
+    // cursor left it, which would scroll the view away for as long as the player works elsewhere
+    if (((0.0f == screen.x) && (0.0f == screen.y) && (pixel.x > 0.0f) && (pixel.y > 0.0f)) ||
+        !ScreenControl::GameWindowHasFocus())
     {
         return;
     }

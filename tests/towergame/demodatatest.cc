@@ -40,7 +40,7 @@
 #include "scene/nshapenode.h"
 #include "scene/ntransformnode.h"
 #include "support/python.h"
-#include "support/headlessglsystem.h"
+#include "support/demoprogram.h"
 #include "support/recordinggfx.h"
 #include "support/tempfolder.h"
 #include "application/statehandler.h"
@@ -94,10 +94,8 @@ FindPath(nRoot* node, const std::string& path)
 int
 Generate(const std::filesystem::path& folder, const std::string& options = "")
 {
-    int status = -1;
-    const std::string output = TestSupport::RunCommand(std::string(DEMODATA_TOOL) + " " + folder.string() + " " +
-                                                           TEST_DATA_DIR "/shaders " + options + " 2>&1",
-                                                       &status);
+    std::string output;
+    const int status = DemoProgram::Generate(folder, options, &output);
     EXPECT_EQ(output, "");
     return status;
 }
@@ -776,23 +774,9 @@ class DemoProgramTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(this->folder.Enter("demoprogram"));
-        this->documents = this->folder.Path() / "docs";
-        this->folder.SetVariable("XDG_DOCUMENTS_DIR", this->documents.c_str());
-        const std::filesystem::path game = this->folder.Path() / "game";
-        ASSERT_EQ(Generate(game), 0);
-        std::filesystem::create_directories(this->documents / "Tarnhold");
-        std::ofstream(this->documents / "Tarnhold/settings.cfg") << "ResolX = 320\nResolY = 240\n";
-        Core::SysFunc::SetProgramPath((game / "tarnhold").c_str());
-        nD3D9Server::SetSystem(&this->system);
-        nWin32WindowHandler::SetBackend(&this->windows);
-    }
-
-    void TearDown() override
-    {
-        nD3D9Server::SetSystem(nullptr);
-        nWin32WindowHandler::SetBackend(nullptr);
-        Core::SysFunc::SetProgramPath(nullptr);
+        std::string error;
+        ASSERT_TRUE(this->program.Open("demoprogram", 320, 240, &error)) << error;
+        this->documents = this->program.Documents();
     }
 
     /// run the current state's frame at an engine time and switch to the state it asks for
@@ -806,10 +790,8 @@ protected:
         }
     }
 
-    TempFolder folder;
+    DemoProgram program;
     std::filesystem::path documents;
-    HeadlessGLSystem system;
-    Window::NullBackend windows;
 };
 } // namespace
 

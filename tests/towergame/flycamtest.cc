@@ -114,6 +114,26 @@ TEST_F(FlyCamTest, TheWheelLowersOrRaisesTheGoalByThreeOncePerFrame)
     }
 }
 
+TEST_F(FlyCamTest, AWindowsEdgeScrollsTheViewOnlyWhileTheWindowHasTheKeyboardFocus)
+{
+    this->SetUpMatch(0);
+    this->EnterDeploy();
+    // the cursor last seen at the right edge, as when it left the window there
+    MoveMouse(0.99f, 0.5f);
+    SetGameWindowFocus(false);
+    const vector3 before = GameState_AbstractFlyCam::GetGoalPosition();
+    for (int i = 0; i < 3; i++)
+    {
+        this->Frame();
+    }
+    EXPECT_TRUE(GameState_AbstractFlyCam::GetGoalPosition().IsEqual(before, 0.0f));
+    SetGameWindowFocus(true);
+    // the first step moves at the speed of rest, 0
+    this->Frame();
+    this->Frame();
+    EXPECT_GT(std::fabs(GameState_AbstractFlyCam::GetGoalPosition().x - before.x), 0.0f);
+}
+
 TEST_F(FlyCamTest, GameOverFliesOnFromTheDeployCameraOnceAFrame)
 {
     this->SetUpMatch(0);

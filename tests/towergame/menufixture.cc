@@ -2,6 +2,8 @@
 //  tests/towergame/menufixture.cc
 //------------------------------------------------------------------------------
 #include "menufixture.h"
+#include "gfx2/nd3d9server.h"
+#include "gfx2/nwin32windowhandler.h"
 #include "input2/inputevent.h"
 #include "input2/inputserver.h"
 #include "kernel/ntimeserver.h"
@@ -12,6 +14,7 @@
 #include "ui/textlabel.h"
 #include "ui/textview.h"
 #include "ui/window.h"
+#include "window/nullbackend.h"
 
 void
 MenuTest::SetUp()
@@ -208,4 +211,11 @@ MenuTest::ToMainMenu() const
     Type('a');
     this->Frame();
     ASSERT_EQ(this->Menu()->GetMenuPage(), 'M');
+}
+
+void
+MenuTest::SetGameWindowFocus(bool focus)
+{
+    Window::NullBackend* windows = static_cast<Window::NullBackend*>(nWin32WindowHandler::GetBackend());
+    windows->SetFocusWindow(focus ? nD3D9Server::Instance()->GetWindowHandler().GetHwnd() : 0);
 }

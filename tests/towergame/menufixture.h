@@ -57,6 +57,8 @@ protected:
     static void SetText(const char* name, const char* text);
     /// from the title page to the main menu
     void ToMainMenu() const;
+    /// give the game window the keyboard focus or take it away
+    static void SetGameWindowFocus(bool focus);
 
     std::unique_ptr<TarnholdProjectApp> app;
 };

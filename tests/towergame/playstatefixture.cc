@@ -9,7 +9,6 @@
 #include "gfx/recording/calllog.h"
 #include "gfx/recording/recordingdevice.h"
 #include "gfx2/nd3d9server.h"
-#include "gfx2/nwin32windowhandler.h"
 #include "input2/inputevent.h"
 #include "input2/inputserver.h"
 #include "managers/entitymanager.h"
@@ -22,7 +21,6 @@
 #include "properties/towersettransform.h"
 #include "towerhud.h"
 #include "ui/element.h"
-#include "window/nullbackend.h"
 
 #include <unistd.h>
 
@@ -233,13 +231,6 @@ PlayStateTest::CursorMoves()
     }
     calls.Clear();
     return moves;
-}
-
-void
-PlayStateTest::SetGameWindowFocus(bool focus)
-{
-    Window::NullBackend* windows = static_cast<Window::NullBackend*>(nWin32WindowHandler::GetBackend());
-    windows->SetFocusWindow(focus ? nD3D9Server::Instance()->GetWindowHandler().GetHwnd() : 0);
 }
 
 std::vector<float>

@@ -76,8 +76,6 @@ protected:
     std::vector<int> Received() const;
     /// the graphics device's cursor moves since the last call
     static std::vector<std::string> CursorMoves();
-    /// give the game window the keyboard focus or take it away
-    static void SetGameWindowFocus(bool focus);
     /// true while the HUD's crosshair shows
     static bool CrosshairVisible();
     /// the post effects' depth of field values and compose pass mask

@@ -134,10 +134,11 @@ Scenes::GraphicsResources()
     {
         resources.push_back({ std::string("effects/") + effect, "glow", { B(0, 0, 0, 0.5f, 0.5f, 0.5f) } });
     }
-    resources.push_back({ "levels/startscreen_level_ground", "ground", { B(0, -1, 0, 120, 1, 120) } });
+    resources.push_back({ "levels/startscreen_level_ground", "ground", { B(0, -1, 0, 250, 1, 250) } });
     for (const std::string& level : WorldTables::MatchLevels())
     {
-        resources.push_back({ "levels/" + level + "_ground", "ground", { B(0, -1, 0, 120, 1, 120) } });
+        // wider than the camera's space, so that no view reaches the edge of the world
+        resources.push_back({ "levels/" + level + "_ground", "ground", { B(0, -1, 0, 250, 1, 250) } });
         for (int teams = 1; teams <= WorldTables::MaxTeams; teams++)
         {
             for (int team = 0; team < teams; team++)

@@ -287,7 +287,7 @@ WorldTables::AddLevels()
     for (const char* level : { "_dummy_", "startscreen_level", "nightlevel", "level01" })
     {
         levelTemplates.AddRow({ level, level, "0" });
-        levels.AddRow({ level, level, "0 10 0", "120 40 120", "", "" });
+        levels.AddRow({ level, level, "0 10 0", "250 40 250", "", "" });
     }
     this->staticTables.push_back(levelTemplates);
     this->gameTables.push_back(levels);
@@ -396,7 +396,8 @@ void
 WorldTables::AddMatchLevel(const std::string& level)
 {
     this->AddEnvironment(level, "levels/" + level + "_ground", "0 0 0");
-    this->AddInstance("Simple", "Water", level, "0 -0.5 90",
+    // its surface a little above the ground's, which it covers
+    this->AddInstance("Simple", "Water", level, "0 -0.45 90",
                       { { "Graphics", "levels/water" }, { "Physics", "levels/water" },
                         { "PhysicCategory", "Obstacle" }, { "Pickable", "Obstacle" } });
     for (const char* box : { "FlyCamBox", "SpectateCamBox" })
