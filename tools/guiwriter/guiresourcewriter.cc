@@ -7,6 +7,7 @@
 #include "scene/ntransformnode.h"
 #include "tools/nmeshbuilder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
@@ -26,6 +27,7 @@ enum class Look
     Track,      // a slider's range or a bar's track
     Knob,       // a slider's knob, a text cursor
     Text,       // plain text
+    Line,       // text that starts at the left, as typed or told
     Heading,    // a column header or a field's name
     Title,      // a page title
     Plaque,     // the start page's gold title plate
@@ -33,6 +35,7 @@ enum class Look
     Row,        // a lobby player row
     Swatch,     // a player colour the game paints
     Picture,    // a texture shown as it is
+    Preview,    // a level's place holder picture
     Notice,     // a message over the game view
     Outlined,   // overlay text on a translucent strip
     Health,     // the tower's health bar
@@ -53,6 +56,7 @@ struct LookStyle
     vector4 states[4];
     int textHeight;
     vector4 textColour;
+    bool leftAligned = false;
 };
 
 /// a box on the parent: its centre relative to the parent's centre and its half extents
@@ -80,8 +84,12 @@ namespace
 const char* const VideoTexture = "textures:gui/howto_video.dds";
 /// the half extents of a full 4:3 view; a wider view shows the canvas in its middle at the same proportions
 const vector2 FullViewHalfSize(2.0f, 1.5f);
-/// the quad every look draws, from (-1, -1) to (1, 1), written beside the resources
+/// the quad every look draws, from (-1, -1) to (1, 1), written beside the resources as "<name>.nvx2"
 const char* const QuadMesh = "gfxlib:gui/guiquad.nvx2";
+/// the quad of the video surface's looks: it shows the surface's top left part, which a how-to video fills
+/// (128 × 96 frames on the 512 × 512 surface)
+const char* const VideoQuadMesh = "gfxlib:gui/guivideoquad.nvx2";
+const vector2 VideoFrameUv(0.25f, 0.1875f);
 /// the two triangles of the quad
 const int QuadTriangles[2][3] = { { 0, 1, 2 }, { 0, 2, 3 } };
 /// the render path shaders of the looks: text kinds show their rendered text over the background
@@ -109,7 +117,7 @@ const LookStyle LookStyles[] = {
       24,
       White },
     /* Check */
-    { { vector4(0.1f, 0.1f, 0.14f, 0.95f), vector4(0.2f, 0.75f, 0.3f, 1.0f), vector4(0.3f, 0.4f, 0.6f, 1.0f),
+    { { vector4(0.3f, 0.32f, 0.38f, 1.0f), vector4(0.2f, 0.8f, 0.3f, 1.0f), vector4(0.45f, 0.6f, 0.9f, 1.0f),
         vector4(0.3f, 0.3f, 0.32f, 0.7f) },
       20,
       White },
@@ -118,11 +126,12 @@ const LookStyle LookStyles[] = {
         vector4(0.2f, 0.2f, 0.22f, 0.7f) },
       18,
       White },
-    /* View */ { { vector4(0.04f, 0.05f, 0.08f, 0.6f), Clear, Clear, Clear }, 16, White },
+    /* View */ { { vector4(0.1f, 0.12f, 0.2f, 0.8f), Clear, Clear, Clear }, 16, White },
     /* Hidden */ { { Clear, Clear, Clear, Clear }, 16, White },
-    /* Track */ { { vector4(0.1f, 0.1f, 0.12f, 0.8f), Clear, Clear, Clear }, 16, White },
+    /* Track */ { { vector4(0.22f, 0.24f, 0.3f, 0.9f), Clear, Clear, Clear }, 16, White },
     /* Knob */ { { vector4(0.9f, 0.9f, 0.95f, 1.0f), White, White, White }, 16, White },
     /* Text */ { { Clear, Clear, Clear, Clear }, 22, White },
+    /* Line */ { { Clear, Clear, Clear, Clear }, 20, White, true },
     /* Heading */ { { Clear, Clear, Clear, Clear }, 22, Pale },
     /* Title */ { { Clear, Clear, Clear, Clear }, 36, Gold },
     /* Plaque */ { { Gold, Gold, Gold, Gold }, 44, Ink },
@@ -130,6 +139,7 @@ const LookStyle LookStyles[] = {
     /* Row */ { { vector4(1.0f, 1.0f, 1.0f, 0.06f), Clear, Clear, Clear }, 18, White },
     /* Swatch */ { { White, White, White, White }, 18, White },
     /* Picture */ { { White, White, White, White }, 22, White },
+    /* Preview */ { { vector4(0.15f, 0.32f, 0.22f, 1.0f), Clear, Clear, Clear }, 26, White },
     /* Notice */ { { vector4(0.03f, 0.04f, 0.08f, 0.85f), Clear, Clear, Clear }, 26, Gold },
     /* Outlined */ { { vector4(0.03f, 0.04f, 0.08f, 0.8f), Clear, Clear, Clear }, 24, White },
     /* Health */ { { vector4(0.2f, 0.85f, 0.25f, 1.0f), Clear, Clear, Clear }, 16, White },
@@ -164,6 +174,8 @@ const float MenuButtonW = 0.6f;
 const float ButtonH = 0.1f;
 const float StepW = 0.08f;
 const float BottomRow = -1.28f;
+/// the how-to video, 4:3 like its frames, as large as the page's title and buttons leave it
+const Box VideoBox = { 0.0f, 0.05f, 1.44f, 1.08f };
 
 /// the menu pages with the elements the menus bind or click and the labels that explain them
 const Page Pages[] = {
@@ -227,18 +239,18 @@ const Page Pages[] = {
         { "BackToMenu", "Button", { 0.0f, -0.6f, 0.35f, ButtonH }, "Back" } } },
     { "menu_howto0",
       { { "MenuTitle", "TextLabel", { 0.0f, 1.32f, 1.2f, 0.12f }, "How to Play (1/3)", Look::Outlined },
-        { "Video", "Label", { 0.0f, 0.05f, 1.4f, 1.1f }, nullptr, Look::Picture, nullptr, VideoTexture },
+        { "Video", "Label", VideoBox, nullptr, Look::Picture, nullptr, VideoTexture },
         { "Next", "Button", { 1.3f, BottomRow, 0.35f, ButtonH }, "Next" },
         { "BackToMenu", "Button", { 0.0f, BottomRow, 0.35f, ButtonH }, "Back" } } },
     { "menu_howto1",
       { { "MenuTitle", "TextLabel", { 0.0f, 1.32f, 1.2f, 0.12f }, "How to Play (2/3)", Look::Outlined },
-        { "Video", "Label", { 0.0f, 0.05f, 1.4f, 1.1f }, nullptr, Look::Picture, nullptr, VideoTexture },
+        { "Video", "Label", VideoBox, nullptr, Look::Picture, nullptr, VideoTexture },
         { "Previous", "Button", { -1.3f, BottomRow, 0.35f, ButtonH }, "Previous" },
         { "Next", "Button", { 1.3f, BottomRow, 0.35f, ButtonH }, "Next" },
         { "BackToMenu", "Button", { 0.0f, BottomRow, 0.35f, ButtonH }, "Back" } } },
     { "menu_howto2",
       { { "MenuTitle", "TextLabel", { 0.0f, 1.32f, 1.2f, 0.12f }, "How to Play (3/3)", Look::Outlined },
-        { "Video", "Label", { 0.0f, 0.05f, 1.4f, 1.1f }, nullptr, Look::Picture, nullptr, VideoTexture },
+        { "Video", "Label", VideoBox, nullptr, Look::Picture, nullptr, VideoTexture },
         { "Previous", "Button", { -1.3f, BottomRow, 0.35f, ButtonH }, "Previous" },
         { "BackToMenu", "Button", { 0.0f, BottomRow, 0.35f, ButtonH }, "Back" } } },
     { "menu_videooptions",
@@ -291,8 +303,8 @@ const Page Pages[] = {
         { "NumTowersIncDecButtonFrame", "Frame", { 1.45f, 0.55f, 0.5f, 0.08f } },
         { "TimeIncDecButtonFrame", "Frame", { 1.45f, 0.35f, 0.5f, 0.08f } },
         { "LevelNumIncDecButtonFrame", "Frame", { 1.45f, 0.75f, 0.5f, 0.08f } },
-        { "Level1", "Label", { 1.15f, -0.35f, 0.75f, 0.4f }, "Level 1", Look::Picture },
-        { "Level2", "Label", { 1.15f, -0.35f, 0.75f, 0.4f }, "Night Level", Look::Picture },
+        { "Level1", "Label", { 1.15f, -0.35f, 0.75f, 0.4f }, "Level 1", Look::Preview },
+        { "Level2", "Label", { 1.15f, -0.35f, 0.75f, 0.4f }, "Night Level", Look::Preview },
         { "LevelInfo", "Frame", { 1.15f, -0.92f, 0.75f, 0.12f } },
         { "ChatView", "TextView", { -1.0f, -0.5f, 0.9f, 0.32f } },
         { "ChatEntry", "TextEntry", { -1.0f, -0.95f, 0.9f, 0.07f } },
@@ -409,22 +421,25 @@ const Container Containers[] = {
         { "ColorRButton", "Button", { -0.62f, 0.0f, 0.045f, 0.055f }, ">", Look::Kind, "ColorR" } } },
 };
 
+/// a slider knob's length on its range: a slider with no content of its own shows a tenth of it
+const float KnobShare = 0.1f;
+
 /// the parts of the composite kinds, placed in units of the element's half extents: a text entry's text and
 /// cursor, a slider's range and knob, a text view's slider, item area and line template
 const Container Parts[] = {
     { "TextEntry",
-      { { "text", "TextLabel", { 0.0f, 0.0f, 0.94f, 0.8f }, nullptr, Look::Text },
+      { { "text", "TextLabel", { 0.0f, 0.0f, 0.94f, 0.8f }, nullptr, Look::Line },
         { "cursor", "Label", { -0.9f, 0.0f, 0.012f, 0.6f }, nullptr, Look::Knob } } },
     { "HSlider",
       { { "range", "Label", { 0.0f, 0.0f, 1.0f, 0.3f }, nullptr, Look::Track },
-        { "knob", "Icon", { 0.0f, 0.0f, 0.07f, 1.0f }, nullptr, Look::Knob } } },
+        { "knob", "Icon", { 0.0f, 0.0f, KnobShare, 1.0f }, nullptr, Look::Knob } } },
     { "VSlider",
       { { "range", "Label", { 0.0f, 0.0f, 0.3f, 1.0f }, nullptr, Look::Track },
-        { "knob", "Icon", { 0.0f, 0.0f, 1.0f, 0.07f }, nullptr, Look::Knob } } },
+        { "knob", "Icon", { 0.0f, 0.0f, 1.0f, KnobShare }, nullptr, Look::Knob } } },
     { "TextView",
       { { "slider", "VSlider", { 0.94f, 0.0f, 0.05f, 0.98f }, nullptr, Look::Hidden },
         { "area", "Label", { -0.05f, 0.0f, 0.93f, 0.98f }, nullptr, Look::View },
-        { "line", "TextLabel", { -0.05f, 0.0f, 0.9f, 0.08f }, nullptr, Look::Text } } },
+        { "line", "TextLabel", { -0.05f, 0.0f, 0.9f, 0.08f }, nullptr, Look::Line } } },
 };
 /// the player frames of "Frame_AllPlayers", one per team colour, one under another from its top
 const int NumPlayerFrames = 8;
@@ -479,6 +494,32 @@ KindLook(const std::string& kind)
     return Look::Panel;
 }
 
+/// the looks drawn behind the elements beside them
+const Look BackgroundLooks[] = { Look::Panel, Look::Row, Look::Track, Look::View, Look::Glow, Look::Hidden };
+
+/// the draw order of a look on an element a number of levels below the canvas: deeper elements over their
+/// containers, foreground looks over the background looks beside them (the GUI pass otherwise draws the shapes
+/// nearest the middle of the view last)
+int
+RenderPriority(int depth, Look look)
+{
+    const bool background = std::find(std::begin(BackgroundLooks), std::end(BackgroundLooks), look) !=
+                            std::end(BackgroundLooks);
+    return 2 * depth + (background ? 0 : 1);
+}
+
+/// the levels between a node and an ancestor
+int
+DepthOf(nRoot* node, const nRoot* ancestor)
+{
+    int depth = 0;
+    for (nRoot* parent = node->GetParent(); parent && (parent != ancestor); parent = parent->GetParent())
+    {
+        depth++;
+    }
+    return depth;
+}
+
 /// the look nodes of a page element, each with a textured shape
 const char* const StateNodes[] = { "normal", "pressed", "mouseover", "disabled" };
 const char* const ElementTexture = "textures:system/white.dds";
@@ -502,7 +543,7 @@ SetTextAttrs(nTransformNode* node, const char* text, const LookStyle& style)
     node->SetBoolAttr("olGuiItalic", false);
     node->SetBoolAttr("olGuiUnderline", false);
     node->SetBoolAttr("olGuiAntiAliased", true);
-    node->SetStringAttr("olGuiHAlignment", "Center");
+    node->SetStringAttr("olGuiHAlignment", style.leftAligned ? "Left" : "Center");
     node->SetStringAttr("olGuiVAlignment", "VCenter");
     node->SetVector4Attr("olGuiColor", style.textColour);
     node->SetFloatAttr("olGuiAlpha", 1.0f);
@@ -564,7 +605,8 @@ GuiResourceWriter::Save(const std::string& folder)
 bool
 GuiResourceWriter::WriteFixtureSet(const std::string& folder)
 {
-    bool saved = WriteQuadMesh(folder);
+    bool saved = WriteQuadMesh(folder, "guiquad", vector2(1.0f, 1.0f)) &&
+                 WriteQuadMesh(folder, "guivideoquad", VideoFrameUv);
     for (const char* name : EmptyResources)
     {
         saved &= this->WriteEmpty(folder, name);
@@ -606,9 +648,10 @@ GuiResourceWriter::AddFixtureElement(nTransformNode* parent, const PageElement& 
     nTransformNode* node = this->Add(parent, element.name, element.kind, center, halfSize);
     const std::string kind = element.kind;
     const bool text = (kind == "TextLabel") || (kind == "TextButton");
-    const LookStyle& style = LookStyles[(int)((Look::Kind == element.look) ? KindLook(kind) : element.look)];
+    const Look look = (Look::Kind == element.look) ? KindLook(kind) : element.look;
+    const LookStyle& style = LookStyles[(int)look];
     this->AddStates(node, element.texture ? element.texture : ElementTexture, style, halfSize,
-                    text ? GuiTextShader : GuiShader, kind == "TextLabel");
+                    text ? GuiTextShader : GuiShader, kind == "TextLabel", RenderPriority(DepthOf(node, this->root), look));
     if (text)
     {
         SetTextAttrs(node, element.text, style);
@@ -634,6 +677,12 @@ GuiResourceWriter::AddFixtureElement(nTransformNode* parent, const PageElement& 
     {
         node->SetStringAttr("olGuiEvent", element.event ? element.event : element.name);
     }
+    if (kind == "HSlider")
+    {
+        // dragged along x, its position growing to the right
+        node->SetBoolAttr("olGuiHorizontal", true);
+        node->SetStringAttr("olGuiDirection", "Up");
+    }
     if (kind == "TextEntry")
     {
         node->SetStringAttr("olGuiCharRestrictionSet", "");
@@ -657,7 +706,8 @@ GuiResourceWriter::AddCaption(nTransformNode* node, const char* text, const Look
     nTransformNode* caption = this->Add(node, CaptionName, "TextLabel", vector2(0.0f, 0.0f), halfSize);
     caption->SetBoolAttr("olGuiClickThrough", true);
     const LookStyle captionStyle = { { Clear, Clear, Clear, Clear }, style.textHeight, style.textColour };
-    this->AddStates(caption, ElementTexture, captionStyle, halfSize, GuiTextShader, true);
+    this->AddStates(caption, ElementTexture, captionStyle, halfSize, GuiTextShader, true,
+                    RenderPriority(DepthOf(caption, this->root), Look::Text));
     SetTextAttrs(caption, text, captionStyle);
 }
 
@@ -689,7 +739,7 @@ GuiResourceWriter::Discard()
 
 void
 GuiResourceWriter::AddStates(nTransformNode* node, const char* texture, const LookStyle& style,
-                             const vector2& halfSize, const char* shader, bool normalOnly)
+                             const vector2& halfSize, const char* shader, bool normalOnly, int priority)
 {
     const size_t states = normalOnly ? 1 : std::size(StateNodes);
     for (size_t state = 0; state < states; state++)
@@ -700,7 +750,8 @@ GuiResourceWriter::AddStates(nTransformNode* node, const char* texture, const Lo
         stateNode->SetScale(vector3(halfSize.x, halfSize.y, 1.0f));
         this->kernel->PushCwd(stateNode);
         nShapeNode* shape = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "shape"));
-        shape->SetMesh(QuadMesh);
+        shape->SetMesh((0 == strcmp(texture, VideoTexture)) ? VideoQuadMesh : QuadMesh);
+        shape->SetRenderPri(priority);
         shape->SetShader(shader);
         shape->SetTexture(nShaderState::DiffMap0, texture);
         shape->SetVector(nShaderState::MatDiffuse, style.states[state]);
@@ -712,7 +763,7 @@ GuiResourceWriter::AddStates(nTransformNode* node, const char* texture, const Lo
 }
 
 bool
-GuiResourceWriter::WriteQuadMesh(const std::string& folder)
+GuiResourceWriter::WriteQuadMesh(const std::string& folder, const char* name, const vector2& uvExtent)
 {
     // corners counter-clockwise from the bottom left; v runs down the texture
     const vector2 corners[4] = { { -1.0f, -1.0f }, { 1.0f, -1.0f }, { 1.0f, 1.0f }, { -1.0f, 1.0f } };
@@ -721,7 +772,7 @@ GuiResourceWriter::WriteQuadMesh(const std::string& folder)
     {
         nMeshBuilder::Vertex v;
         v.SetCoord(vector3(corner.x, corner.y, 0.0f));
-        v.SetUv(0, vector2((corner.x + 1.0f) * 0.5f, (1.0f - corner.y) * 0.5f));
+        v.SetUv(0, vector2((corner.x + 1.0f) * 0.5f * uvExtent.x, (1.0f - corner.y) * 0.5f * uvExtent.y));
         builder.AddVertex(v);
     }
     for (const int* triangle : { QuadTriangles[0], QuadTriangles[1] })
@@ -730,7 +781,7 @@ GuiResourceWriter::WriteQuadMesh(const std::string& folder)
         t.SetVertexIndices(triangle[0], triangle[1], triangle[2]);
         builder.AddTriangle(t);
     }
-    const std::filesystem::path file = std::filesystem::path(folder) / "gui" / "guiquad.nvx2";
+    const std::filesystem::path file = std::filesystem::path(folder) / "gui" / (std::string(name) + ".nvx2");
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     return !error && builder.Save(file.string().c_str());

@@ -20,7 +20,8 @@
 //  path shader "gui", text kinds through "guitext", textured
 //  "textures:system/white.dds" tinted by the look (the start page's title
 //  (1, 0.8, 0.2)), the how-to pages' "Video" element
-//  "textures:gui/howto_video.dds". The overlay pages keep the middle of the
+//  "textures:gui/howto_video.dds" through "gfxlib:gui/guivideoquad.nvx2",
+//  the part of that surface the videos fill. The overlay pages keep the middle of the
 //  view free but for the crosshair.
 //------------------------------------------------------------------------------
 #include "mathlib/vector2.h"
@@ -64,11 +65,12 @@ private:
     void Discard();
     /// the look nodes "normal", "pressed", "mouseover" and "disabled" (a text label: "normal" only, the one its
     /// text is drawn into), each with the quad scaled to half extents showing a texture tinted by the look
-    /// through a render path shader
+    /// through a render path shader at a draw priority
     void AddStates(nTransformNode* node, const char* texture, const LookStyle& style, const vector2& halfSize,
-                   const char* shader, bool normalOnly);
-    /// the quad of the looks, "<folder>/gui/guiquad.nvx2"; false when it cannot be written
-    static bool WriteQuadMesh(const std::string& folder);
+                   const char* shader, bool normalOnly, int priority);
+    /// a quad of the looks, "<folder>/gui/<name>.nvx2", its texture coordinates spanning an extent from the
+    /// top left; false when it cannot be written
+    static bool WriteQuadMesh(const std::string& folder, const char* name, const vector2& uvExtent);
     /// fixture elements under a parent, their boxes in units of a size on the parent
     void AddElements(nTransformNode* parent, std::initializer_list<PageElement> elements, const vector2& unit);
     /// a fixture element in a box with its look, text, event, parts and contents
