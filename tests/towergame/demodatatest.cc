@@ -110,7 +110,7 @@ CollectBoxes(nRoot* node, const std::string& path, const vector2& offset, std::v
         }
         nTransformNode* transform = static_cast<nTransformNode*>(child);
         const vector2 centre = offset + vector2(transform->GetPosition().x, transform->GetPosition().y);
-        const vector3 half = transform->GetLocalBox().extents();
+        const vector3 half = transform->GetLocalBox().Extents();
         const std::string childPath = path + "/" + child->GetName();
         boxes.push_back({ childPath, element->GetStringAttr("olGuiType").Get(), centre.x - half.x, centre.y - half.y,
                           centre.x + half.x, centre.y + half.y });

@@ -110,7 +110,7 @@ const vector4 Ink(0.1f, 0.07f, 0.02f, 1.0f);
 
 /// the style of each look, in the order of Look
 const LookStyle LookStyles[] = {
-    /* Kind */ { { White, White, White, White }, 20, White },
+    /* Kind: each element resolves it through its kind */ { { White, White, White, White }, 20, White },
     /* Button */
     { { vector4(0.2f, 0.33f, 0.62f, 0.95f), vector4(0.08f, 0.12f, 0.3f, 1.0f), vector4(0.45f, 0.68f, 1.0f, 1.0f),
         vector4(0.3f, 0.3f, 0.32f, 0.7f) },
@@ -306,7 +306,7 @@ const Page Pages[] = {
         { "Level1", "Label", { 1.15f, -0.35f, 0.75f, 0.4f }, "Level 1", Look::Preview },
         { "Level2", "Label", { 1.15f, -0.35f, 0.75f, 0.4f }, "Night Level", Look::Preview },
         { "LevelInfo", "Frame", { 1.15f, -0.92f, 0.75f, 0.12f } },
-        { "ChatView", "TextView", { -1.0f, -0.5f, 0.9f, 0.32f } },
+        { "ChatView", "TextView", { -1.0f, -0.56f, 0.9f, 0.29f } },
         { "ChatEntry", "TextEntry", { -1.0f, -0.95f, 0.9f, 0.07f } },
         { "IPName", "TextLabel", { 0.6f, 1.08f, 0.35f, 0.07f }, "Server address", Look::Heading },
         { "IPLabel", "TextLabel", { 1.45f, 1.08f, 0.45f, 0.07f }, nullptr, Look::Text },
