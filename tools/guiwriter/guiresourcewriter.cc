@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <initializer_list>
 #include <iterator>
+#include <string>
+#include <utility>
 
 namespace Tools
 {
@@ -76,6 +78,14 @@ struct PageElement
     Look look = Look::Kind;
     const char* event = nullptr;
     const char* texture = nullptr;
+};
+
+/// a page of named buttons with their captions in a column under a title: the main menu, the options and the in-match menu
+struct ColumnMenu
+{
+    const char* name;
+    const char* title;
+    std::pair<const char*, const char*> buttons[4];
 };
 
 namespace
@@ -177,30 +187,49 @@ const float BottomRow = -1.28f;
 /// the how-to video, 4:3 like its frames, as large as the page's title and buttons leave it
 const Box VideoBox = { 0.0f, 0.05f, 1.44f, 1.08f };
 
+/// the audio options, alike in the menu and in the match
+const std::initializer_list<PageElement> AudioOptions = {
+    { "MenuPanel", "Label", { 0.0f, 0.0f, 1.3f, 0.9f }, nullptr, Look::Panel },
+    { "MenuTitle", "TextLabel", { 0.0f, 0.7f, 1.2f, 0.12f }, "Audio Options", Look::Title },
+    { "MusicName", "TextLabel", { -0.7f, 0.35f, 0.45f, 0.08f }, "Music", Look::Heading },
+    { "MusicVolumeSlider", "HSlider", { 0.45f, 0.35f, 0.6f, 0.07f } },
+    { "EffectName", "TextLabel", { -0.7f, 0.1f, 0.45f, 0.08f }, "Effects", Look::Heading },
+    { "EffectVolumeSlider", "HSlider", { 0.45f, 0.1f, 0.6f, 0.07f } },
+    { "MuteCheck", "CheckButton", { -0.1f, -0.15f, 0.07f, 0.07f }, nullptr, Look::Kind, "Mute" },
+    { "Mute", "Button", { 0.45f, -0.15f, 0.4f, 0.08f }, "Mute sound" },
+    { "Back", "Button", { 0.0f, -0.65f, 0.35f, ButtonH }, "Back" },
+};
+
+/// the column menus
+const ColumnMenu ColumnMenus[] = {
+    { "main_menu_1", "Tarnhold", { { "NewGame", "New Game" }, { "Options", "Options" }, { "HowTo", "How to Play" },
+                                   { "Exit", "Exit" } } },
+    { "menu_options", "Options", { { "VideoOptions", "Video Options" }, { "AudioOptions", "Audio Options" },
+                                   { "Credits", "Credits" }, { "BackToMenu", "Back" } } },
+    { "in_game_menu", "Paused", { { "ResumeGame", "Resume" }, { "VideoOptions", "Video Options" },
+                                  { "AudioOptions", "Audio Options" }, { "ExitGame", "Leave Match" } } },
+};
+/// the boxes of a column menu
+const Box ColumnPanel = { 0.0f, -0.05f, 0.8f, 0.78f };
+const Box ColumnTitle = { 0.0f, 0.55f, 0.75f, 0.14f };
+const float ColumnTop = 0.2f;
+const float ColumnStep = 0.28f;
+
+/// the how-to pages "menu_howto<n>", each with its video: the first offers no "Previous", the last no "Next"
+const int NumHowToPages = 3;
+/// the unit of boxes placed on their parent as they stand
+const vector2 OnParent(1.0f, 1.0f);
+
 /// the menu pages with the elements the menus bind or click and the labels that explain them
 const Page Pages[] = {
     { "start_menu",
       { { "Title", "Label", { 0.0f, 0.9f, 1.3f, 0.28f }, "Tarnhold", Look::Plaque },
         { "PressAnyKey", "TextLabel", { 0.0f, -1.1f, 1.2f, 0.1f }, "Press any key", Look::Outlined } } },
-    { "main_menu_1",
-      { { "MenuPanel", "Label", { 0.0f, -0.05f, 0.8f, 0.78f }, nullptr, Look::Panel },
-        { "MenuTitle", "TextLabel", { 0.0f, 0.55f, 0.75f, 0.14f }, "Tarnhold", Look::Title },
-        { "NewGame", "Button", { 0.0f, 0.2f, MenuButtonW, ButtonH }, "New Game" },
-        { "Options", "Button", { 0.0f, -0.08f, MenuButtonW, ButtonH }, "Options" },
-        { "HowTo", "Button", { 0.0f, -0.36f, MenuButtonW, ButtonH }, "How to Play" },
-        { "Exit", "Button", { 0.0f, -0.64f, MenuButtonW, ButtonH }, "Exit" } } },
     { "confirmation_gui",
       { { "MenuPanel", "Label", { 0.0f, 0.0f, 0.9f, 0.5f }, nullptr, Look::Panel },
         { "Question", "TextLabel", { 0.0f, 0.22f, 0.85f, 0.12f }, "Do you really want to quit?", Look::Text },
         { "Exit", "Button", { -0.4f, -0.2f, 0.32f, ButtonH }, "Exit" },
         { "BackToMenu", "Button", { 0.4f, -0.2f, 0.32f, ButtonH }, "Back" } } },
-    { "in_game_menu",
-      { { "MenuPanel", "Label", { 0.0f, 0.0f, 0.8f, 0.72f }, nullptr, Look::Panel },
-        { "MenuTitle", "TextLabel", { 0.0f, 0.5f, 0.75f, 0.12f }, "Paused", Look::Title },
-        { "ResumeGame", "Button", { 0.0f, 0.2f, MenuButtonW, ButtonH }, "Resume" },
-        { "VideoOptions", "Button", { 0.0f, -0.08f, MenuButtonW, ButtonH }, "Video Options" },
-        { "AudioOptions", "Button", { 0.0f, -0.36f, MenuButtonW, ButtonH }, "Audio Options" },
-        { "ExitGame", "Button", { 0.0f, -0.64f, MenuButtonW, ButtonH }, "Leave Match" } } },
     { "in_game_videooptions",
       { { "MenuPanel", "Label", { 0.0f, 0.0f, 1.3f, 0.9f }, nullptr, Look::Panel },
         { "MenuTitle", "TextLabel", { 0.0f, 0.7f, 1.2f, 0.12f }, "Video Options", Look::Title },
@@ -214,45 +243,13 @@ const Page Pages[] = {
         { "VSyncCheck", "CheckButton", { 0.5f, -0.15f, 0.07f, 0.07f } },
         { "Apply", "Button", { -0.45f, -0.65f, 0.35f, ButtonH }, "Apply" },
         { "Back", "Button", { 0.45f, -0.65f, 0.35f, ButtonH }, "Back" } } },
-    { "in_game_audiooptions",
-      { { "MenuPanel", "Label", { 0.0f, 0.0f, 1.3f, 0.9f }, nullptr, Look::Panel },
-        { "MenuTitle", "TextLabel", { 0.0f, 0.7f, 1.2f, 0.12f }, "Audio Options", Look::Title },
-        { "MusicName", "TextLabel", { -0.7f, 0.35f, 0.45f, 0.08f }, "Music", Look::Heading },
-        { "MusicVolumeSlider", "HSlider", { 0.45f, 0.35f, 0.6f, 0.07f } },
-        { "EffectName", "TextLabel", { -0.7f, 0.1f, 0.45f, 0.08f }, "Effects", Look::Heading },
-        { "EffectVolumeSlider", "HSlider", { 0.45f, 0.1f, 0.6f, 0.07f } },
-        { "MuteCheck", "CheckButton", { -0.1f, -0.15f, 0.07f, 0.07f }, nullptr, Look::Kind, "Mute" },
-        { "Mute", "Button", { 0.45f, -0.15f, 0.4f, 0.08f }, "Mute sound" },
-        { "Back", "Button", { 0.0f, -0.65f, 0.35f, ButtonH }, "Back" } } },
-    { "menu_options",
-      { { "MenuPanel", "Label", { 0.0f, -0.05f, 0.8f, 0.78f }, nullptr, Look::Panel },
-        { "MenuTitle", "TextLabel", { 0.0f, 0.55f, 0.75f, 0.14f }, "Options", Look::Title },
-        { "VideoOptions", "Button", { 0.0f, 0.2f, MenuButtonW, ButtonH }, "Video Options" },
-        { "AudioOptions", "Button", { 0.0f, -0.08f, MenuButtonW, ButtonH }, "Audio Options" },
-        { "Credits", "Button", { 0.0f, -0.36f, MenuButtonW, ButtonH }, "Credits" },
-        { "BackToMenu", "Button", { 0.0f, -0.64f, MenuButtonW, ButtonH }, "Back" } } },
+    { "in_game_audiooptions", AudioOptions },
     { "menu_credits",
       { { "MenuPanel", "Label", { 0.0f, 0.0f, 1.2f, 0.9f }, nullptr, Look::Panel },
         { "MenuTitle", "TextLabel", { 0.0f, 0.65f, 1.1f, 0.14f }, "Credits", Look::Title },
         { "CreditsLine1", "TextLabel", { 0.0f, 0.25f, 1.1f, 0.08f }, "Tarnhold: towers, shells and wits", Look::Text },
         { "CreditsLine2", "TextLabel", { 0.0f, 0.05f, 1.1f, 0.08f }, "Made by the Tarnhold team", Look::Text },
         { "BackToMenu", "Button", { 0.0f, -0.6f, 0.35f, ButtonH }, "Back" } } },
-    { "menu_howto0",
-      { { "MenuTitle", "TextLabel", { 0.0f, 1.32f, 1.2f, 0.12f }, "How to Play (1/3)", Look::Outlined },
-        { "Video", "Label", VideoBox, nullptr, Look::Picture, nullptr, VideoTexture },
-        { "Next", "Button", { 1.3f, BottomRow, 0.35f, ButtonH }, "Next" },
-        { "BackToMenu", "Button", { 0.0f, BottomRow, 0.35f, ButtonH }, "Back" } } },
-    { "menu_howto1",
-      { { "MenuTitle", "TextLabel", { 0.0f, 1.32f, 1.2f, 0.12f }, "How to Play (2/3)", Look::Outlined },
-        { "Video", "Label", VideoBox, nullptr, Look::Picture, nullptr, VideoTexture },
-        { "Previous", "Button", { -1.3f, BottomRow, 0.35f, ButtonH }, "Previous" },
-        { "Next", "Button", { 1.3f, BottomRow, 0.35f, ButtonH }, "Next" },
-        { "BackToMenu", "Button", { 0.0f, BottomRow, 0.35f, ButtonH }, "Back" } } },
-    { "menu_howto2",
-      { { "MenuTitle", "TextLabel", { 0.0f, 1.32f, 1.2f, 0.12f }, "How to Play (3/3)", Look::Outlined },
-        { "Video", "Label", VideoBox, nullptr, Look::Picture, nullptr, VideoTexture },
-        { "Previous", "Button", { -1.3f, BottomRow, 0.35f, ButtonH }, "Previous" },
-        { "BackToMenu", "Button", { 0.0f, BottomRow, 0.35f, ButtonH }, "Back" } } },
     { "menu_videooptions",
       { { "MenuPanel", "Label", { 0.0f, 0.0f, 1.3f, 1.0f }, nullptr, Look::Panel },
         { "MenuTitle", "TextLabel", { 0.0f, 0.8f, 1.2f, 0.12f }, "Video Options", Look::Title },
@@ -269,16 +266,7 @@ const Page Pages[] = {
         { "VSyncCheck", "CheckButton", { 0.5f, -0.3f, 0.07f, 0.07f } },
         { "Apply", "Button", { -0.45f, -0.75f, 0.35f, ButtonH }, "Apply" },
         { "Back", "Button", { 0.45f, -0.75f, 0.35f, ButtonH }, "Back" } } },
-    { "menu_audiooptions",
-      { { "MenuPanel", "Label", { 0.0f, 0.0f, 1.3f, 0.9f }, nullptr, Look::Panel },
-        { "MenuTitle", "TextLabel", { 0.0f, 0.7f, 1.2f, 0.12f }, "Audio Options", Look::Title },
-        { "MusicName", "TextLabel", { -0.7f, 0.35f, 0.45f, 0.08f }, "Music", Look::Heading },
-        { "MusicVolumeSlider", "HSlider", { 0.45f, 0.35f, 0.6f, 0.07f } },
-        { "EffectName", "TextLabel", { -0.7f, 0.1f, 0.45f, 0.08f }, "Effects", Look::Heading },
-        { "EffectVolumeSlider", "HSlider", { 0.45f, 0.1f, 0.6f, 0.07f } },
-        { "MuteCheck", "CheckButton", { -0.1f, -0.15f, 0.07f, 0.07f }, nullptr, Look::Kind, "Mute" },
-        { "Mute", "Button", { 0.45f, -0.15f, 0.4f, 0.08f }, "Mute sound" },
-        { "Back", "Button", { 0.0f, -0.65f, 0.35f, ButtonH }, "Back" } } },
+    { "menu_audiooptions", AudioOptions },
     { "new_game",
       { { "MenuPanel", "Label", { 0.0f, 0.0f, 1.1f, 1.0f }, nullptr, Look::Panel },
         { "TitleLabel", "Label", { 0.0f, 0.78f, 1.0f, 0.12f }, "New Game", Look::Title },
@@ -612,22 +600,71 @@ GuiResourceWriter::WriteFixtureSet(const std::string& folder)
         saved &= this->WriteEmpty(folder, name);
     }
     this->Begin(ProgressPage.name);
-    this->AddElements(this->canvas, ProgressPage.elements, vector2(1.0f, 1.0f));
+    this->AddElements(this->canvas, ProgressPage.elements, OnParent);
     saved &= this->Save(folder);
-    for (const Page& page : Pages)
+    for (const char* suffix : { "", "_43" })
     {
-        for (const char* suffix : { "", "_43" })
+        for (const Page& page : Pages)
         {
             this->Begin((std::string(page.name) + suffix).c_str());
             if (IsOverlayPage(page.name))
             {
                 this->canvas->SetBoolAttr("olGuiClickThrough", true);
             }
-            this->AddElements(this->canvas, page.elements, vector2(1.0f, 1.0f));
+            this->AddElements(this->canvas, page.elements, OnParent);
+            saved &= this->Save(folder);
+        }
+        for (const ColumnMenu& menu : ColumnMenus)
+        {
+            this->Begin((std::string(menu.name) + suffix).c_str());
+            this->AddColumnMenu(menu);
+            saved &= this->Save(folder);
+        }
+        for (int page = 0; page < NumHowToPages; page++)
+        {
+            this->Begin(("menu_howto" + std::to_string(page) + suffix).c_str());
+            this->AddHowToPage(page);
             saved &= this->Save(folder);
         }
     }
     return saved;
+}
+
+void
+GuiResourceWriter::AddColumnMenu(const ColumnMenu& menu)
+{
+    this->AddElements(this->canvas,
+                      { { "MenuPanel", "Label", ColumnPanel, nullptr, Look::Panel },
+                        { "MenuTitle", "TextLabel", ColumnTitle, menu.title, Look::Title } },
+                      OnParent);
+    for (size_t row = 0; row < std::size(menu.buttons); row++)
+    {
+        const auto& [name, caption] = menu.buttons[row];
+        const Box box = { 0.0f, ColumnTop - ColumnStep * (float)row, MenuButtonW, ButtonH };
+        this->AddElements(this->canvas, { { name, "Button", box, caption } }, OnParent);
+    }
+}
+
+void
+GuiResourceWriter::AddHowToPage(int page)
+{
+    const std::string title =
+        "How to Play (" + std::to_string(page + 1) + "/" + std::to_string(NumHowToPages) + ")";
+    this->AddElements(this->canvas,
+                      { { "MenuTitle", "TextLabel", { 0.0f, 1.32f, 1.2f, 0.12f }, title.c_str(), Look::Outlined },
+                        { "Video", "Label", VideoBox, nullptr, Look::Picture, nullptr, VideoTexture },
+                        { "BackToMenu", "Button", { 0.0f, BottomRow, 0.35f, ButtonH }, "Back" } },
+                      OnParent);
+    if (page > 0)
+    {
+        this->AddElements(this->canvas, { { "Previous", "Button", { -1.3f, BottomRow, 0.35f, ButtonH }, "Previous" } },
+                          OnParent);
+    }
+    if ((page + 1) < NumHowToPages)
+    {
+        this->AddElements(this->canvas, { { "Next", "Button", { 1.3f, BottomRow, 0.35f, ButtonH }, "Next" } },
+                          OnParent);
+    }
 }
 
 void
@@ -691,7 +728,7 @@ GuiResourceWriter::AddFixtureElement(nTransformNode* parent, const PageElement& 
         node->SetBoolAttr("olGuiMapping", false);
     }
     this->AddElements(node, ElementsOf(Parts, std::size(Parts), element.kind), halfSize);
-    this->AddElements(node, ElementsOf(Containers, std::size(Containers), element.name), vector2(1.0f, 1.0f));
+    this->AddElements(node, ElementsOf(Containers, std::size(Containers), element.name), OnParent);
     if (0 == strcmp(element.name, "Frame_AllPlayers"))
     {
         this->AddPlayerFrames(node, halfSize);
@@ -722,7 +759,7 @@ GuiResourceWriter::AddPlayerFrames(nTransformNode* node, const vector2& halfSize
                                                            PlayerRowHalfHeight }, nullptr, Look::Row };
         nTransformNode* frame = this->AddFixtureElement(node, row, vector2(row.box.x, row.box.y),
                                                         vector2(row.box.w, row.box.h));
-        this->AddElements(frame, ElementsOf(Containers, std::size(Containers), "Frame_Player"), vector2(1.0f, 1.0f));
+        this->AddElements(frame, ElementsOf(Containers, std::size(Containers), "Frame_Player"), OnParent);
     }
 }
 

@@ -36,6 +36,7 @@ class nTransformNode;
 
 namespace Tools
 {
+struct ColumnMenu;
 struct LookStyle;
 struct PageElement;
 
@@ -78,6 +79,10 @@ private:
                                       const vector2& halfSize);
     /// the click-through text label "Caption" over an element's box, showing a text in a look's text style
     void AddCaption(nTransformNode* node, const char* text, const LookStyle& style, const vector2& halfSize);
+    /// a column menu's panel, title and buttons on the canvas
+    void AddColumnMenu(const ColumnMenu& menu);
+    /// a how-to page's title, video and buttons on the canvas
+    void AddHowToPage(int page);
     /// the lobby's player frames, one under another from the top of their container
     void AddPlayerFrames(nTransformNode* node, const vector2& halfSize);
     /// a resource with nothing but its canvas
