@@ -688,7 +688,8 @@ TEST_F(DemoDataTest, GuiPagesKeepTheirElementsOnTheCanvasAndTheirControlsApart)
     const std::set<std::string> controls = { "Button", "CheckButton", "TextButton", "TextEntry", "HSlider", "VSlider" };
     const float edge = 0.001f;
     std::vector<std::string> pages;
-    for (const auto& entry : std::filesystem::directory_iterator(nFileServer2::Instance()->ManglePath("gfxlib:gui").Get()))
+    const std::string folder = nFileServer2::Instance()->ManglePath("gfxlib:gui").Get();
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
     {
         if (entry.path().extension() == ".hx2")
         {
@@ -717,7 +718,8 @@ TEST_F(DemoDataTest, GuiPagesKeepTheirElementsOnTheCanvasAndTheirControlsApart)
             {
                 if (controls.count(boxes[a].kind) && controls.count(boxes[b].kind))
                 {
-                    EXPECT_FALSE(Overlap(boxes[a], boxes[b])) << page << ": " << boxes[a].path << " and " << boxes[b].path;
+                    EXPECT_FALSE(Overlap(boxes[a], boxes[b]))
+                        << page << ": " << boxes[a].path << " and " << boxes[b].path;
                 }
             }
         }

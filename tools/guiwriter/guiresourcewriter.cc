@@ -80,7 +80,8 @@ struct PageElement
     const char* texture = nullptr;
 };
 
-/// a page of named buttons with their captions in a column under a title: the main menu, the options and the in-match menu
+/// a page of named buttons with their captions in a column under a title: the main menu, the options and the
+/// in-match menu
 struct ColumnMenu
 {
     const char* name;
@@ -304,7 +305,8 @@ const Page Pages[] = {
       { { "TimeName", "TextLabel", { -1.6f, 1.4f, 0.35f, 0.06f }, "Time left", Look::Outlined },
         { "TimeLabel", "TextLabel", { -1.6f, 1.22f, 0.35f, 0.1f }, nullptr, Look::Outlined },
         { "MessageIcon", "Label", { 0.0f, 1.32f, 0.95f, 0.1f }, "Click the ground to place your towers", Look::Notice },
-        { "WaitingForOtherPlayers", "Label", { 0.0f, 1.1f, 0.95f, 0.1f }, "Waiting for the other players", Look::Notice },
+        { "WaitingForOtherPlayers", "Label", { 0.0f, 1.1f, 0.95f, 0.1f }, "Waiting for the other players",
+          Look::Notice },
         { "ReadyButton", "Button", { 1.55f, BottomRow, 0.35f, ButtonH }, "Ready", Look::Kind, "Ready" },
         { "TowersLeftName", "TextLabel", { 1.6f, 1.4f, 0.35f, 0.06f }, "Towers left", Look::Outlined },
         { "TowersLeftLabel", "TextLabel", { 1.6f, 1.22f, 0.35f, 0.1f }, nullptr, Look::Outlined } } },
@@ -688,7 +690,8 @@ GuiResourceWriter::AddFixtureElement(nTransformNode* parent, const PageElement& 
     const Look look = (Look::Kind == element.look) ? KindLook(kind) : element.look;
     const LookStyle& style = LookStyles[(int)look];
     this->AddStates(node, element.texture ? element.texture : ElementTexture, style, halfSize,
-                    text ? GuiTextShader : GuiShader, kind == "TextLabel", RenderPriority(DepthOf(node, this->root), look));
+                    text ? GuiTextShader : GuiShader, kind == "TextLabel",
+                    RenderPriority(DepthOf(node, this->root), look));
     if (text)
     {
         SetTextAttrs(node, element.text, style);
@@ -782,7 +785,8 @@ GuiResourceWriter::AddStates(nTransformNode* node, const char* texture, const Lo
     for (size_t state = 0; state < states; state++)
     {
         this->kernel->PushCwd(node);
-        nTransformNode* stateNode = static_cast<nTransformNode*>(this->kernel->New("ntransformnode", StateNodes[state]));
+        nTransformNode* stateNode =
+            static_cast<nTransformNode*>(this->kernel->New("ntransformnode", StateNodes[state]));
         // the unit quad scaled to the element's box
         stateNode->SetScale(vector3(halfSize.x, halfSize.y, 1.0f));
         this->kernel->PushCwd(stateNode);

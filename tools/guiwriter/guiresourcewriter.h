@@ -21,8 +21,9 @@
 //  "textures:system/white.dds" tinted by the look (the start page's title
 //  (1, 0.8, 0.2)), the how-to pages' "Video" element
 //  "textures:gui/howto_video.dds" through "gfxlib:gui/guivideoquad.nvx2",
-//  the part of that surface the videos fill. The overlay pages keep the middle of the
-//  view free but for the crosshair.
+//  the part of that surface the videos fill. Looks draw in container order
+//  (render priorities). The overlay pages keep the middle of the view free
+//  but for the crosshair.
 //------------------------------------------------------------------------------
 #include "mathlib/vector2.h"
 #include "mathlib/vector4.h"
