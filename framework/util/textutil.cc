@@ -156,12 +156,13 @@ TextUtil::TagLengthAt(const nString& source, int pos, int end)
     {
         return 8;
     }
-    const char style = source[pos + 1];
+    // a '<' near the end of the text starts no tag: nothing past the end is read
+    const char style = ((pos + 1) < end) ? source[pos + 1] : '\0';
     if (((pos + 2) < end) && (('i' == style) || ('b' == style)) && ('>' == source[pos + 2]))
     {
         return 3;
     }
-    const char closed = source[pos + 2];
+    const char closed = ((pos + 2) < end) ? source[pos + 2] : '\0';
     if (((pos + 3) < end) && ('/' == style) && (('i' == closed) || ('b' == closed)) && ('>' == source[pos + 3]))
     {
         return 4;

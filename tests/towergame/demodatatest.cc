@@ -90,6 +90,42 @@ FindPath(nRoot* node, const std::string& path)
     return node;
 }
 
+/// a GUI element's box on its page's canvas
+struct PageBox
+{
+    std::string path;
+    std::string kind;
+    float x0, y0, x1, y1;
+};
+
+/// the boxes of the GUI elements below a node whose centre lies at an offset on the canvas
+void
+CollectBoxes(nRoot* node, const std::string& path, const vector2& offset, std::vector<PageBox>& boxes)
+{
+    for (nRoot* child = node->GetHead(); child; child = child->GetSucc())
+    {
+        nSceneNode* element = static_cast<nSceneNode*>(child);
+        if (!child->IsA(nKernelServer::Instance()->FindClass("ntransformnode")) || !element->HasAttr("olGui"))
+        {
+            continue;
+        }
+        nTransformNode* transform = static_cast<nTransformNode*>(child);
+        const vector2 centre = offset + vector2(transform->GetPosition().x, transform->GetPosition().y);
+        const vector3 half = transform->GetLocalBox().Extents();
+        const std::string childPath = path + "/" + child->GetName();
+        boxes.push_back({ childPath, element->GetStringAttr("olGuiType").Get(), centre.x - half.x, centre.y - half.y,
+                          centre.x + half.x, centre.y + half.y });
+        CollectBoxes(child, childPath, centre, boxes);
+    }
+}
+
+/// true when two boxes share more than a border
+bool
+Overlap(const PageBox& a, const PageBox& b)
+{
+    return (a.x0 < b.x1) && (b.x0 < a.x1) && (a.y0 < b.y1) && (b.y0 < a.y1);
+}
+
 /// write the set into a folder with the generator, options after the folders; its exit status
 int
 Generate(const std::filesystem::path& folder, const std::string& options = "")
@@ -690,6 +726,92 @@ TEST_F(DemoDataTest, GuiPagesHoldTheirElementsAndRaiseTheirEvents)
     }
 }
 
+TEST_F(DemoDataTest, GuiPagesKeepTheirElementsOnTheCanvasAndTheirControlsApart)
+{
+    const std::set<std::string> controls = { "Button", "CheckButton", "TextButton", "TextEntry", "HSlider", "VSlider" };
+    const float edge = 0.001f;
+    std::vector<std::string> pages;
+    const std::string folder = nFileServer2::Instance()->ManglePath("gfxlib:gui").Get();
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        if (entry.path().extension() == ".hx2")
+        {
+            pages.push_back("gui/" + entry.path().stem().string());
+        }
+    }
+    ASSERT_GT(pages.size(), 30u);
+    for (const std::string& page : pages)
+    {
+        nRoot* root = this->LoadScene(page);
+        ASSERT_NE(root, nullptr) << page;
+        nRoot* canvas = root->Find("canvas");
+        ASSERT_NE(canvas, nullptr) << page;
+        std::vector<PageBox> boxes;
+        CollectBoxes(canvas, "canvas", vector2(0.0f, 0.0f), boxes);
+        for (const PageBox& box : boxes)
+        {
+            EXPECT_TRUE((box.x0 >= -2.0f - edge) && (box.x1 <= 2.0f + edge) && (box.y0 >= -1.5f - edge) &&
+                        (box.y1 <= 1.5f + edge))
+                << page << " " << box.path << " leaves the canvas";
+            EXPECT_TRUE((box.x1 > box.x0) && (box.y1 > box.y0)) << page << " " << box.path;
+        }
+        for (size_t a = 0; a < boxes.size(); a++)
+        {
+            for (size_t b = a + 1; b < boxes.size(); b++)
+            {
+                if (controls.count(boxes[a].kind) && controls.count(boxes[b].kind))
+                {
+                    EXPECT_FALSE(Overlap(boxes[a], boxes[b]))
+                        << page << ": " << boxes[a].path << " and " << boxes[b].path;
+                }
+            }
+        }
+        // a push button says what it does
+        for (const PageBox& box : boxes)
+        {
+            if (box.kind == "Button")
+            {
+                nSceneNode* caption = static_cast<nSceneNode*>(FindPath(root, box.path + "/Caption"));
+                ASSERT_NE(caption, nullptr) << page << " " << box.path;
+                EXPECT_FALSE(caption->GetStringAttr("olGuiText").IsEmpty()) << page << " " << box.path;
+                EXPECT_TRUE(caption->GetBoolAttr("olGuiClickThrough")) << page << " " << box.path;
+            }
+        }
+        root->Release();
+    }
+}
+
+TEST_F(DemoDataTest, OverlayPagesLeaveTheMiddleOfTheViewToTheGame)
+{
+    // the middle half of the view in each direction: only the crosshair may lie there, and it stays small
+    const PageBox middle = { "middle", "", -1.0f, -0.75f, 1.0f, 0.75f };
+    for (const char* page : { "deploy_ui", "tower_ui", "punkoutput" })
+    {
+        for (const char* suffix : { "", "_43" })
+        {
+            const std::string name = std::string("gui/") + page + suffix;
+            nRoot* root = this->LoadScene(name);
+            ASSERT_NE(root, nullptr) << name;
+            nSceneNode* canvas = static_cast<nSceneNode*>(root->Find("canvas"));
+            ASSERT_NE(canvas, nullptr) << name;
+            EXPECT_TRUE(canvas->GetBoolAttr("olGuiClickThrough")) << name;
+            std::vector<PageBox> boxes;
+            CollectBoxes(canvas, "canvas", vector2(0.0f, 0.0f), boxes);
+            for (const PageBox& box : boxes)
+            {
+                if (box.path.rfind("canvas/Crosshair", 0) == 0)
+                {
+                    EXPECT_LE(box.x1 - box.x0, 0.2f) << name;
+                    EXPECT_LE(box.y1 - box.y0, 0.2f) << name;
+                    continue;
+                }
+                EXPECT_FALSE(Overlap(box, middle)) << name << " " << box.path;
+            }
+            root->Release();
+        }
+    }
+}
+
 TEST_F(DemoDataTest, HowToPagesChainFromFirstToLastOverA8R8G8B8VideoSurfaces)
 {
     int pages = 0;
@@ -790,6 +912,98 @@ protected:
         }
     }
 
+    /// a screenshot the program wrote: an uncompressed true-colour TGA
+    struct Screenshot
+    {
+        std::string bytes;
+        unsigned width = 0;
+        unsigned height = 0;
+        unsigned bytesPerPixel = 0;
+        size_t pixels = 0;
+
+        bool IsValid() const
+        {
+            return (bytes.size() > 18) && (2 == bytes[2]) && (bytesPerPixel >= 3) &&
+                   (bytes.size() == pixels + (size_t)width * height * bytesPerPixel);
+        }
+        /// the B, G, R bytes at a screen position (0..1, y down)
+        std::string At(const vector2& p) const
+        {
+            const unsigned column = std::min((unsigned)(p.x * (float)width), width - 1);
+            const unsigned screenRow = std::min((unsigned)(p.y * (float)height), height - 1);
+            const bool topDown = 0 != ((uint8_t)bytes[17] & 0x20);
+            const unsigned row = topDown ? screenRow : height - 1 - screenRow;
+            return bytes.substr(pixels + ((size_t)row * width + column) * bytesPerPixel, 3);
+        }
+    };
+
+    /// a screenshot taken now, read from the one the program writes and then removed
+    Screenshot Shoot() const
+    {
+        TakeScreenshot();
+        Screenshot shot;
+        for (const auto& entry : std::filesystem::directory_iterator(this->documents / "Tarnhold"))
+        {
+            if (entry.path().extension() == ".tga")
+            {
+                EXPECT_TRUE(shot.bytes.empty()) << "a second screenshot " << entry.path();
+                shot.bytes = FileBytes(entry.path());
+                std::filesystem::remove(entry.path());
+            }
+        }
+        if (shot.bytes.size() > 18)
+        {
+            shot.width = (uint8_t)shot.bytes[12] | ((uint8_t)shot.bytes[13] << 8);
+            shot.height = (uint8_t)shot.bytes[14] | ((uint8_t)shot.bytes[15] << 8);
+            shot.bytesPerPixel = (uint8_t)shot.bytes[16] / 8;
+            shot.pixels = 18 + (uint8_t)shot.bytes[0];
+        }
+        return shot;
+    }
+
+    /// a rough brightness of B, G, R bytes
+    static int Luminance(const std::string& bgr)
+    {
+        return ((uint8_t)bgr[0] + 2 * (uint8_t)bgr[1] + (uint8_t)bgr[2]) / 4;
+    }
+
+    /// the open window of a GUI resource, null when none is open
+    static UI::Window* OpenPage(const char* resource)
+    {
+        const Util::Array<Ptr<UI::Window>>& open = UI::Server::Instance()->GetWindows();
+        for (IndexT i = 0; i < open.Size(); i++)
+        {
+            if (open[i]->IsOpen() && (open[i]->GetResource() == resource))
+            {
+                return open[i].get();
+            }
+        }
+        return nullptr;
+    }
+
+    /// leave the splash for the menu's title page with Escape at a stopped clock; the engine time reached
+    double EnterMenu(TarnholdApp& app) const
+    {
+        nTimeServer::Instance()->StopTime();
+        EXPECT_STREQ(app.GetCurrentState().Get(), "GameState_Splash");
+        Input2::InputEvent escape;
+        escape.SetType(Input2::InputEvent::KeyDown);
+        escape.SetKey(Input2::Key::Escape);
+        Input2::InputServer::Instance()->PutEvent(escape);
+        double t = 0.0;
+        for (int frame = 0; (frame < 20) && (app.GetCurrentState() != "GameState_Menu"); frame++)
+        {
+            Frame(app, t += 0.05);
+        }
+        EXPECT_STREQ(app.GetCurrentState().Get(), "GameState_Menu");
+        for (int frame = 0; frame < 5; frame++)
+        {
+            Frame(app, t += 0.05);
+        }
+        EXPECT_STREQ(app.GetCurrentState().Get(), "GameState_Menu");
+        return t;
+    }
+
     DemoProgram program;
     std::filesystem::path documents;
 };
@@ -799,74 +1013,81 @@ TEST_F(DemoProgramTest, TheProgramReachesTheMainMenuAndItsScreenshotShowsTheStar
 {
     TarnholdApp app;
     ASSERT_TRUE(app.Open()) << "the program does not open on the demo data";
-    nTimeServer::Instance()->StopTime();
-    EXPECT_STREQ(app.GetCurrentState().Get(), "GameState_Splash");
-    // Escape leaves the splash for the menu, whose start page opens in its first frame
-    Input2::InputEvent escape;
-    escape.SetType(Input2::InputEvent::KeyDown);
-    escape.SetKey(Input2::Key::Escape);
-    Input2::InputServer::Instance()->PutEvent(escape);
-    double t = 0.0;
-    for (int frame = 0; (frame < 20) && (app.GetCurrentState() != "GameState_Menu"); frame++)
+    this->EnterMenu(app);
+    UI::Window* startPage = OpenPage("gui/start_menu_43");
+    ASSERT_NE(startPage, nullptr);
+    UI::Element* title = startPage->GetCanvas()->FindChildElement("Title");
+    ASSERT_NE(title, nullptr);
+    const rectangle titleRect = title->GetScreenRect();
+
+    const Screenshot shot = this->Shoot();
+    ASSERT_TRUE(shot.IsValid());
+    EXPECT_EQ(shot.width, 320u);
+    EXPECT_EQ(shot.height, 240u);
+    std::set<std::string> colours;
+    for (size_t p = shot.pixels; p < shot.bytes.size(); p += shot.bytesPerPixel)
+    {
+        colours.insert(shot.bytes.substr(p, 3));
+    }
+    // the start screen's ground and towers before the render path's clear colour
+    EXPECT_GT(colours.size(), 2u);
+    // the page's title plate, white tinted (1, 0.8, 0.2), lies over the scene beside its caption: B, G, R 0.2,
+    // 0.8 and 1 of 255
+    const vector2 plate(titleRect.v0.x + 0.05f * titleRect.Width(), titleRect.Midpoint().y);
+    EXPECT_EQ(shot.At(plate), std::string("\x33\xcc\xff", 3)) << TestSupport::ToHex(shot.At(plate).data(), 3);
+    app.SetState("Exit");
+    app.Close();
+}
+
+TEST_F(DemoProgramTest, MainMenuButtonsShowLegibleCaptionsAndLightUpUnderTheMouse)
+{
+    TarnholdApp app;
+    ASSERT_TRUE(app.Open()) << "the program does not open on the demo data";
+    double t = this->EnterMenu(app);
+    // any typed key leaves the title page for the main menu
+    Input2::InputEvent key;
+    key.SetType(Input2::InputEvent::Character);
+    key.SetChar('a');
+    Input2::InputServer::Instance()->PutEvent(key);
+    for (int frame = 0; (frame < 20) && !OpenPage("gui/main_menu_1_43"); frame++)
     {
         Frame(app, t += 0.05);
     }
-    ASSERT_STREQ(app.GetCurrentState().Get(), "GameState_Menu");
+    UI::Window* menu = OpenPage("gui/main_menu_1_43");
+    ASSERT_NE(menu, nullptr);
+    for (int frame = 0; frame < 10; frame++)
+    {
+        Frame(app, t += 0.05);
+    }
+    UI::Element* button = menu->GetCanvas()->FindChildElement("NewGame");
+    ASSERT_NE(button, nullptr);
+    const rectangle r = button->GetScreenRect();
+    const vector2 inside(r.v0.x + 0.04f * r.Width(), r.Midpoint().y);
+
+    const Screenshot normal = this->Shoot();
+    ASSERT_TRUE(normal.IsValid());
+    // the caption's glyphs stand out of the button's face: some pixel in the button's middle row is far brighter
+    const std::string face = normal.At(inside);
+    int brightest = 0;
+    for (float x = r.v0.x; x < r.v1.x; x += 0.5f / (float)normal.width)
+    {
+        const std::string pixel = normal.At(vector2(x, r.Midpoint().y));
+        brightest = std::max(brightest, Luminance(pixel) - Luminance(face));
+    }
+    EXPECT_GT(brightest, 100) << "face " << TestSupport::ToHex(face.data(), 3);
+
+    Input2::InputEvent move;
+    move.SetType(Input2::InputEvent::MouseMove);
+    move.SetRelMousePos(r.Midpoint());
+    Input2::InputServer::Instance()->PutEvent(move);
     for (int frame = 0; frame < 5; frame++)
     {
         Frame(app, t += 0.05);
     }
-    EXPECT_STREQ(app.GetCurrentState().Get(), "GameState_Menu");
-    UI::Window* startPage = nullptr;
-    const Util::Array<Ptr<UI::Window>>& open = UI::Server::Instance()->GetWindows();
-    for (IndexT i = 0; i < open.Size(); i++)
-    {
-        if (open[i]->IsOpen() && (open[i]->GetResource() == "gui/start_menu_43"))
-        {
-            startPage = open[i].get();
-        }
-    }
-    ASSERT_NE(startPage, nullptr);
-    UI::Element* title = startPage->GetCanvas()->FindChildElement("Title");
-    ASSERT_NE(title, nullptr);
-    const vector2 titleCentre = title->GetScreenCenter();
-
-    TakeScreenshot();
-    std::vector<std::filesystem::path> shots;
-    for (const auto& entry : std::filesystem::directory_iterator(this->documents / "Tarnhold"))
-    {
-        if (entry.path().extension() == ".tga")
-        {
-            shots.push_back(entry.path());
-        }
-    }
-    ASSERT_EQ(shots.size(), 1u);
-    const std::string tga = FileBytes(shots[0]);
-    ASSERT_GT(tga.size(), 18u);
-    const unsigned width = (uint8_t)tga[12] | ((uint8_t)tga[13] << 8);
-    const unsigned height = (uint8_t)tga[14] | ((uint8_t)tga[15] << 8);
-    const unsigned bytesPerPixel = (uint8_t)tga[16] / 8;
-    EXPECT_EQ(tga[2], 2) << "uncompressed true colour";
-    EXPECT_EQ(width, 320u);
-    EXPECT_EQ(height, 240u);
-    const size_t pixels = 18 + (uint8_t)tga[0];
-    ASSERT_EQ(tga.size(), pixels + (size_t)width * height * bytesPerPixel);
-    std::set<std::string> colours;
-    for (size_t p = pixels; p < tga.size(); p += bytesPerPixel)
-    {
-        colours.insert(tga.substr(p, 3));
-    }
-    // the start screen's ground and towers before the render path's clear colour
-    EXPECT_GT(colours.size(), 2u) << "first pixel " << TestSupport::ToHex(tga.data() + pixels, bytesPerPixel);
-    // the page's title, white tinted (1, 0.8, 0.2), lies over the scene: B, G, R 0.2, 0.8 and 1 of 255
-    const unsigned column = (unsigned)(titleCentre.x * (float)width);
-    const unsigned screenRow = (unsigned)(titleCentre.y * (float)height);
-    const bool topDown = 0 != ((uint8_t)tga[17] & 0x20);
-    const unsigned row = topDown ? screenRow : height - 1 - screenRow;
-    const std::string titleColour = tga.substr(pixels + ((size_t)row * width + column) * bytesPerPixel, 3);
-    EXPECT_EQ(titleColour, std::string("\x33\xcc\xff", 3))
-        << "at " << column << ", " << screenRow << ": " << TestSupport::ToHex(titleColour.data(), 3);
-
+    const Screenshot over = this->Shoot();
+    ASSERT_TRUE(over.IsValid());
+    EXPECT_GT(Luminance(over.At(inside)), Luminance(face) + 20)
+        << TestSupport::ToHex(over.At(inside).data(), 3) << " against " << TestSupport::ToHex(face.data(), 3);
     app.SetState("Exit");
     app.Close();
 }

@@ -358,6 +358,10 @@ TEST_F(TextUtilTest, ParseMarkupTakesOnlyWholeTagsAndAlwaysEndsWithTheRemainder)
         { "xx<i>", 2, 3, { "<i>", "" } },
         { "abc", 1, 0, { "" } },
         { "<color=#12>", 0, 11, { "<color=#12>" } },
+        // a '<' as the last or last but one character is plain text
+        { "<", 0, 1, { "<" } },
+        { "a<", 0, 2, { "a<" } },
+        { "<b", 0, 2, { "<b" } },
     };
     for (const auto& c : cases)
     {
