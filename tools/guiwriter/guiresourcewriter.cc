@@ -50,6 +50,8 @@ enum class Look
     AmmoEmpty,  // an ammunition kind with no rounds left
     Crosshair,  // the aiming mark
     Digit,      // a big countdown digit
+    Table,      // a column of the score table, showing nothing of its own
+    TableLine,  // a line of a score column: small enough for the widest caption the game writes there
 };
 
 /// the colours of a look's nodes "normal", "pressed", "mouseover" and "disabled", and of its text
@@ -163,8 +165,10 @@ const LookStyle LookStyles[] = {
     /* AmmoEmpty */ { { vector4(0.35f, 0.1f, 0.1f, 0.7f), Clear, Clear, Clear }, 16, vector4(0.7f, 0.6f, 0.6f, 1.0f) },
     /* Crosshair */ { { Clear, Clear, Clear, Clear }, 40, vector4(1.0f, 0.9f, 0.3f, 1.0f) },
     /* Digit */ { { Clear, Clear, Clear, Clear }, 44, vector4(1.0f, 0.35f, 0.2f, 1.0f) },
+    /* Table */ { { Clear, Clear, Clear, Clear }, 16, White },
+    /* TableLine */ { { Clear, Clear, Clear, Clear }, 10, White, true },
 };
-static_assert(std::size(LookStyles) == (size_t)Look::Digit + 1, "a style per look");
+static_assert(std::size(LookStyles) == (size_t)Look::TableLine + 1, "a style per look");
 
 /// a fixture page, written as it stands and as its 4:3 variant
 struct Page
@@ -324,26 +328,16 @@ const Page Pages[] = {
     { "score_gui",
       { { "MenuPanel", "Label", { 0.0f, 0.0f, 1.98f, 1.48f }, nullptr, Look::Panel },
         { "MenuTitle", "TextLabel", { 0.0f, 1.28f, 1.2f, 0.13f }, "Match Results", Look::Title },
-        { "NameName", "TextLabel", { -1.64f, 1.0f, 0.3f, 0.08f }, "Player", Look::Heading },
-        { "ProjFiredName", "TextLabel", { -1.14f, 1.0f, 0.17f, 0.08f }, "Fired", Look::Heading },
-        { "ProjHitName", "TextLabel", { -0.78f, 1.0f, 0.17f, 0.08f }, "Hits", Look::Heading },
-        { "HitPercName", "TextLabel", { -0.42f, 1.0f, 0.17f, 0.08f }, "Hit %", Look::Heading },
-        { "TowersDestName", "TextLabel", { -0.06f, 1.0f, 0.17f, 0.08f }, "Destroyed", Look::Heading },
-        { "TowersLostName", "TextLabel", { 0.3f, 1.0f, 0.17f, 0.08f }, "Lost", Look::Heading },
-        { "DidPunkName", "TextLabel", { 0.66f, 1.0f, 0.17f, 0.08f }, "Punks", Look::Heading },
-        { "GotPunkedName", "TextLabel", { 1.02f, 1.0f, 0.17f, 0.08f }, "Punked", Look::Heading },
-        { "TeamPunkName", "TextLabel", { 1.38f, 1.0f, 0.17f, 0.08f }, "Team", Look::Heading },
-        { "ScoreName", "TextLabel", { 1.74f, 1.0f, 0.17f, 0.08f }, "Score", Look::Heading },
-        { "Name", "TextView", { -1.64f, -0.05f, 0.3f, 0.95f } },
-        { "ProjFired", "TextView", { -1.14f, -0.05f, 0.17f, 0.95f } },
-        { "ProjHit", "TextView", { -0.78f, -0.05f, 0.17f, 0.95f } },
-        { "HitPerc", "TextView", { -0.42f, -0.05f, 0.17f, 0.95f } },
-        { "TowersDest", "TextView", { -0.06f, -0.05f, 0.17f, 0.95f } },
-        { "TowersLost", "TextView", { 0.3f, -0.05f, 0.17f, 0.95f } },
-        { "DidPunk", "TextView", { 0.66f, -0.05f, 0.17f, 0.95f } },
-        { "GotPunked", "TextView", { 1.02f, -0.05f, 0.17f, 0.95f } },
-        { "TeamPunk", "TextView", { 1.38f, -0.05f, 0.17f, 0.95f } },
-        { "Score", "TextView", { 1.74f, -0.05f, 0.17f, 0.95f } },
+        { "Name", "TextView", { -1.72f, 0.05f, 0.22f, 1.0f }, nullptr, Look::Table },
+        { "ProjFired", "TextView", { -1.31f, 0.05f, 0.19f, 1.0f }, nullptr, Look::Table },
+        { "ProjHit", "TextView", { -0.925f, 0.05f, 0.19f, 1.0f }, nullptr, Look::Table },
+        { "HitPerc", "TextView", { -0.54f, 0.05f, 0.19f, 1.0f }, nullptr, Look::Table },
+        { "TowersDest", "TextView", { -0.155f, 0.05f, 0.19f, 1.0f }, nullptr, Look::Table },
+        { "TowersLost", "TextView", { 0.23f, 0.05f, 0.19f, 1.0f }, nullptr, Look::Table },
+        { "DidPunk", "TextView", { 0.615f, 0.05f, 0.19f, 1.0f }, nullptr, Look::Table },
+        { "GotPunked", "TextView", { 1.0f, 0.05f, 0.19f, 1.0f }, nullptr, Look::Table },
+        { "TeamPunk", "TextView", { 1.385f, 0.05f, 0.19f, 1.0f }, nullptr, Look::Table },
+        { "Score", "TextView", { 1.77f, 0.05f, 0.19f, 1.0f }, nullptr, Look::Table },
         { "TextButton", "TextButton", { 1.45f, BottomRow, 0.4f, ButtonH }, "Next", Look::Button, "Next" },
         { "BackToMenu", "Button", { -1.45f, BottomRow, 0.4f, ButtonH }, "Back to Menu" } } },
     { "tower_ui",
@@ -430,6 +424,11 @@ const Container Parts[] = {
       { { "slider", "VSlider", { 0.94f, 0.0f, 0.05f, 0.98f }, nullptr, Look::Hidden },
         { "area", "Label", { -0.05f, 0.0f, 0.93f, 0.98f }, nullptr, Look::View },
         { "line", "TextLabel", { -0.05f, 0.0f, 0.9f, 0.08f }, nullptr, Look::Line } } },
+    // a score column: its lines take its whole width (a caption that wraps would push its values below their row)
+    { "TableView",
+      { { "slider", "VSlider", { 0.99f, 0.0f, 0.01f, 0.98f }, nullptr, Look::Hidden },
+        { "area", "Label", { 0.0f, 0.0f, 0.98f, 0.98f }, nullptr, Look::View },
+        { "line", "TextLabel", { 0.0f, 0.0f, 0.98f, 0.05f }, nullptr, Look::TableLine } } },
 };
 /// the player frames of "Frame_AllPlayers", one per team colour, one under another from its top
 const int NumPlayerFrames = 8;
@@ -730,7 +729,8 @@ GuiResourceWriter::AddFixtureElement(nTransformNode* parent, const PageElement& 
         node->SetBoolAttr("olGuiTextPanning", false);
         node->SetBoolAttr("olGuiMapping", false);
     }
-    this->AddElements(node, ElementsOf(Parts, std::size(Parts), element.kind), halfSize);
+    const char* parts = (Look::Table == look) ? "TableView" : element.kind;
+    this->AddElements(node, ElementsOf(Parts, std::size(Parts), parts), halfSize);
     this->AddElements(node, ElementsOf(Containers, std::size(Containers), element.name), OnParent);
     if (0 == strcmp(element.name, "Frame_AllPlayers"))
     {
