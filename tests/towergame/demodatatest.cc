@@ -53,6 +53,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <gtest/gtest.h>
@@ -702,6 +703,16 @@ TEST_F(DemoDataTest, GuiPagesHoldTheirElementsAndRaiseTheirEvents)
             if (e.event)
             {
                 EXPECT_EQ(std::string(element->GetStringAttr("olGuiEvent").Get()), e.event) << page;
+            }
+            if (0 == strcmp(e.element, "TextButton"))
+            {
+                // a text button lays its text into its looks' boxes: an empty box gives a one-texel text picture
+                for (const char* look : { "normal", "pressed", "mouseover", "disabled" })
+                {
+                    nTransformNode* node = static_cast<nTransformNode*>(element->Find(look));
+                    ASSERT_NE(node, nullptr) << page << " " << look;
+                    EXPECT_GT(node->GetLocalBox().Size().x * node->GetLocalBox().Size().y, 0.0f) << page << " " << look;
+                }
             }
             root->Release();
         }

@@ -787,8 +787,9 @@ GuiResourceWriter::AddStates(nTransformNode* node, const char* texture, const Lo
         this->kernel->PushCwd(node);
         nTransformNode* stateNode =
             static_cast<nTransformNode*>(this->kernel->New("ntransformnode", StateNodes[state]));
-        // the unit quad scaled to the element's box
+        // the unit quad scaled to the element's box; a text button lays its text into its look's box
         stateNode->SetScale(vector3(halfSize.x, halfSize.y, 1.0f));
+        stateNode->SetLocalBox(bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(1.0f, 1.0f, 0.0f)));
         this->kernel->PushCwd(stateNode);
         nShapeNode* shape = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "shape"));
         shape->SetMesh((0 == strcmp(texture, VideoTexture)) ? VideoQuadMesh : QuadMesh);
