@@ -3,7 +3,12 @@
 //------------------------------------------------------------------------------
 #include "textures.h"
 #include "gfx/image/ddswriter.h"
+#include "net/teamcolors.h"
 #include "textfile.h"
+
+#include <cmath>
+#include <iterator>
+#include <string>
 
 namespace DemoData
 {
@@ -11,6 +16,13 @@ namespace
 {
 /// the cursor pictures' edge
 const uint32_t CursorSize = 32;
+
+/// a colour component of 0 to 1 as a byte
+uint8_t
+Byte(float component)
+{
+    return (uint8_t)std::lround(component * 255.0f);
+}
 } // namespace
 
 const std::vector<Textures::Colour>&
@@ -19,10 +31,6 @@ Textures::Colours()
     static const std::vector<Colour> colours = {
         { "red", 40, 40, 200 },   { "green", 40, 180, 40 }, { "grey", 128, 128, 128 }, { "ground", 60, 110, 80 },
         { "water", 160, 90, 30 }, { "wood", 40, 90, 140 },  { "dark", 30, 30, 30 },    { "glow", 80, 220, 250 },
-        // the team colours 0 (none) to 8, as the game tints its players
-        { "team_0", 155, 155, 155 }, { "team_1", 80, 149, 242 }, { "team_2", 77, 185, 139 },
-        { "team_3", 196, 126, 49 },  { "team_4", 65, 60, 183 },  { "team_5", 152, 91, 129 },
-        { "team_6", 119, 229, 241 }, { "team_7", 179, 120, 255 }, { "team_8", 188, 229, 108 },
     };
     return colours;
 }
@@ -38,6 +46,13 @@ Textures::Write(const std::filesystem::path& texturesFolder)
     {
         written = written && WriteFile(texturesFolder / "demo" / (std::string(colour.name) + ".dds"),
                                        Plain(4, colour.b, colour.g, colour.r, 255));
+    }
+    // "team_<index>": the colours the game tints its players with
+    for (size_t i = 0; i < std::size(TeamColors); i++)
+    {
+        const vector4& c = TeamColors[i];
+        written = written && WriteFile(texturesFolder / "demo" / ("team_" + std::to_string(i) + ".dds"),
+                                       Plain(4, Byte(c.z), Byte(c.y), Byte(c.x), 255));
     }
     return written;
 }

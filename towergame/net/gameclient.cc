@@ -22,6 +22,7 @@
 #include "net/netconnection.h"
 #include "net/netmessages.h"
 #include "net/netrecordcheck.h"
+#include "net/teamcolors.h"
 #include "properties/ammolevels.h"
 #include "properties/obstacleproperty.h"
 #include "properties/occupied.h"
@@ -147,15 +148,10 @@ GameClient::GameClient() :
     hosting(false),
     battleStarted(false)
 {
-    this->teamColors.Append(vector4(0.607f, 0.607f, 0.607f, 1.0f));
-    this->teamColors.Append(vector4(0.949f, 0.584f, 0.313f, 1.0f));
-    this->teamColors.Append(vector4(0.545f, 0.725f, 0.301f, 1.0f));
-    this->teamColors.Append(vector4(0.192f, 0.494f, 0.768f, 1.0f));
-    this->teamColors.Append(vector4(0.717f, 0.235f, 0.254f, 1.0f));
-    this->teamColors.Append(vector4(0.505f, 0.356f, 0.596f, 1.0f));
-    this->teamColors.Append(vector4(0.945f, 0.898f, 0.466f, 1.0f));
-    this->teamColors.Append(vector4(1.0f, 0.47f, 0.701f, 1.0f));
-    this->teamColors.Append(vector4(0.423f, 0.898f, 0.737f, 1.0f));
+    for (const vector4& color : TeamColors)
+    {
+        this->teamColors.Append(color);
+    }
     this->CreateNameFont();
     this->levelList.Append("nightlevel");
     this->levelList.Append("level01");
