@@ -37,7 +37,7 @@ struct KernelSetup
             kernel->New("nroot", path);
             paths.push_back(path);
         }
-        file = dir + "/tree.n2";
+        file = dir + "/tree.hx2";
         tree->SaveAs(file.c_str());
     }
 

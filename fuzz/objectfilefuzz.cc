@@ -91,7 +91,7 @@ LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         return 0;
     }
-    const std::string path = FuzzFolder::WriteFile("object.n2", bytes, file.size());
+    const std::string path = FuzzFolder::WriteFile("object.hx2", bytes, file.size());
     kernel->SetCwd(root);
     kernel->Load(path.c_str());
     kernel->SetCwd(root);

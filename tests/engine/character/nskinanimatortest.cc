@@ -172,7 +172,7 @@ TEST_F(SkinAnimatorTest, SavedCommandsLoadBackTheJointsAndClips)
 {
     nSkinAnimator* animator = this->NewAnimator("/skin");
     animator->SetAnimEnabled(false);
-    const std::string decoded = this->SaveAndDecodeWith(animator, "skin.n2", SkinAnimatorFormats);
+    const std::string decoded = this->SaveAndDecodeWith(animator, "skin.hx2", SkinAnimatorFormats);
     const std::string expected = "SANM " + this->animFile + "\n"
                                  "BJNT 2\n"
                                  "SJNT 0 -1 0 0 0 0 0 0 1 1 1 1 root\n"
@@ -184,7 +184,7 @@ TEST_F(SkinAnimatorTest, SavedCommandsLoadBackTheJointsAndClips)
                                  "EDCL\n";
     EXPECT_NE(decoded.find(expected), std::string::npos) << decoded;
 
-    nSkinAnimator* loaded = static_cast<nSkinAnimator*>(this->kernel->LoadNamed(this->TempPath("skin.n2").c_str(), "copy"));
+    nSkinAnimator* loaded = static_cast<nSkinAnimator*>(this->kernel->LoadNamed(this->TempPath("skin.hx2").c_str(), "copy"));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->GetAnim(), nString(this->animFile.c_str()));
     EXPECT_EQ(this->Run(loaded, "getjoint", { 1 }), "0 0 1 0 0 0 0 1 1 1 1 child");
@@ -198,11 +198,11 @@ TEST_F(SkinAnimatorTest, AnimatorWithoutJointsOrClipsSavesNeitherBlockAndLoadsBa
 {
     nSkinAnimator* animator = this->New<nSkinAnimator>("nskinanimator", "/skin");
     animator->BeginClips(0);
-    const std::string decoded = this->SaveAndDecodeWith(animator, "empty.n2", SkinAnimatorFormats);
+    const std::string decoded = this->SaveAndDecodeWith(animator, "empty.hx2", SkinAnimatorFormats);
     EXPECT_NE(decoded.find("SANM \n"), std::string::npos) << decoded;
     EXPECT_EQ(decoded.find("BJNT"), std::string::npos) << decoded;
     EXPECT_EQ(decoded.find("BGCL"), std::string::npos) << decoded;
-    nSkinAnimator* loaded = static_cast<nSkinAnimator*>(this->kernel->LoadNamed(this->TempPath("empty.n2").c_str(), "copy"));
+    nSkinAnimator* loaded = static_cast<nSkinAnimator*>(this->kernel->LoadNamed(this->TempPath("empty.hx2").c_str(), "copy"));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->GetNumJoints(), 0);
     loaded->Release();
@@ -327,7 +327,7 @@ TEST_F(SkinAnimatorTest, VariationIsBuiltFromTheGroupOfItsIndexAndSavesItsOwnGro
     }
     EXPECT_EQ(animator->GetVariationIndex("tall"), 2);
     EXPECT_EQ(animator->GetVariationIndex("none"), -1);
-    const std::string decoded = this->SaveAndDecodeWith(animator, "var.n2", SkinAnimatorFormats);
+    const std::string decoded = this->SaveAndDecodeWith(animator, "var.hx2", SkinAnimatorFormats);
     EXPECT_NE(decoded.find("SVRT " + this->TempPath("three-groups.nax2") + "\nBGVT 3\nSTVT 0 5 thin\nSTVT 1 1 wide\n"
                            "STVT 2 0 tall\nEDVT\n"),
               std::string::npos)

@@ -249,7 +249,7 @@ TEST_F(SkinShapeNodeTest, SavedFragmentsPadTheLastJointGroupAndLoadBack)
     static_cast<nCharacter3SkinShapeNode*>(node)->SetSkinCategory("cloth");
     node->SetNeedsVertexShader(false);
     EXPECT_EQ(node->GetMeshUsage(), 129);
-    const std::string decoded = this->SaveAndDecodeWith(node, "skin.n2", SkinNodeFormats);
+    const std::string decoded = this->SaveAndDecodeWith(node, "skin.hx2", SkinNodeFormats);
     const std::string expected = "SSKA ../skinanimator\n"
                                  "BGFR 2\n"
                                  "SFGI 0 3\n"
@@ -262,7 +262,7 @@ TEST_F(SkinShapeNodeTest, SavedFragmentsPadTheLastJointGroupAndLoadBack)
                                  "SSCT cloth\n";
     EXPECT_NE(decoded.find(expected), std::string::npos) << decoded;
 
-    auto* loaded = static_cast<nCharacter3SkinShapeNode*>(this->kernel->LoadNamed(this->TempPath("skin.n2").c_str(), "copy"));
+    auto* loaded = static_cast<nCharacter3SkinShapeNode*>(this->kernel->LoadNamed(this->TempPath("skin.hx2").c_str(), "copy"));
     ASSERT_NE(loaded, nullptr);
     EXPECT_STREQ(loaded->GetSkinAnimator(), "../skinanimator");
     ASSERT_EQ(loaded->GetNumFragments(), 2);
@@ -278,7 +278,7 @@ TEST_F(SkinShapeNodeTest, SavedFragmentsPadTheLastJointGroupAndLoadBack)
 
     // no fragments and no category: the skin animator's path is the last command
     nSkinShapeNode* bare = this->New<nSkinShapeNode>("ncharacter3skinshapenode", "/bare");
-    const std::string bareDecoded = this->SaveAndDecodeWith(bare, "bare.n2", SkinNodeFormats);
+    const std::string bareDecoded = this->SaveAndDecodeWith(bare, "bare.hx2", SkinNodeFormats);
     EXPECT_EQ(bareDecoded.substr(bareDecoded.rfind("SSKA")), "SSKA \n") << bareDecoded;
 }
 TEST_F(SkinShapeNodeTest, SkinCategoryTexturesOfTheCharacterSetReplaceTheNodesOwn)

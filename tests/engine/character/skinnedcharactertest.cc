@@ -29,9 +29,9 @@ protected:
         TestSupport::RunCommand("python3 " NAX2_WRITER " " + this->tempDir + " three-groups", &status);
         ASSERT_EQ(status, 0);
         this->mesh = this->SkinnedMesh();
-        this->SaveCharacter(this->TempPath("char.n2"));
+        this->SaveCharacter(this->TempPath("char.hx2"));
         this->kernel->PushCwd(this->root);
-        this->node = static_cast<nCharacter3Node*>(this->kernel->Load(this->TempPath("char.n2").c_str()));
+        this->node = static_cast<nCharacter3Node*>(this->kernel->Load(this->TempPath("char.hx2").c_str()));
         this->kernel->PopCwd();
         ASSERT_NE(this->node, nullptr);
         this->Shape("body")->SetMeshObject(this->mesh);

@@ -335,7 +335,7 @@ TEST_F(ClassPackageTest, SceneTreeSavesAndLoadsWithItsClasses)
         this->kernel->New(className.c_str(), path.c_str());
     }
     nRoot* model = this->kernel->Lookup("/model");
-    std::string file = this->TempPath("model.n2");
+    std::string file = this->TempPath("model.hx2");
     ASSERT_TRUE(model->SaveAs(file.c_str()));
     model->Release();
     ASSERT_EQ(this->kernel->Lookup("/model"), nullptr);

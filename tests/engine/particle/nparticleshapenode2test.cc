@@ -302,7 +302,7 @@ TEST_F(ParticleShapeNodeTest, ADefaultNodeSavesEveryCommandInSaveOrder)
         "SRMX 0", "SGRV -9.8100004", "SPST 0", "STTX 0", "SSTS 0", "SCVR 0", "SCVS 0", "SCVT 0", "SPCT 0", "SCVU 0",
         "SSDT 0", "SVAF 0", "STDL 0",
     };
-    const std::string decoded = this->SaveAndDecodeWith(node, "default.n2", ParticleFormats);
+    const std::string decoded = this->SaveAndDecodeWith(node, "default.hx2", ParticleFormats);
     EXPECT_EQ(LastLines(decoded, 34)[0].substr(0, 4), "SNVS") << decoded;
     EXPECT_EQ(LastLines(decoded, 33), expected) << decoded;
     node->Release();
@@ -352,10 +352,10 @@ TEST_F(ParticleShapeNodeTest, SavingAndLoadingKeepsEverySettingButTheInvisibleFl
     rgb.push_back(0.3f);
     rgb.push_back(0.7f);
     this->Run(node, "setparticlergb", rgb);
-    ASSERT_TRUE(node->SaveAs(this->TempPath("saved.n2").c_str()));
+    ASSERT_TRUE(node->SaveAs(this->TempPath("saved.hx2").c_str()));
     node->Release();
 
-    nParticleShapeNode2* loaded = static_cast<nParticleShapeNode2*>(this->kernel->Load(this->TempPath("saved.n2").c_str()));
+    nParticleShapeNode2* loaded = static_cast<nParticleShapeNode2*>(this->kernel->Load(this->TempPath("saved.hx2").c_str()));
     ASSERT_NE(loaded, nullptr);
     EXPECT_FALSE(loaded->GetInvisible());
     EXPECT_EQ(loaded->GetEmissionDuration(), 3.0f);

@@ -378,7 +378,7 @@ TEST_F(ParticleSkinShapeNodeTest, TheCommandsAreThePlainNodesWithoutTheVelocityI
         "\"SCVR\": \"f\", \"SCVS\": \"f\", \"SCVT\": \"f\", \"SCVU\": \"b\", **{t: 8 * \"f\" + \"i\" for t in "
         "[\"SCVA\", \"SCVB\", \"SCVD\", \"SCVE\", \"SCVF\", \"SCVH\", \"SCVJ\", \"SCVL\", \"STMM\", \"SCVM\","
         "\"SCVN\", \"SCVQ\"]}";
-    const std::string decoded = this->SaveAndDecodeWith(node, "skin.n2", formats);
+    const std::string decoded = this->SaveAndDecodeWith(node, "skin.hx2", formats);
     EXPECT_EQ(LastLines(decoded, 33), expected) << decoded;
 
     // loading the file back restores the curve through the shared handlers

@@ -85,9 +85,9 @@ TEST_F(ParticleScenePixelTest, AnEffectLoadedFromItsObjectFileRendersAsItsCurves
     this->Run(effect, "setparticlesize", Constant(0.5f));
     this->Run(effect, "setparticlealpha", Constant(1.0f));
     this->Run(effect, "setparticlergb", { 1.0f, 0.5f, 0.25f, 1.0f, 0.5f, 0.25f, 1.0f, 0.5f, 0.25f, 1.0f, 0.5f, 0.25f, 0.2f, 0.8f });
-    ASSERT_TRUE(this->root->SaveAs(this->TempPath("effect.n2").c_str()));
+    ASSERT_TRUE(this->root->SaveAs(this->TempPath("effect.hx2").c_str()));
     this->root->Release();
-    this->root = static_cast<nTransformNode*>(this->kernel->Load(this->TempPath("effect.n2").c_str()));
+    this->root = static_cast<nTransformNode*>(this->kernel->Load(this->TempPath("effect.hx2").c_str()));
     ASSERT_NE(this->root, nullptr);
 
     nRenderContext* context = this->Context(this->root);

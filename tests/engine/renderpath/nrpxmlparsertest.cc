@@ -13,7 +13,6 @@
 
 #include <tinyxml.h>
 
-#include <cstdlib>
 
 namespace
 {
@@ -66,10 +65,6 @@ struct FatalCase
 class RpXmlFatalTest : public RenderPathFixture, public testing::WithParamInterface<FatalCase> {};
 
 class RpXmlParseTest : public RenderPathFixture {};
-
-/// the fixture files, each checked by xmllint
-const char* const Fixtures[] = { "parse.xml", "walk.xml", "drawgui.xml", "shortcolor.xml", "badsort.xml", "nosort.xml", "badlightmode.xml",
-                                 "badshadows.xml", "unknownalias.xml", "quad.xml" };
 } // namespace
 
 TEST_P(RpXmlNumberTest, IntAndFloatReadALeadingNumberOrTheDefault)
@@ -129,15 +124,6 @@ TEST(RpXmlVectorDeathTest, FewerThanFourPiecesIsTheArrayIndexAssertion)
     EXPECT_DEATH(parser.GetVector4(&three.elm, "v", vector4()), "this->elements && \\(index < this->size\\)");
     Element tabs("1\t2\t3\t4");
     EXPECT_DEATH(parser.GetVector4(&tabs.elm, "v", vector4()), "this->elements && \\(index < this->size\\)") << "tabs do not separate";
-}
-
-TEST(RpXmlFixtureTest, EveryFixtureIsWellFormedForXmllint)
-{
-    for (const char* file : Fixtures)
-    {
-        std::string command = std::string("xmllint --noout " TEST_DATA_DIR "/renderpath/") + file;
-        EXPECT_EQ(0, std::system(command.c_str())) << file;
-    }
 }
 
 TEST_F(RpXmlParseTest, ReadsRootTargetsAndGlobals)

@@ -40,16 +40,16 @@ TEST_F(AnimatorTest, SavesChannelAndLoopTypeAfterTheNodeCommands)
 {
     nAnimator* animator = this->New<nAnimator>("nanimator", "/anim");
     animator->SetRenderPri(2);
-    EXPECT_EQ(this->SaveAndDecode(animator, "anim.n2"), "SRPR 2\nSCHN time\nSLPT loop\n");
+    EXPECT_EQ(this->SaveAndDecode(animator, "anim.hx2"), "SRPR 2\nSCHN time\nSLPT loop\n");
     this->Run(animator, "setchannel", { "wind" });
     this->Run(animator, "setlooptype", { "clamp" });
     animator->Release();
-    nRoot* loaded = this->kernel->Load(this->TempPath("anim.n2").c_str());
+    nRoot* loaded = this->kernel->Load(this->TempPath("anim.hx2").c_str());
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(this->Run(loaded, "getchannel"), "time");
     this->Run(loaded, "setchannel", { "wind" });
     this->Run(loaded, "setlooptype", { "clamp" });
-    EXPECT_EQ(this->SaveAndDecode(loaded, "anim2.n2"), "SRPR 2\nSCHN wind\nSLPT clamp\n");
+    EXPECT_EQ(this->SaveAndDecode(loaded, "anim2.hx2"), "SRPR 2\nSCHN wind\nSLPT clamp\n");
 }
 
 TEST_F(AnimatorTest, ChannelTimeComesFromTheRenderContext)

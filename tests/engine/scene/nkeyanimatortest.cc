@@ -174,7 +174,7 @@ TEST_F(KeyAnimatorTest, KeyAnimatorsSaveTheirKeysAfterTheBaseAndLoadBack)
     this->Run(vec, "setparamname", { "MatDiffuse" });
     this->Run(vec, "addkey", { 0.0f, 1.0f, 0.0f, 0.0f, 1.0f });
     this->Run(vec, "addkey", { 2.0f, 0.0f, 1.0f, 0.0f, 1.0f });
-    EXPECT_EQ(this->SaveAndDecodeWith(vec, "vec.n2", "\"ADDK\": \"fffff\", \"SPNM\": \"s\""),
+    EXPECT_EQ(this->SaveAndDecodeWith(vec, "vec.hx2", "\"ADDK\": \"fffff\", \"SPNM\": \"s\""),
               "SRPR 1\nSCHN time\nSLPT loop\nSPNM MatDiffuse\nADDK 0 1 0 0 1\nADDK 2 0 1 0 1\n");
 
     nIntAnimator* num = this->New<nIntAnimator>("nintanimator", "/num");
@@ -182,23 +182,23 @@ TEST_F(KeyAnimatorTest, KeyAnimatorsSaveTheirKeysAfterTheBaseAndLoadBack)
     this->Run(num, "addkey", { 0.0f, -3 });
     this->Run(num, "addkey", { 0.5f, 7 });
     const char* intSaved = "SCHN time\nSLPT clamp\nADDK 0 -3\nADDK 0.5 7\n";
-    EXPECT_EQ(this->SaveAndDecodeWith(num, "num.n2", "\"ADDK\": \"fi\""), intSaved);
+    EXPECT_EQ(this->SaveAndDecodeWith(num, "num.hx2", "\"ADDK\": \"fi\""), intSaved);
 
     nFloatAnimator* flt = this->New<nFloatAnimator>("nfloatanimator", "/flt");
     this->Run(flt, "setparamname", { "MatSpecularPower" });
     this->Run(flt, "addkey", { 0.25f, 1.5f });
     const char* floatSaved = "SCHN time\nSLPT loop\nSPNM MatSpecularPower\nADDK 0.25 1.5\n";
-    EXPECT_EQ(this->SaveAndDecodeWith(flt, "flt.n2", "\"ADDK\": \"ff\", \"SPNM\": \"s\""), floatSaved);
+    EXPECT_EQ(this->SaveAndDecodeWith(flt, "flt.hx2", "\"ADDK\": \"ff\", \"SPNM\": \"s\""), floatSaved);
 
     vec->Release();
     num->Release();
     flt->Release();
-    nRoot* loadedVec = this->kernel->Load(this->TempPath("vec.n2").c_str());
-    nRoot* loadedNum = this->kernel->Load(this->TempPath("num.n2").c_str());
-    nRoot* loadedFlt = this->kernel->Load(this->TempPath("flt.n2").c_str());
+    nRoot* loadedVec = this->kernel->Load(this->TempPath("vec.hx2").c_str());
+    nRoot* loadedNum = this->kernel->Load(this->TempPath("num.hx2").c_str());
+    nRoot* loadedFlt = this->kernel->Load(this->TempPath("flt.hx2").c_str());
     ASSERT_TRUE(loadedVec && loadedNum && loadedFlt);
     EXPECT_EQ(this->Run(loadedVec, "getkeyat", { 1 }), "2 0 1 0 1");
     EXPECT_EQ(this->Run(loadedVec, "getparamname"), "MatDiffuse");
-    EXPECT_EQ(this->SaveAndDecodeWith(loadedNum, "num2.n2", "\"ADDK\": \"fi\""), intSaved);
-    EXPECT_EQ(this->SaveAndDecodeWith(loadedFlt, "flt2.n2", "\"ADDK\": \"ff\", \"SPNM\": \"s\""), floatSaved);
+    EXPECT_EQ(this->SaveAndDecodeWith(loadedNum, "num2.hx2", "\"ADDK\": \"fi\""), intSaved);
+    EXPECT_EQ(this->SaveAndDecodeWith(loadedFlt, "flt2.hx2", "\"ADDK\": \"ff\", \"SPNM\": \"s\""), floatSaved);
 }

@@ -80,7 +80,7 @@ TEST_F(LightNodeTest, ANewNodeIsANonCastingPointLightAndSavesItsTypeAfterTheShad
     EXPECT_TRUE(this->node->HasLight());
 
     this->node->SetFloat(nShaderState::LightRange, 3.0f);
-    EXPECT_EQ(this->SaveAndDecodeWith(this->node, "light.n2", "\"STYP\": \"s\", \"STCS\": \"b\""),
+    EXPECT_EQ(this->SaveAndDecodeWith(this->node, "light.hx2", "\"STYP\": \"s\", \"STCS\": \"b\""),
               "SFLT LightRange 3\nSTYP Point\nSTCS 0\n");
 }
 

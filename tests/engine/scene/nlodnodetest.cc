@@ -149,16 +149,16 @@ TEST_F(LodNodeTest, SavesFilledThresholdsAndDistancesButNotTheTransform)
     this->lod->SetPosition(vector3(1.0f, 2.0f, 3.0f));
     this->lod->SetRenderPri(3);
     const char* formats = "\"ATHR\": \"f\", \"SMID\": \"f\", \"SMAD\": \"f\"";
-    EXPECT_EQ(this->SaveAndDecodeWith(this->lod, "fresh.n2", formats).find("ATHR"), std::string::npos);
+    EXPECT_EQ(this->SaveAndDecodeWith(this->lod, "fresh.hx2", formats).find("ATHR"), std::string::npos);
     this->AttachedAt(10.0f);
-    const std::string saved = this->SaveAndDecodeWith(this->lod, "lod.n2", formats);
+    const std::string saved = this->SaveAndDecodeWith(this->lod, "lod.hx2", formats);
     const std::string own = "SRPR 3\nATHR 100\nATHR 200\nSMID -5000\nSMAD 5000\n";
     ASSERT_GE(saved.size(), own.size());
     EXPECT_EQ(saved.substr(0, own.size()), own);
     EXPECT_EQ(saved.find("SPOS"), std::string::npos);
 
     this->lod->Release();
-    nLodNode* loaded = static_cast<nLodNode*>(this->kernel->Load(this->TempPath("lod.n2").c_str()));
+    nLodNode* loaded = static_cast<nLodNode*>(this->kernel->Load(this->TempPath("lod.hx2").c_str()));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->GetNumThresholds(), 2);
     EXPECT_EQ(loaded->GetThreshold(1), 200.0f);

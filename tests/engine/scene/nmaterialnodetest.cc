@@ -34,7 +34,7 @@ TEST_F(ShaderNodeTest, UnknownParameterWarnsWithTheNodeNameAndStoresNothing)
                               "WARNING: invalid shader parameter in object 'mat'\n");
     EXPECT_EQ(node->GetShaderParams().GetNumValidParams(), 0);
     EXPECT_EQ(this->Run(node, "gettexture", { "NoSuchMap" }), "null");
-    EXPECT_EQ(this->SaveAndDecode(node, "mat.n2"), "");
+    EXPECT_EQ(this->SaveAndDecode(node, "mat.hx2"), "");
 }
 
 TEST_F(ShaderNodeTest, SettingATextureAgainKeepsItsBindingAndInvalidatesResources)
@@ -48,7 +48,7 @@ TEST_F(ShaderNodeTest, SettingATextureAgainKeepsItsBindingAndInvalidatesResource
     EXPECT_EQ(this->Run(node, "gettexture", { "DiffMap0" }), "textures:c.dds");
     EXPECT_EQ(this->Run(node, "gettexture", { "DiffMap1" }), "null");
     EXPECT_FALSE(node->GetShaderArg(nShaderState::DiffMap0).isvalid());
-    EXPECT_EQ(this->SaveAndDecode(node, "mat.n2"), "STXT DiffMap0 textures:c.dds\nSTXT BumpMap0 textures:b.dds\n");
+    EXPECT_EQ(this->SaveAndDecode(node, "mat.hx2"), "STXT DiffMap0 textures:c.dds\nSTXT BumpMap0 textures:b.dds\n");
 }
 
 TEST_F(ShaderNodeTest, ArgumentsAreStoredOncePerParameterAndSavedInTheirOrder)
@@ -76,13 +76,13 @@ TEST_F(ShaderNodeTest, ArgumentsAreStoredOncePerParameterAndSavedInTheirOrder)
                            "SMTX TextureTransform0 1 0 0 0 0 2 0 0 0 0 3 0 4 5 6 1\n"
                            "SMSN lambert2\n"
                            "SSHD flat\n";
-    EXPECT_EQ(this->SaveAndDecode(node, "mat.n2"), expected);
+    EXPECT_EQ(this->SaveAndDecode(node, "mat.hx2"), expected);
 
     node->Release();
-    nMaterialNode* loaded = static_cast<nMaterialNode*>(this->kernel->Load(this->TempPath("mat.n2").c_str()));
+    nMaterialNode* loaded = static_cast<nMaterialNode*>(this->kernel->Load(this->TempPath("mat.hx2").c_str()));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->GetShaderIndex(), -1);
-    EXPECT_EQ(this->SaveAndDecode(loaded, "again.n2"), expected);
+    EXPECT_EQ(this->SaveAndDecode(loaded, "again.hx2"), expected);
 }
 
 TEST_F(ShaderNodeTest, UvTransformsOfLayersZeroToThreeAreSavedWhenNotDefault)
@@ -96,7 +96,7 @@ TEST_F(ShaderNodeTest, UvTransformsOfLayersZeroToThreeAreSavedWhenNotDefault)
     this->Run(node, "setuvpos", { 0, 0.5f, 0.0f });
     this->Run(node, "setuveuler", { 2, 0.0f, 0.25f });
     EXPECT_EQ(this->Run(node, "getuvscale", { 3 }), "1 2");
-    EXPECT_EQ(this->SaveAndDecode(node, "node.n2"), "SUVP 0 0.5 0\nSUVE 2 0 0.25\nSUVS 3 1 2\n");
+    EXPECT_EQ(this->SaveAndDecode(node, "node.hx2"), "SUVP 0 0.5 0\nSUVE 2 0 0.25\nSUVS 3 1 2\n");
 }
 
 TEST_F(ShaderNodeTest, UvLayerOutsideZeroToThreeWarnsAndIsIgnored)
@@ -109,7 +109,7 @@ TEST_F(ShaderNodeTest, UvLayerOutsideZeroToThreeWarnsAndIsIgnored)
     EXPECT_EQ(this->Run(node, "getuvpos", { -1 }), "0 0");
     EXPECT_TRUE(capture.Contains("WARNING: invalid uv layer 4 in object 'node'\n"));
     EXPECT_TRUE(capture.Contains("WARNING: invalid uv layer -1 in object 'node'\n"));
-    EXPECT_EQ(this->SaveAndDecode(node, "node.n2"), "");
+    EXPECT_EQ(this->SaveAndDecode(node, "node.hx2"), "");
 }
 
 namespace
@@ -177,7 +177,7 @@ TEST_F(ShaderNodeDeathTest, BoolArgumentsMissingArgumentsAndNullNamesAreFatal)
     EXPECT_DEATH(node->SetTexture(nShaderState::DiffMap0, nullptr), "texName");
     EXPECT_DEATH(this->Run(node, "getfloat", { "MatDiffuse" }), "nShaderParams::GetArg\\(MatDiffuse\\) failed");
     node->GetShaderParams().SetArg(nShaderState::AlphaRef, nShaderArg(true));
-    std::string file = this->TempPath("bool.n2");
+    std::string file = this->TempPath("bool.hx2");
     EXPECT_DEATH(node->SaveAs(file.c_str()), "nAbstractShaderNode::SaveCmds\\(\\): Invalid variable type!");
     nRenderContext context;
     EXPECT_DEATH(node->RenderShader(this->sceneServer, nullptr, &context), "0 != shader");

@@ -66,7 +66,7 @@ TEST_F(SceneNodeTest, NewNodeHasDefaultsAndSavesNothingOfItsOwn)
     EXPECT_EQ(node->GetHints(), 0);
     EXPECT_EQ(node->GetNumAnimators(), 0);
     EXPECT_FALSE(node->AreResourcesValid());
-    EXPECT_EQ(this->SaveAndDecode(node, "node.n2"), "");
+    EXPECT_EQ(this->SaveAndDecode(node, "node.hx2"), "");
 }
 
 TEST_F(SceneNodeTest, CommandsSetAndReadBoxHintsPriorityAndAttributes)
@@ -143,15 +143,15 @@ TEST_F(SceneNodeTest, SavesStateInOrderWithAttributesByNameAndLoadsBack)
                            "SV4A mid 1 2 3 4\n"
                            "SFLA weight 0.5\n"
                            "SSTA zeta last\n";
-    EXPECT_EQ(this->SaveAndDecode(node, "node.n2"), expected);
+    EXPECT_EQ(this->SaveAndDecode(node, "node.hx2"), expected);
 
     node->Release();
-    nSceneNode* loaded = static_cast<nSceneNode*>(this->kernel->Load(this->TempPath("node.n2").c_str()));
+    nSceneNode* loaded = static_cast<nSceneNode*>(this->kernel->Load(this->TempPath("node.hx2").c_str()));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(this->Run(loaded, "getfloatattr", { "weight" }), "0.5");
     EXPECT_EQ(this->Run(loaded, "getlocalbox"), "1 2 3 1 1 1");
     EXPECT_EQ(loaded->GetNumAnimators(), 2);
-    EXPECT_EQ(this->SaveAndDecode(loaded, "again.n2"), expected);
+    EXPECT_EQ(this->SaveAndDecode(loaded, "again.hx2"), expected);
 }
 
 TEST_F(SceneNodeTest, BoxIsSavedWhenEitherCornerIsOffTheOrigin)
@@ -174,7 +174,7 @@ TEST_F(SceneNodeTest, BoxIsSavedWhenEitherCornerIsOffTheOrigin)
         box.vmin = c.vmin;
         box.vmax = c.vmax;
         node->SetLocalBox(box);
-        EXPECT_EQ(this->SaveAndDecode(node, "box.n2"), c.saved);
+        EXPECT_EQ(this->SaveAndDecode(node, "box.hx2"), c.saved);
         node->Release();
     }
 }
@@ -282,15 +282,15 @@ TEST_F(SceneNodeTest, TreeBuiltByCommandsSavesAndReloads)
                            "SLPT clamp\n"
                            "sel ..\n"
                            "sel ..\n";
-    EXPECT_EQ(this->SaveAndDecode(scene, "scene.n2"), expected);
+    EXPECT_EQ(this->SaveAndDecode(scene, "scene.hx2"), expected);
 
     scene->Release();
     ASSERT_EQ(this->kernel->Lookup("/scene"), nullptr);
-    nRoot* loaded = this->kernel->Load(this->TempPath("scene.n2").c_str());
+    nRoot* loaded = this->kernel->Load(this->TempPath("scene.hx2").c_str());
     ASSERT_NE(loaded, nullptr);
     nRoot* loadedMat = this->kernel->Lookup("/scene/mat");
     ASSERT_NE(loadedMat, nullptr);
     EXPECT_EQ(this->Run(loadedMat, "getshader"), "flat");
     EXPECT_EQ(this->Run(this->kernel->Lookup("/scene/mat/pulse"), "getlooptype"), "clamp");
-    EXPECT_EQ(this->SaveAndDecode(loaded, "again.n2"), expected);
+    EXPECT_EQ(this->SaveAndDecode(loaded, "again.hx2"), expected);
 }

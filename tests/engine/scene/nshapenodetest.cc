@@ -85,7 +85,7 @@ TEST_F(ShapeNodeTest, CommandsAndSavedFiles)
     nShapeNode* shape = this->New<nShapeNode>("nshapenode", "/shape");
     EXPECT_EQ(this->Run(shape, "getmesh"), "");
     EXPECT_EQ(this->Run(shape, "getmeshresourceloader"), "");
-    EXPECT_EQ(this->SaveAndDecode(shape, "shape.n2"), "SMSH \nSGRI 0\nSNVS 0\n");
+    EXPECT_EQ(this->SaveAndDecode(shape, "shape.hx2"), "SMSH \nSGRI 0\nSNVS 0\n");
 
     this->Run(shape, "setmesh", { "meshes:twogroup.nvx2" });
     this->Run(shape, "setgroupindex", { 1 });
@@ -97,7 +97,7 @@ TEST_F(ShapeNodeTest, CommandsAndSavedFiles)
     EXPECT_EQ(this->Run(shape, "getmeshresourceloader"), "");
     this->Run(shape, "setmeshresourceloader", { "/sys/servers/resource" });
     EXPECT_EQ(this->Run(shape, "getmeshresourceloader"), "/sys/servers/resource");
-    EXPECT_EQ(this->SaveAndDecode(shape, "shape2.n2"),
+    EXPECT_EQ(this->SaveAndDecode(shape, "shape2.hx2"),
               "SMSH meshes:twogroup.nvx2\nSGRI 1\nSMRL /sys/servers/resource\nSNVS 1\nSSCS 0.25 0.5 0.75 1\n");
     shape->Release();
 }
@@ -120,6 +120,6 @@ TEST_F(ShapeNodeTest, MultiLayeredNodesSaveEveryLayerAndIgnoreLayersOutOfRange)
         expected += "STUS " + std::to_string(layer) + (layer == 7 ? " 2.5\n" : " 1\n");
         expected += "SSPI " + std::to_string(layer) + (layer == 0 ? " 0.5\n" : " 1\n");
     }
-    EXPECT_EQ(this->SaveAndDecode(node, "layers.n2"), expected);
+    EXPECT_EQ(this->SaveAndDecode(node, "layers.hx2"), expected);
     node->Release();
 }

@@ -113,11 +113,11 @@ TEST_F(TransformAnimatorTest, TransformKeyCommandsUseDegreesAndSaveInGroups)
     EXPECT_EQ(this->Run(animator, "getnumscalekeys"), "1");
     EXPECT_EQ(this->Run(animator, "getposkeyat", { 0 }), "1.5 1 2 3");
     const char* saved = "SCHN time\nSLPT loop\nADPK 1.5 1 2 3\nADEK 0 90 0 0\nADEK 1 0 -45 0\nADSK 0 1 1 1\n";
-    EXPECT_EQ(this->SaveAndDecodeWith(animator, "anim.n2", TransformFormats), saved);
+    EXPECT_EQ(this->SaveAndDecodeWith(animator, "anim.hx2", TransformFormats), saved);
     animator->Release();
-    nRoot* loaded = this->kernel->Load(this->TempPath("anim.n2").c_str());
+    nRoot* loaded = this->kernel->Load(this->TempPath("anim.hx2").c_str());
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(this->SaveAndDecodeWith(loaded, "again.n2", TransformFormats), saved);
+    EXPECT_EQ(this->SaveAndDecodeWith(loaded, "again.hx2", TransformFormats), saved);
 }
 
 TEST_F(TransformAnimatorTest, UvAnimatorChangesOnlyLayersWithKeys)
@@ -174,9 +174,9 @@ TEST_F(TransformAnimatorTest, UvKeysSaveLayerByLayerInDegreesAndLoadBack)
     EXPECT_EQ(this->Run(animator, "geteulerkeyat", { 1, 0 }), "0.5 90 0");
     EXPECT_EQ(this->Run(animator, "getnumeulerkeys", { 1 }), "1");
     const char* saved = "SCHN time\nSLPT loop\nADPK 0 1 0 1\nADPK 1 0 0.25 0\nADEK 1 0.5 90 0\nADSK 3 0 2 2\n";
-    EXPECT_EQ(this->SaveAndDecodeWith(animator, "uv.n2", UvFormats), saved);
+    EXPECT_EQ(this->SaveAndDecodeWith(animator, "uv.hx2", UvFormats), saved);
     animator->Release();
-    nRoot* loaded = this->kernel->Load(this->TempPath("uv.n2").c_str());
+    nRoot* loaded = this->kernel->Load(this->TempPath("uv.hx2").c_str());
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(this->SaveAndDecodeWith(loaded, "again.n2", UvFormats), saved);
+    EXPECT_EQ(this->SaveAndDecodeWith(loaded, "again.hx2", UvFormats), saved);
 }

@@ -142,7 +142,7 @@ TEST_F(CurveAnimatorTest, SavesTheNameEvenWhenEmptyAndTheGroup)
 {
     const char* formats = "\"SANI\": \"s\", \"SAGR\": \"i\"";
     nTransformCurveAnimator* fresh = this->New<nTransformCurveAnimator>("ntransformcurveanimator", "/fresh");
-    EXPECT_EQ(this->SaveAndDecodeWith(fresh, "fresh.n2", formats), "SCHN time\nSLPT loop\nSANI \nSAGR 0\n");
+    EXPECT_EQ(this->SaveAndDecodeWith(fresh, "fresh.hx2", formats), "SCHN time\nSLPT loop\nSANI \nSAGR 0\n");
 
     nTransformCurveAnimator* animator = this->New<nTransformCurveAnimator>("ntransformcurveanimator", "/anim");
     this->Run(animator, "setanimation", { "anims:walk.nax2" });
@@ -150,9 +150,9 @@ TEST_F(CurveAnimatorTest, SavesTheNameEvenWhenEmptyAndTheGroup)
     EXPECT_EQ(this->Run(animator, "getanimation"), "anims:walk.nax2");
     EXPECT_EQ(this->Run(animator, "getanimationgroup"), "2");
     const char* saved = "SCHN time\nSLPT loop\nSANI anims:walk.nax2\nSAGR 2\n";
-    EXPECT_EQ(this->SaveAndDecodeWith(animator, "anim.n2", formats), saved);
+    EXPECT_EQ(this->SaveAndDecodeWith(animator, "anim.hx2", formats), saved);
     animator->Release();
-    nRoot* loaded = this->kernel->Load(this->TempPath("anim.n2").c_str());
+    nRoot* loaded = this->kernel->Load(this->TempPath("anim.hx2").c_str());
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(this->SaveAndDecodeWith(loaded, "again.n2", formats), saved);
+    EXPECT_EQ(this->SaveAndDecodeWith(loaded, "again.hx2", formats), saved);
 }

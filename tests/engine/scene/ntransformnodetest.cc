@@ -291,7 +291,7 @@ TEST_F(TransformNodeTest, CommandsConvertDegreesAndKeepOtherComponents)
 TEST_F(TransformNodeTest, SavesWhatDiffersExactlyAndLoadsBack)
 {
     nTransformNode* node = this->New<nTransformNode>("ntransformnode", "/node");
-    EXPECT_EQ(this->SaveAndDecode(node, "default.n2"), "");
+    EXPECT_EQ(this->SaveAndDecode(node, "default.hx2"), "");
 
     this->Run(node, "setactive", { false });
     this->Run(node, "setignoreparent", { true });
@@ -302,21 +302,21 @@ TEST_F(TransformNodeTest, SavesWhatDiffersExactlyAndLoadsBack)
     this->Run(node, "setrotatepivot", { 0.0f, 0.0f, 0.0f });
     this->Run(node, "setscalepivot", { 0.0f, 1.0f, 0.0f });
     const char* expected = "SACT 0\nSIPS 1\nSVSP 1\nSPOS 1e-30 0 0\nSEUL 90 0 0\nSSCL 1 2 1\nSSCP 0 1 0\n";
-    EXPECT_EQ(this->SaveAndDecode(node, "node.n2"), expected);
+    EXPECT_EQ(this->SaveAndDecode(node, "node.hx2"), expected);
 
     // a quaternion set afterwards replaces the Euler angles
     this->Run(node, "setquat", { 0.0f, 0.0f, 0.0f, 1.0f });
-    EXPECT_EQ(this->SaveAndDecode(node, "quat.n2"), "SACT 0\nSIPS 1\nSVSP 1\nSPOS 1e-30 0 0\nSSCL 1 2 1\nSSCP 0 1 0\n");
+    EXPECT_EQ(this->SaveAndDecode(node, "quat.hx2"), "SACT 0\nSIPS 1\nSVSP 1\nSPOS 1e-30 0 0\nSSCL 1 2 1\nSSCP 0 1 0\n");
     this->Run(node, "setquat", { 0.0f, 1.0f, 0.0f, 0.0f });
     EXPECT_EQ(this->Run(node, "getquat"), "0 1 0 0");
 
     node->Release();
-    nTransformNode* loaded = static_cast<nTransformNode*>(this->kernel->Load(this->TempPath("node.n2").c_str()));
+    nTransformNode* loaded = static_cast<nTransformNode*>(this->kernel->Load(this->TempPath("node.hx2").c_str()));
     ASSERT_NE(loaded, nullptr);
     EXPECT_FALSE(loaded->IsActive());
     EXPECT_TRUE(loaded->IsViewSpace());
     EXPECT_EQ(loaded->GetEuler().x, 1.5707964f);
-    EXPECT_EQ(this->SaveAndDecode(loaded, "again.n2"), expected);
+    EXPECT_EQ(this->SaveAndDecode(loaded, "again.hx2"), expected);
 }
 
 using TransformNodeDeathTest = TransformNodeTest;

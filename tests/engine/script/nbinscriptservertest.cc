@@ -129,7 +129,7 @@ TEST_F(BinScriptTest, SaveWritesTheDocumentedBytes)
 {
     nRoot* top = this->kernel->New("nroot", "/top");
     this->kernel->New("nroot", "/top/child");
-    std::string file = this->TempPath("top.n2");
+    std::string file = this->TempPath("top.hx2");
     EXPECT_TRUE(top->SaveAs(file.c_str()));
 
     std::string expected = std::string("\x30\x42\x4F\x4E\x27\x00", 6) + "$parser:nbinscriptserver$ $class:nroot$" +
@@ -162,7 +162,7 @@ TEST_F(BinScriptTest, RoundTripKeepsEveryArgumentTypeAndTheTree)
     first->hasObject = true;
     second->hasObject = true;
     second->boolVal = false;
-    std::string file = this->TempPath("top.n2");
+    std::string file = this->TempPath("top.hx2");
     EXPECT_TRUE(top->SaveAs(file.c_str()));
 
     std::string decoded = TestSupport::RunPython(PythonDecoder, file);
@@ -205,7 +205,7 @@ TEST_F(BinScriptTest, RoundTripKeepsEveryArgumentTypeAndTheTree)
 TEST_F(BinScriptTest, ObjectArgumentsResolveAgainstTheLoadedTree)
 {
     this->kernel->New("nroot", "/anchor");
-    std::string file = this->TempPath("ref.n2");
+    std::string file = this->TempPath("ref.hx2");
     this->WriteFile(file, Header("ntestnode") + Cmd('SOBJ', Str("/anchor")) + I32('_new') + Str("ntestnode") +
                               Str("kid") + Cmd('SOBJ', Str("..")) + I32('_sel') + Str(".."));
     nTestNode* obj = static_cast<nTestNode*>(this->kernel->LoadNamed(file.c_str(), "named"));
@@ -216,7 +216,7 @@ TEST_F(BinScriptTest, ObjectArgumentsResolveAgainstTheLoadedTree)
 
 TEST_F(BinScriptTest, LoadNamesTheObjectAfterTheFileUnderTheWorkingObject)
 {
-    std::string file = this->TempPath("some.thing.n2");
+    std::string file = this->TempPath("some.thing.hx2");
     this->WriteFile(file, Header("ntestnode") + Cmd('SINT', I32(42)));
     this->kernel->Lookup("/sys/servers/script")->Release();
     this->kernel->SetCwd(this->kernel->New("nroot", "/under"));
@@ -260,7 +260,7 @@ TEST_F(BinScriptTest, CloneCopiesChildrenInOrder)
 TEST_F(BinScriptTest, CloneIntoItsOwnTreeCopiesTheTreeAsItWas)
 {
     // a file whose one command clones the loaded object under itself
-    std::string file = this->TempPath("self.n2");
+    std::string file = this->TempPath("self.hx2");
     this->WriteFile(file, Header("nroot") + Cmd('CLON', Str("c")));
     nRoot* loaded = this->kernel->Load(file.c_str());
     ASSERT_NE(loaded, nullptr);
@@ -287,9 +287,9 @@ TEST_F(BinScriptTest, ParserThatIsNoScriptServerFailsTheLoad)
     ASSERT_NE(fileServer, nullptr);
     const int fileServerRefs = fileServer->GetRefCount();
     struct { const char* name; const char* parser; } cases[] = {
-        { "classparser.n2", "nroot" },
-        { "objectparser.n2", "/sys/servers/file2" },
-        { "unknownparser.n2", "nosuchclass" },
+        { "classparser.hx2", "nroot" },
+        { "objectparser.hx2", "/sys/servers/file2" },
+        { "unknownparser.hx2", "nosuchclass" },
     };
     for (const auto& c : cases)
     {
@@ -310,7 +310,7 @@ TEST_F(BinScriptTest, ParserThatIsNoScriptServerFailsTheLoad)
 
 TEST_F(BinScriptTest, UnknownCommandsAreSkippedByTheirLength)
 {
-    std::string file = this->TempPath("skip.n2");
+    std::string file = this->TempPath("skip.hx2");
     this->WriteFile(file, Header("ntestnode") + Cmd('ZZZZ', "\x01\x02\x03") + Cmd('SINT', I32(3)) +
                               Cmd('ZZZY', "") + Cmd('SSTR', Str("end")));
     nTestNode* obj = static_cast<nTestNode*>(this->kernel->Load(file.c_str()));
@@ -321,7 +321,7 @@ TEST_F(BinScriptTest, UnknownCommandsAreSkippedByTheirLength)
 
 TEST_F(BinScriptTest, EmptyStringAtTheEndOfTheFileIsAnEmptyString)
 {
-    std::string file = this->TempPath("empty.n2");
+    std::string file = this->TempPath("empty.hx2");
     // the template call still holds "old" from the first command
     this->WriteFile(file, Header("ntestnode") + Cmd('SSTR', Str("old")) + Cmd('SSTR', Str("")));
     nTestNode* obj = static_cast<nTestNode*>(this->kernel->Load(file.c_str()));
@@ -332,9 +332,9 @@ TEST_F(BinScriptTest, EmptyStringAtTheEndOfTheFileIsAnEmptyString)
 TEST_F(BinScriptTest, MissingArgumentsStopTheLoadWithoutRunningTheCommand)
 {
     struct { const char* name; std::string tail; } cases[] = {
-        { "noint.n2", I32('SINT') + U16(4) },
-        { "nostring.n2", I32('SSTR') + U16(5) },
-        { "halfmix.n2", I32('SMIX') + U16(6) + Str("") },
+        { "noint.hx2", I32('SINT') + U16(4) },
+        { "nostring.hx2", I32('SSTR') + U16(5) },
+        { "halfmix.hx2", I32('SMIX') + U16(6) + Str("") },
     };
     for (const auto& c : cases)
     {
@@ -351,7 +351,7 @@ TEST_F(BinScriptTest, MissingArgumentsStopTheLoadWithoutRunningTheCommand)
 
 TEST_F(BinScriptTest, WrongMagicLeavesTheObjectEmpty)
 {
-    std::string file = this->TempPath("magic.n2");
+    std::string file = this->TempPath("magic.hx2");
     this->WriteFile(file, I32(0x4E4F4231) + Str("$parser:nbinscriptserver$ $class:ntestnode$") + Cmd('SINT', I32(3)));
     PrintCapture capture;
     nTestNode* obj = static_cast<nTestNode*>(this->kernel->Load(file.c_str()));
@@ -364,20 +364,20 @@ TEST_F(BinScriptTest, DamagedFilesStopAtTheirAssertions)
 {
     std::string body = Header("ntestnode") + Cmd('SINT', I32(3));
     struct { const char* name; std::string bytes; const char* message; } cases[] = {
-        { "stray1.n2", body + "\x01", "\\(this->filePointer \\+ sizeof\\(int\\)\\) <= this->fileEnd" },
-        { "stray3.n2", body + "\x01\x02\x03", "\\(this->filePointer \\+ sizeof\\(int\\)\\) <= this->fileEnd" },
-        { "nolength.n2", body + I32('SINT'), "notEof" },
-        { "cutlength.n2", body + I32('SINT') + "\x04", "\\(this->filePointer \\+ sizeof\\(short\\)\\) <= this->fileEnd" },
-        { "cutint.n2", body + I32('SINT') + U16(4) + "\x01\x02", "\\(this->filePointer \\+ sizeof\\(int\\)\\) <= this->fileEnd" },
-        { "cutfloat.n2", body + I32('SFLT') + U16(4) + "\x01", "\\(this->filePointer \\+ sizeof\\(float\\)\\) <= this->fileEnd" },
-        { "cuttext.n2", body + I32('SSTR') + U16(5) + U16(3) + "ab", "\\(this->filePointer \\+ strLen\\) <= this->fileEnd" },
-        { "cutnew.n2", body + I32('_new') + Str("nroot"), "notEof" },
-        { "badsel.n2", body + I32('_sel') + Str("nowhere"), "'_sel nowhere' failed!" },
+        { "stray1.hx2", body + "\x01", "\\(this->filePointer \\+ sizeof\\(int\\)\\) <= this->fileEnd" },
+        { "stray3.hx2", body + "\x01\x02\x03", "\\(this->filePointer \\+ sizeof\\(int\\)\\) <= this->fileEnd" },
+        { "nolength.hx2", body + I32('SINT'), "notEof" },
+        { "cutlength.hx2", body + I32('SINT') + "\x04", "\\(this->filePointer \\+ sizeof\\(short\\)\\) <= this->fileEnd" },
+        { "cutint.hx2", body + I32('SINT') + U16(4) + "\x01\x02", "\\(this->filePointer \\+ sizeof\\(int\\)\\) <= this->fileEnd" },
+        { "cutfloat.hx2", body + I32('SFLT') + U16(4) + "\x01", "\\(this->filePointer \\+ sizeof\\(float\\)\\) <= this->fileEnd" },
+        { "cuttext.hx2", body + I32('SSTR') + U16(5) + U16(3) + "ab", "\\(this->filePointer \\+ strLen\\) <= this->fileEnd" },
+        { "cutnew.hx2", body + I32('_new') + Str("nroot"), "notEof" },
+        { "badsel.hx2", body + I32('_sel') + Str("nowhere"), "'_sel nowhere' failed!" },
         // the header text ends right after the parser's tag
-        { "parserlast.n2", I32(0x4E4F4230) + Str("$class:nroot$$parser:"), "parserEndIndex != InvalidIndex" },
-        { "classlast.n2", I32(0x4E4F4230) + Str("$parser:nbinscriptserver$$class:"), "classEndIndex != InvalidIndex" },
+        { "parserlast.hx2", I32(0x4E4F4230) + Str("$class:nroot$$parser:"), "parserEndIndex != InvalidIndex" },
+        { "classlast.hx2", I32(0x4E4F4230) + Str("$parser:nbinscriptserver$$class:"), "classEndIndex != InvalidIndex" },
         // a block length read as negative would move backwards forever
-        { "hugeskip.n2", body + I32('ZZZZ') + U16(0xffff) + "\x00", "this->filePointer <= this->fileEnd" },
+        { "hugeskip.hx2", body + I32('ZZZZ') + U16(0xffff) + "\x00", "this->filePointer <= this->fileEnd" },
     };
     for (const auto& c : cases)
     {
@@ -389,10 +389,10 @@ TEST_F(BinScriptTest, DamagedFilesStopAtTheirAssertions)
 
 TEST_F(BinScriptTest, FilesWithoutAHeaderAreFatal)
 {
-    std::string file = this->TempPath("plain.n2");
+    std::string file = this->TempPath("plain.hx2");
     this->WriteFile(file, "just some text");
-    EXPECT_DEATH(this->kernel->Load(file.c_str()), "plain.n2 is not a Halcyr2 hx2 file!");
-    EXPECT_DEATH(this->kernel->Load(this->TempPath("missing.n2").c_str()), "missing.n2 is not a Halcyr2 hx2 file!");
+    EXPECT_DEATH(this->kernel->Load(file.c_str()), "plain.hx2 is not a Halcyr2 hx2 file!");
+    EXPECT_DEATH(this->kernel->Load(this->TempPath("missing.hx2").c_str()), "missing.hx2 is not a Halcyr2 hx2 file!");
 }
 
 TEST_F(BinScriptTest, WritingNeedsASaverAndKnownCommands)
@@ -401,10 +401,10 @@ TEST_F(BinScriptTest, WritingNeedsASaverAndKnownCommands)
     nPersistServer* ps = this->kernel->GetPersistServer();
     EXPECT_DEATH(ps->GetCmd(obj, 'DCBA'), "unknown command 'ABCD' for object '/obj' of class nroot");
     this->kernel->Lookup("/sys/servers/script")->Release();
-    EXPECT_DEATH(obj->SaveAs(this->TempPath("x.n2").c_str()), "nAutoRef: no target object '/sys/servers/script'!");
+    EXPECT_DEATH(obj->SaveAs(this->TempPath("x.hx2").c_str()), "nAutoRef: no target object '/sys/servers/script'!");
     ps->UseSaverClass("nbinscriptserver");
     EXPECT_EQ(ps->GetSaverClass(), "nbinscriptserver");
-    EXPECT_TRUE(obj->SaveAs(this->TempPath("x.n2").c_str()));
-    EXPECT_EQ(this->ReadFile(this->TempPath("x.n2")), Header("nroot"));
-    EXPECT_DEATH(obj->SaveAs(this->TempPath("nofolder/x.n2").c_str()), "nRoot::SaveAs\\(.*\\): BeginObject\\(\\) failed!");
+    EXPECT_TRUE(obj->SaveAs(this->TempPath("x.hx2").c_str()));
+    EXPECT_EQ(this->ReadFile(this->TempPath("x.hx2")), Header("nroot"));
+    EXPECT_DEATH(obj->SaveAs(this->TempPath("nofolder/x.hx2").c_str()), "nRoot::SaveAs\\(.*\\): BeginObject\\(\\) failed!");
 }

@@ -403,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, nStringPathTest, testing::Values(
     PathCase{ "a/b/c/", "", "a/b/", "", "a/b/c/" },
     PathCase{ "a\\b/c", "c", "a\\b/", "", "a\\b/c" },
     PathCase{ "a/b\\c", "b\\c", "a/", "", "a/b\\c" },
-    PathCase{ "home:data.n2", "data.n2", "home:", "n2", "home:data" },
+    PathCase{ "home:data.hx2", "data.hx2", "home:", "hx2", "home:data" },
     PathCase{ "dir.x/file", "file", "dir.x/", "x/file", "dir" },
     PathCase{ "plain", "plain", "plain", "", "plain" }));
 

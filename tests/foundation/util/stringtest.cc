@@ -621,7 +621,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StringPathTest, testing::Values(
     PathCase{ "file", "file", "", "file", "", "" },
     PathCase{ "textures:sky/blue.dds", "blue.dds", "textures:sky/", "textures:sky/", "sky", "dds" },
     PathCase{ "a/b\\c", "b\\c", "a/", "a/", "", "" },
-    PathCase{ "x\\y\\z.n2", "z.n2", "x\\y\\", "x\\y\\", "y", "n2" },
+    PathCase{ "x\\y\\z.hx2", "z.hx2", "x\\y\\", "x\\y\\", "y", "hx2" },
     PathCase{ "dir.x/file", "file", "dir.x/", "dir.x/", "", "x/file" },
     PathCase{ "", "", "", "", "", "" }));
 

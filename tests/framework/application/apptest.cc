@@ -325,7 +325,7 @@ TEST_F(AppTest, EngineServersAndAssignsExistAfterOpen)
                                Resolved{ "meshes:m.nvx2", proj + "/export/meshes/m.nvx2" },
                                Resolved{ "textures:t.dds", proj + "/export/textures/t.dds" },
                                Resolved{ "anims:a.nax2", proj + "/export/anims/a.nax2" },
-                               Resolved{ "gfxlib:g.n2", proj + "/export/gfxlib/g.n2" },
+                               Resolved{ "gfxlib:g.hx2", proj + "/export/gfxlib/g.hx2" },
                                Resolved{ "levels:l.xml", proj + "/export/levels/l.xml" } })
     {
         EXPECT_EQ(std::string(fs->ManglePath(r.path).Get()), r.expected) << r.path;

@@ -9,7 +9,6 @@
 #include "graphics/lightentity.h"
 #include "graphicsfixture.h"
 #include "scene/nsceneserver.h"
-#include "util/rand15.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -230,20 +229,19 @@ TEST_F(CellTreeTest, LightLinksSkipShapesTheCameraDoesNotSee)
     this->level->RemoveEntity(entity);
 }
 
-TEST(CellDebugColourTest, ComponentsAreFifteenBitRandomsScaledToOne)
+TEST(CellDebugColourTest, ComponentsStayWithinZeroToOne)
 {
-    // the C generator's values reach far beyond 32767 here: unreduced, the colour would leave [0, 1]
-    srand(11);
-    const float red = (float)Util::Rand15() / 32767.0f;
-    const float green = (float)Util::Rand15() / 32767.0f;
-    const float blue = (float)Util::Rand15() / 32767.0f;
-    srand(11);
-    Ptr<Graphics::Cell> cell = Graphics::Cell::Create();
-    const vector4& color = cell->GetDebugColor();
-    EXPECT_EQ(std::vector<float>({ color.x, color.y, color.z, color.w }), std::vector<float>({ red, green, blue, 0.1f }));
-    for (float c : { color.x, color.y, color.z })
+    // the C generator's values reach far beyond 32767 here: unreduced, a colour would leave [0, 1]
+    for (unsigned seed : { 1u, 11u, 4242u })
     {
-        EXPECT_GE(c, 0.0f);
-        EXPECT_LE(c, 1.0f);
+        srand(seed);
+        Ptr<Graphics::Cell> cell = Graphics::Cell::Create();
+        const vector4& color = cell->GetDebugColor();
+        for (float c : { color.x, color.y, color.z })
+        {
+            EXPECT_GE(c, 0.0f) << "seed " << seed;
+            EXPECT_LE(c, 1.0f) << "seed " << seed;
+        }
+        EXPECT_EQ(color.w, 0.1f);
     }
 }

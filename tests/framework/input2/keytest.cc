@@ -85,36 +85,31 @@ TEST(KeyTest, GroupsListTheirCodesInOrder)
     }
 }
 
-TEST(KeyTest, EngineCodesMapOneToOneOntoTheFrameworkKeysTheWindowCanSend)
+TEST(KeyTest, EveryEngineCodeTranslatesToTheFrameworkKeyOfTheSameMeaning)
 {
+    // engine codes 0 to 120 in order
+    const int expected[] = {
+        0, 0, 0, 0,                                          // not keys
+        1, 2, 4, 5, 6, 7, 8, 9, 10, 15,                      // bs tab return shift ctrl menu pause capital esc space
+        16, 17, 18, 19, 20, 22, 21, 23,                      // prior next end home left up right down
+        24, 25, 26, 27, 28, 29, 30,                          // select print exec snap insert delete help
+        113, 114, 115, 116, 117, 118, 119, 120, 121, 112,    // digits 1 to 9, then 0
+        122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, // a to m
+        135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, // n to z
+        31, 32, 33,                                          // lwin rwin apps
+        35, 36, 37, 38, 39, 40, 41, 42, 43, 44,              // num0 to num9
+        45, 46, 48, 47, 49, 50,                              // mult plus sep minus decimal divide
+        51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62,      // f1 to f12
+        63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74,      // f13 to f24
+        75, 76, 77, 78, 79, 80, 82, 81, 83, 84, 85, 86, 87,  // numlock to equality
+    };
     Util::FixedArray<Key::Code> table = Key::EngineKeyTable();
-    ASSERT_EQ(table.Size(), 121);
-    for (int engineCode = 0; engineCode < 4; engineCode++)
+    ASSERT_EQ(table.Size(), (int)(sizeof(expected) / sizeof(expected[0])));
+    for (int engineCode = 0; engineCode < table.Size(); engineCode++)
     {
-        EXPECT_EQ(table[engineCode], Key::InvalidKey) << engineCode;
+        EXPECT_EQ(table[engineCode], expected[engineCode]) << "engine code " << engineCode;
     }
-    std::vector<int> seen(Key::NumKeyCodes, 0);
-    for (int engineCode = 4; engineCode < 121; engineCode++)
-    {
-        const int code = table[engineCode];
-        ASSERT_GT(code, 0) << engineCode;
-        ASSERT_LT(code, Key::NumKeyCodes) << engineCode;
-        seen[code]++;
-    }
-    for (int code = 0; code < Key::NumKeyCodes; code++)
-    {
-        const bool neverSent = (0 == code) || (3 == code) || ((code >= 11) && (code <= 14)) || (34 == code) ||
-                               ((code >= 88) && (code <= 111));
-        EXPECT_EQ(seen[code], neverSent ? 0 : 1) << Key::ToString(Key::Code(code)).AsCharPtr();
-    }
-    const struct
-    {
-        int engineCode;
-        int code;
-    } spots[] = {{13, 15}, {19, 22}, {20, 21}, {38, 112}, {39, 122}, {68, 35}, {107, 74}, {114, 82}, {115, 81}};
-    for (const auto& s : spots)
-    {
-        EXPECT_EQ(table[s.engineCode], s.code) << s.engineCode;
-    }
+    EXPECT_EQ(table[19], Key::FromString("Up"));
+    EXPECT_EQ(table[39], Key::A_Key);
 }
 } // namespace

@@ -247,22 +247,32 @@ TEST_F(JointTest, AMotorWithoutAxesIsAUserModeMotorOfZeroAxes)
     EXPECT_NEAR(dJointGetAMotorAngle(angled->GetJointId(), 0), 0.25, 1e-6);
 }
 
-TEST_F(JointTest, KindsAndTheirDefaults)
+TEST_F(JointTest, EachKindMakesItsLibraryJointWithItsDefaultAxes)
 {
     Physics::Server* s = this->physicsServer;
-    EXPECT_EQ(Ptr<Physics::Joint>(Physics::Joint::Create())->GetType(), 7);
-    EXPECT_EQ(Ptr<Physics::Joint>(s->CreateBallJoint())->GetType(), 0);
-    EXPECT_EQ(Ptr<Physics::Joint>(s->CreateHingeJoint())->GetType(), 1);
-    EXPECT_EQ(Ptr<Physics::Joint>(s->CreateUniversalJoint())->GetType(), 2);
-    EXPECT_EQ(Ptr<Physics::Joint>(s->CreateSliderJoint())->GetType(), 3);
-    EXPECT_EQ(Ptr<Physics::Joint>(s->CreateHinge2Joint())->GetType(), 4);
-    EXPECT_EQ(Ptr<Physics::Joint>(s->CreateAMotor())->GetType(), 5);
-    Ptr<Physics::SliderJoint> slider = s->CreateSliderJoint();
-    EXPECT_TRUE(slider->AxisParams().axis.IsEqual(vector3(1, 0, 0), 0.0f));
+    Ptr<Physics::BallJoint> ball = s->CreateBallJoint();
+    Ptr<Physics::HingeJoint> hinge = s->CreateHingeJoint();
     Ptr<Physics::UniversalJoint> universal = s->CreateUniversalJoint();
-    EXPECT_TRUE(universal->AxisParams(0).axis.IsEqual(vector3(0, 0, 1), 0.0f));
-    EXPECT_TRUE(universal->AxisParams(1).axis.IsEqual(vector3(0, 1, 0), 0.0f));
+    Ptr<Physics::SliderJoint> slider = s->CreateSliderJoint();
     Ptr<Physics::AMotor> motor = s->CreateAMotor();
+    const std::pair<Physics::Joint*, int> kinds[] = { { ball, dJointTypeBall }, { hinge, dJointTypeHinge },
+                                                      { universal, dJointTypeUniversal }, { slider, dJointTypeSlider },
+                                                      { motor, dJointTypeAMotor } };
+    std::vector<Ptr<Physics::Entity>> entities;
+    for (const auto& [joint, odeType] : kinds)
+    {
+        Ptr<Physics::RigidBody> body = MakeSphereBody(vector3(0, 0, 0), 0.2f);
+        joint->SetBodies(body, nullptr);
+        entities.push_back(this->AttachJointEntity({ body }, joint));
+        EXPECT_EQ(dJointGetType(joint->GetJointId()), odeType) << "joint type " << joint->GetType();
+    }
+    dVector3 v;
+    dJointGetSliderAxis(slider->GetJointId(), v);
+    EXPECT_TRUE(Physics::OdeCompat::ToVector3(v).IsEqual(vector3(1, 0, 0), 1e-5f));
+    dJointGetUniversalAxis1(universal->GetJointId(), v);
+    EXPECT_TRUE(Physics::OdeCompat::ToVector3(v).IsEqual(vector3(0, 0, 1), 1e-5f));
+    dJointGetUniversalAxis2(universal->GetJointId(), v);
+    EXPECT_TRUE(Physics::OdeCompat::ToVector3(v).IsEqual(vector3(0, 1, 0), 1e-5f));
     EXPECT_DEATH(motor->SetNumAxes(4), "num <= 3");
 }
 

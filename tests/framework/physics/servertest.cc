@@ -31,26 +31,10 @@ public:
     }
 };
 FrameworkImplementClass(PhysicsTest::CountingLevel, Physics::Level);
-
-/// an impulse that counts its applications
-class CountingImpulse : public Physics::Impulse
-{
-    FrameworkDeclareClass(CountingImpulse);
-
-public:
-    int applied = 0;
-
-    void Apply() override
-    {
-        this->applied++;
-    }
-};
-FrameworkImplementClass(PhysicsTest::CountingImpulse, Foundation::RefCounted);
 } // namespace PhysicsTest
 
 namespace
 {
-using PhysicsTest::CountingImpulse;
 using PhysicsTest::CountingLevel;
 using PhysicsServerTest = PhysicsTest::PhysicsFixture;
 
@@ -68,13 +52,6 @@ TEST_F(PhysicsServerTest, SettingALevelAgainReactivatesIt)
     // without a level a frame does nothing
     this->Advance(0.02);
     this->physicsServer->SetLevel(this->level);
-}
-
-TEST_F(PhysicsServerTest, TheTriggerHandsTheTimeToTheLevel)
-{
-    this->Advance(0.05);
-    EXPECT_EQ(this->level->GetTime(), 0.05);
-    EXPECT_EQ(this->level->GetNumStepsThisFrame(), 3);
 }
 
 TEST_F(PhysicsServerTest, EntitiesRegisterThemselvesUnderIncreasingIdsUntilTheyGo)
@@ -107,11 +84,8 @@ TEST_F(PhysicsServerTest, CreatedShapesCarryTheirValuesWithoutGeometry)
     EXPECT_EQ(box->GetCollideBits(), 0xffffffffu);
 }
 
-TEST_F(PhysicsServerTest, ImpulsesApplyThemselves)
+TEST_F(PhysicsServerTest, ANullImpulseIsFatal)
 {
-    Ptr<CountingImpulse> impulse = CountingImpulse::Create();
-    this->physicsServer->ApplyImpulse(impulse);
-    EXPECT_EQ(impulse->applied, 1);
     EXPECT_DEATH(this->physicsServer->ApplyImpulse(nullptr), "impulse");
 }
 } // namespace

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -272,7 +273,8 @@ TEST_F(ShapeDebugTest, MeshShapesDrawTheirGroupUnderTheFlagOfTheirCategory)
     this->debugManager->SetDebugFlag(2, true);
     EXPECT_EQ(drawn(), std::vector<std::string>{ "1 1 0 0.3" + call });
     this->debugManager->SetDebugFlag(4, true);
-    EXPECT_EQ(drawn(), (std::vector<std::string>{ "1 1 0 0.3" + call, "1 0.3 0.2 0.5" + call }));
+    // the level keeps its static shapes in no particular order
+    EXPECT_THAT(drawn(), testing::UnorderedElementsAre("1 1 0 0.3" + call, "1 0.3 0.2 0.5" + call));
     this->debugManager->SetDebugFlag(2, false);
     EXPECT_EQ(drawn(), std::vector<std::string>{ "1 0.3 0.2 0.5" + call });
 

@@ -18,6 +18,7 @@
 #include "properties/ambiencebubbleproperty.h"
 #include "support/matrixnear.h"
 #include "support/recordinggfx.h"
+#include "attrids/posteffectattrids.h"
 
 #include <filesystem>
 #include <initializer_list>
@@ -36,8 +37,8 @@ const char* const BubbleAttrNames[] = { "Saturation", "Balance", "BloomScale", "
     "BackLightFactor", "LightShadowIntensity", "SkyBloomScale", "SkyBloomFade", "SkyBrightPassThreshold",
     "PEDefaultEntity", "PEShapeType", "PEFadeTime", "AmbienceBubbleEnabled", "AmbienceBubblePriority" };
 
-const Attr::StringAttrId SkyAttr(nString("SkyTexture"));
-const Attr::BoolAttrId EnabledAttr(nString("AmbienceBubbleEnabled"));
+const auto& SkyAttr = Attr::SkyTexture;
+const auto& EnabledAttr = Attr::AmbienceBubbleEnabled;
 
 class AmbienceBubbleTest : public PropsTest::PropsFixture
 {

@@ -8,11 +8,12 @@
 #include "audio/audioentity.h"
 #include "audio3/nsound3.h"
 #include "properties/audioproperty.h"
+#include "attrids/coreattrids.h"
 
 namespace
 {
-const Attr::StringAttrId SoundAttr(nString("SoundResource"));
-const Attr::Vector3AttrId VelocityAttr(nString("VelocityVector"));
+const auto& SoundAttr = Attr::SoundResource;
+const auto& VelocityAttr = Attr::VelocityVector;
 
 class AudioPropertyTest : public PropsTest::PropsFixture
 {

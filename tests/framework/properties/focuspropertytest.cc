@@ -8,13 +8,14 @@
 #include "properties/cameraproperty.h"
 #include "properties/inputproperty.h"
 #include "vfx/shakeeffect.h"
+#include "attrids/frameworkattrids.h"
 
 #include <cmath>
 
 namespace
 {
-const Attr::BoolAttrId CameraFocusAttr(nString("CameraFocus"));
-const Attr::BoolAttrId InputFocusAttr(nString("InputFocus"));
+const auto& CameraFocusAttr = Attr::CameraFocus;
+const auto& InputFocusAttr = Attr::InputFocus;
 
 class FocusPropertyTest : public PropsTest::PropsFixture
 {

@@ -13,12 +13,13 @@
 #include "properties/spectatecameraproperty.h"
 #include "support/printcapture.h"
 #include "util/cameracollision.h"
+#include "attrids/frameworkattrids.h"
 
 #include <cmath>
 
 namespace
 {
-const Attr::BoolAttrId CameraFocusAttr(nString("CameraFocus"));
+const auto& CameraFocusAttr = Attr::CameraFocus;
 
 class FreeCameraTest : public PropsTest::PropsFixture
 {

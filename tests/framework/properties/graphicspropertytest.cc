@@ -17,6 +17,7 @@
 #include "properties/physicsproperty.h"
 #include "util/physicsgfxutil.h"
 #include "util/segmentedgfxutil.h"
+#include "attrids/coreattrids.h"
 
 namespace
 {
@@ -49,8 +50,8 @@ const char* const CrateFile = R"(<?xml version="1.0"?>
 </Physics>
 )";
 
-const Attr::StringAttrId GraphicsAttr(nString("Graphics"));
-const Attr::StringAttrId PhysicsAttr(nString("Physics"));
+const auto& GraphicsAttr = Attr::Graphics;
+const auto& PhysicsAttr = Attr::Physics;
 
 class GraphicsPropertyTest : public PropsTest::PropsFixture
 {

@@ -6,16 +6,17 @@
 #include "message/entitymessages.h"
 #include "message/gfxmessages.h"
 #include "properties/lightproperty.h"
+#include "attrids/frameworkattrids.h"
 
 namespace
 {
-const Attr::IntAttrId TypeAttr(nString("LightType"));
-const Attr::Vector4AttrId ColorAttr(nString("LightColor"));
-const Attr::FloatAttrId IntensityAttr(nString("LightIntensity"));
-const Attr::FloatAttrId RangeAttr(nString("LightRange"));
-const Attr::Vector4AttrId AmbientAttr(nString("LightAmbient"));
-const Attr::BoolAttrId FlickerEnableAttr(nString("LightFlickerEnable"));
-const Attr::FloatAttrId FlickerFrequencyAttr(nString("LightFlickerFrequency"));
+const auto& TypeAttr = Attr::LightType;
+const auto& ColorAttr = Attr::LightColor;
+const auto& IntensityAttr = Attr::LightIntensity;
+const auto& RangeAttr = Attr::LightRange;
+const auto& AmbientAttr = Attr::LightAmbient;
+const auto& FlickerEnableAttr = Attr::LightFlickerEnable;
+const auto& FlickerFrequencyAttr = Attr::LightFlickerFrequency;
 
 /// true when every component is equal
 bool

@@ -13,6 +13,7 @@
 #include "properties/pathanimproperty.h"
 #include "support/matrixnear.h"
 #include "support/python.h"
+#include "attrids/frameworkattrids.h"
 
 #include <cmath>
 #include <string>
@@ -46,10 +47,10 @@ FrameworkImplementClass(PropsTest::TransformRecorder, Game::Property);
 
 namespace
 {
-const Attr::StringAttrId PathAttr(nString("AnimPath"));
-const Attr::BoolAttrId RelativeAttr(nString("AnimRelative"));
-const Attr::BoolAttrId LoopAttr(nString("AnimLoop"));
-const Attr::BoolAttrId PlayingAttr(nString("AnimPlaying"));
+const auto& PathAttr = Attr::AnimPath;
+const auto& RelativeAttr = Attr::AnimRelative;
+const auto& LoopAttr = Attr::AnimLoop;
+const auto& PlayingAttr = Attr::AnimPlaying;
 
 /// the pose of group 0 of the "path" fixture
 matrix44

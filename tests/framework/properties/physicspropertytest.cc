@@ -17,6 +17,8 @@
 #include "physics/server.h"
 #include "physics/sphereshape.h"
 #include "properties/physicsproperty.h"
+#include "attrids/coreattrids.h"
+#include "attrids/frameworkattrids.h"
 
 #include <gtest/gtest.h>
 
@@ -94,10 +96,10 @@ const char* const NoCompositeFile = R"(<?xml version="1.0"?>
 <Physics/>
 )";
 
-const Attr::Matrix44AttrId TransformAttr(nString("Transform"));
-const Attr::StringAttrId PhysicsAttr(nString("Physics"));
-const Attr::StringAttrId CategoryAttr(nString("PhysicCategory"));
-const Attr::Vector3AttrId VelocityAttr(nString("VelocityVector"));
+const auto& TransformAttr = Attr::Transform;
+const auto& PhysicsAttr = Attr::Physics;
+const auto& CategoryAttr = Attr::PhysicCategory;
+const auto& VelocityAttr = Attr::VelocityVector;
 
 matrix44
 At(const vector3& pos)

@@ -14,12 +14,13 @@
 #include "properties/inputproperty.h"
 #include "properties/videocameraproperty.h"
 #include "support/matrixnear.h"
+#include "attrids/frameworkattrids.h"
 
 namespace
 {
-const Attr::Vector3AttrId CenterAttr(nString("VideoCameraCenterOfInterest"));
-const Attr::Vector3AttrId UpAttr(nString("VideoCameraDefaultUpVec"));
-const Attr::StringAttrId PathAttr(nString("AnimPath"));
+const auto& CenterAttr = Attr::VideoCameraCenterOfInterest;
+const auto& UpAttr = Attr::VideoCameraDefaultUpVec;
+const auto& PathAttr = Attr::AnimPath;
 
 class VideoCameraTest : public PropsTest::PropsFixture
 {

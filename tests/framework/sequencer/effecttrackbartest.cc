@@ -11,6 +11,7 @@
 #include "sequencer/ambiencebubbletrackbar.h"
 #include "sequencer/debugtexttrackbar.h"
 #include "trackbarworld.h"
+#include "attrids/posteffectattrids.h"
 
 #include <cstdio>
 
@@ -20,14 +21,14 @@ using namespace SequencerTest;
 using Journal = std::vector<std::string>;
 using Sequencer::TrackSequencer;
 
-const Attr::FloatAttrId FogHeight(nString("FogHeight"));
-const Attr::FloatAttrId SkyBloomScale(nString("SkyBloomScale"));
-const Attr::FloatAttrId SkyBloomFade(nString("SkyBloomFade"));
-const Attr::FloatAttrId FadeTime(nString("PEFadeTime"));
-const Attr::Vector4AttrId FogColor(nString("FogColor"));
-const Attr::Vector4AttrId BloomColor(nString("BloomColor"));
-const Attr::IntAttrId Priority(nString("AmbienceBubblePriority"));
-const Attr::StringAttrId SkyTexture(nString("SkyTexture"));
+const auto& FogHeight = Attr::FogHeight;
+const auto& SkyBloomScale = Attr::SkyBloomScale;
+const auto& SkyBloomFade = Attr::SkyBloomFade;
+const auto& FadeTime = Attr::PEFadeTime;
+const auto& FogColor = Attr::FogColor;
+const auto& BloomColor = Attr::BloomColor;
+const auto& Priority = Attr::AmbienceBubblePriority;
+const auto& SkyTexture = Attr::SkyTexture;
 
 /// a one-track document of a bar over frames 0 to 10
 std::string

@@ -9,6 +9,7 @@
 #include "properties/sequencercameraproperty.h"
 #include "properties/sequencerproperty.h"
 #include "sequencerworld.h"
+#include "attrids/coreattrids.h"
 
 #include <cmath>
 
@@ -16,10 +17,10 @@ namespace
 {
 using Sequencer::TrackSequencer;
 
-const Attr::StringAttrId FileNameAttr(nString("SequencerFileName"));
-const Attr::BoolAttrId IsPlayingAttr(nString("SequenceIsPlaying"));
-const Attr::IntAttrId StateAttr(nString("SequenceState"));
-const Attr::FloatAttrId FrameAttr(nString("CurrentSeqFrame"));
+const auto& FileNameAttr = Attr::SequencerFileName;
+const auto& IsPlayingAttr = Attr::SequenceIsPlaying;
+const auto& StateAttr = Attr::SequenceState;
+const auto& FrameAttr = Attr::CurrentSeqFrame;
 
 class SequencerPropertyTest : public SequencerTest::SequencerWorld
 {

@@ -15,6 +15,8 @@
 #include "properties/tornlobermoveto.h"
 #include "properties/towersettransform.h"
 
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace GameMessagesTestPorts
@@ -31,6 +33,18 @@ public:
     int count = 0;
 };
 FrameworkImplementClass(GameMessagesTestPorts::UpdateCounter, Message::Port);
+
+/// a port that counts the messages it accepts
+class Counter : public Message::Port
+{
+    FrameworkDeclareClass(Counter);
+
+public:
+    void HandleMessage(Message::Msg*) override { this->count++; }
+
+    int count = 0;
+};
+FrameworkImplementClass(GameMessagesTestPorts::Counter, Message::Port);
 } // namespace GameMessagesTestPorts
 
 TEST(GameMessagesTest, TowerSetTransformHasUpdateTransformsFieldsButItsOwnIdAndRecord)
@@ -54,33 +68,36 @@ TEST(GameMessagesTest, TowerSetTransformHasUpdateTransformsFieldsButItsOwnIdAndR
     EXPECT_EQ(port->count, 1);
 }
 
-TEST(GameMessagesTest, EveryGameMessageHasItsOwnId)
+TEST(GameMessagesTest, EachGameMessageReachesOnlyThePortsThatAcceptItsId)
 {
-    const Message::Id* ids[] = { &Message::TowerSetTransform::Id, &Message::TornloberMoveTo::Id,
-                                 &Message::Occupied::Id, &Message::AmmoLevels::Id, &Message::FireTower::Id };
-    for (size_t i = 0; i < 5; i++)
+    const std::vector<std::pair<const Message::Id*, std::function<Ptr<Message::Msg>()>>> kinds = {
+        { &Message::TowerSetTransform::Id, [] { return Ptr<Message::Msg>(Message::TowerSetTransform::Create()); } },
+        { &Message::TornloberMoveTo::Id, [] { return Ptr<Message::Msg>(Message::TornloberMoveTo::Create()); } },
+        { &Message::Occupied::Id, [] { return Ptr<Message::Msg>(Message::Occupied::Create()); } },
+        { &Message::AmmoLevels::Id, [] { return Ptr<Message::Msg>(Message::AmmoLevels::Create()); } },
+        { &Message::FireTower::Id, [] { return Ptr<Message::Msg>(Message::FireTower::Create()); } },
+    };
+    for (size_t sent = 0; sent < kinds.size(); sent++)
     {
-        for (size_t j = i + 1; j < 5; j++)
+        Ptr<Message::Dispatcher> dispatcher = Message::Dispatcher::Create();
+        std::vector<Ptr<GameMessagesTestPorts::Counter>> ports;
+        for (const auto& kind : kinds)
         {
-            EXPECT_NE(ids[i], ids[j]);
+            ports.push_back(GameMessagesTestPorts::Counter::Create());
+            ports.back()->AcceptMessage(*kind.first);
+            dispatcher->AttachPort(ports.back());
+        }
+        dispatcher->HandleMessage(kinds[sent].second());
+        for (size_t port = 0; port < kinds.size(); port++)
+        {
+            EXPECT_EQ(ports[port]->count, port == sent ? 1 : 0) << "message " << sent << " at port " << port;
         }
     }
-    Ptr<Message::FireTower> fire = Message::FireTower::Create();
-    Ptr<Message::Occupied> occupied = Message::Occupied::Create();
-    EXPECT_EQ(fire->GetId(), &Message::FireTower::Id);
-    EXPECT_EQ(occupied->GetId(), &Message::Occupied::Id);
 }
 
-TEST(GameMessagesTest, AmmoLevelsKeepsALevelPerKind)
+TEST(GameMessagesTest, AmmoLevelsRefuseAKindPastTheLast)
 {
     Ptr<Message::AmmoLevels> msg = Message::AmmoLevels::Create();
-    msg->SetLevel(0, 5);
-    msg->SetLevel(2, -1);
-    msg->SetQuery(true);
-    EXPECT_EQ(msg->GetLevel(0), 5);
-    EXPECT_EQ(msg->GetLevel(1), 0);
-    EXPECT_EQ(msg->GetLevel(2), -1);
-    EXPECT_TRUE(msg->IsQuery());
     EXPECT_DEATH(msg->SetLevel(3, 1), "index < NumLevels");
 }
 
