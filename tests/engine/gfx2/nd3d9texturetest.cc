@@ -248,6 +248,8 @@ TEST_F(D3D9TextureTest, BrokenFilesAndAMissingFallbackAreFatal)
     this->Write("volume.dds", volume);
     EXPECT_DEATH(this->NewFile("cut", "textures:cut.dds")->Load(), "Failed to obtain image info for file 'textures:cut.dds'!");
     EXPECT_DEATH(this->NewFile("garbage", "textures:garbage.jpg")->Load(), "Failed to obtain image info for file 'textures:garbage.jpg'!");
+    this->Write("empty.dds", {});
+    EXPECT_DEATH(this->NewFile("empty", "textures:empty.dds")->Load(), "Failed to obtain image info for file 'textures:empty.dds'!");
     EXPECT_DEATH(this->NewFile("volume", "textures:volume.dds")->Load(), "Unsupported texture type \\(cube texture\\?\\) in file 'textures:volume.dds'");
     std::filesystem::remove(this->folder.Path() / "textures" / "system" / "white.dds");
     EXPECT_DEATH(this->NewFile("gone", "textures:gone.dds")->Load(), "Failed to open fallback texture 'textures:system/white.dds'!");
