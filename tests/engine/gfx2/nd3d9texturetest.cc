@@ -391,6 +391,22 @@ TEST_F(D3D9TextureTest, UnloadUnsetsTheCurrentTargetAndKeepsItsDescription)
     target->Release();
 }
 
+TEST_F(D3D9TextureTest, ReplacingATargetTheServerAloneHoldsDestroysItOnce)
+{
+    nD3D9Texture* first = this->New("first", nTexture2::RenderTargetColor, nTexture2::TEXTURE_2D, nTexture2::X8R8G8B8, 8, 8);
+    nD3D9Texture* second = this->New("second", nTexture2::RenderTargetColor, nTexture2::TEXTURE_2D, nTexture2::X8R8G8B8, 8, 8);
+    ASSERT_TRUE(first->Load());
+    ASSERT_TRUE(second->Load());
+    this->gfx->SetRenderTarget(first);
+    first->Release();
+    // the server's reference is the last one: replacing the target destroys it, and its unload must not release it again
+    this->gfx->SetRenderTarget(second);
+    EXPECT_EQ(this->gfx->GetRenderTarget(), second);
+    EXPECT_EQ(nResourceServer::Instance()->FindResource("first", nResource::Texture), nullptr);
+    this->gfx->SetRenderTarget(nullptr);
+    second->Release();
+}
+
 TEST_F(D3D9TextureTest, DeviceResetRebuildsTargetsAndDynamicTexturesOnly)
 {
     this->Write("stone.dds", DdsFile(Gfx::FmtDXT1, 8, 8, 1, false));
