@@ -8,6 +8,7 @@
 #include "memory/memory.h"
 #include "util/array.h"
 #include "util/string.h"
+#include "xmlscan/xmlnesting.h"
 
 #include <cstring>
 
@@ -170,6 +171,12 @@ XmlDocument::ParseText(char* buf, SizeT length, TiXmlEncoding encoding)
 {
     memset(buf + length, 0, TerminatorSize);
     this->CheckUtf8Signature(buf, length);
+    // the parser recurses once per level: a deeper text would overflow the stack
+    if (!PlatformXml::IsNestingWithin(buf, (size_t)length, MaxNestingDepth))
+    {
+        this->SetError(TIXML_ERROR_PARSING_ELEMENT, 0, 0, TIXML_ENCODING_UNKNOWN);
+        return;
+    }
     this->Parse(buf, 0, encoding);
 }
 

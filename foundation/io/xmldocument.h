@@ -5,7 +5,8 @@
 //  A TinyXML document bound to the foundation's streams and the IO server:
 //  loads from and saves to a stream or a path with assigns and schemes. A
 //  document read from text that began with the UTF-8 signature is saved
-//  with the signature again.
+//  with the signature again. A text nesting its elements deeper than
+//  MaxNestingDepth levels is refused as a parsing error before it is parsed.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "io/stream.h"
@@ -17,6 +18,9 @@ namespace IO
 class XmlDocument : public TiXmlDocument
 {
 public:
+    /// the deepest nesting of elements a document may have; a deeper text is refused unparsed
+    static const int MaxNestingDepth = 256;
+
     /// an empty document
     XmlDocument();
 

@@ -166,7 +166,8 @@ DbServer::HasUserProfileDatabase(Loader::UserProfile* userProfile) const
 bool
 DbServer::IsValidSaveGameName(const nString& saveGameName)
 {
-    if (saveGameName.IsEmpty())
+    // the copy is written beside the save under the name with a two-character prefix first
+    if (saveGameName.IsEmpty() || (saveGameName == ".") || (saveGameName.Length() > MaxSaveGameNameLength))
     {
         return false;
     }
@@ -229,13 +230,16 @@ DbServer::WriteSaveGame(Loader::UserProfile* userProfile, const nString& saveGam
     // copy beside the old save first, so a failed copy never destroys it
     nString savePath = userProfile->GetSaveGamePath(saveGameName);
     nString tempPath = userProfile->GetSaveGamePath(".~" + saveGameName);
-    bool saveGameCopied = fileServer->CopyFile(dbPath, tempPath);
-    n_assert(saveGameCopied);
     nString nativeTemp = fileServer->ManglePath(tempPath);
     nString nativeSave = fileServer->ManglePath(savePath);
-    bool saveGameReplaced = (0 == rename(nativeTemp.Get(), nativeSave.Get()));
-    n_assert(saveGameReplaced);
-    return true;
+    const bool saveGameCopied = fileServer->CopyFile(dbPath, tempPath);
+    const bool saveGameReplaced = saveGameCopied && (0 == rename(nativeTemp.Get(), nativeSave.Get()));
+    if (!saveGameReplaced)
+    {
+        n_printf("Db2::DbServer::WriteSaveGame(): could not write save game '%s'!\n", savePath.Get());
+        remove(nativeTemp.Get());
+    }
+    return saveGameReplaced;
 }
 
 void

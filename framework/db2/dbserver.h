@@ -64,8 +64,10 @@ public:
     /// copy the profile's game database to a save game; false without a game database
     virtual bool WriteSaveGame(Loader::UserProfile* userProfile, const nString& saveGameName);
 
-    /// true for a save-game name that stays inside the save folder
+    /// true for a save-game name that stays inside the save folder and fits a file name
     static bool IsValidSaveGameName(const nString& saveGameName);
+    /// the longest save-game name: a file name of 255 bytes less the copy's prefix
+    static const int MaxSaveGameNameLength = 253;
 
 protected:
     /// destructor

@@ -2,6 +2,7 @@
 //  graphics/resource.cc
 //------------------------------------------------------------------------------
 #include "graphics/resource.h"
+#include "kernel/nfileserver2.h"
 #include "kernel/nkernelserver.h"
 
 namespace Graphics
@@ -98,8 +99,7 @@ Resource::LoadFromFile(const Util::Array<nString>& tokens)
         stale->Release();
     }
 
-    nString fileName;
-    fileName.Format("gfxlib:%s/%s.hx2", tokens[0].Get(), tokens[1].Get());
+    const nString fileName = FileName(tokens);
     kernel->PushCwd(category);
     nRoot* obj = kernel->Load(fileName.Get());
     kernel->PopCwd();
@@ -119,6 +119,30 @@ Resource::LoadFromFile(const Util::Array<nString>& tokens)
     {
         this->refNode->PreloadResources();
     }
+}
+
+nString
+Resource::FileName(const Util::Array<nString>& tokens)
+{
+    nString fileName;
+    fileName.Format("gfxlib:%s/%s.hx2", tokens[0].Get(), tokens[1].Get());
+    return fileName;
+}
+
+bool
+Resource::Exists(const nString& name)
+{
+    Util::Array<nString> tokens = name.Tokenize("/");
+    if ((tokens.Size() < 2) || (-1 != name.FindStringIndex("..")) || (-1 != name.FindCharIndex(':')) ||
+        (-1 != name.FindCharIndex('\\')))
+    {
+        return false;
+    }
+    nKernelServer* kernel = nKernelServer::Instance();
+    kernel->PushCwd(Pool());
+    const bool inPool = (0 != kernel->Lookup(name.Get()));
+    kernel->PopCwd();
+    return inPool || nFileServer2::Instance()->FileExists(FileName(tokens));
 }
 
 void

@@ -41,6 +41,9 @@ public:
     nSceneNode* GetRootNode() const;
     /// the category/name object in the pool, or null
     nSceneNode* FindRootNode() const;
+    /// true when a name from outside names a resource that Load finds: category and name, no "..",
+    /// no ':' or '\\', and its node in the pool or its file under "gfxlib:"
+    static bool Exists(const nString& name);
 
 protected:
     /// destructor, the resource must be unloaded
@@ -49,6 +52,8 @@ protected:
 private:
     /// load the root from its file, replacing a stale one, and walk the child path
     void LoadFromFile(const Util::Array<nString>& tokens);
+    /// the file of a category and name
+    static nString FileName(const Util::Array<nString>& tokens);
 
     nString name;
     nRef<nSceneNode> refRootNode;

@@ -19,6 +19,11 @@ namespace
 const int32_t MaxNeighbors = 65535;
 /// the distance within which GetNearestNode finds a node
 const float NearestNodeDistance = 3.0f;
+/// the largest coordinate of a node: path costs summed over every node of the largest
+/// file stay far below the largest float, so the search's order holds
+const float MaxCoordinate = 1.0e6f;
+/// the largest node weight, bounded for the same reason
+const float MaxWeight = 1.0e6f;
 
 /// reads little-endian 32-bit words from a buffer, never past its end
 class WordReader
@@ -96,6 +101,13 @@ bool
 Refuse(const char* reason)
 {
     n_printf("Navigation::Map::Load(): %s\n", reason);
+    return false;
+}
+/// print which invariant a map breaks, its condition and text; always false
+bool
+Invalid(const char* condition, const char* text)
+{
+    n_printf("Navigation::Map::Validate(): %s\n%s", condition, text);
     return false;
 }
 } // namespace
@@ -193,6 +205,11 @@ Map::Parse(const unsigned char* data, int size)
         {
             return Refuse("node position cut or not finite");
         }
+        if ((std::fabs(node.position.x) > MaxCoordinate) || (std::fabs(node.position.y) > MaxCoordinate) ||
+            (std::fabs(node.position.z) > MaxCoordinate))
+        {
+            return Refuse("node position out of range");
+        }
         if (!reader.ReadInt(numNeighbors) || (numNeighbors < 0) || (numNeighbors > MaxNeighbors) ||
             (numNeighbors > reader.WordsLeft()))
         {
@@ -210,9 +227,9 @@ Map::Parse(const unsigned char* data, int size)
             }
             this->neighborBuffer.Append(neighbor);
         }
-        if ((version >= 2) && (!reader.ReadFloat(node.weight) || (node.weight < 0.0f)))
+        if ((version >= 2) && (!reader.ReadFloat(node.weight) || (node.weight < 0.0f) || (node.weight > MaxWeight)))
         {
-            return Refuse("node weight cut, negative or not finite");
+            return Refuse("node weight cut, out of range or not finite");
         }
         int32_t border = 0;
         if ((version >= 1) && !reader.ReadInt(border))
@@ -252,18 +269,14 @@ Map::Validate() const
 {
     for (int32_t i = 0; i < this->nodes.Size(); i++)
     {
-        const Node& node = this->nodes[i];
-        if (node.numNeighbors == 0)
+        const int32_t numNeighbors = this->nodes[i].numNeighbors;
+        if (!(numNeighbors > 0))
         {
-            return Refuse("Node with no neighbors");
+            return Invalid("numNeighbors > 0", "Node with no neighbors\n");
         }
-        for (int32_t n = 0; n < node.numNeighbors; n++)
+        for (int32_t n = 0; n < numNeighbors; n++)
         {
             const int32_t neighborIndex = this->GetNeighbor(i, n);
-            if (i == neighborIndex)
-            {
-                return Refuse("Node has it self as neighbor");
-            }
             const Node& other = this->nodes[neighborIndex];
             bool found = false;
             for (int32_t k = 0; (k < other.numNeighbors) && !found; k++)
@@ -272,22 +285,28 @@ Map::Validate() const
             }
             if (!found)
             {
-                return Refuse("one-way neighbour link");
+                return Invalid("found", "this->nodes[neighborIndex].neighbors.Find(i)\n");
+            }
+            if (!(i != neighborIndex))
+            {
+                return Invalid("i != neighborIndex", "Node has it self as neighbor\n");
             }
         }
     }
-    for (int32_t s = 0; s < this->segments.Size(); s++)
+    for (int32_t i = 0; i < this->segments.Size(); i++)
     {
-        const Util::Array<int32_t>& segmentNodes = this->segments[s].nodes;
-        if (segmentNodes.IsEmpty())
+        const Util::Array<int32_t>& segmentNodes = this->segments[i].nodes;
+        const int32_t numNodes = segmentNodes.Size();
+        if (!(numNodes > 0))
         {
-            return Refuse("segment without nodes");
+            return Invalid("numNodes > 0", "");
         }
-        for (int32_t n = 0; n < segmentNodes.Size(); n++)
+        for (int32_t j = 0; j < numNodes; j++)
         {
-            if ((segmentNodes[n] < 0) || (segmentNodes[n] >= this->nodes.Size()))
+            if ((segmentNodes[j] < 0) || (segmentNodes[j] >= this->nodes.Size()))
             {
-                return Refuse("segment node index out of range");
+                return Invalid(
+                    "this->segments[i].nodes[j] >= 0 && this->segments[i].nodes[j] < (uint) this->nodes.Size()", "");
             }
         }
     }

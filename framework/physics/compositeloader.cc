@@ -357,7 +357,7 @@ CompositeLoader::LoadComposite(nStream& stream, const nString& path)
         stream.SetToFirstChild("MeshShape");
         do
         {
-            composite->AddShape(LoadMeshShape(stream, path));
+            composite->AddShape(LoadMeshShape(stream, path, matrix44::identity, MeshShapeTag));
         } while (stream.SetToNextChild("MeshShape"));
         composite->EndShapes();
     }
@@ -493,14 +493,13 @@ CompositeLoader::LoadJoint(nStream& stream, const nString& path, const nString& 
 }
 
 Shape*
-CompositeLoader::LoadMeshShape(nStream& stream, const nString& path)
+CompositeLoader::LoadMeshShape(nStream& stream, const nString& path, const matrix44& transform, int shapeTag)
 {
     const ElementReader reader(stream, path);
     const nString file = reader.String("file");
     const int materialType = reader.Material("mat");
     const int meshGroup = reader.Count("meshGroup");
-    MeshShape* shape = Server::Instance()->CreateMeshShape(matrix44::identity, materialType, file, meshGroup,
-                                                           MeshShapeTag);
+    MeshShape* shape = Server::Instance()->CreateMeshShape(transform, materialType, file, meshGroup, shapeTag);
     shape->LoadMesh();
     if (meshGroup >= shape->GetMesh()->GetNumGroups())
     {

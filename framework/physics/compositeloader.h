@@ -22,6 +22,9 @@ class CompositeLoader
 public:
     /// the composites of the file of a resource name, in document order
     static Util::Array<Ptr<Composite>> Load(const nString& filename);
+    /// the stream's current mesh shape element of a file, placed by a transform with a shape tag and its
+    /// collide mesh loaded; a malformed element is fatal, naming file and element
+    static Shape* LoadMeshShape(nStream& stream, const nString& path, const matrix44& transform, int shapeTag);
 
 private:
     /// one composite element
@@ -32,8 +35,6 @@ private:
     static Shape* LoadShape(nStream& stream, const nString& path, const nString& kind);
     /// one joint element of a kind, with its bodies from the composite
     static Joint* LoadJoint(nStream& stream, const nString& path, const nString& kind, Composite* composite);
-    /// one mesh shape element, its collide mesh loaded
-    static Shape* LoadMeshShape(nStream& stream, const nString& path);
     /// the number of child elements of a name under the current element
     static int CountChildren(nStream& stream, const char* name);
 };

@@ -8,7 +8,7 @@ namespace Physics
 FrameworkImplementClass(Physics::Hinge2Joint, Physics::Joint);
 
 Hinge2Joint::Hinge2Joint() :
-    Joint(4),
+    Joint(4, true),
     anchor(0.0f, 0.0f, 0.0f),
     suspensionErp(0.2f),
     suspensionCfm(0.0f)

@@ -17,13 +17,17 @@ FrameworkImplementClass(Physics::Joint, Foundation::RefCounted);
 
 Joint::Joint() :
     type(NoKind),
-    odeJointId(0)
+    needsTwoBodies(false),
+    odeJointId(0),
+    worldBodies{ 0, 0 }
 {
 }
 
-Joint::Joint(int t) :
+Joint::Joint(int t, bool twoBodies) :
     type(t),
-    odeJointId(0)
+    needsTwoBodies(twoBodies),
+    odeJointId(0),
+    worldBodies{ 0, 0 }
 {
 }
 
@@ -38,20 +42,35 @@ Joint::~Joint()
     this->rigidBody2 = nullptr;
 }
 
+dBodyID
+Joint::SideBody(dWorldID worldID, RigidBody* body, int side)
+{
+    if (0 != body)
+    {
+        return body->GetOdeBodyId();
+    }
+    if (!this->needsTwoBodies)
+    {
+        return 0;
+    }
+    // a kinematic body at the origin never moves: the joint holds to it as to the world
+    this->worldBodies[side] = dBodyCreate(worldID);
+    dBodySetKinematic(this->worldBodies[side]);
+    return this->worldBodies[side];
+}
+
 void
-Joint::Attach(dWorldID /*worldID*/, dJointGroupID /*groupID*/, const matrix44& m)
+Joint::Attach(dWorldID worldID, dJointGroupID /*groupID*/, const matrix44& m)
 {
     n_assert(this->IsAttached());
-    dBodyID bodyID1 = nullptr;
-    dBodyID bodyID2 = nullptr;
+    dBodyID bodyID1 = this->SideBody(worldID, this->rigidBody1.GetRaw(), 0);
+    dBodyID bodyID2 = this->SideBody(worldID, this->rigidBody2.GetRaw(), 1);
     if (this->rigidBody1.isvalid())
     {
-        bodyID1 = this->rigidBody1->GetOdeBodyId();
         n_assert(0 != bodyID1);
     }
     if (this->rigidBody2.isvalid())
     {
-        bodyID2 = this->rigidBody2->GetOdeBodyId();
         n_assert(0 != bodyID2);
     }
     dJointAttach(this->odeJointId, bodyID1, bodyID2);
@@ -64,6 +83,14 @@ Joint::Detach()
     n_assert(this->IsAttached());
     dJointDestroy(this->odeJointId);
     this->odeJointId = 0;
+    for (dBodyID& worldBody : this->worldBodies)
+    {
+        if (worldBody)
+        {
+            dBodyDestroy(worldBody);
+            worldBody = 0;
+        }
+    }
 }
 
 void

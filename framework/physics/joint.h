@@ -51,8 +51,9 @@ public:
     dJointID GetJointId() const;
 
 protected:
-    /// constructor of a joint kind
-    explicit Joint(int t);
+    /// constructor of a joint kind; a kind the library attaches only to two bodies gets a fixed
+    /// world body for each empty side
+    explicit Joint(int t, bool needsTwoBodies = false);
     /// destructor: detaches an attached joint
     virtual ~Joint();
     /// keep the ODE joint a kind created in its Attach
@@ -72,8 +73,13 @@ protected:
     void RenderDebugAnchor(AnchorGetter getter) const;
 
 private:
+    /// the body of a side, or for an empty side of a two-body kind a new body standing for the static world
+    dBodyID SideBody(dWorldID worldID, RigidBody* body, int side);
+
     int type;
+    bool needsTwoBodies;
     dJointID odeJointId;
+    dBodyID worldBodies[2];
     Ptr<RigidBody> rigidBody1;
     Ptr<RigidBody> rigidBody2;
     nString linkName;

@@ -4,7 +4,6 @@
 #include "physics/stateentity.h"
 #include "physics/composite.h"
 #include "physics/compositeloader.h"
-#include "physics/materialtable.h"
 #include "physics/meshshape.h"
 #include "physics/server.h"
 #include "xml/nstream.h"
@@ -105,13 +104,9 @@ LoadEnvironmentCollideShapes(const nString& name, const matrix44& transform, int
     int numMeshes = stream.GetInt("numMeshes");
     if ((numMeshes > 0) && (0 == numBodies) && (0 == numJoints) && stream.SetToFirstChild("MeshShape"))
     {
-        Server* server = Server::Instance();
         do
         {
-            nString file = stream.GetString("file");
-            int materialType = MaterialTable::StringToMaterialType(stream.GetString("mat").Get());
-            int meshGroup = stream.GetInt("meshGroup");
-            shapes.Append(server->CreateMeshShape(transform, materialType, file, meshGroup, shapeTag));
+            shapes.Append(CompositeLoader::LoadMeshShape(stream, path, transform, shapeTag));
         } while (stream.SetToNextChild("MeshShape"));
     }
     stream.Close();

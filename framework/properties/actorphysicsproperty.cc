@@ -96,6 +96,7 @@ ActorPhysicsProperty::ActorPhysicsProperty() :
     followDistance(4.0f),
     wayPointIndex(0),
     lastGotoTime(0.0),
+    gotoDirect(false),
     headingGain(-6.0f),
     positionGain(-25.0f),
     idleTime(0.0),
@@ -492,6 +493,14 @@ ActorPhysicsProperty::ContinueGoto()
     {
         return;
     }
+    // a blockade that came after the search may stand on the path: search again
+    if (!this->gotoDirect &&
+        (Navigation::NavigationServer::Instance()->GetMapChangeTime() > this->lastGotoTime))
+    {
+        const vector3 goal = this->gotoPath->target;
+        this->Goto(goal, this->gotoArrivalDistance, false, true);
+        return;
+    }
     this->UpdateStuckState();
     this->SkipPassedWayPoints();
 
@@ -759,6 +768,7 @@ ActorPhysicsProperty::Goto(const vector3& goal, float arrivalDistance, bool dire
         }
         n_assert(!this->gotoPath.isvalid());
         this->gotoPath = newPath;
+        this->gotoDirect = direct;
         this->wayPointIndex = 0;
     }
     this->lastGotoTime = Now();

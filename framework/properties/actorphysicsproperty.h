@@ -137,6 +137,8 @@ private:
     Ptr<Navigation::Path3D> gotoPath;
     int wayPointIndex;
     double lastGotoTime;
+    /// the path followed goes straight to its goal, whatever the map
+    bool gotoDirect;
     float headingGain;
     float positionGain;
     vector3 lastPosition;

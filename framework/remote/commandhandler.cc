@@ -3,6 +3,8 @@
 //------------------------------------------------------------------------------
 #include "remote/commandhandler.h"
 #include "game/entity.h"
+#include "graphics/resource.h"
+#include "kernel/nfileserver2.h"
 #include "managers/categorymanager.h"
 #include "managers/factorymanager.h"
 #include "message/dispatcher.h"
@@ -57,6 +59,31 @@ CommandHandler::CanCreateEntity(const nString& category, const nString& template
         (!categories->HasTemplateTable(category) || !categories->GetTemplateById(category, templateName).IsValid()))
     {
         n_printf("Remote: category '%s' has no template '%s'!\n", category.Get(), templateName.Get());
+        return false;
+    }
+    return true;
+}
+
+bool
+CommandHandler::IsGraphicsResource(const nString& name)
+{
+    if (!Graphics::Resource::Exists(name))
+    {
+        n_printf("Remote: no graphics resource '%s'!\n", name.Get());
+        return false;
+    }
+    return true;
+}
+
+bool
+CommandHandler::IsPhysicsResource(const nString& name)
+{
+    nString path;
+    path.Format("physics:%s.xml", name.Get());
+    if (name.IsEmpty() || (-1 != name.FindStringIndex("..")) || (-1 != name.FindCharIndex(':')) ||
+        (-1 != name.FindCharIndex('\\')) || !nFileServer2::Instance()->FileExists(path))
+    {
+        n_printf("Remote: no physics resource '%s'!\n", name.Get());
         return false;
     }
     return true;

@@ -45,6 +45,11 @@ protected:
     static bool CanCreateEntity(const nString& category, const nString& templateName);
     /// hand an entity a transform message at once
     static void SendTransform(Game::Entity* entity, const matrix44& transform);
+    /// true for a graphics resource name a tool may give: see Graphics::Resource::Exists; what is wrong is printed
+    static bool IsGraphicsResource(const nString& name);
+    /// true for a physics resource name a tool may give: no "..", ':' or '\\', and its composite file exists;
+    /// what is wrong is printed
+    static bool IsPhysicsResource(const nString& name);
 
 private:
     bool isRegistered;

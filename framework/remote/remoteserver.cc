@@ -143,6 +143,7 @@ RemoteServer::Open()
     this->tcpServer = Net::TcpServer::Create();
     this->tcpServer->SetAddress(this->GetListenAddress());
     this->tcpServer->SetClientConnectionClass(&Net::MessageClientConnection::RTTI);
+    this->tcpServer->SetMaxClientConnections(MaxClientConnections);
     if (!this->tcpServer->Open())
     {
         // a server that could not listen stays closed

@@ -38,6 +38,8 @@ public:
     static constexpr ushort DefaultPort = 2102;
     /// most messages handled per connection in one OnFrame
     static constexpr int MaxPassesPerFrame = 64;
+    /// most tools connected at once; a further client is disconnected as soon as it is accepted
+    static constexpr SizeT MaxClientConnections = 16;
 
     /// a closed server on the default port and the loopback address
     RemoteServer();

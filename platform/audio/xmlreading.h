@@ -2,6 +2,8 @@
 //------------------------------------------------------------------------------
 //  PlatformAudio reading of the bank XML files: the root and number attributes.
 //------------------------------------------------------------------------------
+#include "xmlscan/xmlnesting.h"
+
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -10,10 +12,18 @@
 
 namespace PlatformAudio
 {
+/// the deepest nesting of elements a bank text may have
+constexpr int MaxNestingDepth = 64;
+
 /// parse a text of size bytes (not NUL-terminated) into a document; its root element when it is named rootName, else null
 inline const TiXmlElement*
 ParseRoot(TiXmlDocument& doc, const void* text, uint32_t size, const char* rootName)
 {
+    // the parser recurses once per level: a deeper text would overflow the stack
+    if (!PlatformXml::IsNestingWithin((const char*)text, size, MaxNestingDepth))
+    {
+        return nullptr;
+    }
     std::string content((const char*)text, size);
     doc.Parse(content.c_str());
     const TiXmlElement* root = doc.RootElement();

@@ -314,8 +314,9 @@ nD3D9Texture::LoadD3DXFile()
             n_error("nD3D9Texture::LoadD3DXFile(): Failed to open fallback texture '%s'!", FallbackTexture);
         }
     }
-    const void* data = stream->Map();
+    // an empty file has nothing to map; the image info then refuses it
     size_t size = (size_t)stream->GetSize();
+    const void* data = (size > 0) ? stream->Map() : nullptr;
 
     Gfx::ImageInfo imageInfo;
     if (!Gfx::Succeeded(Gfx::TextureLoader::GetImageInfo(data, size, &imageInfo)))

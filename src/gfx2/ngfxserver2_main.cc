@@ -219,12 +219,15 @@ nGfxServer2::SetRenderTarget(nTexture2* t)
         t->AddRef();
         t->SetRenderedInto(true);
     }
-    if (this->refRenderTarget.isvalid())
-    {
-        this->refRenderTarget->Release();
-        this->refRenderTarget.invalidate();
-    }
+    // the field changes before the old target is released: a release that destroys
+    // the old target must not find it still current
+    nTexture2* old = this->refRenderTarget.isvalid() ? this->refRenderTarget.get() : nullptr;
+    this->refRenderTarget.invalidate();
     this->refRenderTarget = t;
+    if (old)
+    {
+        old->Release();
+    }
 }
 
 nTexture2*

@@ -42,6 +42,18 @@ nNvx2Loader::Open()
 {
     n_assert(!this->streamReader.isvalid());
     Ptr<IO::Stream> stream = IO::IoServer::Instance()->CreateStream(IO::URI(this->filename.Get()));
+    stream->SetAccessMode(IO::Stream::ReadAccess);
+    if (!stream->Open())
+    {
+        n_printf("nNvx2Loader: could not open file '%s'!\n", this->filename.Get());
+        return false;
+    }
+    // the reader maps the whole file: a file shorter than the header is refused before that
+    if (stream->GetSize() < HeaderSize)
+    {
+        n_printf("nNvx2Loader: '%s' is not a NVX2 file!\n", this->filename.Get());
+        return false;
+    }
     this->streamReader = IO::BinaryReader::Create();
     this->streamReader->SetMemoryMappingEnabled(true);
     this->streamReader->SetStreamByteOrder(System::ByteOrder::LittleEndian);

@@ -13,6 +13,7 @@ onetriangle  a group of one triangle
 narrow       Uv0 vertices only (2 words)
 badindex     a triangle naming vertex 8 of 8
 groupbeyond  a group whose triangles run past the index block
+empty        no bytes at all
 grid         with gridsize n: an n x n vertex floor in one group, for benchmarks
 """
 import struct
@@ -64,6 +65,7 @@ def main(folder, gridsize):
         "narrow": nvx2(QUAD, [(0, 4, 0, 2)], FLOOR_TRIANGLES[:2], mask=UV0),
         "badindex": nvx2(FLOOR, [(0, 8, 0, 2)], [(0, 3, 2), (0, 2, 8)]),
         "groupbeyond": nvx2(FLOOR, [(0, 4, 0, 2), (4, 4, 2, 3)], FLOOR_TRIANGLES),
+        "empty": b"",
     }
     if gridsize:
         files["grid"] = grid(gridsize)

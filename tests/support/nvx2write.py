@@ -87,6 +87,8 @@ EDGE_BLOCK = 8 * len(EDGES)
 INDEX_BLOCK = 6 * len(TRIANGLES)
 
 CORRUPT = {
+    "empty": b"",
+    "shorterthanheader": GOOD[:27],
     "ascii": mesh(magic=b"NVX2"),
     "negativegroups": mesh(counts=(-1, 7, 3, 3)),
     "negativevertices": mesh(counts=(2, -7, 3, 3)),

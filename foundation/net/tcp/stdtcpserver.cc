@@ -10,7 +10,8 @@ CoreImplementClass(Net::StdTcpServer, 'STSV', Core::RefCounted);
 
 StdTcpServer::StdTcpServer() :
     isOpen(false),
-    clientConnectionClass(&TcpClientConnection::RTTI)
+    clientConnectionClass(&TcpClientConnection::RTTI),
+    maxClientConnections(0)
 {
 }
 
@@ -130,13 +131,22 @@ StdTcpServer::Broadcast(const Ptr<IO::Stream>& stream)
     return allSent;
 }
 
-void
+bool
 StdTcpServer::AddClientConnection(const Ptr<TcpClientConnection>& conn)
 {
     n_assert(conn.isvalid());
     this->connectionsLock.Enter();
-    this->clientConnections.Append(conn);
+    const bool full = (this->maxClientConnections > 0) && (this->clientConnections.Size() >= this->maxClientConnections);
+    if (!full)
+    {
+        this->clientConnections.Append(conn);
+    }
     this->connectionsLock.Leave();
+    if (full)
+    {
+        conn->Shutdown();
+    }
+    return !full;
 }
 
 SizeT

@@ -32,6 +32,8 @@ public:
     void SetAddress(const IpAddress& addr);
     /// the address and port to listen on
     const IpAddress& GetAddress() const;
+    /// set the most connections held at once, 0 for no limit; a client beyond it is shut down when accepted
+    void SetMaxClientConnections(SizeT num);
     /// set the class of the connection objects, before Open
     void SetClientConnectionClass(const Core::Rtti* rtti);
     /// the class of the connection objects
@@ -47,8 +49,8 @@ public:
     Util::Array<Ptr<TcpClientConnection>> Recv();
     /// send a stream through every connection; true when every send succeeded
     bool Broadcast(const Ptr<IO::Stream>& stream);
-    /// append a connection, called by the listener thread
-    void AddClientConnection(const Ptr<TcpClientConnection>& conn);
+    /// append a connection, called by the listener thread; false (and the connection shut down) when full
+    bool AddClientConnection(const Ptr<TcpClientConnection>& conn);
     /// number of connections in the list
     SizeT GetNumClientConnections() const;
 
@@ -63,6 +65,7 @@ private:
     Util::Array<Ptr<TcpClientConnection>> clientConnections;
     Win360::Win360CriticalSection connectionsLock;
     const Core::Rtti* clientConnectionClass;
+    SizeT maxClientConnections;
 };
 
 //------------------------------------------------------------------------------
@@ -70,6 +73,12 @@ inline void
 StdTcpServer::SetAddress(const IpAddress& addr)
 {
     this->ipAddress = addr;
+}
+
+inline void
+StdTcpServer::SetMaxClientConnections(SizeT num)
+{
+    this->maxClientConnections = num;
 }
 
 inline const IpAddress&

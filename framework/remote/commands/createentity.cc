@@ -94,7 +94,15 @@ CreateEntity::PlaceEnvironmentObject(const nString& templateName, const nString&
     Managers::EnvEntityManager* environment = Managers::EnvEntityManager::Instance();
     if (!environment->ExistsEnvironmentObject(id))
     {
-        if (!CanCreateEntity(category, nString()))
+        // environment objects are rows of the category, made without a blueprint
+        Managers::CategoryManager* categories = Managers::CategoryManager::Instance();
+        if (!categories->HasCategory(category) || !categories->GetCategory(category).HasInstanceDataset())
+        {
+            n_printf("Remote: no entities of category '%s' can be made!\n", category.Get());
+            return false;
+        }
+        // the template names the graphics resource and, where its file exists, the physics resource
+        if (!IsGraphicsResource(templateName))
         {
             return false;
         }
@@ -200,6 +208,27 @@ CreateEntity::PlaceEntity(const nString& category, const nString& templateName, 
 }
 
 bool
+CreateEntity::HasValidResources(const Attr::AttributeContainer& attrs)
+{
+    const Util::Dictionary<Attr::AttrId, Attr::Attribute>& all = attrs.GetAttrs();
+    for (IndexT i = 0; i < all.Size(); i++)
+    {
+        const Attr::Attribute& attr = all.ValueAtIndex(i);
+        if ((Attr::StringType != attr.GetValueType()) || attr.GetString().IsEmpty())
+        {
+            continue;
+        }
+        const nString& name = attr.GetAttrId().GetName();
+        if (((name == "Graphics") && !IsGraphicsResource(attr.GetString())) ||
+            ((name == "Physics") && !IsPhysicsResource(attr.GetString())))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool
 CreateEntity::HandleCommand(const CmdLineArgs& args)
 {
     n_assert(args.GetCmdName() == "createentity");
@@ -208,7 +237,7 @@ CreateEntity::HandleCommand(const CmdLineArgs& args)
     const nString id = args.GetStringArg("id");
     const matrix44 transform = args.HasArg("transform") ? args.GetMatrix44Arg("transform") : matrix44();
     Attr::AttributeContainer attrs;
-    if (args.HasErrors() || !ReadAttrs(args, attrs))
+    if (args.HasErrors() || !ReadAttrs(args, attrs) || !HasValidResources(attrs))
     {
         return false;
     }

@@ -23,6 +23,8 @@ public:
 private:
     /// the attributes of the "attr" pairs, later ones replacing earlier; false for an unreadable value
     static bool ReadAttrs(const CmdLineArgs& args, Attr::AttributeContainer& attrs);
+    /// true when the set's "Graphics" and "Physics" texts, where given, name existing resources safely
+    static bool HasValidResources(const Attr::AttributeContainer& attrs);
     /// an environment object, created when unknown and always moved
     static bool PlaceEnvironmentObject(const nString& templateName, const nString& id, const matrix44& transform,
                                        Attr::AttributeContainer& attrs);

@@ -248,6 +248,8 @@ TEST_F(D3D9TextureTest, BrokenFilesAndAMissingFallbackAreFatal)
     this->Write("volume.dds", volume);
     EXPECT_DEATH(this->NewFile("cut", "textures:cut.dds")->Load(), "Failed to obtain image info for file 'textures:cut.dds'!");
     EXPECT_DEATH(this->NewFile("garbage", "textures:garbage.jpg")->Load(), "Failed to obtain image info for file 'textures:garbage.jpg'!");
+    this->Write("empty.dds", {});
+    EXPECT_DEATH(this->NewFile("empty", "textures:empty.dds")->Load(), "Failed to obtain image info for file 'textures:empty.dds'!");
     EXPECT_DEATH(this->NewFile("volume", "textures:volume.dds")->Load(), "Unsupported texture type \\(cube texture\\?\\) in file 'textures:volume.dds'");
     std::filesystem::remove(this->folder.Path() / "textures" / "system" / "white.dds");
     EXPECT_DEATH(this->NewFile("gone", "textures:gone.dds")->Load(), "Failed to open fallback texture 'textures:system/white.dds'!");
@@ -387,6 +389,22 @@ TEST_F(D3D9TextureTest, UnloadUnsetsTheCurrentTargetAndKeepsItsDescription)
     ASSERT_TRUE(target->Load());
     EXPECT_EQ(target->GetRenderTargetSurface()->GetDesc().width, 16u);
     target->Release();
+}
+
+TEST_F(D3D9TextureTest, ReplacingATargetTheServerAloneHoldsDestroysItOnce)
+{
+    nD3D9Texture* first = this->New("first", nTexture2::RenderTargetColor, nTexture2::TEXTURE_2D, nTexture2::X8R8G8B8, 8, 8);
+    nD3D9Texture* second = this->New("second", nTexture2::RenderTargetColor, nTexture2::TEXTURE_2D, nTexture2::X8R8G8B8, 8, 8);
+    ASSERT_TRUE(first->Load());
+    ASSERT_TRUE(second->Load());
+    this->gfx->SetRenderTarget(first);
+    first->Release();
+    // the server's reference is the last one: replacing the target destroys it, and its unload must not release it again
+    this->gfx->SetRenderTarget(second);
+    EXPECT_EQ(this->gfx->GetRenderTarget(), second);
+    EXPECT_EQ(nResourceServer::Instance()->FindResource("first", nResource::Texture), nullptr);
+    this->gfx->SetRenderTarget(nullptr);
+    second->Release();
 }
 
 TEST_F(D3D9TextureTest, DeviceResetRebuildsTargetsAndDynamicTexturesOnly)

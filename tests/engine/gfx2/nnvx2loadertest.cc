@@ -166,7 +166,7 @@ TEST_P(Nvx2CorruptTest, CorruptHeaderOrGroupsAreNotANvx2File)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Nvx2CorruptTest, testing::Values(
-    "ascii", "negativegroups", "negativevertices", "negativetriangles", "negativeedges", "widthmismatch", "zerowidth",
+    "empty", "shorterthanheader", "ascii", "negativegroups", "negativevertices", "negativetriangles", "negativeedges", "widthmismatch", "zerowidth",
     "truncatedvertices", "truncatedindices", "truncatededges", "truncatedgroups", "groupvertices", "grouptriangles",
     "groupedges", "groupnegativecount", "overflowvertices", "overflowtriangles", "nocommon"),
     [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

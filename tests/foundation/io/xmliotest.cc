@@ -332,6 +332,31 @@ TEST(XmlDocumentTest, LoadingReportsTheTinyXmlErrors)
     }
 }
 
+TEST(XmlDocumentTest, TextsNestedBeyondTheLimitAreRefusedUnparsed)
+{
+    // 200000 levels would overflow the parser's stack
+    for (const int levels : { IO::XmlDocument::MaxNestingDepth, IO::XmlDocument::MaxNestingDepth + 1, 200000 })
+    {
+        std::string text;
+        for (int i = 0; i < levels; i++)
+        {
+            text += "<a>";
+        }
+        for (int i = 0; i < levels; i++)
+        {
+            text += "</a>";
+        }
+        IO::XmlDocument doc;
+        const bool within = levels <= IO::XmlDocument::MaxNestingDepth;
+        EXPECT_EQ(doc.LoadDocumentFromText(text.data(), (SizeT)text.size()), within) << levels;
+        EXPECT_EQ(doc.RootElement() != nullptr, within) << levels;
+        if (!within)
+        {
+            EXPECT_EQ(doc.ErrorId(), TiXmlBase::TIXML_ERROR_PARSING_ELEMENT);
+        }
+    }
+}
+
 TEST(XmlDocumentTest, Utf8SignatureSurvivesLoadAndSave)
 {
     const std::string signature = "\xef\xbb\xbf";

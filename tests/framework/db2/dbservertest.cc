@@ -115,7 +115,9 @@ TEST_F(DbServerTest, SaveGamesAreReplacedAndLoaded)
 TEST_F(DbServerTest, SaveGameNamesThatLeaveTheSaveFolderAreRefused)
 {
     ASSERT_TRUE(this->server->OpenUserProfileDatabase(this->profile));
-    for (const char* name : { "", "../game.db4", "a/b", "a\\b", "c:x", "..", "x..y" })
+    // "." is the save folder itself; 300 characters are more than a file name may hold
+    const std::string tooLong(300, 's');
+    for (const char* name : { "", "../game.db4", "a/b", "a\\b", "c:x", "..", "x..y", ".", tooLong.c_str() })
     {
         EXPECT_FALSE(this->server->WriteSaveGame(this->profile, name)) << name;
         EXPECT_FALSE(this->server->LoadSaveGame(this->profile, name)) << name;
@@ -123,4 +125,15 @@ TEST_F(DbServerTest, SaveGameNamesThatLeaveTheSaveFolderAreRefused)
     EXPECT_FALSE(std::filesystem::exists(this->Native("user/profiles/game.db4")));
     EXPECT_FALSE(std::filesystem::exists(this->Native("user/profiles/default/save")));
     EXPECT_TRUE(this->server->WriteSaveGame(this->profile, "my save.1"));
+}
+
+TEST_F(DbServerTest, ASaveGameThatCannotBeWrittenIsRefusedAndLeavesNoCopy)
+{
+    ASSERT_TRUE(this->server->OpenUserProfileDatabase(this->profile));
+    std::filesystem::create_directories(this->Native("user/profiles/default/save/taken/inside"));
+    EXPECT_FALSE(this->server->WriteSaveGame(this->profile, "taken"));
+    EXPECT_TRUE(std::filesystem::is_directory(this->Native("user/profiles/default/save/taken/inside")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(this->Native("user/profiles/default/save")),
+                            std::filesystem::directory_iterator()),
+              1);
 }

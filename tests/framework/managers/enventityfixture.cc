@@ -21,8 +21,8 @@ namespace
 const char* const RockPhysics = R"(<?xml version="1.0"?>
 <Physics>
     <Composite name="rock" numBodies="0" numJoints="0" numMeshes="2">
-        <MeshShape file="meshes:floor.nvx2" mat="Stone" meshGroup="0"/>
-        <MeshShape file="meshes:quad.nvx2" mat="Stone" meshGroup="0"/>
+        <MeshShape file="meshes:floor.nvx2" mat="Metal" meshGroup="0"/>
+        <MeshShape file="meshes:quad.nvx2" mat="Metal" meshGroup="0"/>
     </Composite>
 </Physics>
 )";

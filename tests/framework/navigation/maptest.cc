@@ -161,15 +161,19 @@ TEST_F(NavigationMapTest, HostileFilesAreRefusedWithoutReadingPastTheBuffer)
         { "nan_position", "not finite" },
         { "inf_position", "not finite" },
         { "nan_weight", "not finite" },
-        { "negative_weight", "negative" },
-        { "self_link", "Node has it self as neighbor" },
-        { "one_way_link", "one-way neighbour link" },
-        { "no_neighbors", "Node with no neighbors" },
+        { "negative_weight", "out of range" },
+        // finite, but beyond what keeps the path costs finite
+        { "huge_position", "node position out of range" },
+        { "huge_weight", "out of range" },
+        { "self_link", "i != neighborIndex\nNode has it self as neighbor\n" },
+        { "one_way_link", "found\nthis->nodes[neighborIndex].neighbors.Find(i)\n" },
+        { "no_neighbors", "numNeighbors > 0\nNode with no neighbors\n" },
         { "negative_segments", "bad segment count" },
         { "huge_segments", "bad segment count" },
         { "negative_segment_nodes", "bad segment node count" },
-        { "empty_segment", "segment without nodes" },
-        { "segment_out_of_range", "segment node index out of range" },
+        { "empty_segment", "numNodes > 0" },
+        { "segment_out_of_range",
+          "this->segments[i].nodes[j] >= 0 && this->segments[i].nodes[j] < (uint) this->nodes.Size()" },
     };
     ASSERT_EQ(this->Python(std::string(MapWriter) + R"PY(
 good = mapfile(nodes(2), SEGS, 2)
@@ -193,6 +197,8 @@ write('nan_position', v2(pos=[(nan, 0.0, 0.0)] + POS[1:]))
 write('inf_position', v2(pos=POS[:2] + [(0.0, float('inf'), 1.0)] + POS[3:]))
 write('nan_weight', v2(weights=[0, nan, 0, 0]))
 write('negative_weight', v2(weights=[0, 0, -0.5, 0]))
+write('huge_position', v2(pos=POS[:3] + [(5.0, 1.0, 3.0e38)]))
+write('huge_weight', v2(weights=[0, 0, 1.0e30, 0]))
 write('self_link', v2(nbrs=with_node(3, [2, 3])))
 write('one_way_link', v2(nbrs=with_node(3, [2, 0])))
 write('no_neighbors', v2(nbrs=[[1, 2], [2, 0], [0, 1], []]))

@@ -295,3 +295,30 @@ TEST_F(PathFinderTest, BufferPoolLendsTheLastReturnedBufferFirst)
     EXPECT_FALSE(path->IsCompleted());
     EXPECT_TRUE(path->IsFound());
 }
+
+TEST_F(PathFinderTest, AMapAtTheLoadersBoundsKeepsItsCostsFinite)
+{
+    // the loader's largest coordinate and weight: a zigzag between opposite corners of the range
+    const float bound = 1.0e6f;
+    Ptr<Map> map = Map::Create();
+    const int count = 9;
+    for (int i = 0; i < count; i++)
+    {
+        const float side = (i % 2) ? bound : -bound;
+        const vector3 pos(-bound + 2.0f * bound * (float)i / (float)(count - 1), side, side);
+        Util::Array<int32_t> neighbors;
+        if (i > 0)
+        {
+            neighbors.Append(i - 1);
+        }
+        if (i + 1 < count)
+        {
+            neighbors.Append(i + 1);
+        }
+        map->AddNode(pos, neighbors, bound, false);
+    }
+    Ptr<PathFinder> finder = this->Solve(map, map->nodes[0].position, map->nodes[count - 1].position);
+    ASSERT_TRUE(finder->GetPath()->IsFound());
+    EXPECT_EQ(finder->GetNodeChain().Size(), count);
+    EXPECT_TRUE(std::isfinite((float)ChainCost(map, finder->GetNodeChain())));
+}

@@ -230,6 +230,43 @@ TEST_F(JointTest, Hinge2AxesAndSuspensionReachTheLibrary)
     this->Advance(0.1);
 }
 
+TEST_F(JointTest, AHinge2WithAnEmptySideHoldsToTheWorld)
+{
+    for (const bool emptyFirst : { true, false })
+    {
+        SCOPED_TRACE(emptyFirst ? "first side empty" : "second side empty");
+        Ptr<Physics::Hinge2Joint> wheel = this->physicsServer->CreateHinge2Joint();
+        wheel->SetAnchor(vector3(0, 2, 0));
+        Ptr<Physics::RigidBody> tyre = MakeSphereBody(vector3(0, 2, 0), 0.2f);
+        wheel->SetBodies(emptyFirst ? nullptr : tyre.GetRaw(), emptyFirst ? tyre.GetRaw() : nullptr);
+        Ptr<Physics::Entity> entity = this->AttachJointEntity({ tyre }, wheel);
+        ASSERT_TRUE(wheel->IsAttached());
+        const dJointID j = wheel->GetJointId();
+        const dBodyID world = dJointGetBody(j, emptyFirst ? 0 : 1);
+        ASSERT_NE(world, nullptr);
+        EXPECT_TRUE(dBodyIsKinematic(world));
+        EXPECT_EQ(dJointGetBody(j, emptyFirst ? 1 : 0), tyre->GetOdeBodyId());
+        for (int i = 0; i < 50; i++)
+        {
+            this->Advance(0.02);
+        }
+        // a second of free fall would take the body almost 5 units down
+        EXPECT_GT(tyre->GetTransform().GetPosition().y, 1.5f);
+        EXPECT_TRUE(dBodyGetPosition(world)[1] == 0.0);
+        this->level->RemoveEntity(entity);
+        EXPECT_FALSE(wheel->IsAttached());
+    }
+    // without bodies both sides hold to the world
+    Ptr<Physics::Hinge2Joint> loose = this->physicsServer->CreateHinge2Joint();
+    Ptr<Physics::Entity> entity = this->AttachJointEntity({ MakeSphereBody(vector3(3, 0, 0), 0.2f) }, loose);
+    for (int side = 0; side < 2; side++)
+    {
+        ASSERT_NE(dJointGetBody(loose->GetJointId(), side), nullptr) << side;
+        EXPECT_TRUE(dBodyIsKinematic(dJointGetBody(loose->GetJointId(), side))) << side;
+    }
+    this->Advance(0.02);
+}
+
 TEST_F(JointTest, AMotorWithoutAxesIsAUserModeMotorOfZeroAxes)
 {
     Ptr<Physics::AMotor> motor = this->physicsServer->CreateAMotor();

@@ -224,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Files, MeshDeathTest, testing::Values(
     HostileCase{ "narrow", "narrower than a position" },
     HostileCase{ "badindex", "an index past its vertices" },
     // the nvx2 loader refuses the group at open
-    HostileCase{ "groupbeyond", "Failed to open mesh file" }),
+    HostileCase{ "groupbeyond", "Failed to open mesh file" },
+    HostileCase{ "empty", "Failed to open mesh file" }),
     [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.fixture); });
 } // namespace

@@ -9,14 +9,39 @@
 #include "physics/composite.h"
 #include "physics/shape.h"
 #include "physics/stateentity.h"
+#include "support/collidemeshfiles.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 namespace
 {
 class StateEntityTest : public PropsTest::PropsFixture
 {
+protected:
+    void SetUp() override
+    {
+        PropsTest::PropsFixture::SetUp();
+        this->meshFiles = std::make_unique<CollideMeshFiles>();
+    }
+    void TearDown() override
+    {
+        this->meshFiles.reset();
+        PropsTest::PropsFixture::TearDown();
+    }
+
+    std::unique_ptr<CollideMeshFiles> meshFiles;
 };
+
+/// a physics file of one composite of mesh shapes alone
+std::string
+MeshOnly(const std::string& meshes, int numMeshes)
+{
+    return "<?xml version=\"1.0\"?>\n<Physics>\n<Composite name=\"c\" numBodies=\"0\" numJoints=\"0\" numMeshes=\"" +
+           std::to_string(numMeshes) + "\">\n" + meshes + "</Composite>\n</Physics>\n";
+}
 
 /// a composite of one body with a sphere
 std::string
@@ -66,11 +91,9 @@ TEST_F(StateEntityTest, EnvironmentShapesComeOnlyFromAMeshOnlyFirstComposite)
     std::string meshes;
     for (int group = 0; group < 3; group++)
     {
-        meshes += "  <MeshShape file=\"meshes:floor.nvx2\" mat=\"Wood\" meshGroup=\"" + std::to_string(group) + "\"/>\n";
+        meshes += "  <MeshShape file=\"meshes:floor.nvx2\" mat=\"Wood\" meshGroup=\"" + std::to_string(group % 2) + "\"/>\n";
     }
-    const std::string envFile = "<?xml version=\"1.0\"?>\n<Physics>\n<Composite name=\"c\" numBodies=\"0\" "
-                                "numJoints=\"0\" numMeshes=\"3\">\n" + meshes + "</Composite>\n</Physics>\n";
-    this->WritePhysics("rocks", envFile.c_str());
+    this->WritePhysics("rocks", MeshOnly(meshes, 3).c_str());
     Util::Array<Ptr<Physics::Shape>> shapes = Physics::LoadEnvironmentCollideShapes("rocks", At(vector3(1, 2, 3)), 8);
     ASSERT_EQ(shapes.Size(), 3);
     for (const Ptr<Physics::Shape>& shape : shapes)
@@ -84,4 +107,31 @@ TEST_F(StateEntityTest, EnvironmentShapesComeOnlyFromAMeshOnlyFirstComposite)
     this->WritePhysics("door", bodyFile.c_str());
     EXPECT_TRUE(Physics::LoadEnvironmentCollideShapes("door", matrix44(), 8).IsEmpty());
 }
+
+struct MalformedMesh
+{
+    const char* name;
+    const char* element;
+    const char* message;
+};
+
+class EnvironmentShapeDeathTest : public StateEntityTest, public testing::WithParamInterface<MalformedMesh> {};
+
+TEST_P(EnvironmentShapeDeathTest, AMalformedMeshElementIsFatalNamingFileAndElement)
+{
+    const MalformedMesh& c = GetParam();
+    this->WritePhysics(c.name, MeshOnly(std::string("  ") + c.element + "\n", 1).c_str());
+    EXPECT_DEATH(Physics::LoadEnvironmentCollideShapes(c.name, matrix44(), 8),
+                 std::string("physics:") + c.name + "\\.xml.*/Physics/Composite/MeshShape attribute " + c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EnvironmentShapeDeathTest, testing::Values(
+    MalformedMesh{ "unknownmaterial", "<MeshShape file=\"meshes:floor.nvx2\" mat=\"Cheese\" meshGroup=\"0\"/>",
+                   "'mat' names an unknown material" },
+    MalformedMesh{ "groupbeyond", "<MeshShape file=\"meshes:floor.nvx2\" mat=\"Wood\" meshGroup=\"2\"/>",
+                   "'meshGroup' names no group of the mesh" },
+    MalformedMesh{ "negativegroup", "<MeshShape file=\"meshes:floor.nvx2\" mat=\"Wood\" meshGroup=\"-1\"/>",
+                   "'meshGroup' is no count" },
+    MalformedMesh{ "nofile", "<MeshShape mat=\"Wood\" meshGroup=\"0\"/>", "'file' is missing" }),
+    [](const testing::TestParamInfo<MalformedMesh>& info) { return std::string(info.param.name); });
 } // namespace

@@ -450,6 +450,28 @@ TEST_F(ActorPhysicsPropertyTest, AnAlmostEqualGoalKeepsThePathUntilTheMapChanges
     EXPECT_EQ(a.log->stops, 0);
 }
 
+TEST_F(ActorPhysicsPropertyTest, AWalkerSearchesAgainWhenTheMapChangesUnderItsFinishedPath)
+{
+    this->navServer->SetMap(NavGridMap::Make(10, 10));
+    Actor walker = this->MakeActor(vector3(1, 0, 1));
+    Actor direct = this->MakeActor(vector3(-5, 0, -5));
+    this->Frame();
+    walker.Send(Goto(vector3(8, 0, 8)));
+    direct.Send(Goto(vector3(-5, 0, 5), 0.5f, true));
+    Ptr<Navigation::Path3D> first = walker.physics->GetGotoPath();
+    Ptr<Navigation::Path3D> straight = direct.physics->GetGotoPath();
+    ASSERT_TRUE(this->RunUntil([&] { return first->IsCompleted(); }, 1.0));
+    this->Frame();
+    this->navServer->OnMapChanged();
+    this->Frame();
+    EXPECT_NE(walker.physics->GetGotoPath(), first.GetRaw());
+    EXPECT_EQ(direct.physics->GetGotoPath(), straight.GetRaw()) << "a direct path ignores the map";
+    EXPECT_TRUE(walker.Moving());
+    ASSERT_TRUE(this->RunUntil([&] { return !walker.Moving(); }, 10.0));
+    EXPECT_EQ(walker.log->stops, 1);
+    EXPECT_LT(Flat(walker.Body()->GetTransform().GetPosition(), vector3(8, 0, 8)), 0.5f);
+}
+
 TEST_F(ActorPhysicsPropertyTest, AnActorPressedAgainstAWallIsStuckForHalfASecond)
 {
     Ptr<Physics::Shape> wall = MakeStaticBox(vector3(2, 1, 0), vector3(0.2f, 2, 4));

@@ -115,6 +115,11 @@ TEST_F(RemoteCommandsTest, HostileLinesAreRefusedWithNothingChanged)
         "createentity category=Object template=Crate id=x transform=\"1 0 0\"",
         "createentity category=Object template=Crate id=x attr=Transform#1,2",
         "createentity category=Tree template=Oak id=t",
+        // resource names that leave the data folders or name nothing
+        "createentity category=Object template=Crate id=x attr=Physics#../../outside",
+        "createentity category=Object template=Crate id=x attr=Physics#missing",
+        "createentity category=Object template=Crate id=x attr=Graphics#test/../../outside",
+        "createentity category=Object template=Crate id=x attr=Graphics#test/missing",
     };
     for (const char* line : refusedEntities)
     {

@@ -107,6 +107,29 @@ elif scenario == 'oversized':
     except ConnectionResetError:
         closed = True
     print('closed' if closed else 'open')
+elif scenario == 'deep':
+    s = connect()
+    levels = 500
+    s.sendall(frame(xml(b'<Command name="xmlfail">' + b'<a>' * levels + b'</a>' * levels + b'</Command>')))
+    s.sendall(frame(b'record n=t'))
+    sent()
+    print(read_frame(s))
+    print('quiet' if quiet(s) else 'more')
+elif scenario == 'crowd':
+    held = [connect() for _ in range(limit)]
+    extra = []
+    for _ in range(3):
+        c = connect()
+        try:
+            c.settimeout(5)
+            closed = c.recv(100) == b''
+        except (ConnectionResetError, socket.timeout):
+            closed = True
+        extra.append(closed)
+    for i, c in enumerate(held):
+        c.sendall(frame(b'record n=%d' % i))
+    sent()
+    print(sum(read_frame(c) == b'<ok>' for c in held), extra)
 elif scenario == 'flood':
     s = connect()
     s.sendall(b''.join(frame(b'record n=%d' % i) for i in range(200)))
@@ -145,8 +168,9 @@ protected:
         }
     }
 
-    /// start the tool on a scenario and wait until its messages are sent and its connections accepted
-    void StartTool(const char* scenario, SizeT numConnections)
+    /// start the tool on a scenario and wait until its messages are sent and its connections accepted;
+    /// the tool's third argument is the payload limit or, when given, another number
+    void StartTool(const char* scenario, SizeT numConnections, int toolArg = TestMaxMessageSize)
     {
         const char* tmp = getenv("TMPDIR");
         std::string path = std::string((tmp && *tmp) ? tmp : "/tmp") + "/remotetoolXXXXXX.py";
@@ -159,7 +183,7 @@ protected:
         ASSERT_EQ(write(fd, PythonTool, len), (ssize_t)len);
         close(fd);
         std::string cmd = "python3 " + this->scriptPath + " " + std::to_string(this->server->GetPort()) + " " +
-                          scenario + " " + std::to_string(TestMaxMessageSize) + " 2>&1";
+                          scenario + " " + std::to_string(toolArg) + " 2>&1";
         this->tool = popen(cmd.c_str(), "r");
         ASSERT_NE(nullptr, this->tool);
         ASSERT_EQ(this->ReadLine(), "sent\n");
@@ -270,6 +294,20 @@ TEST_F(RemoteServerTest, OversizedFrameDropsOnlyItsSender)
     this->StartTool("oversized", 2);
     EXPECT_EQ(this->ServeUntilToolEnds(), "b'<ok>'\nclosed\n");
     EXPECT_TRUE(this->server->IsOpen());
+}
+
+TEST_F(RemoteServerTest, ADocumentNestedTooDeeplyIsDroppedUnparsed)
+{
+    this->StartTool("deep", 1);
+    EXPECT_EQ(this->ServeUntilToolEnds(), "b'<ok>'\nquiet\n");
+    EXPECT_TRUE(this->server->IsOpen());
+}
+
+TEST_F(RemoteServerTest, ClientsBeyondTheLimitAreDisconnected)
+{
+    const SizeT limit = Remote::RemoteServer::MaxClientConnections;
+    this->StartTool("crowd", limit, (int)limit);
+    EXPECT_EQ(this->ServeUntilToolEnds(), std::to_string(limit) + " [True, True, True]\n");
 }
 
 TEST_F(RemoteServerTest, FloodingClientLeavesTheFrameAfterTheBound)

@@ -123,6 +123,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoundBankRefusalTest, testing::Values(
     TextCase{"name too long", "<SoundBank><Cue name=\"ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc\">"
                               "<Variation wave=\"b:w\"/></Cue></SoundBank>"}));
 
+TEST(BankTextTest, TextsNestedTooDeeplyAreRefusedUnparsed)
+{
+    // 100000 levels would overflow the parser's stack
+    std::string deep;
+    for (int i = 0; i < 100000; i++)
+    {
+        deep += "<Cue>";
+    }
+    GlobalSettings settings;
+    EXPECT_FALSE(ParseText(settings, "<GlobalSettings>" + deep));
+    SoundBankFile bank;
+    EXPECT_FALSE(ParseText(bank, "<SoundBank>" + deep));
+}
+
 TEST(RpcCurveTest, IsPiecewiseLinearAndFlatBeyondItsEnds)
 {
     RpcCurve curve;
