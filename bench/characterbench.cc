@@ -72,16 +72,18 @@ Nax2File(int numGroups, int keysPerCurve)
     return bytes;
 }
 
-/// the kernel with its resource server, a file of the bytes and a skin animator of a 60-joint chain
+/// the kernel with its resource and variable servers, a file of the bytes and a skin animator of a 60-joint chain
 struct Scene
 {
     nKernelServer kernel;
     nResourceServer* resourceServer;
+    nRoot* variableServer;
     nSkinAnimator* skinAnimator;
     std::string path;
 
     explicit Scene(const std::vector<uint8_t>& file) :
         resourceServer(static_cast<nResourceServer*>(kernel.New("nresourceserver", "/sys/servers/resource"))),
+        variableServer(kernel.New("nvariableserver", "/sys/servers/variable")),
         skinAnimator(static_cast<nSkinAnimator*>(kernel.New("nskinanimator", "/skin"))),
         path((std::filesystem::temp_directory_path() / "characterbench.nax2").string())
     {

@@ -3,11 +3,15 @@
 //
 //  The entity manager's frame (OnFrame: jobs, activity update, the four
 //  per-frame hooks of the triggered entities, heartbeats, compaction) over
-//  1,000 to 30,000 entities with 10% or 50% of them triggered, with the
+//  1,000 to 100,000 entities with 10% or 50% of them triggered, with the
 //  camera still or jumping every frame between two spots so that half of
 //  the triggered entities lose their activity and as many others gain it.
 //  The baseline is a hand-written loop over a std::vector doing the same
 //  distance tests and hook calls, without the manager's bookkeeping.
+//
+//  Setting up and tearing down a world of 10,000 to 100,000 entities
+//  (attach, first frame, RemoveAllEntities) against making and dropping the
+//  same properties in a std::vector.
 //
 //  The counter allocs/frame counts the malloc and realloc calls per frame
 //  (this program interposes both).
@@ -334,7 +338,7 @@ static void
 FrameArgs(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"entities", "triggered%", "jump"});
-    for (int64_t num : {1000, 3000, 10000, 30000})
+    for (int64_t num : {1000, 3000, 10000, 30000, 100000})
     {
         for (int64_t percent : {10, 50})
         {
@@ -346,7 +350,42 @@ FrameArgs(benchmark::internal::Benchmark* b)
     }
 }
 
+/// arg: entity count, half of them triggered
+static void
+BM_EntityManagerSetupTeardown(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        World world((int)state.range(0), 50);
+        benchmark::DoNotOptimize(world.NumTriggered());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+static void
+BM_PlainSetupTeardown(benchmark::State& state)
+{
+    const int num = (int)state.range(0);
+    for (auto _ : state)
+    {
+        std::vector<Ptr<Ticker>> tickers;
+        std::vector<PlainEntity> entities;
+        for (int i = 0; i < num; i++)
+        {
+            tickers.push_back(Ticker::Create());
+            entities.push_back(PlainEntity{PlaceEntity(i, num, 50), false, tickers.back().get()});
+        }
+        double heartbeatDebt = 0.0;
+        size_t heartbeatCursor = 0;
+        PlainFrame(entities, Spot0, heartbeatDebt, heartbeatCursor);
+        benchmark::DoNotOptimize(entities.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 BENCHMARK(BM_EntityManagerFrame)->Apply(FrameArgs);
 BENCHMARK(BM_PlainFrame)->Apply(FrameArgs);
+BENCHMARK(BM_EntityManagerSetupTeardown)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSetupTeardown)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -7,12 +7,14 @@
 //  the baseline hands the same records, copied the same way, to towers
 //  resolved beforehand. The ratio is the cost of the look-ups by Name.
 //  The shot spawns its entity and capsule on both sides; they are deleted,
-//  untimed, after each frame so that the world stays the same.
+//  untimed, after each frame so that the world stays the same, in a game
+//  frame inside the audio frame, which lets the shot's sounds go.
 //------------------------------------------------------------------------------
 #include "application/app.h"
 #include "attr/attributedefinitionbase.h"
 #include "attrids/coreattrids.h"
 #include "attrids/gameattrids.h"
+#include "audio/audioserver.h"
 #include "core/ptr.h"
 #include "db2/dbserver.h"
 #include "game/entity.h"
@@ -220,7 +222,13 @@ public:
                 this->entityManager->DeleteEntity(capsule);
             }
             this->timeSource->UpdateTime(1.0 / 60.0);
+            // the audio frame around the game frame, as the game runs it: finished shot sounds are let go
+            this->audioTime += 1.0 / 60.0;
+            Audio::AudioServer* audioServer = Audio::AudioServer::Instance();
+            audioServer->SetTime(this->audioTime);
+            audioServer->BeginScene();
             this->entityManager->OnFrame();
+            audioServer->EndScene();
         }
     }
 
@@ -341,6 +349,7 @@ private:
     std::vector<std::vector<uint8_t>> frame;
     std::vector<std::vector<uint8_t>> queue;
     Ptr<Game::Entity> ownShot;
+    double audioTime = 0.0;
 };
 
 World* world = nullptr;

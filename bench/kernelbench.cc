@@ -3,16 +3,22 @@
 //
 //  Engine objects: creation by class name, lookup by path in a tree of
 //  10000 objects and loading a 10000-object file, each against the direct
-//  construction of the same number of objects.
+//  construction of the same number of objects. Name lookups among 10 to
+//  100,000 siblings (a child by name, a shared resource by name) against a
+//  std::unordered_map of the same names and against walking the children
+//  with strcmp: their cost must not grow with the number of siblings.
 //------------------------------------------------------------------------------
 #include "kernel/nkernelserver.h"
 #include "kernel/nroot.h"
+#include "resource/nresourceserver.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -129,6 +135,106 @@ BM_LoadFile(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * NumObjects);
 }
+/// the names of n siblings
+std::vector<std::string>
+SiblingNames(int n)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < n; i++)
+    {
+        names.push_back("sibling" + std::to_string(i));
+    }
+    return names;
+}
+
+void
+BM_FindAmongSiblings(benchmark::State& state)
+{
+    Setup();
+    std::vector<std::string> names = SiblingNames((int)state.range(0));
+    nRoot* parent = new nRoot;
+    for (const std::string& name : names)
+    {
+        nRoot* child = new nRoot;
+        child->SetName(name.c_str());
+        parent->AddTail(child);
+    }
+    size_t index = 0;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(parent->Find(names[index].c_str()));
+        index = (index + 7919) % names.size();
+    }
+    parent->Release();
+}
+
+void
+BM_WalkAmongSiblings(benchmark::State& state)
+{
+    Setup();
+    std::vector<std::string> names = SiblingNames((int)state.range(0));
+    nRoot* parent = new nRoot;
+    for (const std::string& name : names)
+    {
+        nRoot* child = new nRoot;
+        child->SetName(name.c_str());
+        parent->AddTail(child);
+    }
+    size_t index = 0;
+    for (auto _ : state)
+    {
+        nRoot* found = parent->GetHead();
+        while (found && (0 != strcmp(found->GetName(), names[index].c_str())))
+        {
+            found = found->GetSucc();
+        }
+        benchmark::DoNotOptimize(found);
+        index = (index + 7919) % names.size();
+    }
+    parent->Release();
+}
+
+void
+BM_UnorderedMapAmongSiblings(benchmark::State& state)
+{
+    std::vector<std::string> names = SiblingNames((int)state.range(0));
+    std::unordered_map<std::string, int> map;
+    for (const std::string& name : names)
+    {
+        map.emplace(name, (int)map.size());
+    }
+    size_t index = 0;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(map.find(names[index]));
+        index = (index + 7919) % names.size();
+    }
+}
+
+void
+BM_SharedResourceAmongSiblings(benchmark::State& state)
+{
+    nKernelServer* kernel = Setup().kernel;
+    nResourceServer* server = static_cast<nResourceServer*>(kernel->New("nresourceserver", "/sys/servers/resource"));
+    std::vector<std::string> names = SiblingNames((int)state.range(0));
+    std::vector<nRoot*> resources;
+    for (const std::string& name : names)
+    {
+        resources.push_back(server->NewResource("nresource", name.c_str(), nResource::Texture));
+    }
+    size_t index = 0;
+    for (auto _ : state)
+    {
+        nRoot* shared = server->NewResource("nresource", names[index].c_str(), nResource::Texture);
+        shared->Release();
+        index = (index + 7919) % names.size();
+    }
+    for (nRoot* resource : resources)
+    {
+        resource->Release();
+    }
+    server->Release();
+}
 } // namespace
 
 BENCHMARK(BM_DirectNew);
@@ -136,5 +242,9 @@ BENCHMARK(BM_CreateObjectByClassName);
 BENCHMARK(BM_LookupByPath);
 BENCHMARK(BM_DirectNewTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindAmongSiblings)->RangeMultiplier(10)->Range(10, 100000);
+BENCHMARK(BM_SharedResourceAmongSiblings)->RangeMultiplier(10)->Range(10, 100000);
+BENCHMARK(BM_UnorderedMapAmongSiblings)->RangeMultiplier(10)->Range(10, 100000);
+BENCHMARK(BM_WalkAmongSiblings)->RangeMultiplier(10)->Range(10, 100000);
 
 BENCHMARK_MAIN();

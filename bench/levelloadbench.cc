@@ -27,6 +27,7 @@
 #include "managers/layermanager.h"
 #include "navigation/navigationserver.h"
 #include "physics/server.h"
+#include "support/enginegfxservers.h"
 #include "support/materialsfile.h"
 
 #include <benchmark/benchmark.h>
@@ -35,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <stdlib.h>
 #include <string>
@@ -161,6 +163,8 @@ public:
                "    <Entity type=\"Object\" cppclass=\"Entity\"/>\n</BluePrints>\n";
         MaterialsFile::WriteStandard(this->dir / "data");
         this->kernel = new nKernelServer;
+        // the engine servers the graphics server opens on
+        this->engineGfx = std::make_unique<EngineGfxServers>(this->kernel);
         for (const char* assign : { "export", "data", "user" })
         {
             const std::string folder = (this->dir / assign).string();
@@ -171,12 +175,14 @@ public:
 
     ~World()
     {
+        this->engineGfx.reset();
         delete this->kernel;
         std::filesystem::remove_all(this->dir);
     }
 
     std::filesystem::path dir;
     nKernelServer* kernel = nullptr;
+    std::unique_ptr<EngineGfxServers> engineGfx;
 };
 
 /// milliseconds between two moments
@@ -190,14 +196,15 @@ Millis(Clock::time_point from, Clock::time_point to)
 class Servers
 {
 public:
-    Servers()
+    explicit Servers(const std::string& renderPath)
     {
         this->physicsServer = Physics::Server::Create();
         this->physicsServer->Open();
         this->graphicsServer = Graphics::Server::Create();
+        this->graphicsServer->SetRenderPath(renderPath.c_str());
         this->graphicsServer->Open();
-        this->visServer = Graphics::VisibilityServer::Create();
-        this->visServer->Open();
+        // the graphics server opens the visibility server
+        this->visServer = Graphics::VisibilityServer::Instance();
         this->treeServer = Forest2::TreeServer::Create();
         this->treeServer->Setup();
         this->navServer = Navigation::NavigationServer::Create();
@@ -246,7 +253,7 @@ void
 BM_LevelLoad(benchmark::State& state)
 {
     World world;
-    Servers servers;
+    Servers servers(world.engineGfx->RenderPath());
     double openMs = 0.0, categoriesMs = 0.0, instancesMs = 0.0, entitiesMs = 0.0;
     int numEntities = 0;
     for (auto _ : state)

@@ -1,9 +1,10 @@
 //------------------------------------------------------------------------------
 //  bench/messagebench.cc
 //
-//  One message created, sent through a dispatcher to 1 or 16 accepting ports
-//  and released, against handing the same message to the ports directly and
-//  against plain virtual calls that pass the argument without a message.
+//  A message sent through a dispatcher to 1 or 16 accepting ports, against
+//  handing the same message to the ports directly and against plain virtual
+//  calls that pass the argument without a message; and the same with the
+//  message created and released around every send, as senders do.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "message/dispatcher.h"
@@ -77,14 +78,35 @@ namespace
 {
 using namespace MessageBench;
 
-void
-BM_DispatcherSend(benchmark::State& state)
+/// a dispatcher with a number of accepting ports
+Ptr<Message::Dispatcher>
+MakeDispatcher(int64_t numPorts)
 {
     Ptr<Message::Dispatcher> dispatcher = Message::Dispatcher::Create();
-    for (int i = 0; i < state.range(0); i++)
+    for (int64_t i = 0; i < numPorts; i++)
     {
         dispatcher->AttachPort(Target::Create());
     }
+    return dispatcher;
+}
+
+void
+BM_DispatcherSend(benchmark::State& state)
+{
+    Ptr<Message::Dispatcher> dispatcher = MakeDispatcher(state.range(0));
+    Ptr<Hit> hit = Hit::Create();
+    hit->damage = 1;
+    for (auto _ : state)
+    {
+        dispatcher->HandleMessage(hit);
+        benchmark::DoNotOptimize(hit->hits);
+    }
+}
+
+void
+BM_DispatcherCreateAndSend(benchmark::State& state)
+{
+    Ptr<Message::Dispatcher> dispatcher = MakeDispatcher(state.range(0));
     for (auto _ : state)
     {
         Ptr<Hit> hit = Hit::Create();
@@ -95,7 +117,7 @@ BM_DispatcherSend(benchmark::State& state)
 }
 
 void
-BM_MessageToPortsDirectly(benchmark::State& state)
+BM_CreateAndHandToPortsDirectly(benchmark::State& state)
 {
     std::vector<Ptr<Target>> targets;
     for (int i = 0; i < state.range(0); i++)
@@ -140,7 +162,8 @@ BM_DirectVirtualCall(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_DispatcherSend)->Arg(1)->Arg(16);
-BENCHMARK(BM_MessageToPortsDirectly)->Arg(1)->Arg(16);
 BENCHMARK(BM_DirectVirtualCall)->Arg(1)->Arg(16);
+BENCHMARK(BM_DispatcherCreateAndSend)->Arg(1)->Arg(16);
+BENCHMARK(BM_CreateAndHandToPortsDirectly)->Arg(1)->Arg(16);
 
 BENCHMARK_MAIN();

@@ -12,8 +12,10 @@
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "db2/dbserver.h"
+#include "game/gametimesource.h"
 #include "kernel/nfileserver2.h"
 #include "kernel/nkernelserver.h"
+#include "managers/timemanager.h"
 #include "remote/remoteserver.h"
 #include "story/scripttable.h"
 #include "util/cmdlineargs.h"
@@ -138,11 +140,17 @@ void
 BM_RemoteServerCommands(benchmark::State& state)
 {
     Env();
+    // the command pauses and continues the game time through the time manager
+    Ptr<Managers::TimeManager> timeManager = Managers::TimeManager::Create();
+    timeManager->OnActivate();
+    Ptr<Game::GameTimeSource> gameTime = Game::GameTimeSource::Create();
+    timeManager->AttachTimeSource(gameTime.get());
     Ptr<Remote::RemoteServer> server = Remote::RemoteServer::Create();
     server->SetPort(FreePort());
     if (!server->Open())
     {
         state.SkipWithError("the remote server did not open");
+        timeManager->OnDeactivate();
         return;
     }
     int client = Connect(server->GetPort());
@@ -166,6 +174,7 @@ BM_RemoteServerCommands(benchmark::State& state)
     }
     close(client);
     server->Close();
+    timeManager->OnDeactivate();
 }
 BENCHMARK(BM_RemoteServerCommands)->Unit(benchmark::kMillisecond);
 

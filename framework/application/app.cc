@@ -564,6 +564,7 @@ App::Run()
 {
     while (this->curState != "Exit")
     {
+        this->frameThrottle.Wait();
         this->halcyr3Runtime->OnFrame();
         StateHandler* curStateHandler = this->FindStateHandler(this->curState);
         n_assert(curStateHandler);
@@ -678,6 +679,12 @@ const AppArgs&
 App::GetCmdLineArgs() const
 {
     return this->args;
+}
+
+FrameThrottle&
+App::GetFrameThrottle()
+{
+    return this->frameThrottle;
 }
 
 void

@@ -8,6 +8,7 @@
 //  state handlers, Close takes everything down again.
 //------------------------------------------------------------------------------
 #include "application/appargs.h"
+#include "application/framethrottle.h"
 #include "core/ptr.h"
 #include "gfx2/ndisplaymode2.h"
 #include "misc/nstartupchecker.h"
@@ -104,7 +105,7 @@ public:
     virtual bool Open();
     /// take the system down
     virtual void Close();
-    /// the main loop, until the current state is "Exit"
+    /// the main loop, until the current state is "Exit"; each pass waits for the frame throttle
     virtual void Run();
     /// the application's title
     virtual nString GetAppTitle() const;
@@ -126,6 +127,8 @@ public:
     void SetCmdLineArgs(const AppArgs& args);
     /// the argument list
     const AppArgs& GetCmdLineArgs() const;
+    /// the throttle that keeps Run at or under the display's refresh
+    FrameThrottle& GetFrameThrottle();
     /// set the project directory, before Open
     void SetProjectDirectory(const nString& s);
     /// the project directory
@@ -253,6 +256,7 @@ private:
 
     nStartupChecker startupChecker;
     AppArgs args;
+    FrameThrottle frameThrottle;
     nString language;
     nString projectDirectory;
     nString featureSet;

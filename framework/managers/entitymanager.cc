@@ -349,13 +349,14 @@ EntityManager::RemoveAllEntities()
     this->HandleDelayedJobs();
     this->triggeredEntities.Clear();
     this->untriggeredEntities.Clear();
+    // every scheduled entity is attached: one clear instead of a removal each
+    this->heartbeatScheduler->Clear();
     for (IndexT i = 0; i < this->activeEntities.Size(); i++)
     {
         Ptr<Game::Entity> entityPtr = this->activeEntities[i];
         if (entityPtr.isvalid())
         {
             n_assert(entityPtr->IsActive());
-            this->heartbeatScheduler->Remove(entityPtr);
             entityPtr->OnDeactivate();
             this->entityRegistry[entityPtr->GetUniqueId()] = nullptr;
             this->activeEntities[i] = nullptr;

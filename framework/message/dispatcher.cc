@@ -8,8 +8,34 @@ namespace Message
 {
 FrameworkImplementClass(Message::Dispatcher, Message::Port);
 
+namespace
+{
+/// up to this many ids a walk over the sorted keys beats the binary search
+const SizeT MaxIdsToWalk = 8;
+
+/// the port list index of an id, InvalidIndex when no port ever accepted it
+IndexT
+FindListIndex(const Util::Dictionary<const Message::Id*, IndexT>& idMap, const Message::Id* id)
+{
+    const SizeT num = idMap.Size();
+    if (num > MaxIdsToWalk)
+    {
+        IndexT mapIndex = idMap.FindIndex(id);
+        return (InvalidIndex == mapIndex) ? InvalidIndex : idMap.ValueAtIndex(mapIndex);
+    }
+    for (IndexT i = 0; i < num; i++)
+    {
+        if (idMap.KeyAtIndex(i) == id)
+        {
+            return idMap.ValueAtIndex(i);
+        }
+    }
+    return InvalidIndex;
+}
+} // namespace
+
 Dispatcher::Dispatcher() :
-    portLists(64, 64),
+    portLists(0, 4),
     deliveryDepth(0),
     portListsHaveGaps(false)
 {
@@ -19,21 +45,26 @@ void
 Dispatcher::HandleMessage(Message::Msg* msg)
 {
     n_assert(0 != msg);
-    IndexT mapIndex = this->idMap.FindIndex(msg->GetId());
-    if (InvalidIndex == mapIndex)
+    const IndexT listIndex = FindListIndex(this->idMap, msg->GetId());
+    if (InvalidIndex == listIndex)
     {
         return;
     }
-    // the list is looked up on every step: handlers may attach ports, which
-    // can move the lists, and a removed port leaves an empty entry
-    const IndexT listIndex = this->idMap.ValueAtIndex(mapIndex);
     this->deliveryDepth++;
-    for (IndexT i = 0; i < this->portLists[listIndex].Size(); i++)
+    for (IndexT i = 0;; i++)
     {
-        // held during the call: the port may remove itself from the dispatcher
-        Ptr<Message::Port> port = this->portLists[listIndex][i].GetRaw();
-        if (port.isvalid())
+        // the list is looked up on every step: handlers may attach ports, which
+        // can move the lists, and a removed port leaves an empty entry
+        const PortList& list = this->portLists[listIndex];
+        if (i >= list.Size())
         {
+            break;
+        }
+        Message::Port* port = list[i].GetRaw();
+        if (0 != port)
+        {
+            // held during the call: the port may remove itself from the dispatcher
+            Ptr<Message::Port> hold = port;
             port->HandleMessage(msg);
         }
     }

@@ -45,6 +45,16 @@ Scheduler::Remove(Game::Entity* elm)
     }
 }
 
+void
+Scheduler::Clear()
+{
+    if (!this->elements.IsEmpty())
+    {
+        this->elements.Clear();
+        this->cursor = 0;
+    }
+}
+
 bool
 Scheduler::HasElementsInLine(double targetTime) const
 {

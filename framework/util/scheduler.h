@@ -28,6 +28,8 @@ public:
     void Add(Game::Entity* elm);
     /// erase the first occurrence of an element, keeping the cursor on the next due one
     void Remove(Game::Entity* elm);
+    /// erase every element, as removing each one in turn does
+    void Clear();
     /// set the period in seconds
     void SetPeriod(double p);
     /// the period in seconds

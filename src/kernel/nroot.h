@@ -11,6 +11,7 @@
 #include "util/nlist.h"
 #include "util/nstring.h"
 
+class nChildIndex;
 class nClass;
 class nCmd;
 class nHashList;
@@ -52,7 +53,7 @@ public:
     /// true when the class is exactly the object's class
     bool IsInstanceOf(const nClass* cl) const;
 
-    /// set the name
+    /// set the name; a linked object is found under its new name
     void SetName(const char* str);
     /// the name
     const char* GetName() const;
@@ -116,12 +117,15 @@ private:
 
     /// clone this object and its children under the working object, skipping the top clone
     nRoot* CloneTree(nPersistServer* ps, const char* name, const nRoot* topClone);
+    /// the index of the children by name, made on first use
+    nChildIndex* ChildIndex();
 
     nString name;
     nList refList;
     nClass* instanceClass;
     nRoot* parent;
     nList childList;
+    nChildIndex* childIndex;
     int refCount;
     ushort saveModeFlags;
 };
@@ -142,12 +146,6 @@ inline nClass*
 nRoot::GetClass() const
 {
     return this->instanceClass;
-}
-
-inline void
-nRoot::SetName(const char* str)
-{
-    this->name = str;
 }
 
 inline const char*

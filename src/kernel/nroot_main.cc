@@ -2,6 +2,7 @@
 //  nroot_main.cc
 //------------------------------------------------------------------------------
 #include "kernel/nroot.h"
+#include "kernel/nchildindex.h"
 #include "kernel/nclassmodule.h"
 #include "kernel/ncmd.h"
 #include "kernel/ncmdproto.h"
@@ -32,6 +33,7 @@ nRoot_New()
 nRoot::nRoot() :
     instanceClass(nullptr),
     parent(nullptr),
+    childIndex(nullptr),
     refCount(1),
     saveModeFlags(0)
 {
@@ -61,6 +63,7 @@ nRoot::~nRoot()
     n_assert_text(this->childList.IsEmpty() && this->refList.IsEmpty(), "0 == this->head->succ");
     this->name.Clear();
     n_assert_text(!this->IsLinked(), "!this->succ");
+    delete this->childIndex;
 }
 
 void
@@ -118,11 +121,27 @@ nRoot::IsInstanceOf(const nClass* cl) const
 }
 
 void
+nRoot::SetName(const char* str)
+{
+    if (this->parent)
+    {
+        this->parent->ChildIndex()->Remove(this);
+        this->name = str;
+        this->parent->ChildIndex()->Add(this->parent, this, nChildIndex::Within);
+    }
+    else
+    {
+        this->name = str;
+    }
+}
+
+void
 nRoot::AddHead(nRoot* child)
 {
     n_assert(child);
     child->parent = this;
     this->childList.AddHead(child);
+    this->ChildIndex()->Add(this, child, nChildIndex::Head);
 }
 
 void
@@ -131,6 +150,7 @@ nRoot::AddTail(nRoot* child)
     n_assert(child);
     child->parent = this;
     this->childList.AddTail(child);
+    this->ChildIndex()->Add(this, child, nChildIndex::Tail);
 }
 
 void
@@ -138,6 +158,7 @@ nRoot::Remove()
 {
     if (this->parent)
     {
+        this->parent->ChildIndex()->Remove(this);
         nNode::Remove();
         this->parent = nullptr;
     }
@@ -166,14 +187,7 @@ nRoot::Find(const char* str) const
             return this->parent;
         }
     }
-    for (nRoot* child = this->GetHead(); child; child = child->GetSucc())
-    {
-        if (0 == strcmp(child->name.Get(), str))
-        {
-            return child;
-        }
-    }
-    return nullptr;
+    return this->childIndex ? this->childIndex->Find(str) : nullptr;
 }
 
 nString
@@ -276,6 +290,8 @@ nRoot::Sort()
         this->childList.AddHead(child);
     }
     Memory::Free(Memory::DefaultHeap, c_array);
+    // a shared name may now have another first child
+    this->ChildIndex()->Rebuild(this);
 }
 
 int
@@ -401,6 +417,16 @@ nRoot::CloneTree(nPersistServer* ps, const char* name, const nRoot* topClone)
     }
     ps->EndObject();
     return ps->GetClone();
+}
+
+nChildIndex*
+nRoot::ChildIndex()
+{
+    if (!this->childIndex)
+    {
+        this->childIndex = new nChildIndex;
+    }
+    return this->childIndex;
 }
 
 void

@@ -45,6 +45,20 @@ Call(nRoot* obj, const char* name, const char* input = nullptr)
     return cmd;
 }
 
+/// the first child of the name by walking the children
+nRoot*
+FirstNamed(nRoot* parent, const char* name)
+{
+    for (nRoot* child = parent->GetHead(); child; child = child->GetSucc())
+    {
+        if (std::string(child->GetName()) == name)
+        {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
 /// give a call back
 void
 Done(nCmd* cmd)
@@ -165,6 +179,54 @@ TEST_F(KernelTest, FindAndSharedNames)
     second->SetName("a/b");
     EXPECT_EQ(this->kernel->Lookup("/p/a/b"), nullptr);
     EXPECT_EQ(p->Find("a/b"), second);
+}
+
+TEST_F(KernelTest, FindReachesTheFirstOfASharedNameThroughEveryRelink)
+{
+    nRoot* a = this->kernel->New("nroot", "/a");
+    nRoot* b = this->kernel->New("nroot", "/b");
+    const char* names[] = { "n0", "n1", "n2", "" };
+    std::vector<nRoot*> objects;
+    for (int i = 0; i < 12; i++)
+    {
+        objects.push_back(this->kernel->New("nroot", (std::string("/a/o") + std::to_string(i)).c_str()));
+        objects.back()->SetName(names[i % 3]);
+    }
+    uint32_t seed = 7;
+    for (int step = 0; step < 600; step++)
+    {
+        seed = seed * 1103515245u + 12345u;
+        nRoot* obj = objects[(seed >> 8) % objects.size()];
+        nRoot* other = (obj->GetParent() == a) ? b : a;
+        switch ((seed >> 20) % 6)
+        {
+            case 0: obj->SetName(names[(seed >> 4) % 4]); break;
+            case 1: obj->MoveTo(other); break;
+            case 2: obj->Remove(); other->AddHead(obj); break;
+            case 3: obj->Remove(); break;
+            case 4:
+                if (!obj->GetParent())
+                {
+                    other->AddTail(obj);
+                }
+                break;
+            default: other->Sort(); break;
+        }
+        for (nRoot* parent : { a, b })
+        {
+            for (const char* name : names)
+            {
+                ASSERT_EQ(parent->Find(name), FirstNamed(parent, name)) << "step " << step << " name '" << name << "'";
+            }
+        }
+    }
+    for (nRoot* obj : objects)
+    {
+        if (!obj->GetParent())
+        {
+            a->AddTail(obj);
+        }
+    }
 }
 
 TEST_F(KernelTest, MoveToAndRemoveRelinkChildren)

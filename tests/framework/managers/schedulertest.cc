@@ -112,3 +112,31 @@ TEST_F(SchedulerTest, RemovingNeitherSkipsNorRepeats)
     EXPECT_EQ(Due(100.0), "33");
     EXPECT_EQ(scheduler->GetLineStart(), 98.0);
 }
+
+TEST_F(SchedulerTest, ClearingLeavesTheStateOfRemovingEveryElement)
+{
+    EXPECT_EQ(Due(10.51), "01");
+    Ptr<Util::Scheduler> removed = Util::Scheduler::Create();
+    for (const Ptr<Entity>& elm : e)
+    {
+        removed->Add(elm);
+    }
+    removed->SetLineStart(10.0);
+    while (removed->HasElementsInLine(10.51))
+    {
+        removed->GetNext(10.51);
+    }
+    for (const Ptr<Entity>& elm : e)
+    {
+        removed->Remove(elm);
+    }
+    scheduler->Clear();
+    EXPECT_EQ(scheduler->GetElements().Size(), 0);
+    EXPECT_EQ(scheduler->GetCursor(), removed->GetCursor());
+    EXPECT_FALSE(scheduler->HasElementsInLine(100.0));
+    // clearing an empty scheduler changes nothing
+    scheduler->Clear();
+    EXPECT_EQ(scheduler->GetCursor(), removed->GetCursor());
+    scheduler->Add(e[2]);
+    EXPECT_EQ(Due(10.01), "2");
+}
