@@ -18,6 +18,7 @@
 #include "menueventhandler.h"
 #include "message/gfxmessages.h"
 #include "net/gameclient.h"
+#include "net/netrecordcheck.h"
 #include "net/netmessages.h"
 #include "physics/collidecategory.h"
 #include "posteffects/depthoffieldparams.h"
@@ -111,6 +112,8 @@ GameState_Deploy::OnStateEnter(const nString& prevState)
     this->levelName = client->GetLevelName();
     this->SetLevelName(this->levelName);
     Application::GameStateHandler::OnStateEnter(prevState);
+    // positions in the records of the match lie in this level from now on
+    client->SetLevelBox(NetRecordCheck::CurrentLevelBox());
     this->active = true;
     GameState_AbstractFlyCam::OnStateEnter(prevState);
     this->nextTowerToPlace = client->GetFirstOwnTowerIndex();

@@ -99,6 +99,11 @@ nString
 GameState_GameOver::ResultName()
 {
     const GameClient* client = GameClient::Instance();
+    // a lost connection ends the match for everybody but a player who had already won it
+    if (client->IsConnectionLost() && !client->IsWon())
+    {
+        return "connection_lost_gui";
+    }
     if (client->IsLost())
     {
         return "lost_gui";
@@ -106,10 +111,6 @@ GameState_GameOver::ResultName()
     if (client->IsWon())
     {
         return "won_gui";
-    }
-    if (client->IsConnectionLost())
-    {
-        return "connection_lost_gui";
     }
     return nString();
 }

@@ -11,6 +11,7 @@
 #include "net/gameserver.h"
 #include "net/nethost.h"
 #include "net/netmessages.h"
+#include "plaintext.h"
 #include "tarnholdapp.h"
 #include "ui/checkbutton.h"
 #include "ui/label.h"
@@ -444,7 +445,7 @@ GameState_Menu::UpdatePlayerFrame(const uint8_t* record)
     NetMessageHeader header = Read<NetMessageHeader>(record);
     if (NetMessageType::PlayerJoined == header.type)
     {
-        const nString name = FieldText(Read<PlayerJoined>(record).name);
+        const nString name = PlainText(FieldText(Read<PlayerJoined>(record).name));
         Foundation::CallLog::Record("Tarnhold::GameState_Menu::UpdatePlayerFrame", nString::FromInt(header.clientId) + " " + name);
         UI::Element* nameLabel = this->FindPlayerElement(header.clientId, "Name");
         if (nameLabel)
@@ -523,7 +524,7 @@ void
 GameState_Menu::AddChatLine(const uint8_t* record)
 {
     Chat chat = Read<Chat>(record);
-    const nString line = FieldText(chat.name) + ": " + FieldText(chat.text);
+    const nString line = PlainText(FieldText(chat.name)) + ": " + PlainText(FieldText(chat.text));
     Foundation::CallLog::Record("Tarnhold::GameState_Menu::AddChatLine", line);
     if (this->chatView.isvalid())
     {

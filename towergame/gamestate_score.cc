@@ -8,6 +8,7 @@
 #include "input2/keyboard.h"
 #include "menueventhandler.h"
 #include "net/gameclient.h"
+#include "plaintext.h"
 #include "towerhud.h"
 #include "ui/canvas.h"
 #include "ui/textbutton.h"
@@ -206,8 +207,7 @@ GameState_Score::HandleEvents()
 void
 GameState_Score::RequestStats()
 {
-    NetMessage::StatsRequest request;
-    GameClient::Instance()->Send(&request);
+    GameClient::Instance()->RequestStats();
 }
 
 void
@@ -303,8 +303,7 @@ GameState_Score::PlayerRows(const StatsMap& stats)
         }
         Counters counters;
         counters.Add(record);
-        nString nameLine;
-        nameLine.Set(record.name, static_cast<int>(strnlen(record.name, sizeof(record.name))));
+        nString nameLine = PlainText(NetMessage::FieldText(record.name));
         nameLine.Append(record.winner ? "*\n\n" : "\n\n");
         rows.Append(MakeRow(nameLine, record.colorIndex, counters, 0));
     }

@@ -95,6 +95,11 @@ GameState_Spectate::OnFrame()
 {
     GameClient::Instance()->ProcessMessages();
     TowerHud::Instance()->TrimPunkOutput();
+    // with the host gone there is nothing left to watch: the result screen says so
+    if (GameClient::Instance()->IsConnectionLost())
+    {
+        return "GameState_GameOver";
+    }
     const nString next = this->HandleInput();
     if (next.IsValid())
     {

@@ -33,10 +33,7 @@ SdlFocus(uint32_t window)
 SdlBackend::SdlBackend(Window::Backend* w) :
     windows(w),
     focusQuery(SdlFocus),
-    open(false),
-    hasPosition(false),
-    lastX(0),
-    lastY(0)
+    open(false)
 {
 }
 
@@ -164,21 +161,19 @@ SdlBackend::TranslateMouse(const Window::Message& msg)
     {
         push(MouseWheel, (uint32_t)HighWord(msg.wParam));
     }
-    else if (WmMouseMove == msg.message)
+    else if (WmInput == msg.message)
     {
-        int x = LowWord((uint64_t)msg.lParam);
-        int y = HighWord((uint64_t)msg.lParam);
-        if (this->hasPosition && (x != this->lastX))
+        // the device's own motion: a cursor warp never shows here
+        const int dx = LowWord((uint64_t)msg.lParam);
+        const int dy = HighWord((uint64_t)msg.lParam);
+        if (0 != dx)
         {
-            push(MouseX, (uint32_t)(x - this->lastX));
+            push(MouseX, (uint32_t)dx);
         }
-        if (this->hasPosition && (y != this->lastY))
+        if (0 != dy)
         {
-            push(MouseY, (uint32_t)(y - this->lastY));
+            push(MouseY, (uint32_t)dy);
         }
-        this->hasPosition = true;
-        this->lastX = x;
-        this->lastY = y;
     }
 }
 } // namespace Input

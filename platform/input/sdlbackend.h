@@ -6,9 +6,9 @@
 //  and gives no records (keys come as window messages). The mouse has three
 //  axes and eight buttons; its records come from the window layer's input
 //  hook as the window's messages are taken, never from a second event pump:
-//  the movement since the last mouse message at offsets 0 and 4, the wheel
-//  at 8 (±120 a notch, forward positive) and buttons at 12 + n (0 left,
-//  1 right, 2 middle). SDL's relative mouse mode stays off. A window counts
+//  the mouse's own motion (WmInput, never a cursor warp) at offsets 0 and 4,
+//  the wheel at 8 (±120 a notch, forward positive) and buttons at 12 + n
+//  (0 left, 1 right, 2 middle). SDL's relative mouse mode stays off. A window counts
 //  as in front while it has SDL's keyboard focus.
 //------------------------------------------------------------------------------
 #include "input/backend.h"
@@ -53,8 +53,5 @@ private:
     FocusQuery focusQuery;
     std::vector<SdlDevice*> mice;
     bool open;
-    bool hasPosition;
-    int lastX;
-    int lastY;
 };
 } // namespace Input

@@ -11,7 +11,7 @@ namespace
 bool
 IsInputMessage(uint32_t message)
 {
-    return ((message >= WmKeyDown) && (message <= WmSysKeyUp)) ||
+    return (WmInput == message) || ((message >= WmKeyDown) && (message <= WmSysKeyUp)) ||
            ((message >= WmMouseMove) && (message <= WmMouseWheel));
 }
 } // namespace

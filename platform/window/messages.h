@@ -6,7 +6,9 @@
 //  wParam and lParam packing and virtual-key codes, so window procedures
 //  written against them keep working. Mouse positions are packed as the
 //  signed low and high words of lParam; the wheel delta (multiples of 120)
-//  is the signed high word of wParam.
+//  is the signed high word of wParam. WmInput carries the mouse's own
+//  motion since the last one, packed in lParam like a position; it never
+//  echoes a cursor warp.
 //------------------------------------------------------------------------------
 #include <cstdint>
 
@@ -22,6 +24,7 @@ enum : uint32_t
     WmClose = 0x0010,
     WmEraseBkgnd = 0x0014,
     WmSetCursor = 0x0020,
+    WmInput = 0x00FF,
     WmKeyDown = 0x0100,
     WmKeyUp = 0x0101,
     WmChar = 0x0102,

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace Window
 {
 namespace
@@ -71,6 +73,13 @@ void
 Push(std::deque<Message>* messages, uint32_t window, uint32_t message, uint64_t wParam, int64_t lParam)
 {
     messages->push_back(Message{ window, message, wParam, lParam });
+}
+
+/// a motion that fits a signed word
+int
+ClampWord(int value)
+{
+    return std::clamp(value, -32768, 32767);
 }
 
 void
@@ -211,6 +220,11 @@ TranslateEvent(const SDL_Event& event, std::deque<Message>* messages)
             // HTCLIENT with the triggering message in the high word
             Push(messages, event.motion.windowID, WmSetCursor, event.motion.windowID, 1 | ((int64_t)WmMouseMove << 16));
             Push(messages, event.motion.windowID, WmMouseMove, 0, MakePointParam(event.motion.x, event.motion.y));
+            if ((0 != event.motion.xrel) || (0 != event.motion.yrel))
+            {
+                Push(messages, event.motion.windowID, WmInput, 0,
+                     MakePointParam(ClampWord(event.motion.xrel), ClampWord(event.motion.yrel)));
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

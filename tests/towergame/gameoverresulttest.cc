@@ -2,7 +2,8 @@
 //  gameoverresulttest.cc
 //
 //  The result screen that the game-over state picks from the match
-//  client's flags: lost before won before connection lost.
+//  client's flags: a lost connection unless the match was won, then lost
+//  before won.
 //------------------------------------------------------------------------------
 #include "gamestate_gameover.h"
 #include "net/netmessages.h"
@@ -25,7 +26,7 @@ From(int clientId)
 }
 } // namespace
 
-TEST_F(GameOverResultTest, LostComesBeforeWonBeforeConnectionLost)
+TEST_F(GameOverResultTest, ConnectionLostUnlessWonThenLostBeforeWon)
 {
     this->ConnectToScriptedHost().Close();
     ASSERT_TRUE(DrainUntil([this]() { return this->client->IsConnectionLost(); }));
@@ -53,4 +54,17 @@ TEST_F(GameOverResultTest, LostComesBeforeWonBeforeConnectionLost)
 
     this->client->SendLost();
     EXPECT_EQ(std::string(Tarnhold::GameState_GameOver::ResultName().Get()), "lost_gui");
+}
+
+// a player out of the match who spectates when the host goes down learns that the match is gone
+TEST_F(GameOverResultTest, ALostPlayerWhoseHostGoesDownSeesTheConnectionLost)
+{
+    MatchPeer& peer = this->ConnectToScriptedHost();
+    EnterState("GameState_Battle");
+    this->client->SendLost();
+    EXPECT_EQ(std::string(Tarnhold::GameState_GameOver::ResultName().Get()), "lost_gui");
+    peer.Close();
+    ASSERT_TRUE(DrainUntil([this]() { return this->client->IsConnectionLost(); }));
+    EXPECT_FALSE(this->client->IsWon());
+    EXPECT_EQ(std::string(Tarnhold::GameState_GameOver::ResultName().Get()), "connection_lost_gui");
 }

@@ -70,14 +70,16 @@ protected:
         GameClient::Instance()->ReceiveFromServer(reinterpret_cast<const uint8_t*>(&record), sizeof(record));
     }
 
-    /// a statistics record
-    static NetMessage::PlayerStats Stats(const char* name, int colorIndex, int32_t fired, int32_t hit)
+    /// a statistics record, by default one that answers a request
+    static NetMessage::PlayerStats Stats(const char* name, int colorIndex, int32_t fired, int32_t hit,
+                                         bool answer = true)
     {
         NetMessage::PlayerStats stats;
         std::strncpy(stats.name, name, sizeof(stats.name) - 1);
         stats.colorIndex = colorIndex;
         stats.projectilesFired = fired;
         stats.projectilesHit = hit;
+        stats.answer = answer ? 1 : 0;
         return stats;
     }
 
@@ -148,8 +150,11 @@ TEST_F(GameOverScoreTest, TheTableFillsOnceEveryExpectedRowIsThereAndNextOrF5Swi
     EXPECT_EQ(Column("Score"), (Strings{ "Score:\n\n\n", "685\n\n" }));
     EXPECT_EQ(std::string(static_cast<UI::TextButton*>(Element("TextButton"))->GetText().Get()), "Players");
 
-    // F5 asks again and refills in the other view
+    // F5 asks again and refills in the other view once the answer is there
     Press(Key::F5);
+    this->Frame();
+    Deliver(winner, 0);
+    Deliver(Stats("Bo", 4, 3, 2), 1);
     this->Frame();
     EXPECT_EQ(Column("Name"), (Strings{ "Player:\n\n\n", "Ann*\n\n", "Bo\n\n" }));
 
@@ -157,4 +162,26 @@ TEST_F(GameOverScoreTest, TheTableFillsOnceEveryExpectedRowIsThereAndNextOrF5Swi
     // leaving the score ends the match and cleans its world
     this->app->SetState("GameState_Menu");
     EXPECT_EQ(MatchWorldState::exitLeaves, 1);
+}
+
+// the host pushes rows at the battle start and before it counts a hit: a table filled from them misses shots
+TEST_F(GameOverScoreTest, OnlyRowsThatAnswerTheRequestFillTheTable)
+{
+    Deliver(NetMessage::PlayerJoined(), 0);
+    NetMessage::TeamAssignment teams;
+    teams.teamSize = 1;
+    teams.numTeams = 1;
+    Deliver(teams, 0);
+    this->Frame();
+    this->client->StartBattle();
+    Deliver(Stats("Ann", 4, 2, 0, false), 0);
+    this->Frame();
+    this->EnterMatch("GameState_Score");
+    Deliver(Stats("Ann", 4, 2, 1, false), 0);
+    this->Frame();
+    EXPECT_TRUE(Column("Name").empty());
+    Deliver(Stats("Ann", 4, 3, 1), 0);
+    this->Frame();
+    EXPECT_EQ(Column("ProjFired"), (Strings{ "Projectiles Fired:\n\n\n", "3\n\n" }));
+    EXPECT_EQ(Column("ProjHit"), (Strings{ "Projectiles Hit:\n\n\n", "1\n\n" }));
 }

@@ -276,6 +276,30 @@ TEST_F(MenuLobbyTest, ChatLinesShowInTheSendersColourAndAnEmptyLineIsNotSent)
     EXPECT_STREQ(static_cast<UI::TextLabel*>(view->GetItem(1))->GetText().Get(), "Bob: hi");
 }
 
+// a peer's name or chat line never reaches the text markup as tags
+TEST_F(MenuLobbyTest, MarkupInAPeersNameAndChatShowsAsPlainCharacters)
+{
+    this->StartMenu();
+    this->Host("Host");
+    MatchPeer bob;
+    this->Join(bob, "Bob");
+    MatchPeer eve;
+    ASSERT_TRUE(eve.Connect(MatchPort));
+    PlayerJoined joined;
+    strncpy(joined.name, "<b>Eve</b>", sizeof(joined.name) - 1);
+    eve.Send(joined);
+    const char* const label = "Frame_AllPlayers/Frame_Player2/Name";
+    ASSERT_TRUE(this->FramesUntil([&]() { return !Text(label).empty(); }));
+    EXPECT_EQ(Text(label), "bEve/b");
+
+    NetMessage::Chat line;
+    strncpy(line.text, "<color=#ff0000>red</color><i>", sizeof(line.text) - 1);
+    bob.Send(line);
+    UI::TextView* view = static_cast<UI::TextView*>(Element("ChatView"));
+    ASSERT_TRUE(this->FramesUntil([&]() { return view->GetNumItems() == 1; }));
+    EXPECT_STREQ(static_cast<UI::TextLabel*>(view->GetItem(0))->GetText().Get(), "Bob: color=#ff0000red/colori");
+}
+
 TEST_F(MenuLobbyTest, JoiningShowsTheGuestLobbyWithTheHostsSettings)
 {
     ASSERT_TRUE(GameServer::Instance()->StartHost(MatchPort, "127.0.0.1"));

@@ -2,7 +2,8 @@
 //  tests/towergame/spectatetest.cc
 //
 //  The spectate state over the test level: the free camera it creates and
-//  deletes, one move per held key group, the orbit of every frame, Escape.
+//  deletes, one move per held key group, the orbit of every frame, Escape,
+//  and the way back to the result screen when the host goes down.
 //------------------------------------------------------------------------------
 #include "attrids/coreattrids.h"
 #include "foundation/calllog.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -119,4 +122,19 @@ TEST_F(SpectateTest, LeavingForExitLeavesTheMatchAndClosesThePunkOutput)
     EXPECT_EQ(this->Received(), std::vector<int>{ leaving });
     EXPECT_TRUE(this->host->WaitClosed());
     EXPECT_EQ(this->client->GetOwnTeamIndex(), -1);
+}
+
+TEST_F(SpectateTest, ALostConnectionLeadsBackToTheResultScreen)
+{
+    this->Enter("GameState_Spectate");
+    EXPECT_NE(this->StateFrame(), "GameState_GameOver");
+    this->host->Close();
+    std::string next;
+    for (int frame = 0; (frame < 500) && (next != "GameState_GameOver"); frame++)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        next = this->StateFrame();
+    }
+    EXPECT_EQ(next, "GameState_GameOver");
+    EXPECT_TRUE(this->client->IsConnectionLost());
 }

@@ -59,7 +59,7 @@ GameTables::BluePrints()
         { "AntiProjectile", "Entity", { "AntiProjectilePhysicsProperty", "GraphicsProperty" } },
         { "Capsule", "Entity", { "CapsuleProperty", "GraphicsProperty" } },
         { "DestroyedTower", "Entity", { "DestroyedTowerProperty", "GraphicsProperty" } },
-        { "Tornlober", "Entity", { "TornloberProperty", "GraphicsProperty" } },
+        { "Tornlober", "Entity", { "TransformableProperty", "GraphicsProperty", "ChaseCameraProperty", "TornloberProperty" } },
         { "FreeCamera", "Entity", { "SpectateCameraProperty" } },
         { "Obstacle", "Entity", { "ObstacleProperty", "GraphicsProperty", "PhysicsProperty" } },
         { "StartPos", "Entity", {} },

@@ -4,7 +4,8 @@
 //  matchbot GAME SCRIPT TRACE FRAMECAP
 //
 //  The game over the data set beside GAME/tarnhold, drawing on the
-//  recording device system into a null window, played by the script SCRIPT
+//  recording device system into a null window whose messages also reach
+//  the game's input devices as a player's do, played by the script SCRIPT
 //  at a fixed frame time, with its states, screens and steps traced into
 //  TRACE. Exits with 0 when the script ran to its end within FRAMECAP
 //  frames, 1 when it did not, 2 on unusable arguments.
@@ -13,6 +14,8 @@
 #include "gfx/recording/recordingsystem.h"
 #include "gfx2/nd3d9server.h"
 #include "gfx2/nwin32windowhandler.h"
+#include "input/ndi8server.h"
+#include "input/sdlbackend.h"
 #include "kernel/ntimeserver.h"
 #include "matchbotapp.h"
 #include "window/nullbackend.h"
@@ -27,6 +30,13 @@ namespace
 const double FrameTime = 1.0 / 30.0;
 /// the wall-clock pause of a frame, which leaves the peers' processes their share
 const double FramePause = 0.002;
+
+/// the bot's window is always in front
+bool
+AlwaysInFront(uint32_t)
+{
+    return true;
+}
 
 /// play a loaded script; true when it ran to its end
 bool
@@ -72,10 +82,14 @@ main(int argc, char** argv)
     Core::SysFunc::SetProgramPath(program.c_str());
     Gfx::RecordingSystem graphics;
     Window::NullBackend windows;
+    Input::SdlBackend input(&windows);
+    input.SetFocusQuery(AlwaysInFront);
     nD3D9Server::SetSystem(&graphics);
     nWin32WindowHandler::SetBackend(&windows);
+    nDI8Server::SetBackend(&input);
     script.SetWindows(&windows);
     const bool succeeded = Play(script, trace, frameCap);
+    nDI8Server::SetBackend(nullptr);
     nWin32WindowHandler::SetBackend(nullptr);
     nD3D9Server::SetSystem(nullptr);
     if (!succeeded)

@@ -2,6 +2,8 @@
 //  tools/matchbot/scriptrunner.cc
 //------------------------------------------------------------------------------
 #include "scriptrunner.h"
+#include "attrids/coreattrids.h"
+#include "game/entity.h"
 #include "gfx2/nd3d9server.h"
 #include "input2/inputevent.h"
 #include "input2/inputserver.h"
@@ -9,6 +11,8 @@
 #include "net/gameclient.h"
 #include "net/netmessageheader.h"
 #include "input2/mouse.h"
+#include "managers/entitymanager.h"
+#include "properties/towerproperty.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/checkbutton.h"
@@ -20,6 +24,9 @@
 #include "window/messages.h"
 #include "window/nullbackend.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -77,6 +84,21 @@ PutCharacters(const std::string& text)
         Input2::InputServer::Instance()->PutEvent(event);
     }
 }
+/// the virtual-key code of a key name for the keys a player presses in the world, 0 for others
+uint32_t
+VirtualKey(const std::string& name)
+{
+    if ((name.size() == 4) && (name.compare(0, 3, "Key") == 0) && std::isdigit((unsigned char)name[3]))
+    {
+        return Window::Vk0 + (uint32_t)(name[3] - '0');
+    }
+    if ((name.size() == 5) && (name.compare(1, 4, "_Key") == 0) && std::isupper((unsigned char)name[0]))
+    {
+        return Window::VkA + (uint32_t)(name[0] - 'A');
+    }
+    return (name == "Space") ? (uint32_t)Window::VkSpace : 0u;
+}
+
 /// true when a trace file holds "<frame> <text>"
 bool
 TraceHolds(const std::string& path, const std::string& text)
@@ -232,6 +254,29 @@ PutPoint(const float point[3], float& miss)
     PutMouse(screen);
     return screen;
 }
+/// the live entity of a name, null when there is none
+Game::Entity*
+LiveEntity(const std::string& name)
+{
+    return Managers::EntityManager::Instance()->GetEntityByAttr(Attr::Attribute(Attr::Name, nString(name.c_str())),
+                                                                 true, false);
+}
+/// the tower property of the live entity of a name, null when there is none
+Properties::TowerProperty*
+LiveTower(const std::string& name)
+{
+    Game::Entity* entity = LiveEntity(name);
+    return entity ? static_cast<Properties::TowerProperty*>(entity->FindProperty(Properties::TowerProperty::RTTI))
+                  : nullptr;
+}
+
+/// the motion that moves an aim angle by an error at a measured turn per unit, at most MaxMotion a frame
+int
+MotionFor(float error, float unit)
+{
+    const int MaxMotion = 20;
+    return (int)std::clamp(std::lround(error / unit), (long)-MaxMotion, (long)MaxMotion);
+}
 } // namespace
 
 void
@@ -274,7 +319,8 @@ ScriptRunner::Parse(const std::string& text, Line& line)
         { "state", State }, { "screen", Screen }, { "text", Text },     { "checked", Checked },   { "frames", Frames },
         { "key", Key },     { "type", Type },     { "set", Set },     { "click", Click },
         { "raise", Raise },   { "show", Show },   { "point", Point },     { "mouse", Mouse },       { "press", Press },       { "release", Release },
-        { "wheel", Wheel }, { "send", Send }, { "await", Await },
+        { "wheel", Wheel }, { "send", Send }, { "await", Await }, { "health", Health }, { "gone", Gone },
+        { "at", At },       { "aim", Aim },   { "facing", Facing }, { "mark", Mark }, { "aimback", AimBack },
     };
     std::string word, rest;
     SplitWord(text, word, rest);
@@ -313,9 +359,17 @@ ScriptRunner::Parse(const std::string& text, Line& line)
             {
                 return (line.name == "forward") || (line.name == "backward");
             }
-            if (Await == line.verb)
+            if ((Await == line.verb) || (Health == line.verb))
             {
                 return !line.value.empty();
+            }
+            if (At == line.verb)
+            {
+                return ParsePoint(line.value + " 0", line.point);
+            }
+            if (Aim == line.verb)
+            {
+                return ParsePoint(rest + " 0", line.point);
             }
             if (Send == line.verb)
             {
@@ -342,7 +396,7 @@ ScriptRunner::Step(const std::string& state)
     }
     const Line& line = this->lines[this->current];
     this->note.clear();
-    const bool done = (line.verb <= Await) ? this->Holds(line, state) : Act(line);
+    const bool done = (line.verb <= AimBack) ? this->Holds(line, state) : Act(line);
     if (done)
     {
         this->current++;
@@ -386,6 +440,27 @@ ScriptRunner::Holds(const Line& line, const std::string& state)
             return element && element->IsA(UI::CheckButton::RTTI) && static_cast<UI::CheckButton*>(element)->IsChecked();
         case Await:
             return TraceHolds(line.name, line.value);
+        case Health:
+        {
+            const Properties::TowerProperty* tower = LiveTower(line.name);
+            return tower && (std::to_string((int)std::lround(tower->GetHealth())) == line.value);
+        }
+        case Gone:
+            return nullptr == LiveEntity(line.name);
+        case AimBack:
+            return this->AimBackTo(line.name);
+        case At:
+        {
+            Game::Entity* entity = LiveEntity(line.name);
+            if (nullptr == entity)
+            {
+                return false;
+            }
+            const vector3 p = entity->GetTransform().GetPosition();
+            const float dx = p.x - line.point[0];
+            const float dz = p.z - line.point[1];
+            return (dx * dx + dz * dz) < 0.25f;
+        }
         default:
             return ++this->framesWaited >= FrameCount(line.name);
     }
@@ -398,8 +473,21 @@ ScriptRunner::Act(const Line& line)
     switch (line.verb)
     {
         case Key:
-            PutKey(KeyCode(line.name));
+        {
+            // world keys go down and up as window messages, which the game takes within its frame as a player's
+            const uint32_t vk = VirtualKey(line.name);
+            if (this->windows && (0 != vk))
+            {
+                const uint32_t window = nD3D9Server::Instance()->GetWindowHandler().GetHwnd();
+                this->windows->Post(Window::Message{ window, Window::WmKeyDown, vk, 1 });
+                this->windows->Post(Window::Message{ window, Window::WmKeyUp, vk, 1 });
+            }
+            else
+            {
+                PutKey(KeyCode(line.name));
+            }
             return true;
+        }
         case Type:
             PutCharacters(line.name);
             return true;
@@ -425,6 +513,35 @@ ScriptRunner::Act(const Line& line)
         case Send:
             SendRecord(line.name + " " + line.value);
             return true;
+        case Aim:
+            this->PostMotion((int)line.point[0], (int)line.point[1]);
+            return nullptr != this->windows;
+        case Mark:
+        {
+            const Properties::TowerProperty* tower = LiveTower(line.name);
+            if (tower)
+            {
+                this->marked.yaw = tower->GetTargetYaw();
+                this->marked.pitch = tower->GetTargetPitch();
+                this->lastDx = 0;
+                this->lastDy = 0;
+                this->settleFrames = 0;
+            }
+            return nullptr != tower;
+        }
+        case Facing:
+        {
+            Game::Entity* entity = LiveEntity(line.name);
+            if (nullptr == entity)
+            {
+                return false;
+            }
+            const vector3 z = entity->GetTransform().GetZAxis();
+            char text[32];
+            std::snprintf(text, sizeof(text), "%.1f", std::atan2(z.x, z.z) * 57.29578f);
+            this->note = text;
+            return true;
+        }
         case Show:
             if (FindElement(line.name))
             {
@@ -504,6 +621,55 @@ ScriptRunner::ElementText(const std::string& name)
         return ListText(static_cast<UI::List*>(element));
     }
     return std::string();
+}
+
+bool
+ScriptRunner::AimBackTo(const std::string& name)
+{
+    const Properties::TowerProperty* tower = LiveTower(name);
+    if (nullptr == tower)
+    {
+        return false;
+    }
+    // a motion reaches the tower a frame or two after it was posted
+    if (this->settleFrames > 0)
+    {
+        this->settleFrames--;
+        return false;
+    }
+    const TowerAim now{ tower->GetTargetYaw(), tower->GetTargetPitch() };
+    // what the last motion turned the aim by, per unit: the tower's scale as the input layer passes it
+    if (0 != this->lastDx)
+    {
+        this->unit.yaw = std::max(std::fabs((now.yaw - this->lastAim.yaw) / (float)this->lastDx), 1e-4f);
+    }
+    if (0 != this->lastDy)
+    {
+        this->unit.pitch = std::max(std::fabs((now.pitch - this->lastAim.pitch) / (float)this->lastDy), 1e-4f);
+    }
+    // a motion to the right turns the aim's yaw down; a motion down turns its pitch up
+    this->lastDx = -MotionFor(this->marked.yaw - now.yaw, this->unit.yaw);
+    this->lastDy = MotionFor(this->marked.pitch - now.pitch, this->unit.pitch);
+    this->lastAim = now;
+    const bool turned = (std::fabs(tower->GetCurrentYaw() - now.yaw) < 1e-3f) &&
+                        (std::fabs(tower->GetCurrentPitch() - now.pitch) < 1e-3f);
+    if ((0 == this->lastDx) && (0 == this->lastDy))
+    {
+        return turned;
+    }
+    this->PostMotion(this->lastDx, this->lastDy);
+    this->settleFrames = 3;
+    return false;
+}
+
+void
+ScriptRunner::PostMotion(int dx, int dy)
+{
+    if (this->windows)
+    {
+        this->windows->Post(Window::Message{ nD3D9Server::Instance()->GetWindowHandler().GetHwnd(), Window::WmInput, 0,
+                                             Window::MakePointParam(dx, dy) });
+    }
 }
 
 bool

@@ -14,8 +14,16 @@
 //    frames N            N frames have passed
 //    await FILE LINE     the text file FILE (another bot's trace) holds a
 //                        line that is "<frame> LINE"
+//    health NAME VALUE   the live tower named NAME has the health VALUE
+//    gone NAME           no live entity is named NAME
+//    at NAME X Z         the live entity named NAME stands within half a
+//                        unit of (X, Z) on the ground plane
+//    aimback NAME        the mouse device moves, a motion a frame, until the
+//                        aim of the tower named NAME is back where "mark"
+//                        noted it and its barrel has turned there
 //  Acting verbs act once in the frame they are reached:
-//    key NAME            the key goes down and up
+//    key NAME            the key goes down and up (digits, letters and Space
+//                        as window messages, the others as input events)
 //    type TEXT           the characters of TEXT are typed
 //    set ELEMENT TEXT    the text entry ELEMENT holds TEXT
 //    click ELEMENT       the button ELEMENT raises its event
@@ -31,6 +39,11 @@
 //    wheel DIRECTION     the mouse wheel turns one step forward or backward
 //    send TYPE SIZE      the match client sends a record of the type and
 //                        size (header included) with a zeroed body
+//    aim DX DY           the mouse device moves by (DX, DY), as the window
+//                        layer reports a physical motion to the input layer
+//    facing NAME         the heading of the live entity named NAME, in
+//                        degrees about the up axis, goes into the note
+//    mark NAME           the aim of the tower named NAME is noted
 //  Elements are found in the open windows, topmost first.
 //------------------------------------------------------------------------------
 #include <string>
@@ -79,6 +92,10 @@ private:
         Checked,
         Frames,
         Await,
+        Health,
+        Gone,
+        At,
+        AimBack,
         Key,
         Type,
         Set,
@@ -91,6 +108,9 @@ private:
         Release,
         Wheel,
         Send,
+        Aim,
+        Facing,
+        Mark,
     };
     struct Line
     {
@@ -108,8 +128,27 @@ private:
     /// do an acting step; false when its element is missing
     bool Act(const Line& line);
 
+    /// move the mouse toward the marked aim of a tower; true once it is there
+    bool AimBackTo(const std::string& name);
+    /// post a motion of the mouse device
+    void PostMotion(int dx, int dy);
+
+    /// an aim: the tower's target yaw and pitch in radians
+    struct TowerAim
+    {
+        float yaw = 0.0f;
+        float pitch = 0.0f;
+    };
+
     std::vector<Line> lines;
     Window::NullBackend* windows = nullptr;
+    TowerAim marked;
+    /// the turn one unit of motion gave, as last measured, and the motion and aim of the frame before
+    TowerAim unit{ 0.01f, 0.01f };
+    TowerAim lastAim;
+    int lastDx = 0;
+    int lastDy = 0;
+    int settleFrames = 0;
     size_t current = 0;
     long framesWaited = 0;
     std::string note;

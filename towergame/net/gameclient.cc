@@ -197,6 +197,7 @@ GameClient::CreateNameFont()
 void
 GameClient::Reset()
 {
+    this->levelBox = NetRecordCheck::CurrentLevelBox();
     this->currentTowerIndex = -1;
     this->ownTeamIndex = -1;
     this->ownColorIndex = -1;
@@ -299,7 +300,8 @@ GameClient::ProcessMessages()
                 this->OnConnectionLost();
             }
         }
-        else if (NetRecordCheck::IsWellFormed(next.bytes.data(), (int)next.bytes.size()))
+        else if (NetRecordCheck::IsWellFormed(next.bytes.data(), (int)next.bytes.size()) &&
+                 NetRecordCheck::HasValidFloats(next.bytes.data(), this->levelBox))
         {
             this->Dispatch(next.bytes.data());
         }
@@ -456,7 +458,8 @@ void
 GameClient::OnPlayerStats(const uint8_t* record)
 {
     PlayerStats row = Read<PlayerStats>(record);
-    if ((row.header.clientId >= 0) && (row.header.clientId <= PlayerStatsTable::MaxClientId))
+    // rows the host pushes during the battle may miss the last hit: only answers fill the table
+    if ((0 != row.answer) && (row.header.clientId >= 0) && (row.header.clientId <= PlayerStatsTable::MaxClientId))
     {
         this->statistics[row.header.clientId] = row;
     }
@@ -467,7 +470,8 @@ void
 GameClient::OnLobbySettings(const uint8_t* record)
 {
     LobbySettings settings = Read<LobbySettings>(record);
-    if ((settings.towersPerTeam < 0) || (settings.towersPerTeam > NetRecordCheck::MaxTowersPerTeam))
+    if ((settings.towersPerTeam < 0) || (settings.towersPerTeam > NetRecordCheck::MaxTowersPerTeam) ||
+        (settings.levelIndex < 0) || (settings.levelIndex >= this->levelList.Size()))
     {
         return;
     }
@@ -851,6 +855,16 @@ GameClient::SetHosting(bool h)
     this->hosting = h;
 }
 
+void
+GameClient::SetLevelBox(const bbox3& box)
+{
+    this->levelBox = box;
+    if (this->hosting)
+    {
+        GameServer::Instance()->SetLevelBox(box);
+    }
+}
+
 bool
 GameClient::IsPhaseDone() const
 {
@@ -947,6 +961,14 @@ const Util::Array<nString>&
 GameClient::GetLevelList() const
 {
     return this->levelList;
+}
+
+void
+GameClient::RequestStats()
+{
+    this->statistics.Clear();
+    StatsRequest request;
+    this->Send(&request);
 }
 
 PlayerStatsTable

@@ -11,6 +11,7 @@
 //  flag is also read by the match server's threads, so it is atomic.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
+#include "mathlib/bbox3.h"
 #include "mathlib/matrix44.h"
 #include "mathlib/vector3.h"
 #include "mathlib/vector4.h"
@@ -73,6 +74,8 @@ public:
     bool IsHosting() const;
     /// note whether this client started the match server
     void SetHosting(bool hosting);
+    /// the box of the level played, against which positions in records are checked (the host's too)
+    void SetLevelBox(const bbox3& box);
     /// true once a PhaseDone arrived, until cleared
     bool IsPhaseDone() const;
     /// clear the phase flag
@@ -100,7 +103,9 @@ public:
     nString GetLevelName() const;
     /// the names of the match's levels, indexed by level index
     const Util::Array<nString>& GetLevelList() const;
-    /// a copy of the statistics
+    /// forget the statistics held and ask the host for the score table
+    void RequestStats();
+    /// a copy of the statistics that answered the last request
     PlayerStatsTable GetPlayerStats() const;
     /// remove the name effects from the effects server
     void RemoveAllEffects();
@@ -303,6 +308,7 @@ private:
     double teleportLength;
     int levelIndex;
     Util::Array<nString> levelList;
+    bbox3 levelBox;
     int towersPerTeam;
     PlayerStatsTable statistics;
     matrix44 flyCamStartTransform;

@@ -15,6 +15,9 @@ using namespace NetMessage;
 
 namespace
 {
+/// the client id of the hosting player's own match client
+const int HostClientId = 0;
+
 /// seconds of the steady clock
 double
 SteadySeconds()
@@ -56,6 +59,8 @@ GameServer::GameServer() :
     nextSequenceNumber(0),
     matchStarted(false),
     battle(false),
+    closing(false),
+    levelBox(NetRecordCheck::CurrentLevelBox()),
     clock(SteadySeconds)
 {
     // the server reads the client while it shuts down at exit, so the client must outlive it
@@ -98,11 +103,13 @@ GameServer::Shutdown()
     {
         this->SendStatsToAll();
         this->statistics.Clear();
+        this->closing = true;
         this->host->ReleaseSemaphore();
     }
     // the host's threads take the semaphore on their way out
     this->host->Stop();
     this->host.reset();
+    this->closing = false;
     this->connectedPlayers.clear();
     this->readyList.Clear();
     this->names.clear();
@@ -134,6 +141,18 @@ GameServer::StopAccepting()
     if (this->Enter())
     {
         this->SendStatsToAll();
+        this->Leave();
+    }
+}
+
+//------------------------------------------------------------------------------
+void
+GameServer::SetLevelBox(const bbox3& box)
+{
+    bool entered = this->Enter();
+    this->levelBox = box;
+    if (entered)
+    {
         this->Leave();
     }
 }
@@ -203,7 +222,8 @@ GameServer::ReceiveFromClient(uint8_t* record, int size, int clientId)
         return;
     }
     int numLevels = GameClient::Instance()->GetLevelList().Size();
-    if (!NetRecordCheck::HasValidFields(record, this->towersPerTeam, numLevels))
+    if (!NetRecordCheck::HasValidFields(record, this->towersPerTeam, numLevels) ||
+        !NetRecordCheck::HasValidFloats(record, this->levelBox))
     {
         return;
     }
@@ -286,7 +306,7 @@ GameServer::Dispatch(uint8_t* record, int size, int clientId)
         case NetMessageType::TornloberSpawned: this->OnTornloberSpawned(record, clientId); break;
         case NetMessageType::TornloberTarget:
         case NetMessageType::TornloberVisibility: this->RelayToTeamMates(record); break;
-        case NetMessageType::StatsRequest: this->SendStatsTo(clientId); break;
+        case NetMessageType::StatsRequest: this->SendStatsTo(clientId, true); break;
         case NetMessageType::Chat: this->OnChat(record, clientId); break;
         default: this->RelayToOthers(record); break;
     }
@@ -307,7 +327,9 @@ GameServer::OnClientDisconnected(const NetMessageHeader& record)
     if (GameClient::Instance()->HasBattleStarted())
     {
         this->colorTeams[this->ColorOf(clientId)].erase(clientId);
-        int winner = this->FindWinningTeam();
+        // the match goes down with the hosting player: its departure is nobody's win
+        const bool hostGone = (HostClientId == clientId) || (0 == this->connectedPlayers.count(HostClientId));
+        int winner = (this->closing || hostGone) ? -1 : this->FindWinningTeam();
         if (winner >= 0)
         {
             this->DeclareWinner(winner);
@@ -853,12 +875,13 @@ GameServer::InitStats()
 
 //------------------------------------------------------------------------------
 void
-GameServer::SendStatsTo(int clientId)
+GameServer::SendStatsTo(int clientId, bool answer)
 {
     for (const auto& [playerId, stats] : this->statistics.GetRows())
     {
         // names go into copies of the rows
         PlayerStats row = stats;
+        row.answer = answer ? 1 : 0;
         CopyName(row.name, sizeof(row.name), this->NameOf(playerId));
         this->SendTo(&row, clientId);
     }
@@ -870,7 +893,7 @@ GameServer::SendStatsToAll()
 {
     for (int playerId : this->connectedPlayers)
     {
-        this->SendStatsTo(playerId);
+        this->SendStatsTo(playerId, false);
     }
 }
 

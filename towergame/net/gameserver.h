@@ -10,6 +10,7 @@
 //  NetHost, under the host's semaphore; its main-thread operations take
 //  the same semaphore.
 //------------------------------------------------------------------------------
+#include "mathlib/bbox3.h"
 #include "net/duplicatefilter.h"
 #include "net/netlistener.h"
 #include "net/netmessages.h"
@@ -43,6 +44,8 @@ public:
     void Shutdown();
     /// accept no more players, then push the statistics
     void StopAccepting();
+    /// the box of the level played, against which positions in records are checked
+    void SetLevelBox(const bbox3& box);
     /// one more tower lost for every player of a team
     void CountTowerLost(int teamIndex);
     /// one more tower destroyed for the attacker, unless the tower was of its own team
@@ -138,8 +141,8 @@ private:
     void ShareTowers();
     /// a row per connected player
     void InitStats();
-    /// every row of the score table to one player
-    void SendStatsTo(int clientId);
+    /// every row of the score table to one player, marked as the answer to its request or not
+    void SendStatsTo(int clientId, bool answer);
     /// every row of the score table to every player
     void SendStatsToAll();
 
@@ -166,6 +169,9 @@ private:
     int nextSequenceNumber;
     bool matchStarted;
     bool battle;
+    /// the host is going down: departures then decide nothing
+    bool closing;
+    bbox3 levelBox;
     std::unique_ptr<NetHost> host;
     Clock clock;
 };

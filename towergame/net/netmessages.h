@@ -104,7 +104,9 @@ struct PlayerStats
     int32_t wasPunked = 0;
     int32_t teamPunk = 0;
     int8_t winner = 0;
-    int8_t pad[3] = {};
+    /// 1 in the rows that answer a StatsRequest, 0 in the rows the host pushes on its own
+    int8_t answer = 0;
+    int8_t pad[2] = {};
 };
 
 /// type 12: a player has no tower left
@@ -372,7 +374,8 @@ FieldText(const char (&field)[SIZE])
 static_assert(offsetof(Shot, sequenceNumber) == 40 && offsetof(Shot, ammoKind) == 44 && offsetof(Shot, teamIndex) == 46);
 static_assert(offsetof(TowerPlaced, transform) == 16 && offsetof(TowerPlaced, towerIndex) == 80);
 static_assert(offsetof(TowerMoved, transform) == 20);
-static_assert(offsetof(PlayerStats, colorIndex) == 32 && offsetof(PlayerStats, winner) == 64);
+static_assert(offsetof(PlayerStats, colorIndex) == 32 && offsetof(PlayerStats, winner) == 64 &&
+              offsetof(PlayerStats, answer) == 65 && sizeof(PlayerStats) == 68);
 static_assert(offsetof(TowerHit, projectileId) == 16 && offsetof(TowerHit, damage) == 20);
 static_assert(offsetof(ProjectileImpact, water) == 28);
 static_assert(offsetof(TowerDestroyed, position) == 20);

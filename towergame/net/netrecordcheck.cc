@@ -3,6 +3,10 @@
 //------------------------------------------------------------------------------
 #include "net/netrecordcheck.h"
 #include "net/netmessages.h"
+#include "physics/level.h"
+#include "physics/server.h"
+
+#include <cmath>
 
 using NetMessage::Read;
 
@@ -123,4 +127,92 @@ bool
 NetRecordCheck::IsColorIndex(int32_t index)
 {
     return (index >= 0) && (index <= NetMessage::NumColors);
+}
+
+//------------------------------------------------------------------------------
+bool
+NetRecordCheck::HasValidFloats(const uint8_t* record, const bbox3& levelBox)
+{
+    using namespace NetMessage;
+    switch (Read<NetMessageHeader>(record).type)
+    {
+        case NetMessageType::Shot:
+        {
+            Shot shot = Read<Shot>(record);
+            return AreBounded(shot.velocity, 3) && AreBounded(&shot.shotParameter, 1) && IsInside(shot.origin, levelBox);
+        }
+        case NetMessageType::TowerPlaced:
+        {
+            TowerPlaced placed = Read<TowerPlaced>(record);
+            return AreBounded(placed.transform, 12) && IsInside(&placed.transform[12], levelBox) &&
+                   AreBounded(&placed.transform[15], 1);
+        }
+        case NetMessageType::TowerMoved:
+        {
+            TowerMoved moved = Read<TowerMoved>(record);
+            return AreBounded(moved.transform, 12) && IsInside(&moved.transform[12], levelBox) &&
+                   AreBounded(&moved.transform[15], 1);
+        }
+        case NetMessageType::TowerAim:
+        {
+            TowerAim aim = Read<TowerAim>(record);
+            return AreBounded(&aim.targetYaw, 1) && AreBounded(&aim.targetPitch, 1);
+        }
+        case NetMessageType::ProjectileImpact:
+            return IsInside(Read<ProjectileImpact>(record).position, levelBox);
+        case NetMessageType::TowerDestroyed:
+            return IsInside(Read<TowerDestroyed>(record).position, levelBox);
+        case NetMessageType::PunkNotice:
+            return IsInside(Read<PunkNotice>(record).position, levelBox);
+        case NetMessageType::TowerState:
+        {
+            TowerState state = Read<TowerState>(record);
+            return AreBounded(state.cameraPosition, 3) && AreBounded(state.cameraOffset, 3) &&
+                   AreBounded(state.cameraLookatDirection, 3);
+        }
+        default:
+            return true;
+    }
+}
+
+//------------------------------------------------------------------------------
+bbox3
+NetRecordCheck::CurrentLevelBox()
+{
+    if (Physics::Server::HasInstance() && (0 != Physics::Server::Instance()->GetLevel()))
+    {
+        return Physics::Server::Instance()->GetLevel()->GetBoundingBox();
+    }
+    return bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(MaxMagnitude, MaxMagnitude, MaxMagnitude));
+}
+
+//------------------------------------------------------------------------------
+bool
+NetRecordCheck::AreBounded(const float* values, int count)
+{
+    for (int i = 0; i < count; i++)
+    {
+        if (!std::isfinite(values[i]) || (std::fabs(values[i]) > MaxMagnitude))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+//------------------------------------------------------------------------------
+bool
+NetRecordCheck::IsInside(const float* point, const bbox3& box)
+{
+    const float low[3] = { box.vmin.x - PositionMargin, box.vmin.y - PositionMargin, box.vmin.z - PositionMargin };
+    const float high[3] = { box.vmax.x + PositionMargin, box.vmax.y + PositionMargin, box.vmax.z + PositionMargin };
+    for (int i = 0; i < 3; i++)
+    {
+        // a NaN fails both comparisons
+        if (!((point[i] >= low[i]) && (point[i] <= high[i])))
+        {
+            return false;
+        }
+    }
+    return true;
 }

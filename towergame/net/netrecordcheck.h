@@ -5,8 +5,12 @@
 //  Checks of received match records, which come from peers that may lie. A
 //  record is well formed when it holds at least a header, its header size is
 //  its length and it covers its type's layout; only well-formed records are
-//  read at all. Field checks then reject indices that no real peer sends.
+//  read at all. Field checks then reject indices that no real peer sends,
+//  and floats that are not finite or lie far outside the play space: a NaN
+//  or an enormous value would end the physics simulation of every player.
 //------------------------------------------------------------------------------
+#include "mathlib/bbox3.h"
+
 #include <cstdint>
 
 class NetRecordCheck
@@ -19,12 +23,26 @@ public:
     static int LayoutSize(int32_t type);
     /// true when the record may be read as its type's layout
     static bool IsWellFormed(const uint8_t* record, int length);
+    /// most a position may lie outside the level's box, for shots and wrecks beyond its edge
+    static constexpr float PositionMargin = 1000.0f;
+    /// largest magnitude of any other float of a record: directions, turns, speeds, camera offsets
+    static constexpr float MaxMagnitude = 100000.0f;
+
     /// true when the colour, ammunition kind, tower and level indices of a well-formed record are in range
     static bool HasValidFields(const uint8_t* record, int towersPerTeam, int numLevels);
+    /// true when every float of a well-formed record is finite and in its range, positions within the level's
+    /// box grown by PositionMargin on every side
+    static bool HasValidFloats(const uint8_t* record, const bbox3& levelBox);
+    /// the box of the physics level loaded now; without one, a box that only bounds the magnitude
+    static bbox3 CurrentLevelBox();
 
 private:
     /// true for an index of an existing tower
     static bool IsTowerIndex(int32_t index, int towersPerTeam);
     /// true for an index of the team colour table
     static bool IsColorIndex(int32_t index);
+    /// true when count floats are finite and of at most MaxMagnitude
+    static bool AreBounded(const float* values, int count);
+    /// true when a point is finite and lies within the box grown by PositionMargin
+    static bool IsInside(const float* point, const bbox3& box);
 };

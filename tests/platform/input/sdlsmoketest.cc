@@ -2,7 +2,8 @@
 //  tests/platform/input/sdlsmoketest.cc
 //
 //  The SDL backend on a window of SDL's offscreen driver: events pushed into
-//  SDL's queue reach the mouse as records while the window layer pumps.
+//  SDL's queue reach the mouse as records while the window layer pumps; the
+//  axes carry the mouse's own motion, never the jump of a cursor warp.
 //  The offscreen driver never gives a window the keyboard focus, so the
 //  positive case replaces the focus query.
 //------------------------------------------------------------------------------
@@ -12,6 +13,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -79,14 +81,31 @@ protected:
         }
     }
 
-    SDL_Event Motion(int x, int y)
+    /// a motion to a position by a relative movement
+    SDL_Event Motion(int x, int y, int dx, int dy)
     {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
         e.motion.windowID = this->window;
         e.motion.x = x;
         e.motion.y = y;
+        e.motion.xrel = dx;
+        e.motion.yrel = dy;
         return e;
+    }
+
+    /// the axis records taken from the mouse, as (offset, data) pairs
+    std::vector<std::pair<uint32_t, int32_t>> TakeAxes()
+    {
+        Input::Record records[64];
+        uint32_t count = 64;
+        EXPECT_EQ(this->mouse->GetDeviceData(records, &count, 0), Input::Ok);
+        std::vector<std::pair<uint32_t, int32_t>> axes;
+        for (uint32_t i = 0; i < count; i++)
+        {
+            axes.emplace_back(records[i].offset, (int32_t)records[i].data);
+        }
+        return axes;
     }
     SDL_Event Button(Uint32 type, Uint8 button)
     {
@@ -111,13 +130,13 @@ TEST_F(SdlInputTest, PushedMouseEventsArriveAsRecords)
     FocusWindow = this->window;
     this->input.SetFocusQuery(TestFocus);
     // what SDL still queues, and the first position, come before the mouse is acquired
-    this->Pump({ this->Motion(10, 10) });
+    this->Pump({ this->Motion(10, 10, 4, 4) });
     ASSERT_EQ(this->mouse->Acquire(), Input::Ok);
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;
     wheel.wheel.windowID = this->window;
     wheel.wheel.y = -1;
-    this->Pump({ this->Motion(13, 6), this->Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT),
+    this->Pump({ this->Motion(13, 6, 3, -4), this->Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT),
                  this->Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT), wheel });
 
     Input::Record records[16];
@@ -146,4 +165,27 @@ TEST_F(SdlInputTest, WithoutTheKeyboardFocusTheMouseCannotBeAcquired)
     uint32_t count = 4;
     EXPECT_EQ(this->mouse->GetDeviceData(records, &count, 0), Input::NotAcquired);
     EXPECT_EQ(count, 0u);
+}
+
+// the battle re-centres the cursor every frame; the warp's own motion event must not turn the tower back
+TEST_F(SdlInputTest, ACursorWarpBetweenMotionsAddsNoMovement)
+{
+    FocusWindow = this->window;
+    this->input.SetFocusQuery(TestFocus);
+    ASSERT_EQ(this->mouse->Acquire(), Input::Ok);
+    SDL_Window* sdlWindow = SDL_GetWindowFromID(this->window);
+    ASSERT_NE(sdlWindow, nullptr);
+    const std::vector<std::pair<uint32_t, int32_t>> expected = { { Input::MouseX, 7 }, { Input::MouseY, 2 } };
+    for (int frame = 0; frame < 3; frame++)
+    {
+        this->Pump({ this->Motion(107, 52, 7, 2) });
+        // the warp back to the centre comes back through SDL's queue as a motion event of its own
+        SDL_WarpMouseInWindow(sdlWindow, 100, 50);
+        SDL_PumpEvents();
+        this->Pump({});
+        EXPECT_EQ(this->TakeAxes(), expected) << "frame " << frame;
+    }
+    // an echo as a platform delivers it: the jump in position with no motion of the device
+    this->Pump({ this->Motion(100, 50, 0, 0), this->Motion(95, 50, -5, 0) });
+    EXPECT_EQ(this->TakeAxes(), (std::vector<std::pair<uint32_t, int32_t>>{ { Input::MouseX, -5 } }));
 }

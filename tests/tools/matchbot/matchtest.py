@@ -35,6 +35,7 @@ class Bot:
             f.write(script)
         self.process = None
         self.gate = None
+        self.frame_cap = FRAME_CAP
 
     def start(self, matchbot, game):
         env = dict(os.environ)
@@ -44,7 +45,7 @@ class Bot:
                    SDL_VIDEODRIVER="offscreen")
         with open(self.output, "w") as out:
             self.process = subprocess.Popen(
-                [matchbot, game, self.script, self.trace, str(FRAME_CAP)],
+                [matchbot, game, self.script, self.trace, str(self.frame_cap)],
                 cwd=os.path.join(self.folder, "work"), env=env, stdout=out,
                 stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
 
@@ -203,7 +204,7 @@ class Check:
 
 
 def main():
-    matchbot, writedemodata, shaders = sys.argv[1:4]
+    matchbot, writedemodata, shaders = (os.path.abspath(p) for p in sys.argv[1:4])
     with tempfile.TemporaryDirectory(prefix="matchbot") as root:
         game = os.path.join(root, "game")
         generated = subprocess.run([writedemodata, game, shaders, "--scripted"],

@@ -48,6 +48,9 @@ TEST_F(ScriptRunnerTest, UnusableLinesAreRefusedWithTheirNumber)
         { "send 21 20", true },           { "send 21 11", false },               { "send 21 1025", false },
         { "await other.txt state X", true }, { "await other.txt", false },
         { "send -1 20", false },          { "send 21", false },                  { "send 21 20 3", false },
+        { "aim 12 -3", true },            { "aim 12", false },                   { "at 1:0 4 -2", true },
+        { "at 1:0 4", false },            { "health 1:0 40", true },             { "health 1:0", false },
+        { "gone 1:0", true },             { "facing 0:0_Barrel", true },         { "facing", false },
     };
     for (const Case& c : cases)
     {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 using namespace NetMessage;
 using Strings = std::vector<std::string>;
@@ -149,7 +150,15 @@ TEST_F(HostileHostTest, OutOfRangeColoursIdsSharesAndKindsChangeNothingTheyShoul
     LobbySettings settings;
     settings.towersPerTeam = 0x7fffffff;
     this->peer->Send(settings);
+    // a level index outside the level list would leave the deploy state without a level
+    for (int32_t level : { -1, 2, 0x7fffffff })
+    {
+        settings.towersPerTeam = 3;
+        settings.levelIndex = level;
+        this->peer->Send(settings);
+    }
     this->Sync();
+    EXPECT_EQ(std::string(this->client->GetLevelName().Get()), "nightlevel");
 
     EXPECT_EQ(this->client->GetOwnColorIndex(), 0);
     EXPECT_EQ(this->client->GetTowersPerTeam(), 4);
@@ -172,6 +181,29 @@ TEST_F(HostileHostTest, OutOfRangeColoursIdsSharesAndKindsChangeNothingTheyShoul
     this->Sync();
     EXPECT_EQ(this->client->GetFirstOwnTowerIndex(), 2);
     EXPECT_EQ(this->client->GetOwnTowerCount(), 2);
+}
+
+// the fuzz finding: a NaN in a placed tower reached the physics through the Tornlober spawned there
+TEST_F(HostileHostTest, PlacementsWithNaNsOrFarOutsideTheLevelAreDropped)
+{
+    TowerPlaced placed = From<TowerPlaced>(1);
+    placed.teamIndex = 1;
+    placed.transform[13] = std::numeric_limits<float>::quiet_NaN();
+    this->peer->Send(placed);
+    placed.towerIndex = 1;
+    placed.transform[13] = 0.0f;
+    placed.transform[12] = 1e9f;
+    this->peer->Send(placed);
+    placed.towerIndex = 2;
+    placed.transform[12] = 3.0f;
+    this->peer->Send(placed);
+    TornloberSpawned spawned = From<TornloberSpawned>(1);
+    spawned.towerIndex = 0;
+    this->peer->Send(spawned);
+    this->Sync();
+    EXPECT_EQ(Entity("1:0"), nullptr);
+    EXPECT_EQ(Entity("1:1"), nullptr);
+    EXPECT_NE(Entity("1:2"), nullptr);
 }
 
 TEST_F(HostileHostTest, AForeignWinnerBeforeTheLossIsWarnedAboutAndCountsAsLost)

@@ -176,7 +176,12 @@ protected:
     std::map<int, PlayerStats> Sync(int clientId, int numRows)
     {
         this->peers[clientId]->Send(From<StatsRequest>(clientId));
-        return this->ExpectStats(clientId, numRows);
+        std::map<int, PlayerStats> rows = this->ExpectStats(clientId, numRows);
+        for (const auto& [id, row] : rows)
+        {
+            EXPECT_EQ(row.answer, 1) << "row " << id;
+        }
+        return rows;
     }
 
     /// the score table rows one player receives, by client id
@@ -393,6 +398,54 @@ TEST_F(GameServerTest, LeaveNoticeSpeaksForItsSenderOnceAndRelaysOnlyTheHeader)
     std::map<int, PlayerStats> rows = this->Sync(0, 3);
     EXPECT_EQ(rows[0].winner, 1);
     EXPECT_EQ(rows[2].winner, 0);
+}
+
+TEST_F(GameServerTest, TheHostGoingDownIsNobodysWin)
+{
+    // three colour teams in battle; the hosting player (client 0) leaves, then the host shuts down
+    this->Join(0, "Alice", 1);
+    this->Join(1, "Bob", 2);
+    this->Join(2, "Carol", 3);
+    this->Settings(1);
+    for (int id : { 0, 1, 2 })
+    {
+        this->Ready(id);
+    }
+    for (int id : { 0, 1, 2 })
+    {
+        this->ExpectStart(id, id, 1, 3, 0, 1);
+    }
+    for (int id : { 0, 1, 2 })
+    {
+        this->peers[id]->Send(From<PhaseDone>(id));
+    }
+    for (int id : { 0, 1, 2 })
+    {
+        this->peers[id]->Expect<PhaseDone>(NetMessageType::PhaseDone);
+    }
+    GameClient::Instance()->StartBattle();
+    for (int id : { 0, 1, 2 })
+    {
+        // pushed, not asked for
+        for (const auto& [row, stats] : this->ExpectStats(id, 3))
+        {
+            EXPECT_EQ(stats.answer, 0) << "row " << row;
+        }
+    }
+    this->peers[0]->Send(From<ClientDisconnected>(0));
+    for (int id : { 1, 2 })
+    {
+        EXPECT_EQ(this->peers[id]->Expect<ClientDisconnected>(NetMessageType::ClientDisconnected).header.clientId, 0);
+    }
+    // with the hosting player gone, the next departure leaves one team but decides nothing either
+    this->peers[1]->Send(From<ClientDisconnected>(1));
+    EXPECT_EQ(this->peers[2]->Expect<ClientDisconnected>(NetMessageType::ClientDisconnected).header.clientId, 1);
+    this->server->Shutdown();
+    for (std::vector<uint8_t> record = this->peers[2]->Receive(); !record.empty(); record = this->peers[2]->Receive())
+    {
+        EXPECT_EQ(Read<NetMessageHeader>(record.data()).type, NetMessageType::PlayerStats);
+    }
+    EXPECT_TRUE(this->peers[2]->WaitClosed());
 }
 
 TEST_F(GameServerTest, ColorsStepAroundTheTableAndSharedColorsMakeOneTeam)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -80,5 +81,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordFieldTest, testing::Values(
     FieldCase{"StatsColorPastTable", Make<PlayerStats>([](PlayerStats& r) { r.colorIndex = 12; }), false},
     FieldCase{"PunkVictimColorPastTable", Make<PunkNotice>([](PunkNotice& r) { r.victimColor = 9; }), false},
     FieldCase{"WinnerColor", Make<Winner>([](Winner& r) { r.colorIndex = 4; }), true}),
+    [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+
+class RecordFloatTest : public testing::TestWithParam<FieldCase>
+{
+};
+
+// a level of 100 by 10 by 100 units about the origin; positions may lie up to the margin beyond it
+const bbox3 LevelBox(vector3(0, 0, 0), vector3(50, 5, 50));
+const float NaN = std::numeric_limits<float>::quiet_NaN();
+const float Inf = std::numeric_limits<float>::infinity();
+
+TEST_P(RecordFloatTest, AcceptsOnlyFiniteFloatsAndPositionsNearTheLevel)
+{
+    std::vector<uint8_t> record = GetParam().build();
+    ASSERT_TRUE(NetRecordCheck::IsWellFormed(record.data(), (int)record.size()));
+    EXPECT_EQ(NetRecordCheck::HasValidFloats(record.data(), LevelBox), GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordFloatTest, testing::Values(
+    FieldCase{"PlacedInLevel", Make<TowerPlaced>([](TowerPlaced& r) { r.transform[12] = 40; r.transform[14] = -40; }), true},
+    // the fuzz finding: a NaN in a placed tower reached the Tornlober's obstacle ray and ended the program
+    FieldCase{"PlacedNaNRotation", Make<TowerPlaced>([](TowerPlaced& r) { r.transform[0] = NaN; }), false},
+    FieldCase{"PlacedNaNPosition", Make<TowerPlaced>([](TowerPlaced& r) { r.transform[13] = NaN; }), false},
+    FieldCase{"PlacedFarAway", Make<TowerPlaced>([](TowerPlaced& r) { r.transform[12] = 1e7f; }), false},
+    FieldCase{"PlacedHugeScale", Make<TowerPlaced>([](TowerPlaced& r) { r.transform[5] = 1e30f; }), false},
+    FieldCase{"MovedInfinite", Make<TowerMoved>([](TowerMoved& r) { r.transform[14] = -Inf; }), false},
+    FieldCase{"MovedBeyondTheEdge", Make<TowerMoved>([](TowerMoved& r) { r.transform[12] = 50 + NetRecordCheck::PositionMargin; }), true},
+    FieldCase{"MovedPastTheMargin", Make<TowerMoved>([](TowerMoved& r) { r.transform[12] = 51 + NetRecordCheck::PositionMargin; }), false},
+    FieldCase{"ShotFast", Make<Shot>([](Shot& r) { r.velocity[1] = 900; r.origin[1] = 5; }), true},
+    FieldCase{"ShotNaNVelocity", Make<Shot>([](Shot& r) { r.velocity[2] = NaN; }), false},
+    FieldCase{"ShotNaNParameter", Make<Shot>([](Shot& r) { r.shotParameter = NaN; }), false},
+    FieldCase{"ShotOriginFarBelow", Make<Shot>([](Shot& r) { r.origin[1] = -1e6f; }), false},
+    FieldCase{"AimInfiniteYaw", Make<TowerAim>([](TowerAim& r) { r.targetYaw = Inf; }), false},
+    FieldCase{"ImpactNaN", Make<ProjectileImpact>([](ProjectileImpact& r) { r.position[0] = NaN; }), false},
+    FieldCase{"DestroyedFarAway", Make<TowerDestroyed>([](TowerDestroyed& r) { r.position[2] = 3e38f; }), false},
+    FieldCase{"PunkNaN", Make<PunkNotice>([](PunkNotice& r) { r.position[1] = NaN; }), false},
+    FieldCase{"StateNaNCamera", Make<TowerState>([](TowerState& r) { r.cameraOffset[0] = NaN; }), false},
+    FieldCase{"StateCamera", Make<TowerState>([](TowerState& r) { r.cameraPosition[2] = -14; }), true},
+    FieldCase{"WinnerHasNoFloats", Make<Winner>([](Winner& r) { r.colorIndex = 4; }), true}),
     [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 } // namespace

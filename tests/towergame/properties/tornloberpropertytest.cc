@@ -9,10 +9,13 @@
 #include "attrids/coreattrids.h"
 #include "attrids/frameworkattrids.h"
 #include "attrids/gameattrids.h"
+#include "foundation/factory.h"
 #include "framework/properties/propsfixture.h"
+#include "gametables.h"
 #include "input2/inputevent.h"
 #include "message/cameramessages.h"
 #include "message/dispatcher.h"
+#include "message/entitymessages.h"
 #include "properties/tornlobermoveto.h"
 #include "properties/tornloberproperty.h"
 #include "properties/towerproperty.h"
@@ -20,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace
@@ -195,6 +199,54 @@ TEST_F(TornloberTest, ClimbsOverABoxAndStillArrives)
     }
     EXPECT_GT(highest, 16.0f);
     EXPECT_TRUE(path.back().IsEqual(vector3(20, 13, 0), 1e-3f));
+}
+
+// the walker as the game's own data set builds it: the blueprint's properties (its looks aside) and speed
+TEST_F(TornloberTest, TheDataSetsTornloberIsPlacedWalksAndArrives)
+{
+    std::vector<Game::Property*> properties;
+    for (const DemoData::GameTables::BluePrint& blueprint : DemoData::GameTables::BluePrints())
+    {
+        for (const char* name : blueprint.properties)
+        {
+            if ((0 == std::strcmp(blueprint.type, "Tornlober")) && (0 != std::strcmp(name, "GraphicsProperty")))
+            {
+                nString className = nString("Properties::") + name;
+                properties.push_back(static_cast<Game::Property*>(Foundation::Factory::Instance()->Create(className)));
+            }
+        }
+    }
+    ASSERT_FALSE(properties.empty());
+    Ptr<Game::Entity> walker = this->MakeEntity(
+        {},
+        { Attr::Attribute(Attr::HasArrived, true), Attr::Attribute(Attr::OccupyingTower, false),
+          Attr::Attribute(Attr::MaxVelocity, 6.0f), Attr::Attribute(Attr::CameraFocus, false),
+          Attr::Attribute(Attr::CameraDefaultTheta, 0.0f), Attr::Attribute(Attr::CameraLowStop, 0.0f),
+          Attr::Attribute(Attr::CameraHighStop, 0.0f), Attr::Attribute(Attr::CameraDistance, 0.0f),
+          Attr::Attribute(Attr::CameraMinDistance, 0.0f), Attr::Attribute(Attr::CameraMaxDistance, 15.0f),
+          Attr::Attribute(Attr::CameraOffset, vector3()), Attr::Attribute(Attr::CameraAngularVelocity, 6.0f),
+          Attr::Attribute(Attr::CameraDistanceStep, 1.0f), Attr::Attribute(Attr::CameraLinearGain, -10.0f),
+          Attr::Attribute(Attr::CameraAngularGain, -15.0f) },
+        matrix44(), false);
+    for (Game::Property* property : properties)
+    {
+        walker->AttachProperty(property);
+    }
+    this->entityManager->AttachEntity(walker);
+    Ptr<Game::Entity> from = this->Tower(vector3(0, 0, 0));
+    Ptr<Game::Entity> to = this->Tower(vector3(12, 0, 0));
+    // placed at the first tower as the match client places it: by a transform update and an order
+    Ptr<Message::UpdateTransform> place = Message::UpdateTransform::Create();
+    place->SetTransform(At(vector3(0, 13, 0)));
+    walker->GetDispatcher()->HandleMessage(place);
+    Order(walker, from);
+    this->Frame();
+    ASSERT_TRUE(walker->GetBool(Attr::HasArrived));
+    Order(walker, to);
+    this->Walk(walker, 40);
+    EXPECT_TRUE(walker->GetBool(Attr::HasArrived));
+    EXPECT_TRUE(walker->GetTransform().GetPosition().IsEqual(vector3(12, 13, 0), 1e-3f));
+    EXPECT_EQ(TowerOf(to)->GetTornlober(), walker.get());
 }
 
 TEST_F(TornloberTest, PausedInputTimeMovesNothing)

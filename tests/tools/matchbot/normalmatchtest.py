@@ -1,0 +1,260 @@
+#!/usr/bin/env python3
+"""Matches of three matchbot processes over the normal demo data set, two towers per player.
+
+normalmatchtest.py MATCHBOT WRITEDEMODATA SHADERS
+
+The play run: the host turns its tower with the mouse device's own motion and back, then fires a shell, a smoke
+bomb, a flak shell and a second shell at A's first tower, aiming back with the mouse after each shot's kick: the first shell takes the normal damage off it, the
+second destroys it. A waits out its wreck, sends its Tornlober to its second tower and fires every kind from there.
+B fires every kind, presses Space, takes its second tower through its Tornlober, goes back to the overview and
+teleports its first tower, which every process then sees at its new spot. A and B give up, the host wins, and the
+score tables of all three processes hold the same rows, with the shells each player fired.
+
+The killed-host run: B gives up and spectates, A stays in its tower; the host process is killed, and both clients
+reach the connection-lost page.
+"""
+import os
+import subprocess
+import signal
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from matchtest import Bot, Check, to_main_menu, wait_for_line  # noqa: E402
+
+FRAME_CAP = 6000
+MATCH_TIMEOUT = 240
+SCORE_COLUMNS = ("Name", "ProjFired", "ProjHit", "TowersDest", "TowersLost", "DidPunk", "GotPunked", "TeamPunk")
+
+# two towers each in the deployment areas of three teams; the host's first tower faces A's first, the others
+# face away from every tower, so that their shots land on open ground
+HOST_TOWERS = (((5, -31), (6.9, -27.5)), ((-5, -38), (-5.5, -42)))
+A_TOWERS = (((28, 11), (26.1, 7.5)), ((38, 26), (41.3, 28.3)))
+B_TOWERS = (((-28, 11), (-31.7, 12.5)), ((-38, 26), (-41.3, 28.3)))
+# where B teleports its first tower
+B_TELEPORT = (-40, 14)
+
+
+def lobby(name, hosting):
+    """host or join a match of two towers per player"""
+    if hosting:
+        return to_main_menu() + (
+            "click NewGame\nset NameEntry %s\nclick HostGame\nscreen gui/host_game\n"
+            "set NumberOfTowers 3\nclick NumTowersIncDecButtonFrame/DecreaseNumOfTowers\n"
+            "text NumberOfTowers 2\n" % name)
+    return to_main_menu() + (
+        "click NewGame\nset NameEntry %s\nset IPEntry 127.0.0.1\nclick JoinGame\nscreen gui/host_game\n"
+        "text NumberOfTowers 2\ntext Frame_AllPlayers/Frame_Player0/Name Host\n" % name)
+
+
+def host_ready(b):
+    """the host readies once both clients show in its lobby and B, the last to join, has settled its colour: a
+    colour change would clear the ready marks"""
+    return ("text Frame_AllPlayers/Frame_Player1/Name A\ntext Frame_AllPlayers/Frame_Player2/Name B\n"
+            "await %s step text Frame_AllPlayers/Frame_Player0/Name Host\nframes 30\n"
+            "click StartButton\nchecked Frame_AllPlayers/Frame_Player0/Ready\n" % b.trace)
+CLIENT_READY = "checked Frame_AllPlayers/Frame_Player0/Ready\nclick StartButton\n"
+
+
+def deploy(towers):
+    """place both towers, each turned toward its facing point, and declare ready"""
+    script = "state GameState_Deploy\nmouse 0.5 0.5\nwheel backward\nframes 60\n"
+    for (x, z), (fx, fz) in towers:
+        script += ("point %s 0 %s\nframes 3\npress left\nframes 3\npoint %s 0 %s\nframes 5\nrelease left\n"
+                   "frames 5\n" % (x, z, fx, fz))
+    return script + "text TowersLeftLabel 0\nclick ReadyButton\n"
+
+
+def click_tower(at):
+    """a click on a tower's body in the overview"""
+    return "point %s 2 %s\nframes 3\npress left\nframes 3\nrelease left\n" % at
+
+
+def first_tower(towers):
+    return "state GameState_SwitchTower\nframes 10\n" + click_tower(towers[0][0]) + "state GameState_Battle\n"
+
+
+def next_tower(at):
+    """choose another own tower: the Tornlober walks there, and the battle goes on from it once it arrived"""
+    return ("state GameState_SwitchTower\nframes 10\n" + click_tower(at) + "state GameState_FollowTornlober\n"
+            "state GameState_Battle\nframes 10\n")
+
+
+def fire(key, frames):
+    """choose an ammunition kind, charge for some frames and fire; the recoil passes"""
+    return "key %s\nframes 5\npress left\nframes %d\nrelease left\nframes 30\n" % (key, frames)
+
+
+def every_kind(frames):
+    return fire("Key1", frames) + fire("Key2", frames) + fire("Key3", frames)
+
+
+def aim(dx, steps):
+    """move the mouse device sideways, one motion a frame, and let the tower turn"""
+    return ("aim %d 0\nframes 1\n" % dx) * steps + "frames 90\n"
+
+
+def give_up():
+    return "key Escape\nframes 5\nraise ExitGame\nscreen gui/confirmation_gui\nraise Exit\nstate GameState_GameOver\n"
+
+
+def score(host_trace):
+    """once the host won, the result screen leads to the score table, whose columns go into the trace"""
+    return ("await %s state GameState_GameOver\nframes 10\nraise Leave\nstate GameState_Score\nscreen gui/score_gui\n"
+            "frames 30\n" % host_trace + "".join("show %s\n" % c for c in SCORE_COLUMNS))
+
+
+def host_script(a, b):
+    return (lobby("Host", True) + host_ready(b) + deploy(HOST_TOWERS) + first_tower(HOST_TOWERS) +
+            "await %s state GameState_Battle\nframes 10\n" % a.trace +
+            "facing 0:0_Barrel\nmark 0:0\n" + aim(5, 10) + "facing 0:0_Barrel\n" + aim(-5, 10) +
+            "facing 0:0_Barrel\n" + fire("Key1", 90) + "health 1:0 40\n" +
+            "".join("aimback 0:0\n" + fire(key, 90) for key in ("Key2", "Key3", "Key1")) + "gone 1:0\n" + "at 2:0 %s %s\n" % B_TELEPORT +
+            "state GameState_GameOver\nscreen gui/won_gui\nframes 10\nraise Leave\nstate GameState_Score\n"
+            "screen gui/score_gui\nframes 30\n" + "".join("show %s\n" % c for c in SCORE_COLUMNS) +
+            "await %s state Exit\nawait %s state Exit\n" % (a.trace, b.trace))
+
+
+def a_script(host, b):
+    return (lobby("A", False) + CLIENT_READY + deploy(A_TOWERS) + first_tower(A_TOWERS) + "health 1:0 40\n" +
+            "gone 1:0\n" + next_tower(A_TOWERS[1][0]) + every_kind(20) + "at 2:0 %s %s\n" % B_TELEPORT +
+            give_up() + score(host.trace))
+
+
+def b_script(host, a):
+    return (lobby("B", False) + CLIENT_READY + deploy(B_TOWERS) + first_tower(B_TOWERS) + every_kind(20) +
+            "key Space\n" + next_tower(B_TOWERS[1][0]) + "key Space\nstate GameState_SwitchTower\nframes 250\n" +
+            "point %s 2 %s\nframes 3\nkey T_Key\nframes 5\n" % B_TOWERS[0][0] +
+            "point %s 0 %s\nframes 5\nkey T_Key\n" % B_TELEPORT + "at 2:0 %s %s\n" % B_TELEPORT +
+            "await %s state GameState_GameOver\n" % a.trace + give_up() + score(host.trace))
+
+
+def run(bots, matchbot, game, kill_host_when=None):
+    """start each bot once the one before traced its gate line; optionally kill the host once a condition holds"""
+    deadline = time.monotonic() + MATCH_TIMEOUT
+    started = []
+    for bot in bots:
+        if started and not wait_for_line(started[-1], started[-1].gate, deadline):
+            break
+        bot.start(matchbot, game)
+        started.append(bot)
+    if kill_host_when and len(started) == len(bots):
+        while not kill_host_when() and time.monotonic() < deadline and bots[0].process.poll() is None:
+            time.sleep(0.05)
+        if bots[0].process.poll() is None:
+            bots[0].process.send_signal(signal.SIGKILL)
+    return {bot.name: bot.wait(deadline) for bot in started}
+
+
+def columns(bot):
+    """the score table a bot showed: column values by player name"""
+    notes = bot.lines("note")[-len(SCORE_COLUMNS):]
+    table = [note.split("|")[1:] for note in notes]
+    if len(table) != len(SCORE_COLUMNS):
+        return {}
+    return {name: [column[row] for column in table[1:]] for row, name in enumerate(table[0])}
+
+
+def facings(bot):
+    return [float(note) for note in bot.lines("note") if note.replace(".", "").replace("-", "").isdigit()]
+
+
+def make_bots(root, scripts):
+    host, a, b = (Bot(root, name, "") for name in ("host", "a", "b"))
+    for bot, script in zip((host, a, b), scripts(host, a, b)):
+        bot.frame_cap = FRAME_CAP
+        with open(bot.script, "w") as f:
+            f.write(script)
+    host.gate = "step screen gui/host_game"
+    a.gate = "step text Frame_AllPlayers/Frame_Player0/Name Host"
+    return host, a, b
+
+
+def check_play(check, host, a, b):
+    menu = ["GameState_Splash", "GameState_Menu", "GameState_Deploy", "GameState_SwitchTower", "GameState_Battle"]
+    switch = ["GameState_SwitchTower", "GameState_FollowTornlober", "GameState_Battle"]
+    check.equal("host states", host.lines("state"), menu + ["GameState_GameOver", "GameState_Score", "Exit"])
+    check.equal("a states", a.lines("state"), menu + switch + ["GameState_GameOver", "GameState_Score", "Exit"])
+    check.equal("b states", b.lines("state"),
+                menu + switch + ["GameState_SwitchTower", "GameState_GameOver", "GameState_Score", "Exit"])
+    turned = facings(host)
+    check.equal("three headings", len(turned), 3)
+    if len(turned) == 3:
+        check.true("the mouse turned the tower: %r" % turned, abs(turned[1] - turned[0]) > 3.0)
+        check.true("and back: %r" % turned, abs(turned[2] - turned[0]) < 0.5)
+    tables = {bot.name: columns(bot) for bot in (host, a, b)}
+    check.true("every table shows three players: %r" % tables, all(len(t) == 3 for t in tables.values()))
+    check.equal("a's table", tables["a"], tables["host"])
+    check.equal("b's table", tables["b"], tables["host"])
+    rows = tables["host"]
+    # fired counts the shells; the host destroyed A's first tower
+    for name, fired in (("Host*", "2"), ("A", "1"), ("B", "1")):
+        check.equal(name + " fired", rows.get(name, ["?"])[0], fired)
+    check.true("host hit", rows.get("Host*", ["0", "0"])[1] not in ("0", "?"))
+    check.equal("host destroyed", rows.get("Host*", ["?"] * 3)[2], "1")
+    check.equal("a lost", rows.get("A", ["?"] * 4)[3], "1")
+
+
+def check_killed(check, host, a, b, codes):
+    check.equal("client exit codes", {k: codes[k] for k in ("a", "b")}, {"a": 0, "b": 0})
+    check.true("host was killed", codes["host"] == -signal.SIGKILL)
+    for bot in (a, b):
+        check.true(bot.name + " connection lost page", "gui/connection_lost_gui" in bot.lines("screen"))
+    check.true("b spectated", "GameState_Spectate" in b.lines("state"))
+
+
+def killed_scripts(host, a, b):
+    play = "state GameState_Battle\nframes 30\n"
+    return (lobby("Host", True) + host_ready(b) + deploy(HOST_TOWERS) + first_tower(HOST_TOWERS) + "frames 100000\n",
+            lobby("A", False) + CLIENT_READY + deploy(A_TOWERS) + first_tower(A_TOWERS) + play +
+            "state GameState_GameOver\nscreen gui/connection_lost_gui\nframes 10\n",
+            lobby("B", False) + CLIENT_READY + deploy(B_TOWERS) + first_tower(B_TOWERS) + give_up() +
+            "screen gui/lost_gui\nraise Spectate\nstate GameState_Spectate\nframes 10\n"
+            "state GameState_GameOver\nscreen gui/connection_lost_gui\nframes 10\n")
+
+
+def main():
+    matchbot, writedemodata, shaders = (os.path.abspath(p) for p in sys.argv[1:4])
+    check = Check()
+    with tempfile.TemporaryDirectory(prefix="normalmatch") as root:
+        game = os.path.join(root, "game")
+
+        generated = subprocess.run([writedemodata, game, shaders], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        if generated.returncode != 0:
+            print(generated.stdout.decode(errors="replace"))
+            print("0 passed, 1 failed")
+            return 1
+        os.makedirs(os.path.join(root, "play"))
+        bots = make_bots(os.path.join(root, "play"),
+                         lambda h, a, b: (host_script(a, b), a_script(h, b), b_script(h, a)))
+        started = time.monotonic()
+        codes = run(bots, matchbot, game)
+        print("play run: %.1f s" % (time.monotonic() - started))
+        check.equal("exit codes", codes, {"host": 0, "a": 0, "b": 0})
+        check_play(check, *bots)
+        failed = list(bots) if check.failures else []
+
+        os.makedirs(os.path.join(root, "killed"))
+        killed = make_bots(os.path.join(root, "killed"), killed_scripts)
+        host, a, b = killed
+        started = time.monotonic()
+        codes = run(killed, matchbot, game, lambda: a.has_line("state GameState_Battle") and
+                    b.has_line("state GameState_Spectate"))
+        print("killed-host run: %.1f s" % (time.monotonic() - started))
+        before = len(check.failures)
+        check_killed(check, host, a, b, codes)
+        if len(check.failures) > before:
+            failed += list(killed)
+        if check.failures:
+            print("\n".join(check.failures))
+            for bot in failed:
+                print(bot.report())
+            print("0 passed, 1 failed")
+            return 1
+    print("1 passed, 0 failed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
