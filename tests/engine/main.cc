@@ -3,6 +3,7 @@
 //  uses its dummy driver unless the caller chose one.
 //------------------------------------------------------------------------------
 #include "debug/minidump.h"
+#include "support/forkingdeathtests.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,6 @@ main(int argc, char** argv)
     Debug::MiniDump::SetEnabled(false);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing::InitGoogleTest(&argc, argv);
-    GTEST_FLAG_SET(death_test_style, "fast");
+    ForkingDeathTests::Install();
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 //  Test entry: crash reports are off unless a test switches them on.
 //------------------------------------------------------------------------------
 #include "debug/minidump.h"
+#include "support/forkingdeathtests.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,6 @@ main(int argc, char** argv)
 {
     Debug::MiniDump::SetEnabled(false);
     testing::InitGoogleTest(&argc, argv);
-    GTEST_FLAG_SET(death_test_style, "fast");
+    ForkingDeathTests::Install();
     return RUN_ALL_TESTS();
 }

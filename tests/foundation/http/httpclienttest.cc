@@ -169,6 +169,8 @@ TEST(HttpClientDeathTest, RequestOnUnconnectedClientAsserts)
 
 TEST(HttpClientDeathTest, SecondConnectAsserts)
 {
+    // the server thread runs: the death test starts a fresh process instead of forking a threaded one
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     RawHttpServer server({});
     Ptr<HttpClient> client = HttpClient::Create();
     const IO::URI uri = LoopbackUri(server.Port(), "res");

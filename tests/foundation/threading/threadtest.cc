@@ -182,6 +182,8 @@ TEST(ThreadTest, ThreadNamesAreKeptPerThread)
 
 TEST(ThreadDeathTest, StartingRunningThreadFails)
 {
+    // the worker thread runs: the death test starts a fresh process instead of forking a threaded one
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     Ptr<WorkerThread> thread = WorkerThread::Create();
     thread->Start();
     EXPECT_DEATH(thread->Start(), "!this->IsRunning\\(\\)");

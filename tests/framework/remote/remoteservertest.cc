@@ -408,6 +408,8 @@ TEST_F(RemoteServerTest, ListensOnLoopbackUnlessAskedAndFailsOnABusyPort)
 
 TEST_F(RemoteServerTest, MisuseIsCaughtByAssertions)
 {
+    // the listener thread runs: the death test starts a fresh process instead of forking a threaded one
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(this->server->AttachCommandHandler("togglepause", RemoteTest::Fail::Create()),
                  "!this->commandHandlers.Contains\\(cmdName\\)");
     EXPECT_DEATH(this->server->AttachXmlCommandHandler("createsequence", RemoteTest::XmlFail::Create()),
