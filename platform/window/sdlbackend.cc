@@ -4,6 +4,7 @@
 #include "window/sdlbackend.h"
 #include "window/cursorstate.h"
 #include "window/sdltranslate.h"
+#include "sys/windowmanagerprobe.h"
 
 #include <SDL.h>
 
@@ -171,6 +172,23 @@ void
 SdlBackend::EnterFullscreen(WindowEntry* entry, int width, int height)
 {
     SDL_Window* w = SDL_GetWindowFromID(entry->id);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (0 == strcmp(driver, "x11")) && !Sys::WindowManagerProbe::IsRunning())
+    {
+        // nobody would resize the window: it covers the monitor itself, without a frame, above the rest
+        SDL_Rect bounds;
+        if (0 == SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &bounds))
+        {
+            SDL_SetWindowBordered(w, SDL_FALSE);
+            SDL_SetWindowPosition(w, bounds.x, bounds.y);
+            SDL_SetWindowSize(w, bounds.w, bounds.h);
+            SDL_SetWindowAlwaysOnTop(w, SDL_TRUE);
+            entry->fullscreen = true;
+            entry->clientWidth = width;
+            entry->clientHeight = height;
+        }
+        return;
+    }
     SDL_DisplayMode mode;
     if (0 != SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(w)), &mode))
     {

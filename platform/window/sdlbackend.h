@@ -10,8 +10,10 @@
 //
 //  A window with the pop-up style goes to SDL's full-screen mode when it is
 //  placed, at the display mode of the placed size (the closest the monitor
-//  offers). Its client area is that size even where the monitor could not
-//  switch and the window covers more: mouse positions are scaled into it.
+//  offers); on an X server without a window manager, which would never
+//  resize it, the window covers the monitor itself. Its client area is the
+//  placed size even where the window covers more: mouse positions are
+//  scaled into it.
 //  Any other style leaves full screen.
 //
 //  An icon is the file "<name>.bmp" in the icon folder, by default the

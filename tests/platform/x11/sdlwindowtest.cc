@@ -85,15 +85,12 @@ TEST_F(SdlWindowTest, FullScreenAtASmallerModeCoversTheScreenWithTheModeAsClient
     this->backend.SetStyle(this->window, Window::StylePopup | Window::StyleVisible);
     this->backend.Restore(this->window);
     this->backend.SetPosition(this->window, Window::Rect{ 0, 0, 640, 480 }, false);
-    ASSERT_TRUE(SDL_GetWindowFlags(this->Sdl()) & SDL_WINDOW_FULLSCREEN);
-    // the screen has no 640 x 480 mode: the window takes the closest, the whole screen
-    int w = 0, h = 0;
+    // the screen has no 640 x 480 mode, and the bare server no window manager: the window covers the
+    // whole screen, as the X server itself reports
+    int x = -1, y = -1, w = 0, h = 0;
     EXPECT_TRUE(PumpUntil([&] {
-        SDL_GetWindowSize(this->Sdl(), &w, &h);
-        return (w == desktop.w) && (h == desktop.h);
-    })) << w << " x " << h;
-    int x = -1, y = -1;
-    SDL_GetWindowPosition(this->Sdl(), &x, &y);
+        return X11Server::WindowGeometry("x11 test", &x, &y, &w, &h) && (w == desktop.w) && (h == desktop.h);
+    })) << x << ", " << y << ": " << w << " x " << h;
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 0);
     Window::Rect client{};
@@ -126,6 +123,8 @@ TEST_F(SdlWindowTest, FullScreenAtASmallerModeCoversTheScreenWithTheModeAsClient
     this->backend.SetStyle(this->window, Window::StyleOverlappedWindow);
     this->backend.SetPosition(this->window, Window::Rect{ 10, 10, 330, 250 }, false);
     EXPECT_FALSE(SDL_GetWindowFlags(this->Sdl()) & SDL_WINDOW_FULLSCREEN);
+    EXPECT_TRUE(PumpUntil([&] { return X11Server::WindowGeometry("x11 test", &x, &y, &w, &h) && (320 == w) && (240 == h); }))
+        << w << " x " << h;
     ASSERT_TRUE(this->backend.GetClientRect(this->window, &client));
     EXPECT_EQ(client.right, 320);
     EXPECT_EQ(client.bottom, 240);

@@ -111,6 +111,45 @@ GetReason()
     return notRunning;
 }
 
+bool
+WindowGeometry(const char* title, int* x, int* y, int* width, int* height)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+    {
+        return false;
+    }
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    bool found = false;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    for (unsigned int i = 0; (i < count) && !found; i++)
+    {
+        char* name = nullptr;
+        XWindowAttributes attributes;
+        if (XFetchName(display, children[i], &name) && name && (0 == strcmp(name, title)) &&
+            XGetWindowAttributes(display, children[i], &attributes) && (IsViewable == attributes.map_state))
+        {
+            *x = attributes.x;
+            *y = attributes.y;
+            *width = attributes.width;
+            *height = attributes.height;
+            found = true;
+        }
+        if (name)
+        {
+            XFree(name);
+        }
+    }
+    if (children)
+    {
+        XFree(children);
+    }
+    XCloseDisplay(display);
+    return found;
+}
+
 std::vector<unsigned long>
 WindowProperty(const char* title, const char* property)
 {

@@ -19,6 +19,8 @@ void Stop();
 bool IsRunning();
 /// why the server does not run
 const std::string& GetReason();
+/// the geometry of the top-level window of a title as the X server has it; false when there is none
+bool WindowGeometry(const char* title, int* x, int* y, int* width, int* height);
 /// the 32-bit values of a property of the top-level window of a title, empty when there is none
 std::vector<unsigned long> WindowProperty(const char* title, const char* property);
 } // namespace X11Server
