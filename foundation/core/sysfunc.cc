@@ -14,6 +14,8 @@
 #include "util/globalstringatomtable.h"
 #include "util/localstringatomtable.h"
 
+#include "sys/messagebox.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,12 +41,6 @@ ShutdownAtExit()
     Core::Factory::Destroy();
 }
 
-void
-ShowBox(const char* title, const char* text)
-{
-    fprintf(stderr, "%s\n%s\n", title, text);
-    fflush(stderr);
-}
 } // namespace
 
 void
@@ -85,7 +81,7 @@ SysFunc::Exit(int exitCode)
 void
 SysFunc::Error(const char* error)
 {
-    ShowBox("HALCYR3 SYSTEM ERROR", error);
+    Sys::MessageBox::Show("HALCYR3 SYSTEM ERROR", error, Sys::MessageBox::Error);
     Debug::MiniDump::WriteMiniDump(error);
     abort();
 }
@@ -93,7 +89,7 @@ SysFunc::Error(const char* error)
 void
 SysFunc::MessageBox(const char* msg)
 {
-    ShowBox("HALCYR3 MESSAGE", msg);
+    Sys::MessageBox::Show("HALCYR3 MESSAGE", msg, Sys::MessageBox::Information);
 }
 
 void

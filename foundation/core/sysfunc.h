@@ -3,8 +3,8 @@
 //  Core::SysFunc
 //
 //  Process-level system functions: one-time setup, orderly exit, the fatal
-//  error box, message boxes and sleeping. On this platform message boxes write
-//  to standard error and never wait for input.
+//  error box, message boxes and sleeping. Boxes write to standard error and,
+//  where a display exists, also show a box (sys/messagebox.h).
 //------------------------------------------------------------------------------
 namespace System
 {

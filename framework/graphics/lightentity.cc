@@ -142,7 +142,8 @@ LightEntity::GetBoxClipStatus(const bbox3& box)
 bool
 LightEntity::ComputeCameraClipStatus()
 {
-    if (this->IsGlobal() && (nLight::Directional == this->light.GetType()))
+    // a directional light reaches everything: where it stands means nothing, global or not
+    if (nLight::Directional == this->light.GetType())
     {
         return true;
     }

@@ -878,6 +878,20 @@ SequencerManager::SendTrackEditCommand(const char* edit)
 }
 
 void
+SequencerManager::SendTrackBarEditCommand(const nGuid& trackBarId, const char* editCommand)
+{
+    n_assert(editCommand);
+    // built whole: the edit command's length is the caller's
+    nString text(DocumentHead);
+    text += "<Command handlerClassName=\"TrackBarEditHandler\" trackbarid=\"";
+    text += trackBarId.AsString();
+    text += "\" editcmd=\"";
+    text += editCommand;
+    text += "\" /></TrackEditor>";
+    Sequencer::TrackEditorLink::Send(text);
+}
+
+void
 SequencerManager::SendCameraModeCommand(int mode)
 {
     SendFormatted("%s<Command handlerClassName=\"CorrindelRequestHandler\" request=\"changecameramode\" mode= \"%s\"/></TrackEditor>",

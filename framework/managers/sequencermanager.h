@@ -136,6 +136,8 @@ public:
     void SendTransformKeys(bool all, bool staticValue);
     /// key the camera's transform into the first selected track bar when it is a camera bar
     void AdoptCameraTransform(bool staticValue);
+    /// ask the track editor to apply an edit command to a track bar
+    static void SendTrackBarEditCommand(const nGuid& trackBarId, const char* editCommand);
     /// move the editor camera onto the entity of the first selected track bar
     void MoveCameraToSelection();
 

@@ -37,6 +37,7 @@ struct LightAttrs
     Attr::FloatAttrId flickerPosition{nString("LightFlickerPosition")};
     Attr::FloatAttrId coneAngle{nString("LightConeAngle")};
     Attr::FloatAttrId intensity{nString("LightIntensity")};
+    Attr::StringAttrId id{nString("Id")};
 };
 
 const LightAttrs&
@@ -154,12 +155,27 @@ LightProperty::GetFlicker() const
     return this->flicker;
 }
 
+nLight::Type
+LightProperty::LightTypeOf(const Game::Entity* entity)
+{
+    const LightAttrs& a = Attrs();
+    const int type = entity->GetInt(a.type);
+    if ((nLight::Point == type) || (nLight::Directional == type))
+    {
+        return (nLight::Type)type;
+    }
+    // spot lights are not rendered, and a stray value of one data row must not end the game
+    n_printf("WARNING: LightProperty: light entity '%s' has the light type %d, which is not supported; it shines as a point light\n",
+             entity->HasAttr(a.id) ? entity->GetString(a.id).Get() : "", type);
+    return nLight::Point;
+}
+
 void
 LightProperty::UpdateLightFromAttributes()
 {
     const LightAttrs& a = Attrs();
     const Game::Entity* entity = this->GetEntity();
-    this->light.SetType((nLight::Type)entity->GetInt(a.type));
+    this->light.SetType(LightTypeOf(entity));
     const vector4 color = entity->GetVector4(a.color) * entity->GetFloat(a.intensity);
     this->light.SetDiffuse(color);
     this->light.SetSpecular(color);

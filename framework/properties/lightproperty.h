@@ -4,7 +4,9 @@
 //
 //  Makes its entity a light source of the graphics level: one light entity
 //  filled from the light attributes, placed at the entity's transform and
-//  optionally flickering over game time.
+//  optionally flickering over game time. A light type other than point or
+//  directional (a spot light among them) shines as a point light, with a
+//  warning that names the entity.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "game/property.h"
@@ -53,6 +55,8 @@ protected:
     virtual ~LightProperty();
 
 private:
+    /// the light type of an entity's "LightType", point for any type not rendered
+    static nLight::Type LightTypeOf(const Game::Entity* entity);
     /// read the light attributes into the description and hand it to the light entity
     void UpdateLightFromAttributes();
     /// read the flicker attributes into the flicker

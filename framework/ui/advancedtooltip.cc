@@ -190,11 +190,11 @@ AdvancedTooltip::FitBackground()
         return;
     }
     rectangle r = this->label->GetScreenRect();
-    // record 0, the background, stays out, or every refit would grow it
-    for (IndexT i = 1; i < this->attachedElements.Size(); i++)
+    for (IndexT i = 0; i < this->attachedElements.Size(); i++)
     {
         Element* element = this->attachedElements[i].element;
-        if (element->IsVisible())
+        // the background stays out wherever its record is, or every refit would grow it
+        if ((element != this->background.get()) && element->IsVisible())
         {
             const rectangle& e = element->GetScreenRect();
             r.v0.x = std::min(r.v0.x, e.v0.x);

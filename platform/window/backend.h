@@ -41,6 +41,8 @@ public:
     virtual void AdjustWindowRect(Rect* rect, uint32_t style) = 0;
     /// keep the mouse to a window while a button is down, or let it go
     virtual void SetMouseCapture(uint32_t window, bool capture) = 0;
+    /// show the system's arrow over our windows, or no system cursor (a graphics device's cursor is apart)
+    virtual void ShowSystemCursor(bool show) = 0;
     /// number of monitors
     virtual int GetMonitorCount() = 0;
     /// the desktop rectangle of a monitor; false for an unknown one

@@ -73,7 +73,7 @@ NullBackend::Find(uint32_t window)
 uint32_t
 NullBackend::CreateWindow(const char* title, uint32_t style)
 {
-    this->windows.push_back(WindowState{ title, style, Rect{ 0, 0, 0, 0 }, true, false, false, true });
+    this->windows.push_back(WindowState{ title, style, Rect{ 0, 0, 0, 0 }, true, false, false, true, false });
     uint32_t id = (uint32_t)this->windows.size();
     this->Log("CreateWindow(%u, %s, 0x%x)", id, title, style);
     return id;
@@ -96,6 +96,7 @@ NullBackend::SetStyle(uint32_t window, uint32_t style)
     if (WindowState* w = this->Find(window))
     {
         w->style = style;
+        w->fullscreen = w->fullscreen && (style & StylePopup);
     }
 }
 
@@ -147,6 +148,7 @@ NullBackend::SetPosition(uint32_t window, const Rect& outer, bool topmost)
         w->outer = outer;
         w->topmost = topmost;
         w->visible = true;
+        w->fullscreen = (0 != (w->style & StylePopup));
     }
 }
 
@@ -182,6 +184,18 @@ void
 NullBackend::SetMouseCapture(uint32_t window, bool capture)
 {
     this->Log("SetMouseCapture(%u, %s)", window, capture ? "true" : "false");
+}
+
+void
+NullBackend::ShowSystemCursor(bool show)
+{
+    this->systemCursorShown = show;
+}
+
+bool
+NullBackend::IsSystemCursorShown() const
+{
+    return this->systemCursorShown;
 }
 
 int

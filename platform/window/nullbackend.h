@@ -5,7 +5,8 @@
 //  Windows without a display: messages come from a queue the test fills,
 //  monitors from a script, and every window call is logged as
 //  "Name(arguments)". The keyboard focus is the test's to give. The outer frame of the overlapped style is 8 pixels
-//  on the left, right and bottom and 30 on top; other styles have none.
+//  on the left, right and bottom and 30 on top; other styles have none. As on SDL, a window of the pop-up style
+//  is full screen once it is placed, until another style is set.
 //------------------------------------------------------------------------------
 #include "window/backend.h"
 
@@ -28,6 +29,7 @@ public:
         bool visible;
         bool topmost;
         bool alive;
+        bool fullscreen;
     };
 
     /// one monitor of 1024 × 768
@@ -45,6 +47,8 @@ public:
     const std::vector<std::string>& GetLog() const;
     /// forget the calls so far
     void ClearLog();
+    /// whether the system's arrow shows, as ShowSystemCursor last set it (not logged)
+    bool IsSystemCursorShown() const;
 
     uint32_t CreateWindow(const char* title, uint32_t style) override;
     void DestroyWindow(uint32_t window) override;
@@ -57,6 +61,7 @@ public:
     bool GetClientRect(uint32_t window, Rect* rect) override;
     void AdjustWindowRect(Rect* rect, uint32_t style) override;
     void SetMouseCapture(uint32_t window, bool capture) override;
+    void ShowSystemCursor(bool show) override;
     int GetMonitorCount() override;
     bool GetMonitorRect(int monitor, Rect* rect) override;
     uint32_t GetFocusWindow() override;
@@ -75,5 +80,6 @@ private:
     std::vector<WindowState> windows;
     std::vector<std::string> log;
     uint32_t focusWindow = 0;
+    bool systemCursorShown = true;
 };
 } // namespace Window

@@ -2,12 +2,16 @@
 //  window/sdlbackend.cc
 //------------------------------------------------------------------------------
 #include "window/sdlbackend.h"
+#include "window/cursorstate.h"
 #include "window/sdltranslate.h"
+#include "sys/windowmanagerprobe.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace Window
 {
@@ -51,7 +55,7 @@ SdlBackend::CreateWindow(const char* title, uint32_t style)
         return 0;
     }
     uint32_t id = SDL_GetWindowID(w);
-    this->windows.push_back(id);
+    this->windows.push_back(WindowEntry{ id, style, false, 0, 0 });
     this->SetStyle(id, style);
     return id;
 }
@@ -63,14 +67,36 @@ SdlBackend::DestroyWindow(uint32_t window)
     {
         SDL_DestroyWindow(w);
     }
-    this->windows.erase(std::remove(this->windows.begin(), this->windows.end(), window), this->windows.end());
+    this->windows.erase(std::remove_if(this->windows.begin(), this->windows.end(),
+                                       [window](const WindowEntry& e) { return e.id == window; }),
+                        this->windows.end());
+}
+
+SdlBackend::WindowEntry*
+SdlBackend::Find(uint32_t window)
+{
+    for (WindowEntry& e : this->windows)
+    {
+        if (e.id == window)
+        {
+            return &e;
+        }
+    }
+    return nullptr;
 }
 
 void
 SdlBackend::SetStyle(uint32_t window, uint32_t style)
 {
-    if (SDL_Window* w = SDL_GetWindowFromID(window))
+    SDL_Window* w = SDL_GetWindowFromID(window);
+    WindowEntry* entry = this->Find(window);
+    if (w && entry)
     {
+        entry->style = style;
+        if (0 == (style & StylePopup))
+        {
+            this->LeaveFullscreen(entry);
+        }
         bool framed = (StyleOverlappedWindow == (style & StyleOverlappedWindow));
         SDL_SetWindowBordered(w, framed ? SDL_TRUE : SDL_FALSE);
         SDL_SetWindowResizable(w, SDL_FALSE);
@@ -87,10 +113,40 @@ SdlBackend::SetTitle(uint32_t window, const char* title)
 }
 
 bool
-SdlBackend::SetIcon(uint32_t /*window*/, const char* /*name*/)
+SdlBackend::SetIcon(uint32_t window, const char* name)
 {
-    // the program carries no icon resources
-    return false;
+    SDL_Window* w = SDL_GetWindowFromID(window);
+    if (!w || !name || !name[0] || strpbrk(name, "/\\:") || (0 == strcmp(name, "..")))
+    {
+        return false;
+    }
+    std::string folder = this->iconFolder;
+    if (folder.empty())
+    {
+        char program[4096];
+        ssize_t len = readlink("/proc/self/exe", program, sizeof(program) - 1);
+        program[(len > 0) ? len : 0] = 0;
+        folder = program;
+        folder.erase(folder.find_last_of('/') + 1);
+    }
+    else if ('/' != folder.back())
+    {
+        folder += '/';
+    }
+    SDL_Surface* icon = SDL_LoadBMP((folder + name + ".bmp").c_str());
+    if (!icon)
+    {
+        return false;
+    }
+    SDL_SetWindowIcon(w, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+void
+SdlBackend::SetIconFolder(const std::string& folder)
+{
+    this->iconFolder = folder;
 }
 
 void
@@ -113,9 +169,67 @@ SdlBackend::Minimize(uint32_t window)
 }
 
 void
+SdlBackend::EnterFullscreen(WindowEntry* entry, int width, int height)
+{
+    SDL_Window* w = SDL_GetWindowFromID(entry->id);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (0 == strcmp(driver, "x11")) && !Sys::WindowManagerProbe::IsRunning())
+    {
+        // nobody would resize the window: it covers the monitor itself, without a frame, above the rest
+        SDL_Rect bounds;
+        if (0 == SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &bounds))
+        {
+            SDL_SetWindowBordered(w, SDL_FALSE);
+            SDL_SetWindowPosition(w, bounds.x, bounds.y);
+            SDL_SetWindowSize(w, bounds.w, bounds.h);
+            SDL_SetWindowAlwaysOnTop(w, SDL_TRUE);
+            entry->fullscreen = true;
+            entry->clientWidth = width;
+            entry->clientHeight = height;
+        }
+        return;
+    }
+    SDL_DisplayMode mode;
+    if (0 != SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(w)), &mode))
+    {
+        SDL_zero(mode);
+    }
+    mode.w = width;
+    mode.h = height;
+    mode.refresh_rate = 0;
+    SDL_SetWindowDisplayMode(w, &mode);
+    if (0 != SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN))
+    {
+        fprintf(stderr, "Window::SdlBackend: no full screen: %s\n", SDL_GetError());
+        return;
+    }
+    entry->fullscreen = true;
+    entry->clientWidth = width;
+    entry->clientHeight = height;
+}
+
+void
+SdlBackend::LeaveFullscreen(WindowEntry* entry)
+{
+    if (entry->fullscreen)
+    {
+        SDL_SetWindowFullscreen(SDL_GetWindowFromID(entry->id), 0);
+        entry->fullscreen = false;
+    }
+}
+
+void
 SdlBackend::SetPosition(uint32_t window, const Rect& outer, bool topmost)
 {
-    if (SDL_Window* w = SDL_GetWindowFromID(window))
+    SDL_Window* w = SDL_GetWindowFromID(window);
+    WindowEntry* entry = this->Find(window);
+    if (w && entry && (entry->style & StylePopup))
+    {
+        SDL_SetWindowAlwaysOnTop(w, topmost ? SDL_TRUE : SDL_FALSE);
+        this->EnterFullscreen(entry, outer.right - outer.left, outer.bottom - outer.top);
+        SDL_ShowWindow(w);
+    }
+    else if (w)
     {
         SDL_SetWindowPosition(w, outer.left, outer.top);
         SDL_SetWindowSize(w, outer.right - outer.left, outer.bottom - outer.top);
@@ -134,7 +248,16 @@ SdlBackend::GetClientRect(uint32_t window, Rect* rect)
     }
     int width = 0;
     int height = 0;
-    SDL_GetWindowSize(w, &width, &height);
+    const WindowEntry* entry = this->Find(window);
+    if (entry && entry->fullscreen)
+    {
+        width = entry->clientWidth;
+        height = entry->clientHeight;
+    }
+    else
+    {
+        SDL_GetWindowSize(w, &width, &height);
+    }
     *rect = Rect{ 0, 0, width, height };
     return true;
 }
@@ -152,6 +275,12 @@ SdlBackend::SetMouseCapture(uint32_t /*window*/, bool capture)
     {
         SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
     }
+}
+
+void
+SdlBackend::ShowSystemCursor(bool show)
+{
+    CursorState::SetSystemCursorShown(show);
 }
 
 int
@@ -189,9 +318,9 @@ SdlBackend::TakeMessage(Message* msg)
         {
             if (SDL_QUIT == event.type)
             {
-                for (uint32_t window : this->windows)
+                for (const WindowEntry& window : this->windows)
                 {
-                    this->queue.push_back(Message{ window, WmClose, 0, 0 });
+                    this->queue.push_back(Message{ window.id, WmClose, 0, 0 });
                 }
             }
             else
@@ -206,6 +335,27 @@ SdlBackend::TakeMessage(Message* msg)
     }
     *msg = this->queue.front();
     this->queue.pop_front();
+    this->ScaleMousePosition(msg);
     return true;
+}
+
+void
+SdlBackend::ScaleMousePosition(Message* msg)
+{
+    const WindowEntry* entry = this->Find(msg->window);
+    SDL_Window* w = SDL_GetWindowFromID(msg->window);
+    if (!entry || !entry->fullscreen || !w || (msg->message < WmMouseMove) || (msg->message > WmMButtonDblClk))
+    {
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(w, &width, &height);
+    if ((width > 0) && (height > 0) && ((width != entry->clientWidth) || (height != entry->clientHeight)))
+    {
+        const int x = (int)((int64_t)LowWord((uint64_t)msg->lParam) * entry->clientWidth / width);
+        const int y = (int)((int64_t)HighWord((uint64_t)msg->lParam) * entry->clientHeight / height);
+        msg->lParam = MakePointParam(x, y);
+    }
 }
 } // namespace Window

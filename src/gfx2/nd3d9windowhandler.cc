@@ -67,12 +67,15 @@ nD3D9WindowHandler::OnSetCursor()
     {
         case nGfxServer2::None:
         case nGfxServer2::Hidden:
+            GetBackend()->ShowSystemCursor(false);
             device->ShowCursor(false);
             return true;
         case nGfxServer2::System:
+            // the default handling shows the arrow
             device->ShowCursor(false);
             return false;
         case nGfxServer2::Custom:
+            GetBackend()->ShowSystemCursor(false);
             device->ShowCursor(true);
             return true;
         default:

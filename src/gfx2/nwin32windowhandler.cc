@@ -298,7 +298,13 @@ nWin32WindowHandler::WindowProc(const Window::Message& msg)
         case WmEraseBkgnd:
             return 1;
         case WmSetCursor:
-            return this->OnSetCursor() ? 1 : 0;
+            if (this->OnSetCursor())
+            {
+                return 1;
+            }
+            // the default handling: the window's arrow
+            GetBackend()->ShowSystemCursor(true);
+            return 0;
         case WmKeyDown:
         case WmSysKeyDown:
             event.type = nWindowEvent::KeyDown;

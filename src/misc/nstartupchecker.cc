@@ -6,6 +6,8 @@
 #include "core/sysfunc.h"
 #include "util/nstring.h"
 
+#include "sys/messagebox.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -96,9 +98,7 @@ nStartupChecker::CheckDirectSound(const nString& errorTitle, const nString& erro
 void
 nStartupChecker::ShowError(const nString& errorTitle, const nString& errorText)
 {
-    nString msg;
-    msg.Format("%s\n%s", errorTitle.Get(), errorText.Get());
-    Core::SysFunc::MessageBox(msg.Get());
+    Sys::MessageBox::Show(errorTitle.Get(), errorText.Get(), Sys::MessageBox::Error);
 }
 
 nString

@@ -2,43 +2,27 @@
 //  misc/nstartupprobe.cc
 //------------------------------------------------------------------------------
 #include "misc/nstartupprobe.h"
-
-#include <dlfcn.h>
-
-namespace
-{
-/// true when a shared library can be loaded; it is unloaded again
-bool
-CanLoadLibrary(const char* name)
-{
-    void* lib = dlopen(name, RTLD_LAZY | RTLD_LOCAL);
-    if (0 == lib)
-    {
-        return false;
-    }
-    dlclose(lib);
-    return true;
-}
-} // namespace
+#include "sys/deviceprobe.h"
+#include "sys/windowactivator.h"
 
 nStartupProbe::~nStartupProbe()
 {
 }
 
 bool
-nStartupProbe::ActivateWindow(const char*, const char*)
+nStartupProbe::ActivateWindow(const char* /*windowClass*/, const char* windowTitle)
 {
-    return false;
+    return Sys::WindowActivator::Activate(windowTitle);
 }
 
 bool
 nStartupProbe::CanCreateGraphics()
 {
-    return CanLoadLibrary("libEGL.so.1");
+    return Sys::DeviceProbe::CanCreateGraphics();
 }
 
 bool
 nStartupProbe::CanCreateSound()
 {
-    return CanLoadLibrary("libSDL2-2.0.so.0");
+    return Sys::DeviceProbe::CanCreateSound();
 }

@@ -2,11 +2,11 @@
 //------------------------------------------------------------------------------
 //  nStartupProbe
 //
-//  Minimal: graphics and sound count as available when their libraries load
-//  (libEGL, SDL2), and no window of a running instance is found yet.
-//
-//  What the start-up checks ask of the system. Tests derive from it to fake
-//  the answers.
+//  What the start-up checks ask of the system: graphics and sound are tried
+//  for real (a context is created, the default audio output opened, both
+//  released at once), and a running instance's window is found by its title
+//  and raised where the display server allows it (X11). Tests derive from it
+//  to fake the answers.
 //------------------------------------------------------------------------------
 
 class nStartupProbe
@@ -15,7 +15,7 @@ public:
     /// destructor
     virtual ~nStartupProbe();
 
-    /// bring the top-level window of a class and title to the front, restoring it when minimised; false when none is found
+    /// bring the top-level window of a class and title to the front, restoring it when minimized; false when none is found
     virtual bool ActivateWindow(const char* windowClass, const char* windowTitle);
     /// true when a graphics device object can be created (it is released at once)
     virtual bool CanCreateGraphics();

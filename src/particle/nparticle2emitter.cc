@@ -175,7 +175,13 @@ nParticle2Emitter::ComputeCapacity() const
     }
     const float capacity = maxFrequency * maxLifeTime;
     // the particles of an absurd capacity could not be allocated
-    return (capacity < 16777216.0f) ? (int)capacity : 0;
+    if (capacity < MaxCapacity)
+    {
+        return (int)capacity;
+    }
+    n_printf("WARNING: nParticle2Emitter: emitter '%s' asks for %g particles (frequency %g, life time %g); it emits none\n",
+             this->name.Get(), capacity, maxFrequency, maxLifeTime);
+    return 0;
 }
 
 //------------------------------------------------------------------------------

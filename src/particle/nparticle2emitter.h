@@ -18,6 +18,7 @@
 #include "mathlib/matrix44.h"
 #include "mathlib/nfloat4.h"
 #include "mathlib/vector3.h"
+#include "util/nstring.h"
 
 class nEnvelopeCurve;
 class nVector3EnvelopeCurve;
@@ -53,6 +54,8 @@ public:
     static constexpr int NumCurveRows = 100;
     /// floats of one particle vertex
     static constexpr int VertexWidth = 14;
+    /// capacities from this on (2^24) hold no particles: they could not be allocated
+    static constexpr float MaxCapacity = 16777216.0f;
 
     /// one particle; all floats
     struct Particle
@@ -77,6 +80,10 @@ public:
 
     /// set the node's table of NumCurveRows × CurveTypeCount floats (not owned)
     void SetStaticCurvePtr(float* curves);
+    /// set the name warnings give the emitter (its node's path)
+    void SetName(const nString& n);
+    /// the name warnings give the emitter
+    const nString& GetName() const;
     /// the static curve table, null before the node gave one
     float* GetStaticCurvePtr() const;
     /// set the mesh whose group emits the particles (one reference taken)
@@ -210,6 +217,7 @@ private:
     const float* Row(float relTime) const;
 
     float* pStaticCurves;
+    nString name;
     nRef<nMesh2> refEmitterMesh;
     int meshGroupIndex;
     matrix44 transform;
@@ -262,6 +270,18 @@ inline void
 nParticle2Emitter::SetStaticCurvePtr(float* curves)
 {
     this->pStaticCurves = curves;
+}
+
+inline void
+nParticle2Emitter::SetName(const nString& n)
+{
+    this->name = n;
+}
+
+inline const nString&
+nParticle2Emitter::GetName() const
+{
+    return this->name;
 }
 
 inline float*

@@ -52,10 +52,11 @@ nParticleSettings2::GetEmitter(nRenderContext* renderContext)
 
 //------------------------------------------------------------------------------
 void
-nParticleSettings2::CreateEmitter(nRenderContext* renderContext)
+nParticleSettings2::CreateEmitter(nRenderContext* renderContext, const nString& name)
 {
     nParticle2Emitter* emitter = nParticleServer2::Instance()->NewParticleEmitter();
     n_assert(0 != emitter);
+    emitter->SetName(name);
     renderContext->GetVariableContext().SetVariable(nVariable(this->emitterVarHandle, (void*)emitter));
 }
 

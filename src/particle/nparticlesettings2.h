@@ -122,8 +122,8 @@ public:
     const float* GetStaticCurves() const;
 
 protected:
-    /// give a render context an emitter of its own
-    void CreateEmitter(nRenderContext* renderContext);
+    /// give a render context an emitter of its own, named for the node's warnings
+    void CreateEmitter(nRenderContext* renderContext, const nString& name);
     /// delete a render context's emitter
     void DeleteEmitter(nRenderContext* renderContext);
     /// the context's "time", which must be present and not negative

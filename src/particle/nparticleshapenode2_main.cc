@@ -24,7 +24,7 @@ nParticleShapeNode2::RenderContextCreated(nRenderContext* renderContext)
     {
         this->LoadResources();
     }
-    this->CreateEmitter(renderContext);
+    this->CreateEmitter(renderContext, this->GetFullName());
 }
 
 //------------------------------------------------------------------------------

@@ -114,7 +114,7 @@ nParticleSkinShapeNode2::RenderContextCreated(nRenderContext* renderContext)
     {
         this->LoadResources();
     }
-    this->CreateEmitter(renderContext);
+    this->CreateEmitter(renderContext, this->GetFullName());
 }
 
 //------------------------------------------------------------------------------

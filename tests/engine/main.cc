@@ -1,6 +1,7 @@
 //------------------------------------------------------------------------------
 //  Test entry: crash reports are off unless a test switches them on; SDL audio
-//  uses its dummy driver unless the caller chose one.
+//  uses its dummy driver unless the caller chose one; SDL video is headless,
+//  so that no message box ever waits for a click.
 //------------------------------------------------------------------------------
 #include "debug/minidump.h"
 #include "support/forkingdeathtests.h"
@@ -14,6 +15,7 @@ main(int argc, char** argv)
 {
     Debug::MiniDump::SetEnabled(false);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
     ForkingDeathTests::Install();
     return RUN_ALL_TESTS();

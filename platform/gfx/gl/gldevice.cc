@@ -13,6 +13,7 @@
 #include "gfx/gl/glsurface.h"
 #include "gfx/gl/gltexture.h"
 #include "gfx/vertexdeclaration.h"
+#include "window/cursorstate.h"
 
 #include <SDL2/SDL.h>
 
@@ -182,6 +183,7 @@ GLDevice::~GLDevice()
     this->backBuffer->Release();
     if (this->cursor)
     {
+        Window::CursorState::SetDeviceCursor(nullptr, false);
         SDL_FreeCursor((SDL_Cursor*)this->cursor);
     }
     delete this->ring;
@@ -983,7 +985,7 @@ GLDevice::SetCursorProperties(uint32_t hotX, uint32_t hotY, Surface* image)
     {
         return InvalidCall;
     }
-    SDL_SetCursor(created);
+    Window::CursorState::SetDeviceCursor(created, this->cursorVisible);
     if (this->cursor)
     {
         SDL_FreeCursor((SDL_Cursor*)this->cursor);
@@ -998,10 +1000,7 @@ GLDevice::ShowCursor(bool show)
 {
     bool previous = this->cursorVisible;
     this->cursorVisible = show;
-    if (SDL_WasInit(SDL_INIT_VIDEO))
-    {
-        SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
-    }
+    Window::CursorState::SetDeviceCursor(this->cursor, show);
     return previous;
 }
 

@@ -401,6 +401,33 @@ TEST_F(D3D9ServerTest, CursorFollowsTheVisibility)
     EXPECT_TRUE(window.OnSetCursor());
 }
 
+TEST_F(D3D9ServerTest, OnlyTheSystemCursorLetsTheWindowShowTheArrow)
+{
+    this->Open(nDisplayMode2());
+    const uint32_t hwnd = this->gfx->GetWindowHandler().GetHwnd();
+    const struct
+    {
+        nGfxServer2::CursorVisibility visibility;
+        bool arrow;
+        const char* device;
+    } cases[] = {
+        { nGfxServer2::Custom, false, "ShowCursor(1)" },
+        { nGfxServer2::System, true, "ShowCursor(0)" },
+        { nGfxServer2::None, false, "ShowCursor(0)" },
+        { nGfxServer2::System, true, "ShowCursor(0)" },
+        { nGfxServer2::Hidden, false, "ShowCursor(0)" },
+    };
+    for (const auto& c : cases)
+    {
+        this->gfx->SetCursorVisibility(c.visibility);
+        this->system.GetLog().Clear();
+        this->windows.Post(Window::Message{ hwnd, Window::WmSetCursor, hwnd, 1 });
+        EXPECT_TRUE(this->gfx->Trigger());
+        EXPECT_EQ(this->windows.IsSystemCursorShown(), c.arrow) << c.visibility;
+        EXPECT_EQ(this->Count(c.device), 1) << c.visibility;
+    }
+}
+
 TEST_F(D3D9ServerTest, PaintPresentsOnlyInAWindowOutsideDialogBoxMode)
 {
     this->Open(nDisplayMode2());

@@ -67,10 +67,10 @@ TEST(StartupCheckerTest, DeviceChecksShowTheMessageOnlyOnFailure)
     probe.sound = false;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(checker.CheckDirect3D("Tarnhold", "Cannot initialize Direct3D!"));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "HALCYR3 MESSAGE\nTarnhold\nCannot initialize Direct3D!\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tarnhold\nCannot initialize Direct3D!\n");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(checker.CheckDirectSound("Tarnhold", "Cannot initialize DirectSound!"));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "HALCYR3 MESSAGE\nTarnhold\nCannot initialize DirectSound!\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tarnhold\nCannot initialize DirectSound!\n");
 }
 
 TEST(StartupCheckerTest, SecondCheckerFindsTheFirstAndItsWindow)
@@ -97,7 +97,7 @@ TEST(StartupCheckerTest, SecondCheckerFindsTheFirstAndItsWindow)
         third.SetProbe(&probe);
         testing::internal::CaptureStderr();
         EXPECT_TRUE(third.CheckAlreadyRunning("Vendor", app.c_str(), "Title", "Caption", "Text"));
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "HALCYR3 MESSAGE\nCaption\nText\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Caption\nText\n");
     }
     // the lock went with the first checker
     nStartupChecker later;
@@ -211,7 +211,7 @@ TEST_F(StartupCheckProcessTest, SecondProcessIsRefusedUntilTheFirstDies)
 
     std::string errText;
     EXPECT_EQ(this->RunCheck(errText), 1);
-    EXPECT_EQ(errText, "HALCYR3 MESSAGE\n" + this->app + "\nCannot start '" + this->app +
+    EXPECT_EQ(errText, this->app + "\nCannot start '" + this->app +
                        "' because it is already\nrunning in another desktop session!\n");
 
     // killed without any clean-up, the holder still gives up the lock

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -302,6 +303,35 @@ TEST_F(EmitterTest, AnEmitterThatCanHoldNoParticleRunsEmpty)
     EXPECT_TRUE(emitter->IsFinished());
     EXPECT_EQ(emitter->GetOldestParticleAge(), 0.0f);
     EXPECT_EQ(emitter->GetVertexCount(), 0);
+}
+
+TEST_F(EmitterTest, AnAbsurdCapacityWarnsNamingTheEmitterAndHoldsNone)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct
+    {
+        float frequency;
+        float lifeTime;
+        bool absurd;
+    } cases[] = {
+        { 10.0f, 10.0f, false },
+        { 4096.0f, 4096.0f, true },  // 2^24
+        { 1.0e5f, 1.0e3f, true },
+        { inf, 1.0f, true },
+        { inf, 0.0f, true },  // NaN
+    };
+    for (const auto& c : cases)
+    {
+        CurveTable table = Table(c.frequency, c.lifeTime);
+        nParticle2Emitter* emitter = this->Emitter(table);
+        emitter->SetName("/res/fx/absurd");
+        PrintCapture capture;
+        TriggerEach(emitter, 0.0f, 0.2f, 0.1f);
+        EXPECT_EQ(emitter->GetMaxParticleCount(), c.absurd ? 0 : 100) << c.frequency << " x " << c.lifeTime;
+        EXPECT_EQ(Occurrences(capture.Text(), "WARNING: nParticle2Emitter: emitter '/res/fx/absurd'"), c.absurd ? 1 : 0)
+            << capture.Text();
+        this->server->DeleteParticleEmitter(emitter);
+    }
 }
 
 TEST_F(EmitterTest, MeshesThatCannotEmitWarnOnceAndEmitNothing)

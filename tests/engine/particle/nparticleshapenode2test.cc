@@ -120,6 +120,7 @@ TEST_F(ParticleShapeNodeTest, EachContextRunsItsOwnEmitterOnTheNodesTable)
     for (nParticle2Emitter* emitter : { emitterA, emitterB })
     {
         EXPECT_EQ(emitter->GetStaticCurvePtr(), node->GetStaticCurves());
+        EXPECT_EQ(emitter->GetName(), node->GetFullName());
         EXPECT_EQ(emitter->GetMaxParticleCount(), 100);
         // precalc 1: five steps of two particles
         EXPECT_EQ(emitter->GetNumParticles(), 10);

@@ -5,6 +5,7 @@
 //  and shadow boxes and the box clip status.
 //------------------------------------------------------------------------------
 #include "game/timesource.h"
+#include "graphics/cameraentity.h"
 #include "graphics/lightentity.h"
 #include "graphics/resource.h"
 #include "graphicsfixture.h"
@@ -134,6 +135,38 @@ TEST_F(GraphicsTest, ResourceRootTransformMovesTheWorldBox)
     EXPECT_TRUE(SameBox(entity->GetBox(), bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(10000.0f, 10000.0f, 10000.0f))));
     this->level->RemoveEntity(entity);
     EXPECT_EQ(entity->GetResource(), nullptr);
+}
+
+TEST_F(GraphicsTest, EntitiesSmallerOnScreenThanTheMinimumAreDropped)
+{
+    this->NewLevel(2, bbox3(vector3(-100.0f, -100.0f, -100.0f), vector3(100.0f, 100.0f, 100.0f)));
+    Ptr<Graphics::CameraEntity> camera = Graphics::CameraEntity::Create();
+    this->level->SetCamera(camera);
+    // a box of half-extents 1 has the bounding sphere radius r = sqrt 3; 10 ahead of the default camera its
+    // projected height is 1.7320508 r / (10 - r) = 0.362847 of the screen, the larger of its two sides
+    this->Node("ball", bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(1.0f, 1.0f, 1.0f)));
+    const struct
+    {
+        float minScreenSize;
+        float nearDistance;
+        bool visible;
+    } cases[] = {
+        { 0.0f, 1.0f, true },
+        { 0.36f, 1.0f, true },
+        { 0.37f, 1.0f, false },
+        { 0.9f, 1.0f, false },
+        // within the near distance the size is not looked at
+        { 0.9f, 11.0f, true },
+    };
+    for (const auto& c : cases)
+    {
+        this->server->SetEntityClassDistances(&Graphics::Entity::RTTI, c.nearDistance, 1000.0f, c.minScreenSize);
+        Ptr<Graphics::Entity> entity = this->NewEntity("ball", vector3(0.0f, 0.0f, -10.0f));
+        this->level->AttachEntity(entity);
+        EXPECT_EQ(entity->ComputeCameraClipStatus(), c.visible) << "minimum " << c.minScreenSize << ", near " << c.nearDistance;
+        this->level->RemoveEntity(entity);
+    }
+    this->level->SetCamera(nullptr);
 }
 
 TEST_F(GraphicsTest, ShadowBoxReachesBelowOnlyForShadowCastingLights)

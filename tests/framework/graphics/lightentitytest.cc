@@ -1,6 +1,7 @@
 //------------------------------------------------------------------------------
 //  tests/framework/graphics/lightentitytest.cc
 //------------------------------------------------------------------------------
+#include "graphics/cameraentity.h"
 #include "graphics/lightentity.h"
 #include "graphics/resource.h"
 #include "graphicsfixture.h"
@@ -111,9 +112,32 @@ TEST_F(LightEntityTest, DirectionalLightReachesEverything)
     EXPECT_FLOAT_EQ(node->GetFloat(nShaderState::LightRange), 100000.0f);
     EXPECT_FLOAT_EQ(node->GetLocalBox().vmax.x, 100000.0f);
     EXPECT_EQ(node->GetType(), nLight::Directional);
-    sun->SetGlobal(true);
-    EXPECT_TRUE(sun->ComputeCameraClipStatus());
     this->level->RemoveEntity(sun);
+}
+
+TEST_F(LightEntityTest, DirectionalLightIsRenderedGlobalOrNotNearOrFar)
+{
+    // a sun's position means nothing: neither the class distances nor the screen size may drop it
+    this->server->SetEntityClassDistances(&Graphics::LightEntity::RTTI, 10.0f, 100.0f, 0.5f);
+    Ptr<Graphics::CameraEntity> camera = Graphics::CameraEntity::Create();
+    this->level->SetCamera(camera);
+    for (bool global : { false, true })
+    {
+        for (float distance : { 0.0f, 50.0f, 1.0e5f })
+        {
+            Ptr<Graphics::LightEntity> sun = NewLight(nLight::Directional, 1.0f, vector3(0.0f, 0.0f, -distance));
+            sun->SetGlobal(global);
+            this->level->AttachEntity(sun);
+            EXPECT_TRUE(sun->ComputeCameraClipStatus()) << "global " << global << ", distance " << distance;
+            this->level->RemoveEntity(sun);
+        }
+    }
+    // a point light far away is still dropped
+    Ptr<Graphics::LightEntity> lamp = NewLight(nLight::Point, 1.0f, vector3(0.0f, 0.0f, -1.0e5f));
+    this->level->AttachEntity(lamp);
+    EXPECT_FALSE(lamp->ComputeCameraClipStatus());
+    this->level->RemoveEntity(lamp);
+    this->level->SetCamera(nullptr);
 }
 
 TEST_F(LightEntityTest, FlickerScalesTheDiffuseColourAndOffsetsTheTransform)

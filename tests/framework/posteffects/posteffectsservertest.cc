@@ -130,6 +130,84 @@ TEST_F(PostEffectsServerTest, BlendMovesLinearlyInTimeAndCopiesTheTargetAtTheEnd
     EXPECT_EQ(this->server->GetCurrentParams().skyContrast, 3.0f);
 }
 
+TEST_F(PostEffectsServerTest, SkyShowsTheCurrentTextureAndCrossFadesToTheTargetsWithWhiteForNone)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.Enter("sky"));
+    EngineGfxServers::WriteWhiteTexture(folder.Path());
+    {
+        Ptr<PostEffectsEntity> plain = this->Volume(vector3(0.0f, 0.0f, 0.0f), 1.0f, 0.0f, 0, true);
+        plain->GetParams().skyContrast = 2.0f;
+        plain->GetParams().skyBrightness = 0.5f;
+        Ptr<PostEffectsEntity> clouded = PostEffectsEntity::Create();
+        matrix44 m;
+        m.Scale(vector3(10.0f, 10.0f, 10.0f));
+        m.Translate(vector3(50.0f, 0.0f, 0.0f));
+        clouded->SetTransform(m);
+        clouded->SetFadeTime(5.0f);
+        clouded->GetParams().skyContrast = 6.0f;
+        clouded->GetParams().skyBrightness = 1.5f;
+        clouded->GetParams().skyTextureName = ("file:///" + (folder.Path() / "system/white.dds").string()).c_str();
+        this->server->AttachEntity(clouded);
+        nTexture2* clouds = clouded->GetParams().GetSkyTexture();
+        ASSERT_NE(clouds, nullptr);
+
+        Util::Array<Ptr<Graphics::Entity>> skies;
+        skies.Append(this->NewEntity("skydome", vector3(0.0f, 0.0f, 0.0f)));
+        skies.Append(this->NewEntity("skyring", vector3(0.0f, 0.0f, 0.0f)));
+        this->server->SetSkyEntities(skies);
+
+        struct Expected
+        {
+            double time;
+            vector3 pointOfInterest;
+            nTexture2* first;
+            nTexture2* second;
+            float contrast;
+            float brightness;
+            float weight;
+        };
+        const vector3 outside(-50.0f, 0.0f, 0.0f);
+        const vector3 inside(50.0f, 0.0f, 0.0f);
+        // null stands for the white texture
+        const Expected frames[] = {
+            { -1.0, outside, nullptr, nullptr, 2.0f, 0.5f, 0.0f },
+            { 0.0, inside, nullptr, clouds, 2.0f, 0.5f, 0.0f },
+            { 1.0, inside, nullptr, clouds, 3.0f, 0.75f, 0.25f },
+            { 2.0, inside, nullptr, clouds, 4.0f, 1.0f, 0.5f },
+            { 5.0, inside, clouds, nullptr, 6.0f, 1.5f, 0.0f },
+        };
+        for (const Expected& e : frames)
+        {
+            this->server->SetPointOfInterest(e.pointOfInterest);
+            this->Frame(e.time);
+            for (const Ptr<Graphics::Entity>& sky : skies)
+            {
+                const nShaderParams& overrides = sky->GetRenderContext().GetShaderOverrides();
+                for (auto [id, expected] : { std::pair{ nShaderState::DiffMap0, e.first }, std::pair{ nShaderState::DiffMap1, e.second } })
+                {
+                    ASSERT_TRUE(overrides.IsParameterValid(id));
+                    nTexture2* texture = overrides.GetArg(id).GetTexture();
+                    ASSERT_NE(texture, nullptr);
+                    if (expected)
+                    {
+                        EXPECT_EQ(texture, expected) << "at " << e.time;
+                    }
+                    else
+                    {
+                        EXPECT_STREQ(texture->GetFilename().Get(), "textures:system/white.dds") << "at " << e.time;
+                    }
+                }
+                EXPECT_NEAR(overrides.GetArg(nShaderState::Intensity0).GetFloat(), e.contrast, 1e-5f) << "at " << e.time;
+                EXPECT_NEAR(overrides.GetArg(nShaderState::Intensity1).GetFloat(), e.brightness, 1e-5f) << "at " << e.time;
+                EXPECT_NEAR(overrides.GetArg(nShaderState::Intensity2).GetFloat(), e.weight, 1e-5f) << "at " << e.time;
+            }
+        }
+        this->server->Close();
+    }
+    folder.Leave();
+}
+
 TEST_F(PostEffectsServerTest, ChoiceTakesTheHighestPriorityThenTheFirstAttachedElseTheDefault)
 {
     Ptr<PostEffectsEntity> fallback = this->Volume(vector3(), 1.0f, 9.0f, 100, true);

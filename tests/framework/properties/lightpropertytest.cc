@@ -7,6 +7,9 @@
 #include "message/gfxmessages.h"
 #include "properties/lightproperty.h"
 #include "attrids/frameworkattrids.h"
+#include "support/printcapture.h"
+
+#include <string>
 
 namespace
 {
@@ -42,7 +45,8 @@ protected:
               Attr::Attribute(Attr::AttrId(nString("LightShadowIntensity")), 0.75f),
               Attr::Attribute(FlickerEnableAttr, flicker), Attr::Attribute(FlickerFrequencyAttr, 5.0f),
               Attr::Attribute(Attr::AttrId(nString("LightFlickerIntensity")), 0.5f),
-              Attr::Attribute(Attr::AttrId(nString("LightFlickerPosition")), 0.25f) },
+              Attr::Attribute(Attr::AttrId(nString("LightFlickerPosition")), 0.25f),
+              Attr::Attribute(Attr::AttrId(nString("Id")), nString("lamp_7")) },
             At(pos));
     }
 
@@ -73,6 +77,25 @@ TEST_F(LightPropertyTest, ADirectionalLightTakesItsAmbientAndKeepsRangeOne)
     const nLight& l = this->light->GetLightEntity()->GetLight();
     EXPECT_EQ(l.GetRange(), 1.0f);
     EXPECT_TRUE(Same(l.GetAmbient(), vector4(0.1f, 0.2f, 0.3f, 0.4f)));
+}
+
+TEST_F(LightPropertyTest, ASpotOrUnknownTypeShinesAsAPointLightWithAWarningNamingTheEntity)
+{
+    for (int type : { (int)nLight::Spot, 4, -1, 1000 })
+    {
+        PrintCapture capture;
+        Ptr<Game::Entity> entity = this->Light(type, vector4(1, 1, 1, 1), 1.0f, false, vector3(10.0f, 0.0f, 0.0f));
+        Graphics::LightEntity* lightEntity = this->light->GetLightEntity();
+        ASSERT_NE(lightEntity, nullptr);
+        EXPECT_EQ(lightEntity->GetLight().GetType(), nLight::Point) << type;
+        EXPECT_EQ(lightEntity->GetLight().GetRange(), 6.0f) << type;
+        EXPECT_TRUE(capture.Contains("light entity 'lamp_7' has the light type " + std::to_string(type))) << capture.Text();
+        // the box queries of the first frame that a spot light ended
+        bbox3 box;
+        box.vmin = vector3(8.0f, -1.0f, -1.0f);
+        box.vmax = vector3(12.0f, 1.0f, 1.0f);
+        EXPECT_EQ(lightEntity->GetBoxClipStatus(box), Graphics::Entity::Inside) << type;
+    }
 }
 
 TEST_F(LightPropertyTest, MessagesMoveShowAndRefreshTheLight)

@@ -188,6 +188,18 @@ TEST_F(EditModeTest, KeysSendTheirRequestsToTheTool)
     EXPECT_TRUE(this->sequencerManager->IsEditModeActive());
 }
 
+TEST_F(EditModeTest, ATrackBarEditCommandNamesTheBarByItsGuidText)
+{
+    // nothing in the program sends it: a host that edits sequences does
+    std::string longCommand(600, 'x');
+    Managers::SequencerManager::SendTrackBarEditCommand(nGuid::FromString(ObjGuid), "delete");
+    Managers::SequencerManager::SendTrackBarEditCommand(nGuid::FromString(CamGuid), longCommand.c_str());
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><TrackEditor><Command handlerClassName=\"TrackBarEditHandler\" trackbarid=\"";
+    EXPECT_EQ(this->Messages(), (std::vector<std::string>{
+        head + ObjGuid + "\" editcmd=\"delete\" /></TrackEditor>",
+        head + CamGuid + "\" editcmd=\"" + longCommand + "\" /></TrackEditor>" }));
+}
+
 TEST_F(EditModeTest, TheCaptureKeyTogglesFrameCaptureOnRelease)
 {
     nCaptureServer* capture = nCaptureServer::Instance();
