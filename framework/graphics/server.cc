@@ -73,6 +73,13 @@ Server::SetD3DStats(bool b)
     this->d3dStats = b;
 }
 
+void
+Server::SetShadowDistances(float d0, float d1)
+{
+    this->shadowDistance0 = d0;
+    this->shadowDistance1 = d1;
+}
+
 //------------------------------------------------------------------------------
 //  Opening and closing
 //------------------------------------------------------------------------------

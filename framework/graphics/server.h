@@ -50,6 +50,8 @@ public:
     void SetD3DStats(bool b);
     /// the device statistics flag
     bool GetD3DStats() const;
+    /// set the two shadow distances; shadows are drawn up to their sum from the camera
+    void SetShadowDistances(float d0, float d1);
 
     /// open the graphics system; false when the scene server cannot open
     bool Open();

@@ -68,14 +68,26 @@ nResourceServer::VisitResources(int typeMask, VISITOR visit)
         }
         nRoot* rsrcPool = this->GetResourcePool((nResource::Type)type);
         n_assert(rsrcPool);
-        nRoot* next = nullptr;
-        for (nRoot* cur = rsrcPool->GetHead(); cur; cur = next)
+        // a visit may release other members of the pool (a resource unloading the resources it made), so the
+        // visited member is held while the visit runs and its successor is taken only afterwards
+        nRoot* cur = rsrcPool->GetHead();
+        if (cur)
         {
-            next = cur->GetSucc();
+            cur->AddRef();
+        }
+        while (cur)
+        {
             if (nResource* res = this->AsResource(cur))
             {
                 visit(res);
             }
+            nRoot* next = cur->GetSucc();
+            if (next)
+            {
+                next->AddRef();
+            }
+            cur->Release();
+            cur = next;
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "foundation/factory.h"
 #include "gfx/image/ddsfile.h"
 #include "gfx2/nd3d9server.h"
+#include "gfx2/nlight.h"
 #include "gfx2/nwin32windowhandler.h"
 #include "ingamemenu.h"
 #include "input2/inputevent.h"
@@ -373,6 +374,42 @@ TEST_F(DemoDataTest, EveryLevelLoadsWithTheEntitiesTheGameLooksUp)
     }
 }
 
+TEST_F(DemoDataTest, EveryLevelHasASunCastingShadowsAndTheNightItsFlickeringFires)
+{
+    this->OpenWorld();
+    ASSERT_TRUE(this->factoryManager->ParseBluePrints());
+    EXPECT_TRUE(this->factoryManager->HasBlueprint("Light"));
+    // the sun's (or moon's) brightness by level
+    std::map<std::string, float> sun;
+    for (const char* level : { "startscreen_level", "nightlevel", "level01" })
+    {
+        this->categoryManager->LoadLevelInstances(level);
+        const Ptr<Db2::ValueTable>& lights = this->categoryManager->GetInstanceTable("Light");
+        int directional = 0;
+        int flickering = 0;
+        for (IndexT row = 0; row < lights->GetNumRows(); row++)
+        {
+            const vector4 colour = lights->GetVector4(Attr::Vector4AttrId("LightColor"), row);
+            if (nLight::Directional == lights->GetInt(Attr::IntAttrId("LightType"), row))
+            {
+                directional++;
+                EXPECT_TRUE(lights->GetBool(Attr::BoolAttrId("LightCastShadows"), row)) << level;
+                // it shines down
+                EXPECT_LT(lights->GetMatrix44(Attr::Matrix44AttrId("Transform"), row).GetZAxis().y, -0.3f) << level;
+                sun[level] = colour.x + colour.y + colour.z;
+            }
+            else
+            {
+                EXPECT_GT(lights->GetFloat(Attr::FloatAttrId("LightRange"), row), 0.0f) << level;
+                flickering += lights->GetBool(Attr::BoolAttrId("LightFlickerEnable"), row) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(directional, 1) << level;
+        EXPECT_EQ(flickering > 0, std::string(level) == "nightlevel") << level;
+    }
+    EXPECT_LT(sun["nightlevel"], 0.5f * sun["level01"]);
+}
+
 TEST_F(DemoDataTest, EveryResourceAnEntityNamesLoads)
 {
     this->OpenWorld();
@@ -659,6 +696,13 @@ TEST_F(DemoDataTest, EffectBankNamesEveryEffectWithALoadableScene)
         EXPECT_NE(root, nullptr) << table->Cell(row, "File").Get().Get();
         if (root)
         {
+            // particles, not a shape standing in for them
+            int emitters = 0;
+            for (nRoot* child = root->GetHead(); child; child = child->GetSucc())
+            {
+                emitters += child->IsA(this->kernel->FindClass("nparticleshapenode2")) ? 1 : 0;
+            }
+            EXPECT_GT(emitters, 0) << table->Cell(row, "File").Get().Get();
             root->Release();
         }
         EXPECT_GT(std::atof(table->Cell(row, "Timeout").Get().Get()), 0.0);
@@ -889,12 +933,20 @@ TEST_F(DemoDataTest, RenderPathOpensWithTheSectionsAndPassesTheGameUses)
     const int gui = renderPath.FindSectionIndex("guiOffscreen");
     ASSERT_GE(gui, 0);
     EXPECT_GE(renderPath.GetSection(gui).FindPassIndex("gui3d"), 0);
-    for (const char* effect : { "obsolete_vs_2_0_ps_2_0", "obsolete_vs_3_0_ps_3_0", "flat_vs_3_0_ps_3_0",
-                                "shape_vs_3_0_ps_3_0", "gui_vs_3_0_ps_3_0", "guitext_vs_3_0_ps_3_0",
-                                "flatdepth_vs_3_0_ps_3_0", "composescene_vs_3_0_ps_3_0" })
+    // every effect the path names, with every light variant the scene server may ask for, so none falls back
+    for (int i = 0; i < renderPath.GetNumShaders(); i++)
     {
-        EXPECT_TRUE(Exists(std::string("shaders:") + effect)) << effect;
+        const nRpShader& shader = renderPath.GetShader(i);
+        for (int variant = nRpShader::Base; variant < nRpShader::NumVariants; variant++)
+        {
+            nString file = shader.GetVariantFilename((nRpShader::Variant)variant);
+            file.StripExtension();
+            file.Append("_vs_3_0_ps_3_0");
+            EXPECT_TRUE(Exists(file.Get())) << file.Get();
+        }
     }
+    EXPECT_TRUE(Exists("shaders:obsolete_vs_2_0_ps_2_0"));
+    EXPECT_TRUE(Exists("shaders:shadow_vs_3_0_ps_3_0"));
     renderPath.Close();
     renderPath.CloseXml();
 }

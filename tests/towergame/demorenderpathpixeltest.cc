@@ -16,6 +16,7 @@
 #include "gfx2/nmesh2.h"
 #include "gfx2/nshader2.h"
 #include "gfx2/ntexture2.h"
+#include "io/assignregistry.h"
 #include "kernel/nkernelserver.h"
 #include "renderpath.h"
 #include "renderpath/nrenderpath2.h"
@@ -53,6 +54,9 @@ protected:
         this->gl = std::make_unique<GLGfx>(this->kernel.get());
         ASSERT_TRUE(this->gl->Open(Width, Height)) << "no GL device: " << this->gl->LastError();
         const std::string folder = this->files.Path().string();
+        // the demo's effects, written as the generator writes them
+        ASSERT_TRUE(DemoData::RenderPath::Write(this->files.Path() / "shaders", TEST_DATA_DIR "/shaders"));
+        IO::AssignRegistry::Instance()->SetAssign(IO::Assign("shaders", ("file:///" + folder + "/shaders").c_str()));
         std::ofstream(folder + "/renderpath.xml") << DemoData::RenderPath::Xml();
         this->renderPath.SetFilename(("file:///" + folder + "/renderpath.xml").c_str());
         ASSERT_TRUE(this->renderPath.OpenXml());

@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "demoset.h"
 #include "databases.h"
+#include "effects.h"
 #include "gametables.h"
 #include "guiwriter/guiresourcewriter.h"
 #include "kernel/nkernelserver.h"
@@ -35,7 +36,7 @@ DemoSet::Write(const std::filesystem::path& folder, const std::filesystem::path&
         Tools::GuiResourceWriter gui(kernel);
         written = gui.WriteFixtureSet((exportFolder / "gfxlib").string());
     }
-    written = written && Scenes(kernel).Write(exportFolder) &&
+    written = written && Scenes(kernel).Write(exportFolder) && Effects(kernel).Write(exportFolder) &&
               Tools::DemoMedia::Write(exportFolder.string(), HowToPages);
     delete kernel;
     return written;

@@ -2,7 +2,10 @@
 //  demodata/gametables.cc
 //------------------------------------------------------------------------------
 #include "gametables.h"
+#include "effects.h"
 #include "textfile.h"
+
+#include <cstdio>
 
 namespace DemoData
 {
@@ -14,19 +17,6 @@ const std::vector<std::pair<const char*, const char*>> Materials = {
     { "NavMapBorder", "1" }, { "Stone", "2.5" }, { "Ground", "2" }, { "Water", "1" },
 };
 
-/// the effects: name, graphics resource and seconds
-const std::vector<std::vector<std::string>> Effects = {
-    { "tower_teleport", "effects/tower_teleport", "2" },
-    { "punk_mark", "effects/punk_mark", "3" },
-    { "projectile_watersplash", "effects/projectile_watersplash", "2" },
-    { "projectile_explosion", "effects/projectile_explosion", "2" },
-    { "projectile_smokebomb", "effects/projectile_smokebomb", "6" },
-    { "projectile_flak", "effects/projectile_flak", "1.5" },
-    { "tower_muzzle_smoke", "effects/tower_muzzle_smoke", "1" },
-    { "tower_explosion", "effects/tower_explosion", "3" },
-    { "tower_rubble_disappear", "effects/tower_rubble_disappear", "2" },
-    { "watersplash_capsule", "effects/watersplash_capsule", "2" },
-};
 
 /// a text with the XML special characters escaped
 std::string
@@ -63,6 +53,7 @@ GameTables::BluePrints()
         { "FreeCamera", "Entity", { "SpectateCameraProperty" } },
         { "Obstacle", "Entity", { "ObstacleProperty", "GraphicsProperty", "PhysicsProperty" } },
         { "StartPos", "Entity", {} },
+        { "Light", "Entity", { "LightProperty" } },
         { "MenuCamera", "Entity", {} },
     };
     return blueprints;
@@ -72,7 +63,12 @@ std::vector<GameTables::Worksheet>
 GameTables::EffectSheets()
 {
     Worksheet effects{ "effects", { { "Name", "File", "Timeout" } } };
-    effects.rows.insert(effects.rows.end(), Effects.begin(), Effects.end());
+    for (const Effects::Effect& effect : Effects::All())
+    {
+        char seconds[32];
+        std::snprintf(seconds, sizeof(seconds), "%g", effect.seconds);
+        effects.rows.push_back({ effect.name, "effects/" + effect.name, seconds });
+    }
     return { effects };
 }
 

@@ -2,6 +2,7 @@
 //  demodata/renderpath.cc
 //------------------------------------------------------------------------------
 #include "renderpath.h"
+#include "shaders.h"
 #include "textfile.h"
 
 #include <algorithm>
@@ -10,6 +11,12 @@
 
 namespace DemoData
 {
+namespace
+{
+/// the copied effects that light nothing
+const char* const UnlitEffects[] = { "shape", "flat", "gui", "guitext", "composescene" };
+} // namespace
+
 std::string
 RenderPath::Xml()
 {
@@ -17,9 +24,11 @@ RenderPath::Xml()
 <RenderPath name="dx9hdr" shaderPath="home:export/shaders">
     <Shaders>
         <Shader name="obsolete" file="shaders:shape.fx"/>
-        <Shader name="static" file="shaders:flatdepth.fx"/>
+        <Shader name="static" file="shaders:static.fx"/>
         <Shader name="shape" file="shaders:shape.fx"/>
         <Shader name="flat" file="shaders:flat.fx"/>
+        <Shader name="particle" file="shaders:particle.fx"/>
+        <Shader name="shadowdarken" file="shaders:shadowdarken.fx"/>
         <Shader name="gui" file="shaders:gui.fx"/>
         <Shader name="guitext" file="shaders:guitext.fx"/>
         <Shader name="composescene" file="shaders:composescene.fx"/>
@@ -30,9 +39,16 @@ RenderPath::Xml()
     <RenderTarget name="GuiLayer3" format="A8R8G8B8" relSize="1"/>
     <Float4 name="DOFDistances" value="0 0 0 0"/>
     <Section name="default">
-        <Pass name="scene" renderTarget="SceneColor" clearColor="0.1 0.12 0.2 1" clearDepth="1">
-            <Phase name="opaque" shader="shape" sort="FrontToBack" lightMode="Off">
+        <Pass name="scene" renderTarget="SceneColor" clearColor="0.1 0.12 0.2 1" clearDepth="1" clearStencil="0">
+            <Phase name="opaque" shader="shape" sort="FrontToBack" lightMode="Shader">
                 <Sequence shader="static"/>
+            </Phase>
+        </Pass>
+        <Pass name="shadow" drawShadows="Simple" enabled="false"/>
+        <Pass name="shadowdarken" renderTarget="SceneColor" shader="shadowdarken" drawQuad="true" enabled="false"/>
+        <Pass name="alpha" renderTarget="SceneColor">
+            <Phase name="particles" shader="shape" sort="BackToFront" lightMode="Off">
+                <Sequence shader="particle"/>
             </Phase>
         </Pass>
         <Pass name="compose" shader="composescene" technique="tScene" drawQuad="true" enabled="false">
@@ -98,6 +114,37 @@ RenderPath::Write(const std::filesystem::path& shaderFolder, const std::filesyst
     {
         std::fprintf(stderr, "demodata: cannot copy the effect files of '%s'\n", shaderSource.c_str());
         return false;
+    }
+    return WriteOwnEffects(shaderFolder);
+}
+
+bool
+RenderPath::WriteOwnEffects(const std::filesystem::path& shaderFolder)
+{
+    for (const Shaders::Effect& effect : Shaders::Own())
+    {
+        if (!TextFile::Write(Shaders::File(shaderFolder, effect.name), effect.text))
+        {
+            return false;
+        }
+    }
+    // an unlit effect draws the same under every light
+    std::error_code error;
+    for (const char* name : UnlitEffects)
+    {
+        for (const std::string& suffix : Shaders::VariantSuffixes())
+        {
+            const std::filesystem::path variant = Shaders::File(shaderFolder, name + suffix);
+            if (!std::filesystem::exists(variant))
+            {
+                std::filesystem::copy_file(Shaders::File(shaderFolder, name), variant, error);
+            }
+            if (error)
+            {
+                std::fprintf(stderr, "demodata: cannot write the effect '%s'\n", variant.c_str());
+                return false;
+            }
+        }
     }
     return true;
 }

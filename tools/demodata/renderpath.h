@@ -5,12 +5,16 @@
 //  The render path "dx9hdr_renderpath.xml" of the demo in its shader folder
 //  (the "renderpath:" and "shaders:" folder "home:export/shaders"), with the
 //  effect files it names: every profile variant of a source folder's
-//  effects, "obsolete" among them. It declares the display-sized targets
+//  effects, "obsolete" among them, and the demo's own (Shaders), each with
+//  its light variants. It declares the display-sized targets
 //  "SceneColor" (the scene; its alpha carries the view distance, written by
 //  the "static" shader) and "GuiLayer1" to "GuiLayer3" (the GUI layers draw
 //  into them by name), and the variable "DOFDistances" the post effects
-//  write. Sections: "default" (the scene pass into "SceneColor", then the
-//  compose passes, each laying a whole frame into the back buffer with a
+//  write. Sections: "default" (the scene pass into "SceneColor" lighting the
+//  "static" shapes once per light, the stencil shadow volumes of the first
+//  shadow light and the quad darkening them (both switched off: the
+//  volumes do not yet fall on the side away from the light), the particles blended over
+//  the scene, then the compose passes, each laying a whole frame into the back buffer with a
 //  full-screen quad: "compose" the scene, "compose_gui" the scene under the
 //  three layers, "compose_dof" and "compose_gui_dof" the same with the depth
 //  of field; only "compose_gui" starts switched on, so the frame shows also
@@ -29,5 +33,9 @@ public:
     static std::string Xml();
     /// write the render path and copy the effect files into a shader folder; false when one fails
     static bool Write(const std::filesystem::path& shaderFolder, const std::filesystem::path& shaderSource);
+
+private:
+    /// write the demo's own effects and the light variants of the copied unlit ones
+    static bool WriteOwnEffects(const std::filesystem::path& shaderFolder);
 };
 } // namespace DemoData

@@ -5,11 +5,14 @@
 #include "kernel/nkernelserver.h"
 #include "scene/nshapenode.h"
 #include "scene/ntransformnode.h"
+#include "shadow2/nshadownode.h"
+#include "terrain.h"
 #include "textfile.h"
 #include "tools/nmeshbuilder.h"
 #include "worldtables.h"
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 
 namespace DemoData
@@ -67,9 +70,6 @@ const Scenes::Box PivotedBarrel = B(0, 0, 1.8f, 0.2f, 0.2f, 1.2f);
 const char* const MovingResources[] = { "towers/tower_01",    "projectiles/projectile", "projectiles/smoke",
                                         "projectiles/flak",   "capsules/capsule",       "towers/tower_rubble",
                                         "towers/antiprojectile" };
-/// the shader of the scene shapes
-const char* const SceneShader = "static";
-
 bool
 Contains(const char* const* names, size_t count, const std::string& name)
 {
@@ -82,6 +82,31 @@ Contains(const char* const* names, size_t count, const std::string& name)
     }
     return false;
 }
+/// the shader of the scene shapes
+const char* const SceneShader = "static";
+/// the categories whose resources cast shadows
+const char* const ShadowCategories[] = { "towers/", "obstacles/", "capsules/", "tornlobers/" };
+/// the resources of those categories that cast none: glowing markers
+const char* const Unshadowed[] = { "towers/antiprojectile", "towers/tower_01_barrel_shoot" };
+
+/// true when a resource casts a shadow
+bool
+CastsShadow(const Scenes::Resource& resource)
+{
+    if (resource.colour.empty() || Contains(Unshadowed, std::size(Unshadowed), resource.name))
+    {
+        return false;
+    }
+    for (const char* category : ShadowCategories)
+    {
+        if (0 == resource.name.compare(0, std::strlen(category), category))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Scenes::Scenes(nKernelServer* kernel) :
@@ -128,17 +153,11 @@ Scenes::GraphicsResources()
         resources.push_back({ "towers/tower_base_" + std::to_string(i), "team_" + std::to_string(i), { TowerBoxes[0] } });
         resources.push_back({ "towers/tower_base_damage_" + std::to_string(i), "dark", { TowerBoxes[0] } });
     }
-    for (const char* effect : { "tower_teleport", "punk_mark", "projectile_watersplash", "projectile_explosion",
-                                "projectile_smokebomb", "projectile_flak", "tower_muzzle_smoke", "tower_explosion",
-                                "tower_rubble_disappear", "watersplash_capsule" })
-    {
-        resources.push_back({ std::string("effects/") + effect, "glow", { B(0, 0, 0, 0.5f, 0.5f, 0.5f) } });
-    }
     resources.push_back({ "levels/startscreen_level_ground", "ground", { B(0, -1, 0, 250, 1, 250) } });
     for (const std::string& level : WorldTables::MatchLevels())
     {
         // wider than the camera's space, so that no view reaches the edge of the world
-        resources.push_back({ "levels/" + level + "_ground", "ground", { B(0, -1, 0, 250, 1, 250) } });
+        resources.push_back({ "levels/" + level + "_ground", "ground", {}, level });
         for (int teams = 1; teams <= WorldTables::MaxTeams; teams++)
         {
             for (int team = 0; team < teams; team++)
@@ -178,10 +197,21 @@ Scenes::MeshName(const Resource& resource)
     return "meshes:demo/" + name + ".nvx2";
 }
 
+std::string
+Scenes::ShadowMeshName(const Resource& resource)
+{
+    std::string name = MeshName(resource);
+    return name.insert(name.size() - 5, "_shadow");
+}
+
 bool
 Scenes::WriteMesh(const std::filesystem::path& exportFolder, const Resource& resource) const
 {
     nMeshBuilder builder;
+    if (!resource.terrain.empty())
+    {
+        Terrain::Build(resource.terrain, builder);
+    }
     for (const Box& box : resource.boxes)
     {
         for (const Face& face : Faces)
@@ -203,7 +233,42 @@ Scenes::WriteMesh(const std::filesystem::path& exportFolder, const Resource& res
             }
         }
     }
-    const std::string relative = MeshName(resource).substr(sizeof("meshes:") - 1);
+    return SaveMesh(exportFolder, MeshName(resource), builder) &&
+           (!CastsShadow(resource) || WriteShadowMesh(exportFolder, resource));
+}
+
+bool
+Scenes::WriteShadowMesh(const std::filesystem::path& exportFolder, const Resource& resource)
+{
+    // positions only, the corners shared by the faces, so that the edges join the faces
+    nMeshBuilder builder;
+    for (const Box& box : resource.boxes)
+    {
+        const int first = builder.GetNumVertices();
+        for (int bits = 0; bits < 8; bits++)
+        {
+            nMeshBuilder::Vertex v;
+            v.SetCoord(Corner(box, bits));
+            builder.AddVertex(v);
+        }
+        for (const Face& face : Faces)
+        {
+            for (const int* corners : QuadTriangles)
+            {
+                nMeshBuilder::Triangle t;
+                t.SetVertexIndices(first + face.corners[corners[0]], first + face.corners[corners[1]],
+                                   first + face.corners[corners[2]]);
+                builder.AddTriangle(t);
+            }
+        }
+    }
+    return builder.CreateEdges() && SaveMesh(exportFolder, ShadowMeshName(resource), builder);
+}
+
+bool
+Scenes::SaveMesh(const std::filesystem::path& exportFolder, const std::string& name, nMeshBuilder& builder)
+{
+    const std::string relative = name.substr(sizeof("meshes:") - 1);
     std::error_code error;
     std::filesystem::create_directories((exportFolder / "meshes" / relative).parent_path(), error);
     const std::string file = (exportFolder / "meshes" / relative).string();
@@ -222,14 +287,17 @@ Scenes::WriteScene(const std::filesystem::path& exportFolder, const Resource& re
     const std::string leaf = resource.name.substr(slash + 1);
     const std::string path = "/tools/demodata/" + leaf;
     nTransformNode* root = static_cast<nTransformNode*>(this->kernel->New("ntransformnode", path.c_str()));
-    bbox3 bounds;
-    bounds.BeginExtend();
-    for (const Box& box : resource.boxes)
+    bbox3 bounds = resource.terrain.empty() ? bbox3() : Terrain::Bounds(resource.terrain);
+    if (resource.terrain.empty())
     {
-        bounds.Extend(box.center - box.halfSize);
-        bounds.Extend(box.center + box.halfSize);
+        bounds.BeginExtend();
+        for (const Box& box : resource.boxes)
+        {
+            bounds.Extend(box.center - box.halfSize);
+            bounds.Extend(box.center + box.halfSize);
+        }
+        bounds.EndExtend();
     }
-    bounds.EndExtend();
     root->SetLocalBox(bounds);
     if (!resource.colour.empty())
     {
@@ -240,6 +308,15 @@ Scenes::WriteScene(const std::filesystem::path& exportFolder, const Resource& re
         model->SetMesh(MeshName(resource).c_str());
         model->SetTexture(nShaderState::DiffMap0, ("textures:demo/" + resource.colour + ".dds").c_str());
         model->SetLocalBox(bounds);
+        if (CastsShadow(resource))
+        {
+            this->kernel->PushCwd(root);
+            nShadowNode* shadow = static_cast<nShadowNode*>(this->kernel->New("nshadownode", "shadow"));
+            this->kernel->PopCwd();
+            shadow->SetMesh(ShadowMeshName(resource).c_str());
+            shadow->SetGroupIndex(0);
+            shadow->SetLocalBox(bounds);
+        }
     }
     const std::filesystem::path file = exportFolder / "gfxlib" / (resource.name + ".hx2");
     std::error_code error;

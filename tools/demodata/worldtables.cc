@@ -129,7 +129,61 @@ const float StartCameraHeight = 18.0f;
 const float StartCameraPitch = -35.0f;
 /// the centre of the camera walls
 const char* const CameraBoxCenter = "0 20 0";
+
+/// the columns of the light table after Guid, _Level and _Layers
+const std::vector<const char*> LightColumns = {
+    "Id", "Name", "Transform", "LightType", "LightColor", "LightIntensity", "LightRange", "LightAmbient",
+    "LightCastShadows", "LightShadowIntensity", "LightFlickerEnable", "LightFlickerFrequency",
+    "LightFlickerIntensity", "LightFlickerPosition",
+};
+
+
+/// the text of a number
+std::string
+Text(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%g", value);
+    return text;
+}
+
+/// the text of a vector4
+std::string
+Text(const vector4& v)
+{
+    return Text(v.x) + " " + Text(v.y) + " " + Text(v.z) + " " + Text(v.w);
+}
 } // namespace
+
+const std::vector<WorldTables::Light>&
+WorldTables::Lights()
+{
+    static const std::vector<Light> lights = {
+        { "startscreen_level", vector3(0.0f, 60.0f, 0.0f), 150.0f, -50.0f, nLight::Directional,
+          vector4(1.0f, 0.95f, 0.85f, 1.0f), 1.0f, vector4(0.35f, 0.38f, 0.45f, 1.0f), true, false },
+        { "level01", vector3(0.0f, 60.0f, 0.0f), 150.0f, -50.0f, nLight::Directional,
+          vector4(1.0f, 0.95f, 0.85f, 1.0f), 1.0f, vector4(0.35f, 0.38f, 0.45f, 1.0f), true, false },
+        // a pale moon low in the sky, and the braziers burning by the middle of the field
+        { "nightlevel", vector3(0.0f, 60.0f, 0.0f), -60.0f, -35.0f, nLight::Directional,
+          vector4(0.22f, 0.26f, 0.4f, 1.0f), 1.0f, vector4(0.05f, 0.06f, 0.1f, 1.0f), true, false },
+        { "nightlevel", vector3(14.0f, 3.0f, 0.0f), 0.0f, 0.0f, nLight::Point, vector4(1.0f, 0.55f, 0.2f, 1.0f),
+          22.0f, vector4(), false, true },
+        { "nightlevel", vector3(-7.0f, 3.0f, 12.1f), 0.0f, 0.0f, nLight::Point, vector4(1.0f, 0.55f, 0.2f, 1.0f),
+          22.0f, vector4(), false, true },
+        { "nightlevel", vector3(-7.0f, 3.0f, -12.1f), 0.0f, 0.0f, nLight::Point, vector4(1.0f, 0.55f, 0.2f, 1.0f),
+          22.0f, vector4(), false, true },
+    };
+    return lights;
+}
+
+std::string
+WorldTables::Light::Transform() const
+{
+    char text[96];
+    std::snprintf(text, sizeof(text), "%g %g %g %g %g", this->position.x, this->position.y, this->position.z,
+                  this->yaw, this->pitch);
+    return text;
+}
 
 const std::vector<std::string>&
 WorldTables::MatchLevels()
@@ -165,6 +219,7 @@ WorldTables::WorldTables(Variant variant) :
         { "CategoryName", "IsVirtualCategory", "IsSpecialCategory", "CategoryTemplateTable", "CategoryInstanceTable" }));
     this->gameTables.push_back(TableData("_Globals", { "CurrentLevel" }, { { "" } }));
     this->AddLevels();
+    this->AddLights();
     this->AddGameTemplates(variant);
     for (const std::string& level : MatchLevels())
     {
@@ -307,6 +362,25 @@ WorldTables::AddLevels()
 }
 
 void
+WorldTables::AddLights()
+{
+    this->AddCategoryRow("Light", "", "_Instance_Light");
+    TableData table{ "_Instance_Light", { "Guid", "_Level", "_Layers" } };
+    table.primaryColumn = 0;
+    table.columns.insert(table.columns.end(), LightColumns.begin(), LightColumns.end());
+    int index = 0;
+    for (const Light& light : Lights())
+    {
+        const std::string name = light.level + "_light_" + std::to_string(index++);
+        table.AddRow({ std::to_string(this->nextGuid++), light.level, "", name, name, light.Transform(),
+                       std::to_string((int)light.type), Text(light.colour), "1", Text(light.range),
+                       Text(light.ambient), light.castShadows ? "1" : "0", "0.6", light.flicker ? "1" : "0", "6",
+                       "0.35", "0.25" });
+    }
+    this->gameTables.push_back(table);
+}
+
+void
 WorldTables::AddGameTemplates(Variant variant)
 {
     this->AddCategory("Simple", true, true);
@@ -406,11 +480,15 @@ WorldTables::AddMatchLevel(const std::string& level)
         this->AddInstance("Simple", std::string(box) + "_" + level, level, CameraBoxCenter,
                           { { "Graphics", resource }, { "Physics", resource }, { "PhysicCategory", box } });
     }
-    for (int i = 0; i < 6; i++)
+    // the night level keeps six crates close around the middle, the day level eight in a wider ring
+    const bool night = (level == "nightlevel");
+    const int crates = night ? 6 : 8;
+    const float ring = night ? 18.0f : 25.0f;
+    for (int i = 0; i < crates; i++)
     {
-        const float angle = (float)i * 1.0472f + 0.5236f;
+        const float angle = 6.2831853f * ((float)i + 0.5f) / (float)crates;
         char at[64];
-        std::snprintf(at, sizeof(at), "%.3f 1 %.3f", 18.0f * std::cos(angle), 18.0f * std::sin(angle));
+        std::snprintf(at, sizeof(at), "%.3f 1 %.3f", ring * std::cos(angle), ring * std::sin(angle));
         this->AddInstance("Obstacle", level + "_obstacle_" + std::to_string(i), level, at,
                           { { "Graphics", "obstacles/crate" },
                             { "Physics", "obstacles/crate" },

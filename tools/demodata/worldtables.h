@@ -13,7 +13,9 @@
 //  turns no tower by itself (turn rates 0, so a shot leaves along the
 //  tower's own axis) and destroys a tower with one plain shot.
 //------------------------------------------------------------------------------
+#include "gfx2/nlight.h"
 #include "mathlib/vector3.h"
+#include "mathlib/vector4.h"
 #include "tabledata.h"
 
 #include <string>
@@ -24,6 +26,27 @@ namespace DemoData
 class WorldTables
 {
 public:
+    /// a light of a level; a directional light shines along its z axis, which a negative pitch tips down
+    struct Light
+    {
+        std::string level;
+        vector3 position;
+        /// degrees about the up axis and the side axis
+        float yaw;
+        float pitch;
+        nLight::Type type;
+        vector4 colour;
+        /// how far a point light reaches
+        float range;
+        /// what a directional light adds everywhere
+        vector4 ambient;
+        bool castShadows;
+        bool flicker;
+        /// the placement as the tables write it
+        std::string Transform() const;
+    };
+    /// the lights of every level: a sun (or moon) each, and fires flickering by night
+    static const std::vector<Light>& Lights();
     /// the match levels, in the order of their indices
     static const std::vector<std::string>& MatchLevels();
     /// the largest number of teams in a match
@@ -64,6 +87,8 @@ private:
                      const std::string& transform, const std::vector<std::pair<std::string, std::string>>& values = {});
     /// the levels and their globals
     void AddLevels();
+    /// the lights of the levels: a sun (or moon) each, and flickering fires at night
+    void AddLights();
     /// the templates of the game's entities
     void AddGameTemplates(Variant variant);
     /// an environment object of a level: its graphics (and physics of the same name) and placement

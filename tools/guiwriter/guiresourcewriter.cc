@@ -296,7 +296,7 @@ const Page Pages[] = {
         { "NumTowersIncDecButtonFrame", "Frame", { 1.45f, 0.55f, 0.5f, 0.08f } },
         { "TimeIncDecButtonFrame", "Frame", { 1.45f, 0.35f, 0.5f, 0.08f } },
         { "LevelNumIncDecButtonFrame", "Frame", { 1.45f, 0.75f, 0.5f, 0.08f } },
-        { "Level1", "Label", { 1.15f, -0.35f, 0.75f, 0.4f }, "Level 1", Look::Preview },
+        { "Level1", "Label", { 1.15f, -0.35f, 0.75f, 0.4f }, "Day Level", Look::Preview },
         { "Level2", "Label", { 1.15f, -0.35f, 0.75f, 0.4f }, "Night Level", Look::Preview },
         { "LevelInfo", "Frame", { 1.15f, -0.92f, 0.75f, 0.12f } },
         { "ChatView", "TextView", { -1.0f, -0.56f, 0.9f, 0.29f } },

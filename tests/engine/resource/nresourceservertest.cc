@@ -35,6 +35,12 @@ public:
     }
     void UnloadResource() override
     {
+        if (this->made)
+        {
+            static_cast<nResource*>(this->made)->Unload();
+            this->made->Release();
+            this->made = nullptr;
+        }
         this->SetState(Unloaded);
     }
     int GetByteSize() override
@@ -61,6 +67,8 @@ public:
     int byteSize = 100;
     int numLoads = 0;
     nResourceLoader* usedLoader = nullptr;
+    /// a resource it made and releases when it unloads
+    nRoot* made = nullptr;
 };
 } // namespace
 
@@ -213,6 +221,21 @@ TEST_F(ResourceServerTest, LoadResourcesTriesEveryUnloadedResourceOfTheMask)
     EXPECT_FALSE(c->IsLoaded());
     EXPECT_EQ(tex->GetState(), nResource::Empty);
     EXPECT_EQ(this->server->GetResourceByteSize(nResource::Mesh), 0);
+}
+
+TEST_F(ResourceServerTest, UnloadingSurvivesAResourceReleasingTheOneAfterIt)
+{
+    // a shadow caster releases the mesh it made, which lies after it in the same pool
+    nTestResource* owner = this->New("owner", nResource::Mesh);
+    nTestResource* made = this->New("made", nResource::Mesh);
+    nTestResource* last = this->New("last", nResource::Mesh);
+    owner->made = made;
+    ASSERT_TRUE(this->server->LoadResources(nResource::Mesh));
+    this->server->UnloadResources(nResource::Mesh);
+    EXPECT_FALSE(owner->IsLoaded());
+    EXPECT_FALSE(last->IsLoaded());
+    EXPECT_EQ(this->server->GetNumResources(nResource::Mesh), 2);
+    EXPECT_EQ(this->kernel.Lookup("/sys/share/rsrc/mesh/made"), nullptr);
 }
 
 TEST_F(ResourceServerTest, LostAndRestoredReachOnlyTheTypesOfTheMask)

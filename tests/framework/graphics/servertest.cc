@@ -148,6 +148,15 @@ TEST_F(GraphicsTest, BeginRenderSetsTheShadowDistances)
     EXPECT_FLOAT_EQ(nShadowServer2::Instance()->GetMaxShadowDistance(), 15.0f);
     this->server->Render();
     this->server->EndRender();
+
+    // a game whose camera stands farther off sets its own
+    this->server->SetShadowDistances(60.0f, 20.0f);
+    ASSERT_TRUE(this->server->BeginRender());
+    EXPECT_EQ(distances->GetVector4().x, 60.0f);
+    EXPECT_EQ(distances->GetVector4().y, 20.0f);
+    EXPECT_FLOAT_EQ(nShadowServer2::Instance()->GetMaxShadowDistance(), 80.0f);
+    this->server->Render();
+    this->server->EndRender();
 }
 
 TEST_F(GraphicsTest, DialogBoxModeSkipsTheFrame)

@@ -227,3 +227,55 @@ TEST_F(EffectsTest, ParticleHelperStopsOnlyTheEmitterThatStillHasParticles)
     this->level->RemoveEntity(shown);
     nParticleServer2::Instance()->Close();
 }
+
+TEST_F(EffectsTest, GraphicsEffectStoppedWithLivingParticlesLeavesThemTheirLifeBeforeItsEntityGoes)
+{
+    Nvx2Fixtures meshes;
+    nParticleServer2::Instance()->Open();
+    this->Node("smoke", Box(vector3(-1.0f, -1.0f, -1.0f), vector3(1.0f, 1.0f, 1.0f)));
+    nParticleShapeNode2* node = TestSupport::EmittingParticleNode(this->kernel, "/res/gfx/test/smoke/emitter");
+    Ptr<VFX::GraphicsEffect> effect = VFX::GraphicsEffect::Create();
+    effect->SetResourceName("test/smoke");
+    effect->SetDuration(1.0);
+    effect->SetTransform(At(vector3(0.0f, 0.0f, -3.0f)));
+    this->vfxServer->SetTime(0.0);
+    this->vfxServer->AttachEffect(effect);
+    Ptr<Graphics::Entity> shown = effect->GetGraphicsEntity();
+    ASSERT_TRUE(shown.isvalid());
+    for (double t : { 0.5, 1.0 })
+    {
+        this->server->SetTime(t);
+        this->AdvanceGameTime(0.5);
+        ASSERT_TRUE(this->server->BeginRender());
+        this->server->Render();
+        this->server->EndRender();
+    }
+    nParticle2Emitter* emitter = node->GetEmitter(&shown->GetRenderContext());
+    ASSERT_GT(emitter->GetNumParticles(), 0);
+    const double oldest = emitter->GetParticleAt(0).age;
+    ASSERT_GT(oldest, 0.0);
+
+    this->Frame(1.1);
+    EXPECT_TRUE(effect->IsFinished());
+    EXPECT_EQ(effect->GetGraphicsEntity(), nullptr);
+    // the entity stays in the level, emitting no more, until its oldest particle would have died
+    EXPECT_TRUE(shown->IsActive());
+    EXPECT_EQ(this->level->GetNumDelayedRemovals(), 1);
+    const int stoppedCount = emitter->GetNumParticles();
+    this->server->SetTime(1.5);
+    this->AdvanceGameTime(0.1);
+    ASSERT_TRUE(this->server->BeginRender());
+    this->server->Render();
+    this->server->EndRender();
+    EXPECT_EQ(emitter->GetNumParticles(), stoppedCount);
+    EXPECT_TRUE(shown->IsActive());
+    this->AdvanceGameTime(oldest - 0.15);
+    this->level->EndRender();
+    EXPECT_TRUE(shown->IsActive());
+    this->AdvanceGameTime(0.1);
+    this->level->EndRender();
+    EXPECT_FALSE(shown->IsActive());
+    EXPECT_EQ(this->level->GetNumDelayedRemovals(), 0);
+    EXPECT_EQ(this->NumShapes(), 0);
+    nParticleServer2::Instance()->Close();
+}
