@@ -106,15 +106,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, TowerIndexFromNameTest,
                                          TowerNameCase{ "1:2:3", 1, -1 }, TowerNameCase{ "13", 1, -1 },
                                          TowerNameCase{ "0:12", 0, 12 }));
 
-TEST_F(GameClientOperationsTest, LevelNameIsEmptyOutsideTheLevelList)
+TEST_F(GameClientOperationsTest, LevelNameFollowsTheLobbyAndKeepsItsLevelAgainstAnIndexOutsideTheList)
 {
+    // an index outside the level list is refused: the level chosen before stays
     for (int level : { 0, 1, 2 })
     {
         LobbySettings settings;
         settings.levelIndex = level;
         Deliver(&settings);
         this->client->ProcessMessages();
-        EXPECT_EQ(std::string(this->client->GetLevelName().Get()), (Strings{ "nightlevel", "level01", "" })[level]);
+        const Strings expected = { "nightlevel", "level01", "level01" };
+        EXPECT_EQ(std::string(this->client->GetLevelName().Get()), expected[level]);
     }
 }
 
