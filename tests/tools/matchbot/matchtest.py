@@ -202,6 +202,17 @@ class Check:
         if not condition:
             self.failures.append(what)
 
+    def verdict(self, failed_bots):
+        """Prints the failures with the reports of the bots involved; returns the process exit code."""
+        if not self.failures:
+            print("1 passed, 0 failed")
+            return 0
+        print("\n".join(self.failures))
+        for bot in failed_bots:
+            print(bot.report())
+        print("0 passed, 1 failed")
+        return 1
+
 
 def main():
     matchbot, writedemodata, shaders = (os.path.abspath(p) for p in sys.argv[1:4])
@@ -238,14 +249,7 @@ def main():
             "Host*": ["1", "1", "1", "0", "1", "0"], "A": ["0", "0", "0", "1", "0", "1"],
             "B": ["0", "0", "0", "0", "0", "0"]})
         check_log(check, host)
-        if check.failures:
-            print("\n".join(check.failures))
-            for bot in bots:
-                print(bot.report())
-            print("0 passed, 1 failed")
-            return 1
-    print("1 passed, 0 failed")
-    return 0
+        return check.verdict(bots)
 
 
 if __name__ == "__main__":

@@ -197,8 +197,8 @@ def check_play(check, host, a, b):
 
 
 def check_killed(check, host, a, b, codes):
-    check.equal("client exit codes", {k: codes[k] for k in ("a", "b")}, {"a": 0, "b": 0})
-    check.true("host was killed", codes["host"] == -signal.SIGKILL)
+    check.equal("client exit codes", {k: codes.get(k, "not started") for k in ("a", "b")}, {"a": 0, "b": 0})
+    check.true("host was killed", codes.get("host") == -signal.SIGKILL)
     for bot in (a, b):
         check.true(bot.name + " connection lost page", "gui/connection_lost_gui" in bot.lines("screen"))
     check.true("b spectated", "GameState_Spectate" in b.lines("state"))
@@ -246,14 +246,7 @@ def main():
         check_killed(check, host, a, b, codes)
         if len(check.failures) > before:
             failed += list(killed)
-        if check.failures:
-            print("\n".join(check.failures))
-            for bot in failed:
-                print(bot.report())
-            print("0 passed, 1 failed")
-            return 1
-    print("1 passed, 0 failed")
-    return 0
+        return check.verdict(failed)
 
 
 if __name__ == "__main__":
