@@ -26,36 +26,52 @@ namespace
 class NavigationDataTest : public testing::Test
 {
 protected:
+    /// the maps are written once for the suite
+    static void SetUpTestSuite()
+    {
+        Folder = new TempFolder;
+        ASSERT_TRUE(Folder->Enter("navigationdata"));
+        nKernelServer* kernel = new nKernelServer;
+        const bool written = DemoData::NavigationMaps::Write(DemoData::WorldTables(), Folder->Path());
+        delete kernel;
+        ASSERT_TRUE(written);
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete Folder;
+        Folder = nullptr;
+    }
+
     void SetUp() override
     {
-        ASSERT_TRUE(this->folder.Enter("navigationdata"));
         this->kernel = new nKernelServer;
-        ASSERT_TRUE(DemoData::NavigationMaps::Write(this->tables, this->folder.Path()));
     }
 
     void TearDown() override
     {
         delete this->kernel;
-        this->folder.Leave();
     }
 
     /// the loaded map of a level
     Ptr<Navigation::Map> Load(const std::string& level) const
     {
         Ptr<Navigation::Map> map = Navigation::Map::Create();
-        EXPECT_TRUE(map->Load(this->File(level + ".map").c_str())) << level;
+        EXPECT_TRUE(map->Load(File(level + ".map").c_str())) << level;
         return map;
     }
 
-    std::string File(const std::string& name) const
+    static std::string File(const std::string& name)
     {
-        return (this->folder.Path() / "navigation" / name).string();
+        return (Folder->Path() / "navigation" / name).string();
     }
 
-    TempFolder folder;
+    static TempFolder* Folder;
     nKernelServer* kernel = nullptr;
     const DemoData::WorldTables tables;
 };
+
+TempFolder* NavigationDataTest::Folder = nullptr;
 
 /// true when a point lies inside the square of half edge h around a centre, on the ground plane
 bool
@@ -72,7 +88,7 @@ TEST_F(NavigationDataTest, MapsLieOnTheGroundAndLeaveTheObstaclesAndTheLakeOut)
         Ptr<Navigation::Map> map = this->Load(level);
         ASSERT_GT(map->nodes.Size(), 5000) << level;
         EXPECT_TRUE(map->Validate()) << level;
-        EXPECT_TRUE(nFileServer2::Instance()->FileExists(this->File(level + "_0.nvx2").c_str())) << level;
+        EXPECT_TRUE(nFileServer2::Instance()->FileExists(File(level + "_0.nvx2").c_str())) << level;
         const std::vector<DemoData::NavigationMaps::Blocked> obstacles = DemoData::NavigationMaps::Obstacles(this->tables, level);
         ASSERT_FALSE(obstacles.empty()) << level;
         int border = 0;
