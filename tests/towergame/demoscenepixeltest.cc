@@ -40,7 +40,8 @@ Luminance(const std::vector<uint8_t>& pixels, std::pair<int, int> at)
 
 /// the summed differences of the B, G, R bytes of a pixel of one frame and a pixel of another
 int
-Difference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, std::pair<int, int> atA, std::pair<int, int> atB)
+Difference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, std::pair<int, int> atA,
+           std::pair<int, int> atB)
 {
     const size_t i = (size_t)(atA.second * Size + atA.first) * 4;
     const size_t j = (size_t)(atB.second * Size + atB.first) * 4;

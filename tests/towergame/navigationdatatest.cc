@@ -89,7 +89,8 @@ TEST_F(NavigationDataTest, MapsLieOnTheGroundAndLeaveTheObstaclesAndTheLakeOut)
         ASSERT_GT(map->nodes.Size(), 5000) << level;
         EXPECT_TRUE(map->Validate()) << level;
         EXPECT_TRUE(nFileServer2::Instance()->FileExists(File(level + "_0.nvx2").c_str())) << level;
-        const std::vector<DemoData::NavigationMaps::Blocked> obstacles = DemoData::NavigationMaps::Obstacles(this->tables, level);
+        const std::vector<DemoData::NavigationMaps::Blocked> obstacles =
+            DemoData::NavigationMaps::Obstacles(this->tables, level);
         ASSERT_FALSE(obstacles.empty()) << level;
         int border = 0;
         for (int i = 0; i < map->nodes.Size(); i++)
@@ -104,7 +105,8 @@ TEST_F(NavigationDataTest, MapsLieOnTheGroundAndLeaveTheObstaclesAndTheLakeOut)
         }
         EXPECT_GT(border, 0) << "the walls' nodes are flagged";
         // the middle of the lake, under water on both levels, has no node; the middle of the basin has one
-        EXPECT_EQ(map->GetNearestNode(vector3(0.0f, DemoData::Terrain::Height(level, 0.0f, 95.0f), 95.0f)), -1) << level;
+        const vector3 lake(0.0f, DemoData::Terrain::Height(level, 0.0f, 95.0f), 95.0f);
+        EXPECT_EQ(map->GetNearestNode(lake), -1) << level;
         EXPECT_NE(map->GetNearestNode(vector3(0.0f, 0.0f, 0.0f)), -1) << level;
     }
 }
@@ -117,7 +119,8 @@ TEST_F(NavigationDataTest, PathsLeadFromOneDeploymentAreaToTheOtherAroundTheObst
     for (const std::string& level : DemoData::WorldTables::MatchLevels())
     {
         server->SetMap(this->Load(level));
-        const std::vector<DemoData::NavigationMaps::Blocked> obstacles = DemoData::NavigationMaps::Obstacles(this->tables, level);
+        const std::vector<DemoData::NavigationMaps::Blocked> obstacles =
+            DemoData::NavigationMaps::Obstacles(this->tables, level);
         for (int team = 0; team < 2; team++)
         {
             const vector3 from = DemoData::WorldTables::StartPosition(2, team);

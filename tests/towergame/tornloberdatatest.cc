@@ -163,7 +163,8 @@ TEST_F(TornloberDataTest, ScenesSkinTheBodyAndEyesOnEveryJointOfTheirAnimator)
             }
             EXPECT_TRUE(nFileServer2::Instance()->FileExists(shape->GetMesh()));
         }
-        const std::string colour = static_cast<nSkinShapeNode*>(root->Find("model"))->GetTexture(nShaderState::DiffMap0);
+        nSkinShapeNode* body = static_cast<nSkinShapeNode*>(root->Find("model"));
+        const std::string colour = body->GetTexture(nShaderState::DiffMap0);
         EXPECT_NE(colour.find(tornlober.colour), std::string::npos) << tornlober.name;
         nShadowSkinShapeNode* shadow = static_cast<nShadowSkinShapeNode*>(root->Find("shadow"));
         ASSERT_TRUE(shadow && shadow->IsA(this->kernel->FindClass("nshadowskinshapenode")));
