@@ -7,7 +7,6 @@
 #include "character/nskinanimator.h"
 #include "character/nskinshapenode.h"
 #include "gametables.h"
-#include "gfx2/nmesh2.h"
 #include "kernel/nkernelserver.h"
 #include "scene/ntransformnode.h"
 #include "shadow2/nshadowskinshapenode.h"
