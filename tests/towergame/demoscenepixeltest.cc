@@ -38,6 +38,16 @@ Luminance(const std::vector<uint8_t>& pixels, std::pair<int, int> at)
     return (pixels[i] + 2 * pixels[i + 1] + pixels[i + 2]) / 4;
 }
 
+/// the summed differences of the B, G, R bytes of a pixel of one frame and a pixel of another
+int
+Difference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, std::pair<int, int> atA,
+           std::pair<int, int> atB)
+{
+    const size_t i = (size_t)(atA.second * Size + atA.first) * 4;
+    const size_t j = (size_t)(atB.second * Size + atB.first) * 4;
+    return std::abs(a[i] - b[j]) + std::abs(a[i + 1] - b[j + 1]) + std::abs(a[i + 2] - b[j + 2]);
+}
+
 class DemoScenePixelTest : public GraphicsTest
 {
 protected:
@@ -74,7 +84,7 @@ protected:
         this->renderPath = "file:///" + file.string();
         GraphicsTest::SetUp();
         ASSERT_NE(this->engine->Gfx()->GetD3D9Device(), nullptr) << this->glSystem.GetLastError();
-        for (const char* assign : { "gfxlib", "meshes", "textures" })
+        for (const char* assign : { "anims", "gfxlib", "meshes", "textures" })
         {
             const std::string path = (Set / "export" / assign).string();
             nFileServer2::Instance()->SetAssign(assign, (path + "/").c_str());
@@ -223,4 +233,32 @@ TEST_F(DemoScenePixelTest, ASmokeRoundsCloudHidesItsImpactForItsLifetimeAndThenG
     EXPECT_TRUE(effect->IsFinished());
     EXPECT_EQ(this->level->GetNumDelayedRemovals(), 0);
     EXPECT_NEAR(Luminance(this->Frame(t), impact), ground, 2) << "the cloud is gone";
+}
+
+TEST_F(DemoScenePixelTest, TheTornlobersSkinnedBodyMovesItsLimbsAsItRuns)
+{
+    // the game's engine start creates the animation server that the skin animator asks for the clip; the kernel
+    // releases it at the end
+    nKernelServer::Instance()->New("nanimationserver", "/sys/servers/anim");
+    this->Light("level01");
+    this->Place("tornlobers/Esmeralda", vector3(0.0f, 0.0f, 0.0f));
+    // from the sunlit side, where the swinging legs and arms change the outline
+    this->Look(vector3(-6.0f, 1.5f, 0.0f), vector3(0.0f, 1.4f, 0.0f));
+    // a new character shows the first pose of its clip in its first frame, and runs from the second on
+    this->Frame(2.0);
+    const std::vector<uint8_t> legsTogether = this->Frame(2.5);
+    const std::vector<uint8_t> sameTime = this->Frame(2.5);
+    const std::vector<uint8_t> legsApart = this->Frame(2.75);
+    const std::pair<int, int> chest = this->Projected(vector3(0.0f, 1.65f, 0.0f));
+    EXPECT_GT(Difference(legsTogether, legsTogether, chest, { 0, 0 }), 40) << "the body stands out from the sky";
+    EXPECT_EQ(legsTogether, sameTime) << "a pose is a function of the clip's time";
+    int changed = 0;
+    for (int y = 0; y < Size; y++)
+    {
+        for (int x = 0; x < Size; x++)
+        {
+            changed += (Difference(legsTogether, legsApart, { x, y }, { x, y }) > 40) ? 1 : 0;
+        }
+    }
+    EXPECT_GE(changed, 6) << "a quarter of a stride later the limbs stand elsewhere";
 }

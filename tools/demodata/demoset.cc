@@ -2,12 +2,14 @@
 //  demodata/demoset.cc
 //------------------------------------------------------------------------------
 #include "demoset.h"
+#include "character.h"
 #include "databases.h"
 #include "effects.h"
 #include "gametables.h"
 #include "guiwriter/guiresourcewriter.h"
 #include "kernel/nkernelserver.h"
 #include "demodata/media/demomedia.h"
+#include "navigation.h"
 #include "renderpath.h"
 #include "scenes.h"
 #include "textures.h"
@@ -38,6 +40,8 @@ DemoSet::Write(const std::filesystem::path& folder, const std::filesystem::path&
     }
     written = written && Scenes(kernel).Write(exportFolder) && Effects(kernel).Write(exportFolder) &&
               Tools::DemoMedia::Write(exportFolder.string(), HowToPages);
+    written = written && Character(kernel).Write(exportFolder, folder / "data") &&
+              NavigationMaps::Write(WorldTables(variant), exportFolder);
     delete kernel;
     return written;
 }

@@ -3,8 +3,10 @@
 //  DemoData::DemoSet
 //
 //  Writes the whole demo data set into the program's folder: "data/tables",
+//  "export/anims" (the Tornlober's clip and the animation table),
 //  "export/db", "export/gfxlib" (GUI resources and scenes), "export/meshes",
-//  "export/physics", "export/textures", "export/shaders" (the render path
+//  "export/navigation" (the match levels' maps), "export/physics",
+//  "export/textures", "export/shaders" (the render path
 //  "dx9hdr_renderpath.xml" beside the effect files it names) and the media
 //  in "export/audio", "export/videos" (one video per how-to page) and
 //  "export/fonts". Runs in a kernel of its own; deterministic.

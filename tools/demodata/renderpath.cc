@@ -25,6 +25,7 @@ RenderPath::Xml()
     <Shaders>
         <Shader name="obsolete" file="shaders:shape.fx"/>
         <Shader name="static" file="shaders:static.fx"/>
+        <Shader name="skinned" file="shaders:skinned.fx"/>
         <Shader name="shape" file="shaders:shape.fx"/>
         <Shader name="flat" file="shaders:flat.fx"/>
         <Shader name="particle" file="shaders:particle.fx"/>
@@ -42,6 +43,7 @@ RenderPath::Xml()
         <Pass name="scene" renderTarget="SceneColor" clearColor="0.1 0.12 0.2 1" clearDepth="1" clearStencil="0">
             <Phase name="opaque" shader="shape" sort="FrontToBack" lightMode="Shader">
                 <Sequence shader="static"/>
+                <Sequence shader="skinned"/>
             </Phase>
         </Pass>
         <Pass name="shadow" drawShadows="Simple" enabled="false"/>

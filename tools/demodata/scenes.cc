@@ -85,7 +85,7 @@ Contains(const char* const* names, size_t count, const std::string& name)
 /// the shader of the scene shapes
 const char* const SceneShader = "static";
 /// the categories whose resources cast shadows
-const char* const ShadowCategories[] = { "towers/", "obstacles/", "capsules/", "tornlobers/" };
+const char* const ShadowCategories[] = { "towers/", "obstacles/", "capsules/" };
 /// the resources of those categories that cast none: glowing markers
 const char* const Unshadowed[] = { "towers/antiprojectile", "towers/tower_01_barrel_shoot" };
 
@@ -139,8 +139,6 @@ Scenes::GraphicsResources()
         { "projectiles/smoke", "grey", { B(0, 0, 0, 0.3f, 0.3f, 0.3f) } },
         { "projectiles/flak", "red", { B(0, 0, 0, 0.3f, 0.3f, 0.3f) } },
         { "capsules/capsule", "glow", { B(0, 0, 0, 0.5f, 1, 0.5f) } },
-        { "tornlobers/Esmeralda", "red", { B(0, 1, 0, 0.4f, 1, 0.4f) } },
-        { "tornlobers/Balthazar", "green", { B(0, 1, 0, 0.4f, 1, 0.4f) } },
         { "levels/water", "water", { B(0, 0, 0, 120, 0.5f, 30) } },
         { "levels/flycambox", "", Walls(130, 40, 130) },
         { "levels/spectatecambox", "", Walls(110, 35, 110) },

@@ -10,8 +10,8 @@
 //  physics composites "physics:<name>.xml": rigid bodies for what moves,
 //  static mesh shapes for scenery, areas and the camera walls. Box faces
 //  wind clockwise seen from outside, so a thin wall's inner face looks
-//  into the space it closes and rays from inside hit it. Towers, obstacles,
-//  capsules and characters cast stencil shadows: a shadow node on a mesh of
+//  into the space it closes and rays from inside hit it. Towers, obstacles
+//  and capsules cast stencil shadows: a shadow node on a mesh of
 //  their boxes' shared corners with its edges.
 //------------------------------------------------------------------------------
 #include "mathlib/vector3.h"

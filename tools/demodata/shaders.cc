@@ -291,6 +291,63 @@ technique t0
     }
 }
 )";
+
+/// the skinned surfaces' vertex shader: up to four joints of the joint palette per vertex move position and normal;
+/// it replaces the lit surfaces' vertex shader of the same name and outputs
+const char* const SkinnedVertexShader = R"(float4x4 JointPalette[72];
+
+vertexshader vsSurface
+{
+    in vec4 position : POSITION;
+    in vec3 normal : NORMAL;
+    in vec2 uv0 : TEXCOORD0;
+    in vec4 weights : BLENDWEIGHT0;
+    in vec4 indices : BLENDINDICES;
+    out vec2 uv;
+    out vec3 worldNormal;
+    out vec3 worldPos;
+    out vec3 viewPos;
+    void main()
+    {
+        mat4 skin = JointPalette[int(indices.x)] * weights.x + JointPalette[int(indices.y)] * weights.y +
+                    JointPalette[int(indices.z)] * weights.z + JointPalette[int(indices.w)] * weights.w;
+        vec4 skinned = vec4((position * skin).xyz, 1.0);
+        gl_Position = skinned * ModelViewProjection;
+        uv = (vec4(uv0, 0.0, 1.0) * TextureTransform0).xy;
+        worldNormal = normalize((vec4((vec4(normal, 0.0) * skin).xyz, 0.0) * Model).xyz);
+        worldPos = (skinned * Model).xyz;
+        viewPos = (skinned * ModelView).xyz;
+    }
+}
+)";
+
+/// the lit surfaces' effect text with the skinned vertex shader in place of the plain one
+std::string
+Skinned(const std::string& surface)
+{
+    std::string text = surface;
+    const size_t begin = text.find("vertexshader vsSurface");
+    const size_t end = text.find("\n}\n", begin);
+    if ((begin == std::string::npos) || (end == std::string::npos))
+    {
+        return text;
+    }
+    return text.replace(begin, end + 3 - begin, SkinnedVertexShader);
+}
+
+/// the skinned variants of the lit surfaces' effects
+void
+AddSkinnedEffects(std::vector<Shaders::Effect>& effects)
+{
+    const size_t count = effects.size();
+    for (size_t i = 0; i < count; i++)
+    {
+        if ((effects[i].name == "static") || (0 == effects[i].name.compare(0, 7, "static_")))
+        {
+            effects.push_back({ "skinned" + effects[i].name.substr(6), Skinned(effects[i].text) });
+        }
+    }
+}
 } // namespace
 
 const std::vector<std::string>&
@@ -322,6 +379,7 @@ Shaders::Own()
             effects.push_back({ name + suffix, text });
         }
     }
+    AddSkinnedEffects(effects);
     return effects;
 }
 

@@ -14,6 +14,8 @@
 //  as shadowed) and "shared" (the pool's shared parameters, the lights'
 //  among them, which the graphics device sets through it). Every effect the render path names gets its four
 //  light variants, so no lookup falls back.
+//  Each "static" effect has a "skinned" twin whose vertex shader moves
+//  position and normal by up to four joints of the joint palette.
 //------------------------------------------------------------------------------
 #include <filesystem>
 #include <string>
