@@ -10,6 +10,7 @@
 #include "demodata/media/demomedia.h"
 #include "renderpath.h"
 #include "scenes.h"
+#include "sky.h"
 #include "textures.h"
 
 #include <cstdio>
@@ -36,7 +37,7 @@ DemoSet::Write(const std::filesystem::path& folder, const std::filesystem::path&
         Tools::GuiResourceWriter gui(kernel);
         written = gui.WriteFixtureSet((exportFolder / "gfxlib").string());
     }
-    written = written && Scenes(kernel).Write(exportFolder) && Effects(kernel).Write(exportFolder) &&
+    written = written && Scenes(kernel).Write(exportFolder) && Sky(kernel).Write(exportFolder) && Effects(kernel).Write(exportFolder) &&
               Tools::DemoMedia::Write(exportFolder.string(), HowToPages);
     delete kernel;
     return written;

@@ -246,6 +246,128 @@ technique tShared
 }
 )";
 
+/// the sky dome: turned with the view but never moved by it, drawn behind everything at the far plane; its alpha
+/// is the view distance of the farthest surface
+const char* const SkyDome = R"(// Sky: the level's sky texture on a dome around the viewer.
+shared float4x4 ModelView;
+shared float4x4 Projection;
+texture DiffMap0;
+
+sampler SkySampler
+{
+    Texture = <DiffMap0>;
+    MinFilter = Linear;
+    MagFilter = Linear;
+    MipFilter = Linear;
+    AddressU = Wrap;
+    AddressV = Clamp;
+};
+
+vertexshader vsSky
+{
+    in vec4 position : POSITION;
+    in vec2 uv0 : TEXCOORD0;
+    out vec2 uv;
+    void main()
+    {
+        vec4 viewPos = vec4((vec4(position.xyz, 0.0) * ModelView).xyz, 1.0);
+        vec4 clip = viewPos * Projection;
+        gl_Position = vec4(clip.xy, clip.w * 0.9999, clip.w);
+        uv = uv0;
+    }
+}
+
+pixelshader psSky
+{
+    in vec2 uv;
+    out vec4 color;
+    void main()
+    {
+        color = vec4(texture(SkySampler, uv).rgb, 1.0);
+    }
+}
+
+technique t0
+{
+    pass p0
+    {
+        VertexShader = vsSky;
+        PixelShader = psSky;
+        CullMode = None;
+        ZEnable = False;
+        ZWriteEnable = False;
+        AlphaTestEnable = False;
+        AlphaBlendEnable = False;
+        ColorWriteEnable = 15;
+    }
+}
+)";
+
+/// the stencil shadow volumes of the shadow casters: each caster's vertices come twice, w = 1 in place and w = 0 to
+/// be pushed to infinity away from the light (along a directional light's direction, or from a point light's
+/// position), which is why this is the effect's only technique; the shadow server sets the stencil operations
+const char* const ShadowVolume = R"(// Stencil shadow volumes, extruded away from the light.
+shared float4x4 ModelViewProjection;
+int LightType = 0;
+float LightRange = 1;
+float3 ModelLightPos = {0, 0, 0};
+int StencilFrontZFailOp = 1;
+int StencilFrontPassOp = 1;
+int StencilBackZFailOp = 1;
+int StencilBackPassOp = 1;
+
+vertexshader vsExtrude
+{
+    in vec4 position : POSITION;
+    void main()
+    {
+        if (position.w > 0.5)
+        {
+            gl_Position = vec4(position.xyz, 1.0) * ModelViewProjection;
+        }
+        else
+        {
+            vec3 away = (LightType == 1) ? ModelLightPos : (position.xyz - ModelLightPos);
+            gl_Position = vec4(away, 0.0) * ModelViewProjection;
+        }
+    }
+}
+
+pixelshader psVolume
+{
+    out vec4 color;
+    void main()
+    {
+        color = vec4(0.0, 0.0, 0.0, 0.0);
+    }
+}
+
+technique tExtrude
+{
+    pass p0
+    {
+        VertexShader = vsExtrude;
+        PixelShader = psVolume;
+        CullMode = None;
+        ZEnable = True;
+        ZWriteEnable = False;
+        ZFunc = Less;
+        ColorWriteEnable = 0;
+        AlphaBlendEnable = False;
+        StencilEnable = True;
+        TwoSidedStencilMode = True;
+        StencilFunc = Always;
+        StencilFail = Keep;
+        StencilZFail = <StencilFrontZFailOp>;
+        StencilPass = <StencilFrontPassOp>;
+        CCW_StencilFunc = Always;
+        CCW_StencilFail = Keep;
+        CCW_StencilZFail = <StencilBackZFailOp>;
+        CCW_StencilPass = <StencilBackPassOp>;
+    }
+}
+)";
+
 /// the shadow darkening quad
 const char* const ShadowDarken = R"(// Darkens the pixels whose stencil the shadow volumes left non-zero.
 float4 ShadowColor = {0.5, 0.5, 0.55, 1};
@@ -312,9 +434,11 @@ Shaders::Own()
     std::vector<Effect> effects = {
         { "static", unlit },          { "static_dir", directional }, { "static_dirshadow", directional },
         { "static_point", point },          { "static_pointshadow", point }, { "shared", Shared },
+        { "shadow", ShadowVolume },
     };
     for (const auto& [name, text] : { std::pair<const char*, const char*>{ "particle", Particle },
-                                      std::pair<const char*, const char*>{ "shadowdarken", ShadowDarken } })
+                                      std::pair<const char*, const char*>{ "shadowdarken", ShadowDarken },
+                                      std::pair<const char*, const char*>{ "sky", SkyDome } })
     {
         effects.push_back({ name, text });
         for (const std::string& suffix : VariantSuffixes())
