@@ -305,7 +305,8 @@ technique t0
 
 /// the stencil shadow volumes of the shadow casters: each caster's vertices come twice, w = 1 in place and w = 0 to
 /// be pushed to infinity away from the light (along a directional light's direction, or from a point light's
-/// position), which is why this is the effect's only technique; the shadow server sets the stencil operations
+/// position), which is why this is the effect's only technique; the shadow server sets the stencil operations of
+/// the depth-fail method, whose volumes must stay closed, so the points at infinity are held on the far plane
 const char* const ShadowVolume = R"(// Stencil shadow volumes, extruded away from the light.
 shared float4x4 ModelViewProjection;
 int LightType = 0;
@@ -327,8 +328,10 @@ vertexshader vsExtrude
         }
         else
         {
+            // at infinity, held on the far plane so that the far cap and the far ends of the sides are drawn
             vec3 away = (LightType == 1) ? ModelLightPos : (position.xyz - ModelLightPos);
-            gl_Position = vec4(away, 0.0) * ModelViewProjection;
+            vec4 clip = vec4(away, 0.0) * ModelViewProjection;
+            gl_Position = vec4(clip.xy, clip.w * 0.99999, clip.w);
         }
     }
 }

@@ -26,8 +26,8 @@ const int DomeRings = 12;
 /// the lowest ring's elevation in degrees, below the horizon so that no view sees the dome's edge
 const float LowestElevation = -20.0f;
 /// the sky textures' width and height
-const uint32_t TextureWidth = 256;
-const uint32_t TextureHeight = 128;
+const uint32_t TextureWidth = 1024;
+const uint32_t TextureHeight = 512;
 const char* const DomeMesh = "meshes:demo/levels_sky.nvx2";
 
 /// a hash of a texel to 0..1
@@ -95,9 +95,9 @@ Sky::Texture(bool night)
                 g = 0.015f + 0.05f * v;
                 b = 0.05f + 0.09f * v;
                 const float star = Hash(x, y, 7);
-                if ((star > 0.996f) && (v < 0.75f))
+                if ((star > 0.9985f) && (v < 0.75f))
                 {
-                    r = g = b = 0.55f + 0.45f * Hash(x, y, 11);
+                    r = g = b = 0.35f + 0.5f * Hash(x, y, 11);
                 }
             }
             else
