@@ -90,7 +90,9 @@ technique tDirectional
 }
 )";
 
-/// the point light's pixel shader and technique: colour only, added to what the first light wrote
+/// the point light's pixel shader and technique: colour only, added to what the first light wrote; drawn a little
+/// nearer than that, since the light's clip planes cut the triangles and their cut pieces need not repeat the
+/// depth of the whole triangles bit for bit
 const char* const PointSurface = R"(
 pixelshader psPoint
 {
@@ -118,8 +120,10 @@ technique tPoint
         PixelShader = psPoint;
         CullMode = <CullMode>;
         ZEnable = True;
-        ZWriteEnable = True;
+        ZWriteEnable = False;
         ZFunc = LessEqual;
+        SlopeScaleDepthBias = -1.0;
+        DepthBias = -0.000002;
         AlphaTestEnable = False;
         AlphaBlendEnable = True;
         SrcBlend = One;
