@@ -18,6 +18,7 @@
 #include "gamestate_switchtower.h"
 #include "gfx2/nfont2.h"
 #include "gfx2/ngfxserver2.h"
+#include "graphics/server.h"
 #include "io/filestream.h"
 #include "io/textreader.h"
 #include "io/textwriter.h"
@@ -42,6 +43,10 @@ enum DisplayKey
 };
 /// the number of characters of a settings key
 const SizeT KeyLength = 6;
+/// how far from the camera the towers, rubble and obstacles still cast their shadows, and the fade beyond it:
+/// the deploy and overview cameras look at the field from some 40 m
+const float ShadowDistance = 60.0f;
+const float ShadowFade = 20.0f;
 } // namespace
 
 TarnholdApp* TarnholdApp::Singleton = nullptr;
@@ -99,6 +104,7 @@ TarnholdApp::Open()
         return false;
     }
     this->ApplyAudioSettings(musicVolume, effectsVolume, muted);
+    Graphics::Server::Instance()->SetShadowDistances(ShadowDistance, ShadowFade);
     this->OpenGameDatabase();
     Managers::EntityManager::Instance()->SetActivityDistance(1000.0f);
     this->CreateGameFont();

@@ -12,6 +12,7 @@
 #include "navigation.h"
 #include "renderpath.h"
 #include "scenes.h"
+#include "sky.h"
 #include "textures.h"
 
 #include <cstdio>
@@ -38,7 +39,7 @@ DemoSet::Write(const std::filesystem::path& folder, const std::filesystem::path&
         Tools::GuiResourceWriter gui(kernel);
         written = gui.WriteFixtureSet((exportFolder / "gfxlib").string());
     }
-    written = written && Scenes(kernel).Write(exportFolder) && Effects(kernel).Write(exportFolder) &&
+    written = written && Scenes(kernel).Write(exportFolder) && Sky(kernel).Write(exportFolder) && Effects(kernel).Write(exportFolder) &&
               Tools::DemoMedia::Write(exportFolder.string(), HowToPages);
     written = written && Character(kernel).Write(exportFolder, folder / "data") &&
               NavigationMaps::Write(WorldTables(variant), exportFolder);

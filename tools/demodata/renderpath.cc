@@ -30,6 +30,7 @@ RenderPath::Xml()
         <Shader name="flat" file="shaders:flat.fx"/>
         <Shader name="particle" file="shaders:particle.fx"/>
         <Shader name="shadowdarken" file="shaders:shadowdarken.fx"/>
+        <Shader name="sky" file="shaders:sky.fx"/>
         <Shader name="gui" file="shaders:gui.fx"/>
         <Shader name="guitext" file="shaders:guitext.fx"/>
         <Shader name="composescene" file="shaders:composescene.fx"/>
@@ -41,13 +42,16 @@ RenderPath::Xml()
     <Float4 name="DOFDistances" value="0 0 0 0"/>
     <Section name="default">
         <Pass name="scene" renderTarget="SceneColor" clearColor="0.1 0.12 0.2 1" clearDepth="1" clearStencil="0">
+            <Phase name="sky" shader="shape" sort="None" lightMode="Off">
+                <Sequence shader="sky"/>
+            </Phase>
             <Phase name="opaque" shader="shape" sort="FrontToBack" lightMode="Shader">
                 <Sequence shader="static"/>
                 <Sequence shader="skinned"/>
             </Phase>
         </Pass>
-        <Pass name="shadow" drawShadows="Simple" enabled="false"/>
-        <Pass name="shadowdarken" renderTarget="SceneColor" shader="shadowdarken" drawQuad="true" enabled="false"/>
+        <Pass name="shadow" drawShadows="Simple"/>
+        <Pass name="shadowdarken" renderTarget="SceneColor" shader="shadowdarken" drawQuad="true"/>
         <Pass name="alpha" renderTarget="SceneColor">
             <Phase name="particles" shader="shape" sort="BackToFront" lightMode="Off">
                 <Sequence shader="particle"/>

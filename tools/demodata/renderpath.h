@@ -10,11 +10,11 @@
 //  "SceneColor" (the scene; its alpha carries the view distance, written by
 //  the "static" shader) and "GuiLayer1" to "GuiLayer3" (the GUI layers draw
 //  into them by name), and the variable "DOFDistances" the post effects
-//  write. Sections: "default" (the scene pass into "SceneColor" lighting the
-//  "static" shapes once per light, the stencil shadow volumes of the first
-//  shadow light and the quad darkening them (both switched off: the
-//  volumes do not yet fall on the side away from the light), the particles blended over
-//  the scene, then the compose passes, each laying a whole frame into the back buffer with a
+//  write. Sections: "default" (the scene pass into "SceneColor" drawing the
+//  level's sky behind everything and lighting the "static" shapes once per
+//  light, the stencil shadow volumes of the first shadow light and the quad
+//  darkening what they mark, the particles blended over the scene, then
+//  the compose passes, each laying a whole frame into the back buffer with a
 //  full-screen quad: "compose" the scene, "compose_gui" the scene under the
 //  three layers, "compose_dof" and "compose_gui_dof" the same with the depth
 //  of field; only "compose_gui" starts switched on, so the frame shows also

@@ -90,7 +90,9 @@ technique tDirectional
 }
 )";
 
-/// the point light's pixel shader and technique: colour only, added to what the first light wrote
+/// the point light's pixel shader and technique: colour only, added to what the first light wrote; drawn a little
+/// nearer than that, since the light's clip planes cut the triangles and their cut pieces need not repeat the
+/// depth of the whole triangles bit for bit
 const char* const PointSurface = R"(
 pixelshader psPoint
 {
@@ -118,8 +120,10 @@ technique tPoint
         PixelShader = psPoint;
         CullMode = <CullMode>;
         ZEnable = True;
-        ZWriteEnable = True;
+        ZWriteEnable = False;
         ZFunc = LessEqual;
+        SlopeScaleDepthBias = -1.0;
+        DepthBias = -0.000002;
         AlphaTestEnable = False;
         AlphaBlendEnable = True;
         SrcBlend = One;
@@ -242,6 +246,131 @@ technique tShared
     {
         VertexShader = vsShared;
         PixelShader = psShared;
+    }
+}
+)";
+
+/// the sky dome: turned with the view but never moved by it, drawn behind everything at the far plane; its alpha
+/// is the view distance of the farthest surface
+const char* const SkyDome = R"(// Sky: the level's sky texture on a dome around the viewer.
+shared float4x4 ModelView;
+shared float4x4 Projection;
+texture DiffMap0;
+
+sampler SkySampler
+{
+    Texture = <DiffMap0>;
+    MinFilter = Linear;
+    MagFilter = Linear;
+    MipFilter = Linear;
+    AddressU = Wrap;
+    AddressV = Clamp;
+};
+
+vertexshader vsSky
+{
+    in vec4 position : POSITION;
+    in vec2 uv0 : TEXCOORD0;
+    out vec2 uv;
+    void main()
+    {
+        vec4 viewPos = vec4((vec4(position.xyz, 0.0) * ModelView).xyz, 1.0);
+        vec4 clip = viewPos * Projection;
+        gl_Position = vec4(clip.xy, clip.w * 0.9999, clip.w);
+        uv = uv0;
+    }
+}
+
+pixelshader psSky
+{
+    in vec2 uv;
+    out vec4 color;
+    void main()
+    {
+        color = vec4(texture(SkySampler, uv).rgb, 1.0);
+    }
+}
+
+technique t0
+{
+    pass p0
+    {
+        VertexShader = vsSky;
+        PixelShader = psSky;
+        CullMode = None;
+        ZEnable = False;
+        ZWriteEnable = False;
+        AlphaTestEnable = False;
+        AlphaBlendEnable = False;
+        ColorWriteEnable = 15;
+    }
+}
+)";
+
+/// the stencil shadow volumes of the shadow casters: each caster's vertices come twice, w = 1 in place and w = 0 to
+/// be pushed to infinity away from the light (along a directional light's direction, or from a point light's
+/// position), which is why this is the effect's only technique; the shadow server sets the stencil operations of
+/// the depth-fail method, whose volumes must stay closed, so the points at infinity are held on the far plane
+const char* const ShadowVolume = R"(// Stencil shadow volumes, extruded away from the light.
+shared float4x4 ModelViewProjection;
+int LightType = 0;
+float LightRange = 1;
+float3 ModelLightPos = {0, 0, 0};
+int StencilFrontZFailOp = 1;
+int StencilFrontPassOp = 1;
+int StencilBackZFailOp = 1;
+int StencilBackPassOp = 1;
+
+vertexshader vsExtrude
+{
+    in vec4 position : POSITION;
+    void main()
+    {
+        if (position.w > 0.5)
+        {
+            gl_Position = vec4(position.xyz, 1.0) * ModelViewProjection;
+        }
+        else
+        {
+            // at infinity, held on the far plane so that the far cap and the far ends of the sides are drawn
+            vec3 away = (LightType == 1) ? ModelLightPos : (position.xyz - ModelLightPos);
+            vec4 clip = vec4(away, 0.0) * ModelViewProjection;
+            gl_Position = vec4(clip.xy, clip.w * 0.99999, clip.w);
+        }
+    }
+}
+
+pixelshader psVolume
+{
+    out vec4 color;
+    void main()
+    {
+        color = vec4(0.0, 0.0, 0.0, 0.0);
+    }
+}
+
+technique tExtrude
+{
+    pass p0
+    {
+        VertexShader = vsExtrude;
+        PixelShader = psVolume;
+        CullMode = None;
+        ZEnable = True;
+        ZWriteEnable = False;
+        ZFunc = Less;
+        ColorWriteEnable = 0;
+        AlphaBlendEnable = False;
+        StencilEnable = True;
+        TwoSidedStencilMode = True;
+        StencilFunc = Always;
+        StencilFail = Keep;
+        StencilZFail = <StencilFrontZFailOp>;
+        StencilPass = <StencilFrontPassOp>;
+        CCW_StencilFunc = Always;
+        CCW_StencilFail = Keep;
+        CCW_StencilZFail = <StencilBackZFailOp>;
+        CCW_StencilPass = <StencilBackPassOp>;
     }
 }
 )";
@@ -369,9 +498,11 @@ Shaders::Own()
     std::vector<Effect> effects = {
         { "static", unlit },          { "static_dir", directional }, { "static_dirshadow", directional },
         { "static_point", point },          { "static_pointshadow", point }, { "shared", Shared },
+        { "shadow", ShadowVolume },
     };
     for (const auto& [name, text] : { std::pair<const char*, const char*>{ "particle", Particle },
-                                      std::pair<const char*, const char*>{ "shadowdarken", ShadowDarken } })
+                                      std::pair<const char*, const char*>{ "shadowdarken", ShadowDarken },
+                                      std::pair<const char*, const char*>{ "sky", SkyDome } })
     {
         effects.push_back({ name, text });
         for (const std::string& suffix : VariantSuffixes())

@@ -11,7 +11,9 @@
 //  as d / (d + 100), every further light adds colour only), "particle"
 //  (soft round billboards, blended over the scene without writing depth)
 //  "shadowdarken" (a full-screen quad that darkens what the stencil marks
-//  as shadowed) and "shared" (the pool's shared parameters, the lights'
+//  as shadowed), "shadow" (the shadow server's volumes, extruded away from
+//  the light), "sky" (the level's sky dome around the viewer, behind
+//  everything) and "shared" (the pool's shared parameters, the lights'
 //  among them, which the graphics device sets through it). Every effect the render path names gets its four
 //  light variants, so no lookup falls back.
 //  Each "static" effect has a "skinned" twin whose vertex shader moves

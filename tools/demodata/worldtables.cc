@@ -357,6 +357,7 @@ WorldTables::AddLevels()
     // the start screen: a red and a green tower on the ground before the menu camera
     this->AddInstance("MenuCamera", "menu_maincamera", "startscreen_level", "0 12 -40");
     this->AddEnvironment("startscreen_level", "levels/startscreen_level_ground", "0 0 0");
+    this->AddEnvironment("startscreen_level", "levels/startscreen_level_sky", "0 0 0");
     this->AddEnvironment("startscreen_level", "towers/tower_01_red", "-6 0 0 30");
     this->AddEnvironment("startscreen_level", "towers/tower_01_green", "6 0 0 -30");
 }
@@ -470,6 +471,7 @@ void
 WorldTables::AddMatchLevel(const std::string& level)
 {
     this->AddEnvironment(level, "levels/" + level + "_ground", "0 0 0");
+    this->AddEnvironment(level, "levels/" + level + "_sky", "0 0 0");
     // its surface a little above the ground's, which it covers
     this->AddInstance("Simple", "Water", level, "0 -0.45 90",
                       { { "Graphics", "levels/water" }, { "Physics", "levels/water" },

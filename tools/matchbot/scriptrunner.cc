@@ -5,6 +5,7 @@
 #include "attrids/coreattrids.h"
 #include "game/entity.h"
 #include "gfx2/nd3d9server.h"
+#include "gfx2/ntexture2.h"
 #include "input2/inputevent.h"
 #include "input2/inputserver.h"
 #include "input2/key.h"
@@ -114,6 +115,15 @@ TraceHolds(const std::string& path, const std::string& text)
         }
     }
     return false;
+}
+
+/// true for a picture's file name: letters, digits, '_' and '-', so that it stays in its folder
+bool
+IsPictureName(const std::string& name)
+{
+    return !name.empty() && (name.size() <= 64) && std::all_of(name.begin(), name.end(), [](char c) {
+               return std::isalnum((unsigned char)c) || (c == '_') || (c == '-');
+           });
 }
 
 /// the largest record a bot sends
@@ -285,6 +295,12 @@ ScriptRunner::SetWindows(Window::NullBackend* backend)
     this->windows = backend;
 }
 
+void
+ScriptRunner::SetPictureFolder(const std::string& folder)
+{
+    this->pictureFolder = folder;
+}
+
 bool
 ScriptRunner::Load(const std::string& path, std::string& error)
 {
@@ -321,6 +337,7 @@ ScriptRunner::Parse(const std::string& text, Line& line)
         { "raise", Raise },   { "show", Show },   { "point", Point },     { "mouse", Mouse },       { "press", Press },       { "release", Release },
         { "wheel", Wheel }, { "send", Send }, { "await", Await }, { "health", Health }, { "gone", Gone },
         { "at", At },       { "aim", Aim },   { "facing", Facing }, { "mark", Mark }, { "aimback", AimBack },
+        { "picture", Picture },
     };
     std::string word, rest;
     SplitWord(text, word, rest);
@@ -380,6 +397,10 @@ ScriptRunner::Parse(const std::string& text, Line& line)
             if (Key == line.verb)
             {
                 return Input2::Key::InvalidKey != KeyCode(line.name);
+            }
+            if (Picture == line.verb)
+            {
+                return IsPictureName(line.name) && line.value.empty();
             }
             return true;
         }
@@ -513,6 +534,10 @@ ScriptRunner::Act(const Line& line)
         case Send:
             SendRecord(line.name + " " + line.value);
             return true;
+        case Picture:
+            return !this->pictureFolder.empty() &&
+                   nGfxServer2::Instance()->SaveScreenshot(
+                       ("file:///" + this->pictureFolder + "/" + line.name + ".png").c_str(), nTexture2::PNG);
         case Aim:
             this->PostMotion((int)line.point[0], (int)line.point[1]);
             return nullptr != this->windows;

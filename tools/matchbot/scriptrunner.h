@@ -44,6 +44,9 @@
 //    facing NAME         the heading of the live entity named NAME, in
 //                        degrees about the up axis, goes into the note
 //    mark NAME           the aim of the tower named NAME is noted
+//    picture NAME        the last frame drawn goes into the picture folder as
+//                        the PNG file NAME.png (a name of letters, digits,
+//                        '_' and '-'); it holds the script without a folder
 //  Elements are found in the open windows, topmost first.
 //------------------------------------------------------------------------------
 #include <string>
@@ -65,6 +68,8 @@ class ScriptRunner
 public:
     /// the window backend that takes the mouse button messages; without one a button step holds the script
     void SetWindows(Window::NullBackend* backend);
+    /// the folder the pictures go into; without one a picture step holds the script
+    void SetPictureFolder(const std::string& folder);
     /// read a script; false with a message naming the line when a line is unusable
     bool Load(const std::string& path, std::string& error);
     /// the current step for one frame in a game state; true when it completed
@@ -111,6 +116,7 @@ private:
         Aim,
         Facing,
         Mark,
+        Picture,
     };
     struct Line
     {
@@ -142,6 +148,7 @@ private:
 
     std::vector<Line> lines;
     Window::NullBackend* windows = nullptr;
+    std::string pictureFolder;
     TowerAim marked;
     /// the turn one unit of motion gave, as last measured, and the motion and aim of the frame before
     TowerAim unit{ 0.01f, 0.01f };

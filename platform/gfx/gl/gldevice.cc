@@ -1131,6 +1131,7 @@ GLDevice::ApplyRenderStates()
         {
             (rs[RsClipPlaneEnable] & (1u << i)) ? glEnable(GL_CLIP_DISTANCE0 + i) : glDisable(GL_CLIP_DISTANCE0 + i);
         }
+        this->clipPlanesDirty = true;
     }
     this->ApplyStencil();
     std::memcpy(applied, rs, sizeof(this->appliedStates));
@@ -1198,7 +1199,16 @@ GLDevice::ApplyClipPlanes()
     int location = this->program->GetClipPlanesLocation();
     if (location >= 0)
     {
-        glUniform4fv(location, MaxClipPlanes, &this->clipPlanes[0][0]);
+        // a plane switched off keeps everything: some drivers clip by a distance whose plane is disabled
+        float planes[MaxClipPlanes][4] = {};
+        for (int i = 0; i < MaxClipPlanes; i++)
+        {
+            if (this->renderStates[RsClipPlaneEnable] & (1u << i))
+            {
+                std::memcpy(planes[i], this->clipPlanes[i], sizeof(planes[i]));
+            }
+        }
+        glUniform4fv(location, MaxClipPlanes, &planes[0][0]);
     }
     this->clipPlanesDirty = false;
 }

@@ -168,6 +168,13 @@ TEST_F(PixelTest, P6ScissorsClampAndClipPlanesCut)
     this->SetColor(program, 1, 0, 0, 1);
     this->DrawTriangles(Quad(-1, -1, 1, 1, 0));
     EXPECT_EQ(RedMask(this->Read(target, 4)), std::vector<std::string>(8, "....####"));
+    // a plane switched off cuts nothing, though the program still computes its distance
+    const float keepNothing[4] = {0, 0, 0, -1};
+    this->device->SetClipPlane(0, keepNothing);
+    this->device->SetRenderState(Gfx::RsClipPlaneEnable, 0);
+    this->device->Clear(Gfx::ClearTarget, 0xFF000000, 1.0f, 0);
+    this->DrawTriangles(Quad(-1, -1, 1, 1, 0));
+    EXPECT_EQ(RedMask(this->Read(target, 4)), std::vector<std::string>(8, "########"));
     this->Release(target);
 }
 } // namespace

@@ -51,6 +51,8 @@ TEST_F(ScriptRunnerTest, UnusableLinesAreRefusedWithTheirNumber)
         { "aim 12 -3", true },            { "aim 12", false },                   { "at 1:0 4 -2", true },
         { "at 1:0 4", false },            { "health 1:0 40", true },             { "health 1:0", false },
         { "gone 1:0", true },             { "facing 0:0_Barrel", true },         { "facing", false },
+        { "picture battle_day-2", true }, { "picture ../up", false },            { "picture two words", false },
+        { "picture", false },
     };
     for (const Case& c : cases)
     {
@@ -79,6 +81,13 @@ TEST_F(ScriptRunnerTest, WaitingStepsHoldTheScriptForTheirFrames)
     EXPECT_TRUE(this->runner.IsDone());
     EXPECT_EQ(this->runner.CurrentLine(), "");
     EXPECT_FALSE(this->runner.Step("GameState_Menu"));
+}
+
+TEST_F(ScriptRunnerTest, APictureStepHoldsTheScriptWithoutAPictureFolder)
+{
+    ASSERT_EQ(this->Load("picture title\n"), "ok");
+    EXPECT_FALSE(this->runner.Step("GameState_Menu"));
+    EXPECT_EQ(this->runner.CurrentLine(), "picture title");
 }
 
 TEST_F(ScriptRunnerTest, AwaitHoldsTheScriptUntilAnotherTraceHoldsTheLine)
