@@ -8,9 +8,11 @@
 //  a distance z the frame spans x from -2z to 2z and y from -z to z. A red
 //  quad 10 units away covers columns 4 to 11 and rows 2 to 9, a green quad
 //  200 units away columns 20 to 27 and rows 6 to 13; the clear colour lies
-//  behind both. The depth of field is focused at 10 with a focus length of
-//  40 and a filter size of 4 pixels: the red quad is in focus, the green quad
-//  and the background are far out.
+//  behind both, where nothing was drawn: the sky. The depth of field is
+//  focused at 10 with a focus length of 40 and a filter size of 4 pixels:
+//  the red quad is in focus, the green quad far out, the sky is not blurred.
+//  Between the scene and the compose pass the blur pass draws the blurred
+//  copy of the scene, as the scene server runs every enabled pass.
 //------------------------------------------------------------------------------
 #include "gfx2/ncamera2.h"
 #include "gfx2/nmesh2.h"
@@ -170,6 +172,9 @@ protected:
         this->DrawQuad(0, vector4(1.0f, 0.0f, 0.0f, 1.0f));
         this->DrawQuad(4, vector4(0.0f, 1.0f, 0.0f, 1.0f));
         scene.End();
+        nRpPass& blur = section.GetPass(section.FindPassIndex("dof_blur"));
+        blur.Begin();
+        blur.End();
         nRpPass& compose = section.GetPass(section.FindPassIndex(composePass));
         compose.Begin();
         compose.End();
@@ -194,7 +199,7 @@ protected:
 };
 } // namespace
 
-TEST_F(DemoRenderPathPixelTest, TheDepthOfFieldSmearsTheFarEdgeAndKeepsTheFocusedEdgeCrisp)
+TEST_F(DemoRenderPathPixelTest, TheDepthOfFieldBlursTheFarQuadAndKeepsTheFocusedEdgeAndTheSkyCrisp)
 {
     nVariableServer::Instance()->SetVectorVariable(nVariableServer::Instance()->GetVariableHandleByName("DOFDistances"),
                                                    vector4(10.0f, 40.0f, 4.0f, 0.0f));
@@ -229,10 +234,11 @@ TEST_F(DemoRenderPathPixelTest, TheDepthOfFieldSmearsTheFarEdgeAndKeepsTheFocuse
             EXPECT_EQ(At(pixels, 24, 6), green);
             continue;
         }
-        // across the far quad's edge both neighbours mix its green with the background
-        EXPECT_GT(outside[1], background[1]) << "green spreads out of the far quad";
+        // the far quad's edge takes in the background, the sky around it stays as drawn
         EXPECT_LT(inside[1], 255) << "the background spreads into the far quad";
         EXPECT_GT(inside[0] + inside[2], 0) << "the background spreads into the far quad";
-        EXPECT_GT(At(pixels, 24, 5)[1], background[1]) << "above the far quad";
+        EXPECT_GT(At(pixels, 24, 10)[1], 128) << "the far quad stays green inside";
+        EXPECT_EQ(outside, background) << "the sky is not blurred";
+        EXPECT_EQ(At(pixels, 24, 5), background) << "the sky is not blurred";
     }
 }
