@@ -11,6 +11,7 @@
 //      --size=WIDTHxHEIGHT  the display (320x240)
 //      --window             draw into an SDL window (needs a display) instead
 //                           of headless (EGL surfaceless)
+//      --shot=FILE          save the last frame of each benchmark as a PNG file
 //  bench/framebaseline.sh compares it with the trivial frame.
 //------------------------------------------------------------------------------
 #include "application/statehandler.h"
@@ -19,6 +20,7 @@
 #include "gfx/gl/gldevice.h"
 #include "gfx/gl/glsystem.h"
 #include "gfx2/nd3d9server.h"
+#include "gfx2/ntexture2.h"
 #include "gfx2/nwin32windowhandler.h"
 #include "kernel/ntimeserver.h"
 #include "managers/entitymanager.h"
@@ -48,6 +50,8 @@ struct DisplayOptions
     int width = 320;
     int height = 240;
     bool window = false;
+    /// where to save the last frame as a PNG file, none when empty
+    std::string shot;
 };
 
 DisplayOptions Options;
@@ -239,6 +243,10 @@ RunBattle(benchmark::State& state, bool withLevel)
     state.counters["draws"] = (double)device->GetDrawCounts().draws / frames;
     state.counters["triangles"] = (double)device->GetDrawCounts().primitives / frames;
     state.counters["visibleTriangles"] = VisibleTriangles(battle);
+    if (!Options.shot.empty() && !nGfxServer2::Instance()->SaveScreenshot(Options.shot.c_str(), nTexture2::PNG))
+    {
+        state.SkipWithError(("cannot save the frame into " + Options.shot).c_str());
+    }
     if (next != "GameState_Battle")
     {
         state.SkipWithError(("the battle frame asked for " + std::string(next.Get())).c_str());
@@ -270,6 +278,10 @@ main(int argc, char** argv)
         if (0 == std::strncmp(argv[i], "--size=", 7))
         {
             std::sscanf(argv[i] + 7, "%dx%d", &Options.width, &Options.height);
+        }
+        else if (0 == std::strncmp(argv[i], "--shot=", 7))
+        {
+            Options.shot = argv[i] + 7;
         }
         else if (0 == std::strcmp(argv[i], "--window"))
         {

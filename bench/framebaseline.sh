@@ -46,10 +46,12 @@ print("%.3f %d %d" % (b["real_time"], round(b.get("draws", 0)), round(triangles)
 echo "run  battle_ms  baseline_ms  ratio  draws  triangles  (overdraw $overdraw, $size, ${window[*]:-headless})"
 for ((i = 1; i <= runs; i++)); do
     "$build/bench/demobattlebench" "${window[@]}" --size="$size" --benchmark_filter='^BM_DemoBattleFrame/' \
-        --benchmark_min_time="$mintime" --benchmark_format=json >"$log/battle.json" 2>"$log/battle.err"
+        --benchmark_min_time="$mintime" --benchmark_out="$log/battle.json" --benchmark_out_format=json \
+        >"$log/battle.out" 2>&1
     read -r battle draws triangles < <(field "$log/battle.json")
     "$build/bench/framebaselinebench" --draws="$draws" --triangles="$triangles" --overdraw="$overdraw" \
-        --size="$size" --benchmark_min_time="$mintime" --benchmark_format=json >"$log/baseline.json" 2>"$log/baseline.err"
+        --size="$size" --benchmark_min_time="$mintime" --benchmark_out="$log/baseline.json" --benchmark_out_format=json \
+        >"$log/baseline.out" 2>&1
     read -r baseline _ _ < <(field "$log/baseline.json")
     echo "$i $battle $baseline $draws $triangles" >>"$log/runs"
     awk '{ printf "%-4d %-10s %-12s %-6.2f %-6d %d\n", $1, $2, $3, $2 / $3, $4, $5 }' <<<"$i $battle $baseline $draws $triangles"
