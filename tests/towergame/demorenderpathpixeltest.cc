@@ -12,7 +12,8 @@
 //  focused at 10 with a focus length of 40 and a filter size of 4 pixels:
 //  the red quad is in focus, the green quad far out, the sky is not blurred.
 //  Between the scene and the compose pass the blur pass draws the blurred
-//  copy of the scene, as the scene server runs every enabled pass.
+//  copy of the scene, as the scene server runs every enabled pass; a GUI
+//  layer reaches the frame through the pass named after its target.
 //------------------------------------------------------------------------------
 #include "gfx2/ncamera2.h"
 #include "gfx2/nmesh2.h"
@@ -28,6 +29,7 @@
 #include "variable/nvariableserver.h"
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -150,8 +152,9 @@ protected:
         gfx->SetShader(nullptr);
     }
 
-    /// the frame one compose pass lays from the scene, the GUI layers cleared transparent; B, G, R, A, top row first
-    std::vector<uint8_t> Frame(const char* composePass)
+    /// the frame one compose pass lays from the scene, the GUI layers cleared transparent except the one a layer pass
+    /// lays over it, which holds half-transparent green; B, G, R, A, top row first
+    std::vector<uint8_t> Frame(const char* composePass, const char* layerPass = nullptr)
     {
         nD3D9Server* gfx = this->gl->Get();
         nRpSection& section = this->renderPath.GetSection(this->renderPath.FindSectionIndex("default"));
@@ -160,7 +163,8 @@ protected:
         for (const char* layer : { "GuiLayer1", "GuiLayer2", "GuiLayer3" })
         {
             gfx->SetRenderTarget(this->renderPath.GetRenderTarget(this->renderPath.FindRenderTargetIndex(layer)).GetTexture());
-            gfx->Clear(nGfxServer2::ColorBuffer, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0);
+            const float green = (layerPass && (0 == std::strcmp(layerPass, layer))) ? 0.5f : 0.0f;
+            gfx->Clear(nGfxServer2::ColorBuffer, 0.0f, green, 0.0f, green, 1.0f, 0);
         }
         gfx->SetRenderTarget(nullptr);
         nCamera2 camera(90.0f, (float)Width / (float)Height, 0.1f, 1000.0f);
@@ -178,6 +182,12 @@ protected:
         nRpPass& compose = section.GetPass(section.FindPassIndex(composePass));
         compose.Begin();
         compose.End();
+        if (layerPass)
+        {
+            nRpPass& layer = section.GetPass(section.FindPassIndex(layerPass));
+            layer.Begin();
+            layer.End();
+        }
         gfx->EndScene();
         std::vector<uint8_t> pixels = this->gl->Read();
         gfx->EndFrame();
@@ -240,5 +250,19 @@ TEST_F(DemoRenderPathPixelTest, TheDepthOfFieldBlursTheFarQuadAndKeepsTheFocused
         EXPECT_GT(At(pixels, 24, 10)[1], 128) << "the far quad stays green inside";
         EXPECT_EQ(outside, background) << "the sky is not blurred";
         EXPECT_EQ(At(pixels, 24, 5), background) << "the sky is not blurred";
+    }
+}
+
+TEST_F(DemoRenderPathPixelTest, ALayerPassLaysItsLayerOverTheFrame)
+{
+    for (const char* layer : { "GuiLayer1", "GuiLayer2", "GuiLayer3" })
+    {
+        SCOPED_TRACE(layer);
+        const Pixel background = At(this->Frame("compose_gui"), 0, 0);
+        const Pixel covered = At(this->Frame("compose_gui", layer), 0, 0);
+        // premultiplied half green over the background
+        EXPECT_NEAR(covered[0], background[0] / 2, 2);
+        EXPECT_NEAR(covered[1], 128 + background[1] / 2, 2);
+        EXPECT_NEAR(covered[2], background[2] / 2, 2);
     }
 }

@@ -9,49 +9,27 @@ namespace
 {
 const char* const EffectText = R"(// Lays the frame together from the scene target (DiffMap3; its alpha holds
 // the view distance d as d / (d + 100), 1 where nothing was drawn: the sky)
-// and the three GUI layer targets (premultiplied colour; DiffMap0 at the
-// back, DiffMap2 in front) with a full-screen quad whose positions arrive in
-// clip space. "tScene" copies the scene, "tSceneGui" lays the layers over
-// it; "tDof" and "tDofGui" blend the scene with its blurred copy (DiffMap4)
-// where it lies out of focus. "tDofBlur" draws that copy into a smaller
-// target: a gather of two rings of eight taps around each of its pixels,
-// each tap weighted by its own blur radius so that sharper neighbours keep
-// their colour to themselves; pixels in focus and the sky are discarded,
-// so the target (cleared to transparent) holds alpha 1 exactly where a blur
-// was drawn. DOFDistances holds the focus distance, the focus length and
-// the filter size in pixels of the display: a pixel farther than half the
-// focus length from the focus distance blurs with a radius growing to the
-// filter size one focus length further out.
+// with a full-screen quad whose positions arrive in clip space, then each
+// GUI layer target that holds something (DiffMap0, premultiplied colour)
+// over it. "tScene" copies the scene; "tDof" blends the scene with its
+// blurred copy (DiffMap4) where it lies out of focus; "tLayer" lays a layer
+// over what the frame holds. "tDofBlur" draws the blurred copy into a
+// smaller target: a gather of two rings of eight taps around each of its
+// pixels, each tap weighted by its own blur radius so that sharper
+// neighbours keep their colour to themselves; pixels in focus and the sky
+// are discarded, so the target (cleared to transparent) holds alpha 1
+// exactly where a blur was drawn. DOFDistances holds the focus distance,
+// the focus length and the filter size in pixels of the display: a pixel
+// farther than half the focus length from the focus distance blurs with a
+// radius growing to the filter size one focus length further out.
 texture DiffMap0;
-texture DiffMap1;
-texture DiffMap2;
 texture DiffMap3;
 texture DiffMap4;
 float4 DOFDistances = {0, 0, 0, 0};
 
-sampler BackLayer
+sampler Layer
 {
     Texture = <DiffMap0>;
-    MinFilter = Point;
-    MagFilter = Point;
-    MipFilter = None;
-    AddressU = Clamp;
-    AddressV = Clamp;
-};
-
-sampler DefaultLayer
-{
-    Texture = <DiffMap1>;
-    MinFilter = Point;
-    MagFilter = Point;
-    MipFilter = None;
-    AddressU = Clamp;
-    AddressV = Clamp;
-};
-
-sampler FrontLayer
-{
-    Texture = <DiffMap2>;
     MinFilter = Point;
     MagFilter = Point;
     MipFilter = None;
@@ -123,17 +101,6 @@ common
         amount *= clamp(4.0 * blurred.a, 0.0, 1.0);
         return mix(centre.rgb, blurred.rgb / max(blurred.a, 0.001), amount);
     }
-
-    // the GUI layers over a scene colour
-    vec4 fxOverlayGui(vec2 uv, vec3 scene)
-    {
-        vec4 back = texture(BackLayer, uv);
-        vec4 middle = texture(DefaultLayer, uv);
-        vec4 front = texture(FrontLayer, uv);
-        vec4 c = middle + back * (1.0 - middle.a);
-        vec4 gui = front + c * (1.0 - front.a);
-        return vec4(gui.rgb + scene * (1.0 - gui.a), 1.0);
-    }
 }
 
 vertexshader vsCompose
@@ -158,16 +125,6 @@ pixelshader psScene
     }
 }
 
-pixelshader psSceneGui
-{
-    in vec2 uv;
-    out vec4 color;
-    void main()
-    {
-        color = fxOverlayGui(uv, texelFetch(Scene, fxSceneTexel(uv), 0).rgb);
-    }
-}
-
 pixelshader psDof
 {
     in vec2 uv;
@@ -178,13 +135,13 @@ pixelshader psDof
     }
 }
 
-pixelshader psDofGui
+pixelshader psLayer
 {
     in vec2 uv;
     out vec4 color;
     void main()
     {
-        color = fxOverlayGui(uv, fxDepthOfField(uv));
+        color = texture(Layer, uv);
     }
 }
 
@@ -234,19 +191,6 @@ technique tScene
     }
 }
 
-technique tSceneGui
-{
-    pass p0
-    {
-        VertexShader = vsCompose;
-        PixelShader = psSceneGui;
-        CullMode = None;
-        ZEnable = False;
-        ZWriteEnable = False;
-        AlphaBlendEnable = False;
-    }
-}
-
 technique tDof
 {
     pass p0
@@ -260,16 +204,18 @@ technique tDof
     }
 }
 
-technique tDofGui
+technique tLayer
 {
     pass p0
     {
         VertexShader = vsCompose;
-        PixelShader = psDofGui;
+        PixelShader = psLayer;
         CullMode = None;
         ZEnable = False;
         ZWriteEnable = False;
-        AlphaBlendEnable = False;
+        AlphaBlendEnable = True;
+        SrcBlend = One;
+        DestBlend = InvSrcAlpha;
     }
 }
 

@@ -3,9 +3,9 @@
 //  DemoData::ComposeEffect
 //
 //  The demo's "composescene" effect, which lays the frame together from the
-//  scene target and the GUI layer targets, with the depth of field blurred
-//  at a quarter of the display's size ("tDofBlur") and blended in by each
-//  pixel's blur radius.
+//  scene target, with the depth of field blurred at a quarter of the
+//  display's size ("tDofBlur") and blended in by each pixel's blur radius,
+//  then lays each GUI layer target that holds something over it ("tLayer").
 //------------------------------------------------------------------------------
 #include <string>
 

@@ -59,10 +59,7 @@ RenderPath::Xml()
         <Pass name="compose" shader="composescene" technique="tScene" drawQuad="true" enabled="false">
             <Texture name="DiffMap3" value="SceneColor"/>
         </Pass>
-        <Pass name="compose_gui" shader="composescene" technique="tSceneGui" drawQuad="true">
-            <Texture name="DiffMap0" value="GuiLayer1"/>
-            <Texture name="DiffMap1" value="GuiLayer2"/>
-            <Texture name="DiffMap2" value="GuiLayer3"/>
+        <Pass name="compose_gui" shader="composescene" technique="tScene" drawQuad="true">
             <Texture name="DiffMap3" value="SceneColor"/>
         </Pass>
         <Pass name="compose_dof" shader="composescene" technique="tDof" drawQuad="true" enabled="false">
@@ -70,13 +67,19 @@ RenderPath::Xml()
             <Texture name="DiffMap4" value="DofBlur"/>
             <Float4 name="DOFDistances" variable="DOFDistances"/>
         </Pass>
-        <Pass name="compose_gui_dof" shader="composescene" technique="tDofGui" drawQuad="true" enabled="false">
-            <Texture name="DiffMap0" value="GuiLayer1"/>
-            <Texture name="DiffMap1" value="GuiLayer2"/>
-            <Texture name="DiffMap2" value="GuiLayer3"/>
+        <Pass name="compose_gui_dof" shader="composescene" technique="tDof" drawQuad="true" enabled="false">
             <Texture name="DiffMap3" value="SceneColor"/>
             <Texture name="DiffMap4" value="DofBlur"/>
             <Float4 name="DOFDistances" variable="DOFDistances"/>
+        </Pass>
+        <Pass name="GuiLayer1" shader="composescene" technique="tLayer" drawQuad="true" enabled="false">
+            <Texture name="DiffMap0" value="GuiLayer1"/>
+        </Pass>
+        <Pass name="GuiLayer2" shader="composescene" technique="tLayer" drawQuad="true" enabled="false">
+            <Texture name="DiffMap0" value="GuiLayer2"/>
+        </Pass>
+        <Pass name="GuiLayer3" shader="composescene" technique="tLayer" drawQuad="true" enabled="false">
+            <Texture name="DiffMap0" value="GuiLayer3"/>
         </Pass>
     </Section>
     <Section name="guiOffscreen" mainRenderTarget="gui">
