@@ -2,31 +2,60 @@
 //  bench/demobattlebench.cc
 //
 //  One battle frame of the game program on the generated demo set, drawn
-//  with OpenGL (EGL surfaceless, software rasteriser) at 320 × 240: the
-//  level "nightlevel" with a tower of each of two teams, the own one
-//  selected, against the same battle frame once the entities the level
-//  brought are removed.
+//  with OpenGL (software rasteriser) and waited for: the level "nightlevel"
+//  with a tower of each of two teams, the own one selected, against the
+//  same battle frame once the entities the level brought are removed. The
+//  counters give the draws and triangles of one frame, and the triangles
+//  of one frame that reach the rasteriser (within the view). Its own options come
+//  before the benchmark's:
+//      --size=WIDTHxHEIGHT  the display (320x240)
+//      --window             draw into an SDL window (needs a display) instead
+//                           of headless (EGL surfaceless)
+//      --shot=FILE          save the last frame of each benchmark as a PNG file
+//  bench/framebaseline.sh compares it with the trivial frame.
 //------------------------------------------------------------------------------
 #include "application/statehandler.h"
 #include "foundation/calllog.h"
 #include "game/entity.h"
+#include "gfx/gl/gldevice.h"
+#include "gfx/gl/glsystem.h"
+#include "gfx2/nd3d9server.h"
+#include "gfx2/ntexture2.h"
+#include "gfx2/nwin32windowhandler.h"
 #include "kernel/ntimeserver.h"
 #include "managers/entitymanager.h"
 #include "net/gameclient.h"
 #include "net/netmessages.h"
 #include "support/demoprogram.h"
 #include "tarnholdapp.h"
+#include "window/sdlbackend.h"
 
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
+/// the display the battle is drawn on
+struct DisplayOptions
+{
+    int width = 320;
+    int height = 240;
+    bool window = false;
+    /// where to save the last frame as a PNG file, none when empty
+    std::string shot;
+};
+
+DisplayOptions Options;
+
 /// the program on a fresh demo set, in battle on its first level with a tower of each of two teams
 class DemoBattle
 {
@@ -35,10 +64,15 @@ public:
     {
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
         std::string error;
-        if (!this->program.Open("demobattle", 320, 240, &error))
+        if (!this->program.Open("demobattle", Options.width, Options.height, &error))
         {
             std::fprintf(stderr, "demobattlebench: %s\n", error.c_str());
             return;
+        }
+        if (Options.window)
+        {
+            nD3D9Server::SetSystem(&this->windowSystem);
+            nWin32WindowHandler::SetBackend(&this->windows);
         }
         this->app = std::make_unique<TarnholdApp>();
         this->opened = this->app->Open();
@@ -141,6 +175,8 @@ private:
     }
 
     DemoProgram program;
+    Gfx::GLSystem windowSystem;
+    Window::SdlBackend windows;
     std::unique_ptr<TarnholdApp> app;
     bool opened = false;
     Game::Entity* tower = nullptr;
@@ -148,6 +184,34 @@ private:
     /// the entities live once the level was loaded, before the towers came
     std::vector<uint32_t> levelEntities;
 };
+
+/// the triangles of one more frame that reach the rasteriser: those the clipper passes on, which leaves out
+/// what lies outside the view; -1 where the driver cannot count them
+double
+VisibleTriangles(DemoBattle& battle)
+{
+    const GLenum ClippingOutputPrimitives = 0x82F7;
+    GLint extensions = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+    bool counts = false;
+    for (GLint i = 0; i < extensions; i++)
+    {
+        counts = counts || (0 == std::strcmp((const char*)glGetStringi(GL_EXTENSIONS, (GLuint)i), "GL_ARB_pipeline_statistics_query"));
+    }
+    if (!counts)
+    {
+        return -1.0;
+    }
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    glBeginQuery(ClippingOutputPrimitives, query);
+    battle.Frame();
+    glEndQuery(ClippingOutputPrimitives);
+    GLuint64 primitives = 0;
+    glGetQueryObjectui64v(query, GL_QUERY_RESULT, &primitives);
+    glDeleteQueries(1, &query);
+    return (double)primitives;
+}
 
 void
 RunBattle(benchmark::State& state, bool withLevel)
@@ -162,10 +226,26 @@ RunBattle(benchmark::State& state, bool withLevel)
     {
         state.counters["removed"] = battle.RemoveLevelEntities();
     }
+    Gfx::GLDevice* device = dynamic_cast<Gfx::GLDevice*>(nD3D9Server::Instance()->GetD3D9Device());
+    if (!device)
+    {
+        state.SkipWithError("the program draws through no OpenGL device");
+        return;
+    }
+    device->ResetDrawCounts();
     nString next;
     for (auto _ : state)
     {
         next = battle.Frame();
+        glFinish();
+    }
+    const double frames = (double)std::max<benchmark::IterationCount>(state.iterations(), 1);
+    state.counters["draws"] = (double)device->GetDrawCounts().draws / frames;
+    state.counters["triangles"] = (double)device->GetDrawCounts().primitives / frames;
+    state.counters["visibleTriangles"] = VisibleTriangles(battle);
+    if (!Options.shot.empty() && !nGfxServer2::Instance()->SaveScreenshot(Options.shot.c_str(), nTexture2::PNG))
+    {
+        state.SkipWithError(("cannot save the frame into " + Options.shot).c_str());
     }
     if (next != "GameState_Battle")
     {
@@ -186,7 +266,37 @@ BM_DemoBattleFrameWithoutLevelEntities(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_DemoBattleFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DemoBattleFrameWithoutLevelEntities)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoBattleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DemoBattleFrameWithoutLevelEntities)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int
+main(int argc, char** argv)
+{
+    int kept = 1;
+    for (int i = 1; i < argc; i++)
+    {
+        if (0 == std::strncmp(argv[i], "--size=", 7))
+        {
+            std::sscanf(argv[i] + 7, "%dx%d", &Options.width, &Options.height);
+        }
+        else if (0 == std::strncmp(argv[i], "--shot=", 7))
+        {
+            Options.shot = argv[i] + 7;
+        }
+        else if (0 == std::strcmp(argv[i], "--window"))
+        {
+            Options.window = true;
+        }
+        else
+        {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    Options.width = std::clamp(Options.width, 16, 8192);
+    Options.height = std::clamp(Options.height, 16, 8192);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -5,6 +5,10 @@
 #include "gfx2/ngfxserver2.h"
 #include "gfx2/ntexture2.h"
 #include "graphics/guioffscreenrenderer.h"
+#include "renderpath/nrenderpath2.h"
+#include "renderpath/nrppass.h"
+#include "renderpath/nrpsection.h"
+#include "scene/nsceneserver.h"
 #include "ui/window.h"
 
 namespace UI
@@ -50,6 +54,7 @@ GuiLayer::Setup(const nString& renderTargetName)
     {
         this->renderer->Open();
     }
+    this->SwitchLayerPass();
 }
 
 Graphics::GuiOffscreenRenderer*
@@ -65,6 +70,7 @@ GuiLayer::AttachWindow(Window* window)
     n_assert2(this->windows.Find(window) == 0, "Window already attached to gui layer!");
     this->windows.Append(window);
     this->dirty = true;
+    this->SwitchLayerPass();
 }
 
 void
@@ -76,6 +82,7 @@ GuiLayer::RemoveWindow(Window* window)
     this->windows[index] = nullptr;
     this->windows.EraseIndex(index);
     this->dirty = true;
+    this->SwitchLayerPass();
 }
 
 void
@@ -104,7 +111,9 @@ GuiLayer::Update()
         }
         i++;
     }
-    if (this->renderer->IsOpen() && (this->dirty || this->renderer->NeedsRefresh() || (this->id == "Back")))
+    // "Back" redraws every frame while it holds windows; an empty layer was cleared by the redraw that emptied it
+    const bool everyFrame = (this->id == "Back") && !this->windows.IsEmpty();
+    if (this->renderer->IsOpen() && (this->dirty || this->renderer->NeedsRefresh() || everyFrame))
     {
         this->Render();
     }
@@ -129,5 +138,26 @@ GuiLayer::Render()
         this->windows[i]->SetRedraw(false);
     }
     this->dirty = false;
+}
+
+void
+GuiLayer::SwitchLayerPass()
+{
+    if (!this->renderer.isvalid() || !this->renderer->IsOpen())
+    {
+        return;
+    }
+    nRenderPath2& renderPath = nSceneServer::Instance()->GetRenderPath();
+    const int sectionIndex = renderPath.FindSectionIndex("default");
+    if (-1 == sectionIndex)
+    {
+        return;
+    }
+    nRpSection& section = renderPath.GetSection(sectionIndex);
+    const int passIndex = section.FindPassIndex(this->renderer->GetName());
+    if (-1 != passIndex)
+    {
+        section.GetPass(passIndex).SetEnabled(!this->windows.IsEmpty());
+    }
 }
 } // namespace UI

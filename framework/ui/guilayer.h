@@ -4,7 +4,11 @@
 //
 //  One drawing layer of the GUI: draws its windows off screen into a render
 //  target of its own, only when one of them changed, except the "Back"
-//  layer, which redraws every frame.
+//  layer, which redraws every frame while it holds windows. A layer that
+//  holds nothing is cleared once, when it empties, and then left alone.
+//  Where the render path lays the layer's target on the screen with a pass
+//  of its own (a pass of the section "default" named after the target),
+//  the layer switches that pass on only while it holds windows.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "foundation/refcounted.h"
@@ -58,6 +62,9 @@ protected:
     virtual ~GuiLayer();
 
 private:
+    /// switch the render path pass named after the target on while the layer holds windows, off otherwise
+    void SwitchLayerPass();
+
     Ptr<Graphics::GuiOffscreenRenderer> renderer;
     nString id;
     int index;

@@ -8,9 +8,12 @@
 //  a distance z the frame spans x from -2z to 2z and y from -z to z. A red
 //  quad 10 units away covers columns 4 to 11 and rows 2 to 9, a green quad
 //  200 units away columns 20 to 27 and rows 6 to 13; the clear colour lies
-//  behind both. The depth of field is focused at 10 with a focus length of
-//  40 and a filter size of 4 pixels: the red quad is in focus, the green quad
-//  and the background are far out.
+//  behind both, where nothing was drawn: the sky. The depth of field is
+//  focused at 10 with a focus length of 40 and a filter size of 4 pixels:
+//  the red quad is in focus, the green quad far out, the sky is not blurred.
+//  Between the scene and the compose pass the blur pass draws the blurred
+//  copy of the scene, as the scene server runs every enabled pass; a GUI
+//  layer reaches the frame through the pass named after its target.
 //------------------------------------------------------------------------------
 #include "gfx2/ncamera2.h"
 #include "gfx2/nmesh2.h"
@@ -26,6 +29,7 @@
 #include "variable/nvariableserver.h"
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -148,8 +152,9 @@ protected:
         gfx->SetShader(nullptr);
     }
 
-    /// the frame one compose pass lays from the scene, the GUI layers cleared transparent; B, G, R, A, top row first
-    std::vector<uint8_t> Frame(const char* composePass)
+    /// the frame one compose pass lays from the scene, the GUI layers cleared transparent except the one a layer pass
+    /// lays over it, which holds half-transparent green; B, G, R, A, top row first
+    std::vector<uint8_t> Frame(const char* composePass, const char* layerPass = nullptr)
     {
         nD3D9Server* gfx = this->gl->Get();
         nRpSection& section = this->renderPath.GetSection(this->renderPath.FindSectionIndex("default"));
@@ -158,7 +163,8 @@ protected:
         for (const char* layer : { "GuiLayer1", "GuiLayer2", "GuiLayer3" })
         {
             gfx->SetRenderTarget(this->renderPath.GetRenderTarget(this->renderPath.FindRenderTargetIndex(layer)).GetTexture());
-            gfx->Clear(nGfxServer2::ColorBuffer, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0);
+            const float green = (layerPass && (0 == std::strcmp(layerPass, layer))) ? 0.5f : 0.0f;
+            gfx->Clear(nGfxServer2::ColorBuffer, 0.0f, green, 0.0f, green, 1.0f, 0);
         }
         gfx->SetRenderTarget(nullptr);
         nCamera2 camera(90.0f, (float)Width / (float)Height, 0.1f, 1000.0f);
@@ -170,9 +176,18 @@ protected:
         this->DrawQuad(0, vector4(1.0f, 0.0f, 0.0f, 1.0f));
         this->DrawQuad(4, vector4(0.0f, 1.0f, 0.0f, 1.0f));
         scene.End();
+        nRpPass& blur = section.GetPass(section.FindPassIndex("dof_blur"));
+        blur.Begin();
+        blur.End();
         nRpPass& compose = section.GetPass(section.FindPassIndex(composePass));
         compose.Begin();
         compose.End();
+        if (layerPass)
+        {
+            nRpPass& layer = section.GetPass(section.FindPassIndex(layerPass));
+            layer.Begin();
+            layer.End();
+        }
         gfx->EndScene();
         std::vector<uint8_t> pixels = this->gl->Read();
         gfx->EndFrame();
@@ -194,7 +209,7 @@ protected:
 };
 } // namespace
 
-TEST_F(DemoRenderPathPixelTest, TheDepthOfFieldSmearsTheFarEdgeAndKeepsTheFocusedEdgeCrisp)
+TEST_F(DemoRenderPathPixelTest, TheDepthOfFieldBlursTheFarQuadAndKeepsTheFocusedEdgeAndTheSkyCrisp)
 {
     nVariableServer::Instance()->SetVectorVariable(nVariableServer::Instance()->GetVariableHandleByName("DOFDistances"),
                                                    vector4(10.0f, 40.0f, 4.0f, 0.0f));
@@ -229,10 +244,25 @@ TEST_F(DemoRenderPathPixelTest, TheDepthOfFieldSmearsTheFarEdgeAndKeepsTheFocuse
             EXPECT_EQ(At(pixels, 24, 6), green);
             continue;
         }
-        // across the far quad's edge both neighbours mix its green with the background
-        EXPECT_GT(outside[1], background[1]) << "green spreads out of the far quad";
+        // the far quad's edge takes in the background, the sky around it stays as drawn
         EXPECT_LT(inside[1], 255) << "the background spreads into the far quad";
         EXPECT_GT(inside[0] + inside[2], 0) << "the background spreads into the far quad";
-        EXPECT_GT(At(pixels, 24, 5)[1], background[1]) << "above the far quad";
+        EXPECT_GT(At(pixels, 24, 10)[1], 128) << "the far quad stays green inside";
+        EXPECT_EQ(outside, background) << "the sky is not blurred";
+        EXPECT_EQ(At(pixels, 24, 5), background) << "the sky is not blurred";
+    }
+}
+
+TEST_F(DemoRenderPathPixelTest, ALayerPassLaysItsLayerOverTheFrame)
+{
+    for (const char* layer : { "GuiLayer1", "GuiLayer2", "GuiLayer3" })
+    {
+        SCOPED_TRACE(layer);
+        const Pixel background = At(this->Frame("compose_gui"), 0, 0);
+        const Pixel covered = At(this->Frame("compose_gui", layer), 0, 0);
+        // premultiplied half green over the background
+        EXPECT_NEAR(covered[0], background[0] / 2, 2);
+        EXPECT_NEAR(covered[1], 128 + background[1] / 2, 2);
+        EXPECT_NEAR(covered[2], background[2] / 2, 2);
     }
 }

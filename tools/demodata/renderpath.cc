@@ -39,6 +39,7 @@ RenderPath::Xml()
     <RenderTarget name="GuiLayer1" format="A8R8G8B8" relSize="1"/>
     <RenderTarget name="GuiLayer2" format="A8R8G8B8" relSize="1"/>
     <RenderTarget name="GuiLayer3" format="A8R8G8B8" relSize="1"/>
+    <RenderTarget name="DofBlur" format="A8R8G8B8" relSize="0.25"/>
     <Float4 name="DOFDistances" value="0 0 0 0"/>
     <Section name="default">
         <Pass name="scene" renderTarget="SceneColor" clearColor="0.1 0.12 0.2 1" clearDepth="1" clearStencil="0">
@@ -57,29 +58,38 @@ RenderPath::Xml()
                 <Sequence shader="particle"/>
             </Phase>
         </Pass>
+        <Pass name="dof_blur" renderTarget="DofBlur" clearColor="0 0 0 0" shader="composescene" technique="tDofBlur" drawQuad="true">
+            <Texture name="DiffMap3" value="SceneColor"/>
+            <Float4 name="DOFDistances" variable="DOFDistances"/>
+        </Pass>
         <Pass name="compose" shader="composescene" technique="tScene" drawQuad="true" enabled="false">
             <Texture name="DiffMap3" value="SceneColor"/>
         </Pass>
-        <Pass name="compose_gui" shader="composescene" technique="tSceneGui" drawQuad="true">
-            <Texture name="DiffMap0" value="GuiLayer1"/>
-            <Texture name="DiffMap1" value="GuiLayer2"/>
-            <Texture name="DiffMap2" value="GuiLayer3"/>
+        <Pass name="compose_gui" shader="composescene" technique="tScene" drawQuad="true">
             <Texture name="DiffMap3" value="SceneColor"/>
         </Pass>
         <Pass name="compose_dof" shader="composescene" technique="tDof" drawQuad="true" enabled="false">
             <Texture name="DiffMap3" value="SceneColor"/>
+            <Texture name="DiffMap4" value="DofBlur"/>
             <Float4 name="DOFDistances" variable="DOFDistances"/>
         </Pass>
-        <Pass name="compose_gui_dof" shader="composescene" technique="tDofGui" drawQuad="true" enabled="false">
-            <Texture name="DiffMap0" value="GuiLayer1"/>
-            <Texture name="DiffMap1" value="GuiLayer2"/>
-            <Texture name="DiffMap2" value="GuiLayer3"/>
+        <Pass name="compose_gui_dof" shader="composescene" technique="tDof" drawQuad="true" enabled="false">
             <Texture name="DiffMap3" value="SceneColor"/>
+            <Texture name="DiffMap4" value="DofBlur"/>
             <Float4 name="DOFDistances" variable="DOFDistances"/>
+        </Pass>
+        <Pass name="GuiLayer1" shader="composescene" technique="tLayer" drawQuad="true" enabled="false">
+            <Texture name="DiffMap0" value="GuiLayer1"/>
+        </Pass>
+        <Pass name="GuiLayer2" shader="composescene" technique="tLayer" drawQuad="true" enabled="false">
+            <Texture name="DiffMap0" value="GuiLayer2"/>
+        </Pass>
+        <Pass name="GuiLayer3" shader="composescene" technique="tLayer" drawQuad="true" enabled="false">
+            <Texture name="DiffMap0" value="GuiLayer3"/>
         </Pass>
     </Section>
     <Section name="guiOffscreen" mainRenderTarget="gui">
-        <Pass name="gui3d" renderTarget="gui" clearColor="0 0 0 0" clearDepth="1">
+        <Pass name="gui3d" renderTarget="gui" clearColor="0 0 0 0">
             <Phase name="gui" shader="flat" sort="None" lightMode="Off">
                 <Sequence shader="gui"/>
                 <Sequence shader="guitext"/>

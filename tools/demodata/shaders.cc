@@ -2,6 +2,7 @@
 //  demodata/shaders.cc
 //------------------------------------------------------------------------------
 #include "shaders.h"
+#include "composeeffect.h"
 
 #include <cstring>
 
@@ -499,6 +500,7 @@ Shaders::Own()
         { "static", unlit },          { "static_dir", directional }, { "static_dirshadow", directional },
         { "static_point", point },          { "static_pointshadow", point }, { "shared", Shared },
         { "shadow", ShadowVolume },
+        { "composescene", ComposeEffect::Text() },
     };
     for (const auto& [name, text] : { std::pair<const char*, const char*>{ "particle", Particle },
                                       std::pair<const char*, const char*>{ "shadowdarken", ShadowDarken },

@@ -279,6 +279,28 @@ GLDevice::OnResourceDestroyed(Resource* resource)
 }
 
 //------------------------------------------------------------------------------
+const GLDevice::DrawCounts&
+GLDevice::GetDrawCounts() const
+{
+    return this->drawCounts;
+}
+
+//------------------------------------------------------------------------------
+void
+GLDevice::ResetDrawCounts()
+{
+    this->drawCounts = DrawCounts();
+}
+
+//------------------------------------------------------------------------------
+void
+GLDevice::CountDraw(uint32_t primitiveCount)
+{
+    this->drawCounts.draws++;
+    this->drawCounts.primitives += primitiveCount;
+}
+
+//------------------------------------------------------------------------------
 Result
 GLDevice::TestCooperativeLevel()
 {
@@ -882,6 +904,7 @@ GLDevice::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t primi
         this->ApplyVertexLayout(this->stream->GetName(), this->streamOffset, this->streamStride);
     }
     glDrawArrays(PrimitiveMode(type), (GLint)startVertex, (GLsizei)VertexCount(type, primitiveCount));
+    this->CountDraw(primitiveCount);
     return Ok;
 }
 
@@ -907,6 +930,7 @@ GLDevice::DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertex, uint32_t 
     uintptr_t offset = (uintptr_t)startIndex * (wide ? 4 : 2);
     GLuint last = numVertices > 0 ? minIndex + numVertices - 1 : minIndex;
     glDrawRangeElementsBaseVertex(PrimitiveMode(type), minIndex, last, (GLsizei)VertexCount(type, primitiveCount), wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, (const void*)offset, baseVertex);
+    this->CountDraw(primitiveCount);
     return Ok;
 }
 
@@ -923,6 +947,7 @@ GLDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, const voi
     this->ApplyVertexLayout(this->ring->GetName(), offset, stride);
     this->layoutDirty = true;
     glDrawArrays(PrimitiveMode(type), 0, (GLsizei)count);
+    this->CountDraw(primitiveCount);
     return Ok;
 }
 
@@ -955,6 +980,7 @@ GLDevice::DrawIndexedPrimitiveUP(PrimitiveType type, uint32_t minIndex, uint32_t
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, this->boundElementBuffer);
     }
     glDrawRangeElements(PrimitiveMode(type), minIndex, minIndex + (numVertices ? numVertices - 1 : 0), (GLsizei)count, indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, (const void*)(uintptr_t)indexOffset);
+    this->CountDraw(primitiveCount);
     return Ok;
 }
 

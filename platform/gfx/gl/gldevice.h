@@ -30,8 +30,19 @@ public:
     GLDevice(GLContext* context, const Caps& caps, const DisplayMode& mode, uint32_t behaviourFlags, const PresentParameters& params);
     ~GLDevice() override;
 
+    /// draws and primitives issued since the counts were last reset
+    struct DrawCounts
+    {
+        uint64_t draws = 0;
+        uint64_t primitives = 0;
+    };
+
     /// make the device's context current again after another one was
     void MakeCurrent();
+    /// the draws and primitives issued since the last ResetDrawCounts (or the device's creation)
+    const DrawCounts& GetDrawCounts() const;
+    /// start counting draws from zero
+    void ResetDrawCounts();
 
     Result TestCooperativeLevel() override;
     Result Reset(const PresentParameters& params) override;
@@ -116,6 +127,8 @@ private:
     Result PrepareDraw();
     /// bind a read and a draw framebuffer for a copy; false when either does not attach
     bool BindCopyFramebuffers(GLSurface* source, GLSurface* destination);
+    /// count a draw of a number of primitives
+    void CountDraw(uint32_t primitiveCount);
 
     GLContext* context;
     bool inScene;
@@ -153,5 +166,6 @@ private:
     uint32_t boundElementBuffer;
     uint32_t vertexArray;
     GLRingBuffer* ring;
+    DrawCounts drawCounts;
 };
 } // namespace Gfx

@@ -1,9 +1,14 @@
 //------------------------------------------------------------------------------
 //  tests/framework/ui/windowtest.cc
 //------------------------------------------------------------------------------
+#include "gfx/recording/calllog.h"
 #include "gfx/recording/recordingdevice.h"
 #include "gfx2/ngfxserver2.h"
 #include "guifixture.h"
+#include "renderpath/nrenderpath2.h"
+#include "renderpath/nrppass.h"
+#include "renderpath/nrpsection.h"
+#include "scene/nsceneserver.h"
 #include "ui/canvas.h"
 #include "ui/guilayer.h"
 
@@ -211,6 +216,58 @@ TEST_F(WindowTest, StaticFrameRedrawsOnlyTheBackLayer)
     back->Close();
     menu->Close();
     front->Close();
+}
+
+TEST_F(WindowTest, AnEmptiedLayerIsClearedOnceAndThenLeftAlone)
+{
+    this->Save(this->NewResource("back"));
+    Ptr<UI::Window> back = UI::Window::Create();
+    back->SetResource("gui/back");
+    back->SetGuiLayer("Back");
+    back->Open();
+    Ptr<UI::Window> menu = this->OpenWindow("menu");
+    Gfx::CallLog& log = static_cast<Gfx::RecordingDevice*>(this->engine->Gfx()->GetD3D9Device())->GetLog();
+    this->FrameAt(0.0);
+    log.Clear();
+    this->FrameAt(0.1);
+    EXPECT_EQ(log.Count("Clear(*"), 1) << "the back layer redraws every frame while it holds a window";
+    back->Close();
+    log.Clear();
+    this->FrameAt(0.2);
+    EXPECT_EQ(log.Count("Clear(*"), 1) << "the emptied back layer is cleared once";
+    for (double t : { 0.3, 0.4 })
+    {
+        log.Clear();
+        this->FrameAt(t);
+        EXPECT_EQ(log.Count("Clear(*"), 0) << "nothing clears or draws an empty layer, t " << t;
+        EXPECT_EQ(log.Count("Draw*"), 0) << "t " << t;
+    }
+    menu->Close();
+}
+
+TEST_F(WindowTest, ALayerSwitchesThePassNamedAfterItsTargetOnWhileItHoldsWindows)
+{
+    nRenderPath2& renderPath = nSceneServer::Instance()->GetRenderPath();
+    nRpSection& section = renderPath.GetSection(renderPath.FindSectionIndex("default"));
+    for (const char* name : { "GuiLayer2", "GuiLayer3" })
+    {
+        nRpPass pass;
+        pass.SetName(name);
+        pass.SetEnabled(false);
+        section.AddPass(pass);
+    }
+    nRpPass& defaultPass = section.GetPass(section.FindPassIndex("GuiLayer2"));
+    nRpPass& frontPass = section.GetPass(section.FindPassIndex("GuiLayer3"));
+    Ptr<UI::Window> menu = this->OpenWindow("menu");
+    EXPECT_TRUE(defaultPass.GetEnabled());
+    Ptr<UI::Window> other = this->OpenWindow("other");
+    menu->Close();
+    EXPECT_TRUE(defaultPass.GetEnabled()) << "one window left";
+    other->SetGuiLayer("Front");
+    EXPECT_FALSE(defaultPass.GetEnabled()) << "the layer holds nothing";
+    EXPECT_TRUE(frontPass.GetEnabled());
+    other->Close();
+    EXPECT_FALSE(frontPass.GetEnabled());
 }
 
 TEST_F(WindowTest, WindowClosingDuringUpdateLetsTheNextOneUpdate)

@@ -5,6 +5,7 @@
 //------------------------------------------------------------------------------
 #include "platform/gfx/glfixture.h"
 #include "gfx/buffer.h"
+#include "gfx/gl/gldevice.h"
 #include "gfx/program.h"
 #include "gfx/query.h"
 #include "gfx/surface.h"
@@ -82,6 +83,27 @@ TEST_F(GLDeviceTest, DrawsFromBuffersOfEveryPoolAndFromMainMemory)
     vb->Release();
     ib->Release();
     dynamic->Release();
+    this->Release(target);
+}
+
+TEST_F(GLDeviceTest, CountsTheDrawsItIssuedUntilReset)
+{
+    Target target = this->MakeTarget(8, 8, Gfx::FmtA8R8G8B8);
+    Gfx::Program* program = this->MakeProgram(ColorVertexShader, ColorPixelShader);
+    this->SetColor(program, 1, 0, 0, 1);
+    Gfx::GLDevice* gl = static_cast<Gfx::GLDevice*>(this->device);
+    gl->ResetDrawCounts();
+    const uint32_t wide[6] = {0, 1, 2, 0, 2, 3};
+    std::vector<float> quad = Corners(-1, -1, 1, 1, 0);
+    ASSERT_EQ(this->device->DrawIndexedPrimitiveUP(Gfx::TriangleList, 0, 4, 2, wide, Gfx::FmtIndex32, quad.data(), 12), Gfx::Ok);
+    const float strip[15] = {-1, 1, 0, 0, 1, 0, -1, -1, 0, 0, -1, 0, 1, 1, 0};
+    ASSERT_EQ(this->device->DrawPrimitiveUP(Gfx::TriangleStrip, 3, strip, 12), Gfx::Ok);
+    EXPECT_EQ(this->device->DrawPrimitiveUP(Gfx::TriangleStrip, 3, nullptr, 12), Gfx::InvalidCall) << "refused, not counted";
+    EXPECT_EQ(gl->GetDrawCounts().draws, 2u);
+    EXPECT_EQ(gl->GetDrawCounts().primitives, 5u);
+    gl->ResetDrawCounts();
+    EXPECT_EQ(gl->GetDrawCounts().draws, 0u);
+    EXPECT_EQ(gl->GetDrawCounts().primitives, 0u);
     this->Release(target);
 }
 
