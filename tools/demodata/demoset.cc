@@ -5,12 +5,15 @@
 #include "databases.h"
 #include "effects.h"
 #include "gametables.h"
+#include "models.h"
 #include "guiwriter/guiresourcewriter.h"
 #include "kernel/nkernelserver.h"
 #include "demodata/media/demomedia.h"
 #include "renderpath.h"
 #include "scenes.h"
 #include "textures.h"
+#include "vegetation.h"
+#include "vegetationshaders.h"
 
 #include <cstdio>
 
@@ -30,13 +33,15 @@ DemoSet::Write(const std::filesystem::path& folder, const std::filesystem::path&
     nKernelServer* kernel = new nKernelServer;
     bool written = Databases::Write(WorldTables(variant), exportFolder) && GameTables::Write(folder / "data") &&
                    RenderPath::Write(exportFolder / "shaders", shaderSource) &&
-                   Textures::Write(exportFolder / "textures");
+                   Textures::Write(exportFolder / "textures") &&
+                   Models::WriteTextures(exportFolder / "textures");
     if (written)
     {
         Tools::GuiResourceWriter gui(kernel);
         written = gui.WriteFixtureSet((exportFolder / "gfxlib").string());
     }
     written = written && Scenes(kernel).Write(exportFolder) && Effects(kernel).Write(exportFolder) &&
+              Vegetation(kernel).Write(exportFolder) && VegetationShaders::Write(exportFolder / "shaders") &&
               Tools::DemoMedia::Write(exportFolder.string(), HowToPages);
     delete kernel;
     return written;

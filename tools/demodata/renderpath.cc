@@ -4,6 +4,7 @@
 #include "renderpath.h"
 #include "shaders.h"
 #include "textfile.h"
+#include "vegetationshaders.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +26,9 @@ RenderPath::Xml()
     <Shaders>
         <Shader name="obsolete" file="shaders:shape.fx"/>
         <Shader name="static" file="shaders:static.fx"/>
+        <Shader name="treebillboard" file="shaders:treebillboard.fx"/>
+        <Shader name="grass" file="shaders:grass.fx"/>
+        <Shader name="grassground" file="shaders:grassground.fx"/>
         <Shader name="shape" file="shaders:shape.fx"/>
         <Shader name="flat" file="shaders:flat.fx"/>
         <Shader name="particle" file="shaders:particle.fx"/>
@@ -42,6 +46,8 @@ RenderPath::Xml()
         <Pass name="scene" renderTarget="SceneColor" clearColor="0.1 0.12 0.2 1" clearDepth="1" clearStencil="0">
             <Phase name="opaque" shader="shape" sort="FrontToBack" lightMode="Shader">
                 <Sequence shader="static"/>
+                <Sequence shader="treebillboard"/>
+                <Sequence shader="grass"/>
             </Phase>
         </Pass>
         <Pass name="shadow" drawShadows="Simple" enabled="false"/>
@@ -72,7 +78,7 @@ RenderPath::Xml()
             <Float4 name="DOFDistances" variable="DOFDistances"/>
         </Pass>
     </Section>
-    <Section name="guiOffscreen" mainRenderTarget="gui">
+)" + VegetationShaders::GrassSections() + R"(    <Section name="guiOffscreen" mainRenderTarget="gui">
         <Pass name="gui3d" renderTarget="gui" clearColor="0 0 0 0" clearDepth="1">
             <Phase name="gui" shader="flat" sort="None" lightMode="Off">
                 <Sequence shader="gui"/>
