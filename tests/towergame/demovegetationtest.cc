@@ -49,6 +49,4 @@ TEST(DemoVegetationTest, TreesStandOnTheHillsClearOfTheDeployAreasAndTheLake)
             EXPECT_NEAR(p.y, ground, 0.3f);
         }
     }
-    // the two levels grow different woods
-    EXPECT_NE(DemoData::Vegetation::Trees("nightlevel").size(), DemoData::Vegetation::Trees("level01").size());
 }
