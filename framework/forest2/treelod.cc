@@ -86,6 +86,8 @@ TreeLOD::Discard()
         nShapeNode* node = this->billboardNode.get();
         node->SetMeshObject(0);
         this->billboardNode.invalidate();
+        // the billboard renderer's context may still hold the clone; out of the pool it is taken for no resource
+        node->Remove();
         node->Release();
     }
     this->isValid = false;

@@ -4,6 +4,7 @@
 #include "renderpath.h"
 #include "shaders.h"
 #include "textfile.h"
+#include "vegetationshaders.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +27,9 @@ RenderPath::Xml()
         <Shader name="obsolete" file="shaders:shape.fx"/>
         <Shader name="static" file="shaders:static.fx"/>
         <Shader name="skinned" file="shaders:skinned.fx"/>
+        <Shader name="treebillboard" file="shaders:treebillboard.fx"/>
+        <Shader name="grass" file="shaders:grass.fx"/>
+        <Shader name="grassground" file="shaders:grassground.fx"/>
         <Shader name="shape" file="shaders:shape.fx"/>
         <Shader name="flat" file="shaders:flat.fx"/>
         <Shader name="particle" file="shaders:particle.fx"/>
@@ -49,6 +53,8 @@ RenderPath::Xml()
             <Phase name="opaque" shader="shape" sort="FrontToBack" lightMode="Shader">
                 <Sequence shader="static"/>
                 <Sequence shader="skinned"/>
+                <Sequence shader="treebillboard"/>
+                <Sequence shader="grass"/>
             </Phase>
         </Pass>
         <Pass name="shadow" drawShadows="Simple"/>
@@ -88,7 +94,7 @@ RenderPath::Xml()
             <Texture name="DiffMap0" value="GuiLayer3"/>
         </Pass>
     </Section>
-    <Section name="guiOffscreen" mainRenderTarget="gui">
+)" + VegetationShaders::GrassSections() + R"(    <Section name="guiOffscreen" mainRenderTarget="gui">
         <Pass name="gui3d" renderTarget="gui" clearColor="0 0 0 0">
             <Phase name="gui" shader="flat" sort="None" lightMode="Off">
                 <Sequence shader="gui"/>

@@ -3,11 +3,13 @@
 //------------------------------------------------------------------------------
 #include "scenes.h"
 #include "kernel/nkernelserver.h"
+#include "models.h"
 #include "scene/nshapenode.h"
 #include "scene/ntransformnode.h"
 #include "shadow2/nshadownode.h"
 #include "terrain.h"
 #include "textfile.h"
+#include "vegetation.h"
 #include "tools/nmeshbuilder.h"
 #include "worldtables.h"
 
@@ -210,7 +212,9 @@ Scenes::WriteMesh(const std::filesystem::path& exportFolder, const Resource& res
     {
         Terrain::Build(resource.terrain, builder);
     }
-    for (const Box& box : resource.boxes)
+    // a model with a shape of its own draws that instead of its boxes
+    const std::vector<Box> noBoxes;
+    for (const Box& box : Models::Build(resource.name, builder) ? noBoxes : resource.boxes)
     {
         for (const Face& face : Faces)
         {
@@ -306,6 +310,10 @@ Scenes::WriteScene(const std::filesystem::path& exportFolder, const Resource& re
         model->SetMesh(MeshName(resource).c_str());
         model->SetTexture(nShaderState::DiffMap0, ("textures:demo/" + resource.colour + ".dds").c_str());
         model->SetLocalBox(bounds);
+        if (!resource.terrain.empty())
+        {
+            Vegetation::AddGrassLayer(this->kernel, model, MeshName(resource), bounds);
+        }
         if (CastsShadow(resource))
         {
             this->kernel->PushCwd(root);

@@ -2,6 +2,7 @@
 //  demodata/worldtables.cc
 //------------------------------------------------------------------------------
 #include "worldtables.h"
+#include "vegetation.h"
 
 #include <cmath>
 #include <cstdio>
@@ -226,6 +227,8 @@ WorldTables::WorldTables(Variant variant) :
         this->AddMatchLevel(level);
     }
     this->AddLocale();
+    this->AddCategoryRow("Tree", "", "_Instance_Tree");
+    this->gameTables.push_back(Vegetation::TreeTable(this->nextGuid));
 }
 
 TableData&

@@ -154,6 +154,21 @@ TEST_F(TreeBillboardRendererTest, AFrameWithoutBillboardsAttachesNothing)
     EXPECT_EQ(this->renderer->GetNumDrawn(), 0);
 }
 
+TEST_F(TreeBillboardRendererTest, ClosingTheLevelLeavesNoBillboardCloneInTheResourcePool)
+{
+    // the resource manager takes every scene node below a category of the pool for a resource of a level; the
+    // renderer's context still holds the clone it drew last
+    this->BillboardTree("four", 4);
+    this->Place("trees/four", vector3(300.0f, 0.0f, 0.0f));
+    this->RenderInstances(this->All(), vector3(0.0f, 0.0f, 0.0f));
+    ASSERT_EQ(this->renderer->GetNumDrawn(), 1);
+    this->placed.clear();
+    this->treeServer->CloseLevel();
+    nRoot* treeLods = this->kernel->Lookup("/res/gfx/treelods");
+    ASSERT_NE(treeLods, nullptr);
+    EXPECT_EQ(treeLods->GetHead(), nullptr);
+}
+
 TEST_F(TreeBillboardRendererTest, TheLightLinkIsForgottenAtTheStartOfAFrame)
 {
     this->BillboardTree("four", 4);

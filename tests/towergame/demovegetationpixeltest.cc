@@ -1,0 +1,210 @@
+//------------------------------------------------------------------------------
+//  tests/towergame/demovegetationpixeltest.cc
+//
+//  The generated demo set's trees drawn on the OpenGL device (EGL
+//  surfaceless, Mesa) at 32 × 32 through the set's own render path, lit by
+//  the day level's sun. One pine is seen from two distances, each camera's
+//  field of view narrowed so that the tree covers the same pixels: nearer
+//  than the billboard distance it draws its mesh, beyond it the billboard
+//  renderer draws it. The expectations compare pixels with the same view
+//  before the tree was placed and need no exact colours of the set.
+//------------------------------------------------------------------------------
+#include "../framework/graphics/graphicsfixture.h"
+#include "forest2/treebillboardrenderer.h"
+#include "graphics/cameraentity.h"
+#include "graphics/lightentity.h"
+#include "io/assignregistry.h"
+#include "kernel/nfileserver2.h"
+#include "support/demoprogram.h"
+#include "support/glgfx.h"
+#include "support/headlessglsystem.h"
+#include "support/tempfolder.h"
+#include "vegetation.h"
+#include "worldtables.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+const int Size = 32;
+
+/// the B, G, R bytes of a pixel
+struct Texel
+{
+    int b, g, r;
+};
+
+Texel
+TexelAt(const std::vector<uint8_t>& pixels, std::pair<int, int> at)
+{
+    const size_t i = (size_t)(at.second * Size + at.first) * 4;
+    return { pixels[i], pixels[i + 1], pixels[i + 2] };
+}
+
+/// the largest difference of two texels' channels
+int
+Difference(const Texel& a, const Texel& b)
+{
+    return std::max({ std::abs(a.b - b.b), std::abs(a.g - b.g), std::abs(a.r - b.r) });
+}
+
+class DemoVegetationPixelTest : public GraphicsTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Folder = new TempFolder;
+        ASSERT_TRUE(Folder->Enter("demovegetation"));
+        Set = Folder->Path() / "game";
+        std::string output;
+        ASSERT_EQ(DemoProgram::Generate(Set, "", &output), 0) << output;
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete Folder;
+        Folder = nullptr;
+    }
+
+    void SetUp() override
+    {
+        this->deviceSystem = &this->glSystem;
+        this->displayWidth = Size;
+        this->displayHeight = Size;
+        // the set's render path with its shader folder named absolutely
+        std::ifstream in(Set / "export/shaders/dx9hdr_renderpath.xml");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string xml = text.str();
+        const std::string shaderPath = "home:export/shaders";
+        ASSERT_NE(xml.find(shaderPath), std::string::npos);
+        xml.replace(xml.find(shaderPath), shaderPath.size(), "file:///" + (Set / "export/shaders").string());
+        const std::filesystem::path file = Folder->Path() / "renderpath.xml";
+        std::ofstream(file) << xml;
+        this->renderPath = "file:///" + file.string();
+        GraphicsTest::SetUp();
+        ASSERT_NE(this->engine->Gfx()->GetD3D9Device(), nullptr) << this->glSystem.GetLastError();
+        for (const char* assign : { "gfxlib", "meshes", "textures" })
+        {
+            const std::string path = (Set / "export" / assign).string();
+            nFileServer2::Instance()->SetAssign(assign, (path + "/").c_str());
+            IO::AssignRegistry::Instance()->SetAssign(IO::Assign(assign, ("file:///" + path).c_str()));
+        }
+        this->NewLevel(2, this->levelBox);
+        this->LightLikeTheDay();
+    }
+
+    void TearDown() override
+    {
+        this->lights.clear();
+        GraphicsTest::TearDown();
+    }
+
+    /// the day level's sun, placed as the game places it
+    void LightLikeTheDay()
+    {
+        for (const DemoData::WorldTables::Light& data : DemoData::WorldTables::Lights())
+        {
+            if ((data.level != "level01") || (data.type != nLight::Directional))
+            {
+                continue;
+            }
+            const float degrees = 3.14159265f / 180.0f;
+            matrix44 m;
+            m.RotateX(-data.pitch * degrees);
+            m.RotateY(data.yaw * degrees);
+            m.SetPosition(data.position);
+            nLight light;
+            light.SetType(data.type);
+            light.SetDiffuse(data.colour);
+            light.SetRange(data.range);
+            light.SetAmbient(data.ambient);
+            Ptr<Graphics::LightEntity> entity = Graphics::LightEntity::Create();
+            entity->SetLight(light);
+            entity->SetTransform(m);
+            this->level->AttachEntity(entity);
+            this->lights.push_back(entity);
+        }
+    }
+
+    /// look at a point along -z from a distance, the field of view showing `span` metres across there
+    void Look(const vector3& at, float distance, float span)
+    {
+        matrix44 m;
+        m.SetPosition(at + vector3(0.0f, 0.0f, -distance));
+        m.LookAt(at, vector3(0.0f, 1.0f, 0.0f));
+        const float fov = 2.0f * std::atan(0.5f * span / distance) * 180.0f / 3.14159265f;
+        this->level->GetCamera()->SetCamera(nCamera2(fov, 1.0f, 0.5f, 500.0f));
+        this->level->GetCamera()->SetTransform(m);
+    }
+
+    /// the pixel (column, row) onto which the camera projects a world point
+    std::pair<int, int> Projected(const vector3& p)
+    {
+        Graphics::CameraEntity* camera = this->level->GetCamera();
+        const vector4 clip = camera->GetViewProjection().TransformVector4(vector4(p, 1.0f));
+        return { (int)std::floor((clip.x / clip.w + 1.0f) * 0.5f * Size),
+                 (int)std::floor((1.0f - clip.y / clip.w) * 0.5f * Size) };
+    }
+
+    /// render a frame and read it back
+    std::vector<uint8_t> Frame()
+    {
+        EXPECT_TRUE(this->server->BeginRender());
+        this->server->Render();
+        this->server->EndRender();
+        return ReadBackBuffer(this->engine->Gfx());
+    }
+
+    /// a frame of the view before and after a tree of a resource was placed at a point, in a tree level of its
+    /// own, so that the tree picks its level of detail at once; the billboards drawn into the second
+    std::pair<std::vector<uint8_t>, std::vector<uint8_t>> Frames(const char* resource, const vector3& root,
+                                                                 int* billboards)
+    {
+        this->treeServer->OpenLevel(this->levelBox);
+        std::pair<std::vector<uint8_t>, std::vector<uint8_t>> frames;
+        frames.first = this->Frame();
+        this->treeServer->CreateTreeInstance(resource, "tree", At(root), "");
+        frames.second = this->Frame();
+        *billboards = Forest2::TreeBillboardRenderer::Instance()->GetNumDrawn();
+        this->treeServer->CloseLevel();
+        return frames;
+    }
+
+    static TempFolder* Folder;
+    static std::filesystem::path Set;
+    const bbox3 levelBox = Box(vector3(-250.0f, -30.0f, -250.0f), vector3(250.0f, 50.0f, 250.0f));
+    HeadlessGLSystem glSystem;
+    std::vector<Ptr<Graphics::LightEntity>> lights;
+};
+
+TempFolder* DemoVegetationPixelTest::Folder = nullptr;
+std::filesystem::path DemoVegetationPixelTest::Set;
+} // namespace
+
+TEST_F(DemoVegetationPixelTest, ATreeDrawsItsMeshNearAndItsBillboardBeyondTheBillboardDistance)
+{
+    const vector3 root(0.0f, 0.0f, 0.0f);
+    // the pine's crown at mid height, and a point beside it where only its lowest branches reach
+    const vector3 crown(0.0f, 4.5f, 0.0f);
+    const vector3 beside(3.6f, 4.5f, 0.0f);
+    const float near = 0.3f * DemoData::Vegetation::BillboardDistance;
+    const float far = 2.0f * DemoData::Vegetation::BillboardDistance;
+    for (const float distance : { near, far })
+    {
+        SCOPED_TRACE(distance);
+        this->Look(vector3(0.0f, 4.5f, 0.0f), distance, 12.0f);
+        int billboards = -1;
+        const auto [without, with] = this->Frames("trees/pine", root, &billboards);
+        ASSERT_EQ(with.size(), (size_t)(Size * Size * 4));
+        EXPECT_EQ(billboards, (distance == far) ? 1 : 0);
+        // the crown covers its pixel in leaf green; beside it the view stays as it was
+        const Texel leaves = TexelAt(with, this->Projected(crown));
+        EXPECT_GT(Difference(leaves, TexelAt(without, this->Projected(crown))), 20);
+        EXPECT_GT(leaves.g, leaves.b);
+        EXPECT_GT(leaves.g, leaves.r);
+        EXPECT_LE(Difference(TexelAt(with, this->Projected(beside)), TexelAt(without, this->Projected(beside))), 2);
+    }
+}
