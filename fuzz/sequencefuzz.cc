@@ -12,8 +12,7 @@
 //  Then the editor sequence is shown at a few frames. The world is the
 //  sequencer tests' track bar world (graphics, physics and audio servers,
 //  the editor dummies, the cutscene camera, the scene resource "test/obj").
-//  A document may end the program only with the fatal errors listed in
-//  sequence.deaths; every other abort is a defect.
+//  No document a tool sends may end the program: every abort is a defect.
 //------------------------------------------------------------------------------
 #include "foundation/net/nettestutil.h"
 #include "remote/remoteserver.h"
