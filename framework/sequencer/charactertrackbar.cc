@@ -27,8 +27,7 @@ CharacterTrackBar::ParseAttributes(nStream& stream)
     {
         return false;
     }
-    this->SetupCharacterEntity();
-    return true;
+    return this->SetupCharacterEntity();
 }
 
 bool
@@ -97,12 +96,17 @@ CharacterTrackBar::ParseCharacterObject(const nString& value)
     this->animation = parts[2];
 }
 
-void
+bool
 CharacterTrackBar::SetupCharacterEntity()
 {
     if (!this->animation.IsEmpty() && !this->characterResource.IsEmpty() && (this->animation != "empty") &&
         (this->characterResource != "empty"))
     {
+        // the name may come from a remote tool: it must not leave the data folders or name nothing
+        if (!IsGraphicsResource(this->characterResource))
+        {
+            return false;
+        }
         Ptr<Graphics::CharEntity> output = Graphics::CharEntity::Create();
         n_assert(output.isvalid());
         output->SetResourceName(this->characterResource);
@@ -110,5 +114,6 @@ CharacterTrackBar::SetupCharacterEntity()
         this->SetCharacterEntity(output.get());
     }
     this->directClipName = true;
+    return true;
 }
 } // namespace Sequencer

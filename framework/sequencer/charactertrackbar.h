@@ -20,8 +20,9 @@ public:
 
     /// read the character's attributes, then make the character entity
     bool ParseAttributes(nStream& stream) override;
-    /// make the character entity when a character and a clip are named
-    void SetupCharacterEntity();
+    /// make the character entity when a character and a clip are named; false when the character's resource
+    /// leaves the data folders or does not exist
+    bool SetupCharacterEntity();
 
     /// "characters/" + the character's name
     const nString& GetCharacterResource() const;

@@ -79,7 +79,8 @@ GraphicsObjectTrackBar::ParseAttributes(nStream& stream)
         }
         return true;
     });
-    if (!ok)
+    // the name may come from a remote tool: it must not leave the data folders or name nothing
+    if (!ok || (this->graphicsName.IsValid() && !IsGraphicsResource(this->graphicsName)))
     {
         return false;
     }

@@ -4,6 +4,7 @@
 #include "sequencer/trackbar.h"
 #include "graphics/entity.h"
 #include "graphics/level.h"
+#include "graphics/resource.h"
 #include "graphics/server.h"
 #include "managers/sequencermanager.h"
 #include "scene/nodetransform.h"
@@ -280,6 +281,17 @@ matrix44
 TrackBar::GlobalMatrix(const matrix44& local) const
 {
     return local * this->track->GetSequencer()->GetGlobalTransform();
+}
+
+bool
+TrackBar::IsGraphicsResource(const nString& name)
+{
+    if (Graphics::Resource::Exists(name))
+    {
+        return true;
+    }
+    n_printf("Sequencer::TrackBar: no graphics resource '%s'; the track bar is refused\n", name.Get());
+    return false;
 }
 
 Ptr<Graphics::Entity>

@@ -126,6 +126,9 @@ protected:
     /// local × the owning sequence's global transformation
     matrix44 GlobalMatrix(const matrix44& local) const;
 
+    /// true for a graphics resource a document may name (Graphics::Resource::Exists); a name that leaves the
+    /// data folders or names nothing is printed, and the bar that names it is refused
+    static bool IsGraphicsResource(const nString& name);
     /// a plain graphics entity of a resource at a matrix, in the current level and invisible
     static Ptr<Graphics::Entity> CreateHiddenEntity(const nString& resourceName, const matrix44& m, bool global);
     /// put an entity into the graphics server's current level, invisible; without a level it stays outside

@@ -243,11 +243,13 @@ SendFireTower(int ownerTeamIndex, int towerIndex)
 {
     nString name;
     name.Format("%d:%d", ownerTeamIndex, towerIndex);
-    Managers::EntityManager* entityManager = Managers::EntityManager::Instance();
-    if (entityManager->ExistsEntityByName(name))
+    // the rows of towers that left the world keep their names: look at every row, not only the first
+    const Util::Array<Ptr<Game::Entity>> towers =
+        Managers::EntityManager::Instance()->GetEntitiesByAttr(Attr::Attribute(Attr::Name, name), true, false);
+    if (!towers.IsEmpty())
     {
         Ptr<Message::FireTower> fire = Message::FireTower::Create();
-        SendTo(entityManager->GetEntityByName(name, true), fire);
+        SendTo(towers[0], fire);
     }
 }
 

@@ -107,5 +107,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SequencerLoadFailureTest, testing::Values(
     LoadFailure{ "missing", nullptr, "Sequence file not found:export:sequences/missing.bxml" },
     LoadFailure{ "wrongroot", "<Sequence/>", "SequencerProperty::SetupFromFile): not a valid track sequencer file!" },
     LoadFailure{ "badbar", "<TrackEditor><TrackList><Track id=\"1\"><TrackBar name=\"x\"/></Track></TrackList></TrackEditor>",
-        "attribute 'type' doesn't exist on node 'TrackBar'" }));
+        "attribute 'type' doesn't exist on node 'TrackBar'" },
+    // resource names, which a remote tool may send too, that leave the data folders or name nothing
+    LoadFailure{ "outsidegraphics", "<TrackEditor><TrackList><Track id=\"1\"><TrackBar type=\"GraphicsObjectTrackBar\" "
+        "startFrame=\"0\" endFrame=\"9\"><Attribute name=\"graphicsname\" value=\"test/../../outside\"/></TrackBar>"
+        "</Track></TrackList></TrackEditor>", "no graphics resource 'test/../../outside'; the track bar is refused" },
+    LoadFailure{ "missingcharacter", "<TrackEditor><TrackList><Track id=\"1\"><TrackBar type=\"CharacterTrackBar\" "
+        "startFrame=\"0\" endFrame=\"9\"><Attribute name=\"characterobject\" value=\"nobody/base/wave\"/></TrackBar>"
+        "</Track></TrackList></TrackEditor>", "no graphics resource 'characters/nobody'; the track bar is refused" }));
 } // namespace

@@ -221,3 +221,26 @@ TEST_F(HostileHostTest, AForeignWinnerBeforeTheLossIsWarnedAboutAndCountsAsLost)
     EXPECT_TRUE(this->client->IsLost());
     EXPECT_FALSE(this->client->IsWon());
 }
+
+// the fuzz finding: a shot of a tower placed again after it left the world ended the game, as the row of the
+// first tower, which keeps the name, came first
+TEST_F(HostileHostTest, AShotOfATowerPlacedAgainAfterItLeftTheWorldIsTaken)
+{
+    TowerPlaced placed = From<TowerPlaced>(2);
+    placed.teamIndex = 1;
+    placed.transform[12] = 3.0f;
+    this->peer->Send(placed);
+    this->Sync();
+    ASSERT_NE(Entity("1:0"), nullptr);
+    this->entityManager->RemoveEntity(Entity("1:0"));
+    this->entityManager->OnFrame();
+    ASSERT_EQ(Entity("1:0"), nullptr);
+    this->peer->Send(placed);
+
+    Shot shot = From<Shot>(2);
+    shot.teamIndex = 1;
+    shot.velocity[1] = 5.0f;
+    this->peer->Send(shot);
+    this->Sync();
+    EXPECT_NE(Entity("2"), nullptr);
+}
