@@ -19,6 +19,7 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <netinet/in.h>
@@ -37,42 +38,62 @@ const int NumPlayers = 8;
 /// records each player sends per iteration of the relay benchmarks
 const int RecordsPerPlayer = 64;
 
-/// wait until a counter reaches a value
-void
-WaitFor(std::atomic<int64_t>& counter, int64_t target)
+/// a count with one waiter, woken only once the value it waits for is reached, so that
+/// the match's players (counting each record) and the plain relay's (counting each chunk)
+/// cost the same to wait for
+class Counter
 {
-    int64_t value;
-    while ((value = counter.load()) < target)
+public:
+    /// add to the count, waking the waiter when it reached its value
+    void Add(int64_t amount)
     {
-        counter.wait(value);
+        int64_t now = this->value.fetch_add(amount) + amount;
+        if (now >= this->awaited.load())
+        {
+            this->value.notify_all();
+        }
     }
-}
 
-/// add to a counter and wake its waiter
-void
-Add(std::atomic<int64_t>& counter, int64_t amount)
-{
-    counter.fetch_add(amount);
-    counter.notify_all();
-}
+    /// wait until the count reaches the target
+    void WaitFor(int64_t target)
+    {
+        this->awaited.store(target);
+        int64_t now;
+        while ((now = this->value.load()) < target)
+        {
+            this->value.wait(now);
+        }
+        this->awaited.store(INT64_MAX);
+    }
+
+    /// the count
+    int64_t Load() const
+    {
+        return this->value.load();
+    }
+
+private:
+    std::atomic<int64_t> value{0};
+    std::atomic<int64_t> awaited{INT64_MAX};
+};
 
 /// counts the records a player receives, alone and together with other players
 class CountingPlayer : public NetListener
 {
 public:
-    explicit CountingPlayer(std::atomic<int64_t>* s) : shared(s) {}
+    explicit CountingPlayer(Counter* s) : shared(s) {}
 
     void ReceiveFromServer(const uint8_t* bytes, int) override
     {
         if (bytes)
         {
-            Add(this->mine, 1);
-            Add(*this->shared, 1);
+            this->mine.Add(1);
+            this->shared->Add(1);
         }
     }
 
-    std::atomic<int64_t> mine{0};
-    std::atomic<int64_t>* shared;
+    Counter mine;
+    Counter* shared;
 };
 
 /// the match server with 8 joined players connected through the match client's connection
@@ -85,14 +106,14 @@ struct Match
         int port = GameServer::Instance()->GetHost()->GetPort();
         for (int i = 0; i < NumPlayers; i++)
         {
-            std::atomic<int64_t>* counter = (i == 0) ? &this->own : &this->others;
+            Counter* counter = (i == 0) ? &this->own : &this->others;
             this->players.emplace_back(new CountingPlayer(counter));
             this->connections.emplace_back(new NetConnection(this->players.back().get()));
             this->connections.back()->Connect("127.0.0.1", port);
             // the own name comes back once the host took the player in
             PlayerJoined joined;
             this->connections.back()->Send(&joined);
-            WaitFor(this->players.back()->mine, 1);
+            this->players.back()->mine.WaitFor(1);
         }
         LobbySettings settings;
         settings.towersPerTeam = 4;
@@ -100,7 +121,7 @@ struct Match
         // own name, the earlier players' names and colours, the later players' names, the settings
         for (int i = 0; i < NumPlayers; i++)
         {
-            WaitFor(this->players[(size_t)i]->mine, 1 + 2 * i + (NumPlayers - 1 - i) + 1);
+            this->players[(size_t)i]->mine.WaitFor(1 + 2 * i + (NumPlayers - 1 - i) + 1);
         }
     }
 
@@ -110,8 +131,8 @@ struct Match
         GameServer::Instance()->Shutdown();
     }
 
-    std::atomic<int64_t> own{0};
-    std::atomic<int64_t> others{0};
+    Counter own;
+    Counter others;
     std::vector<std::unique_ptr<CountingPlayer>> players;
     std::vector<std::unique_ptr<NetConnection>> connections;
 };
@@ -143,7 +164,7 @@ public:
         for (int i = 0; i < NumPlayers; i++)
         {
             this->threads.emplace_back([this, i] { this->Forward(i); });
-            std::atomic<int64_t>* counter = (i == 0) ? &this->own : &this->others;
+            Counter* counter = (i == 0) ? &this->own : &this->others;
             this->threads.emplace_back([this, i, counter] { this->Count(i, counter); });
         }
     }
@@ -216,7 +237,7 @@ public:
     }
 
     /// the client side of one player: count the bytes received
-    void Count(int player, std::atomic<int64_t>* counter)
+    void Count(int player, Counter* counter)
     {
         std::vector<char> buffer(65536);
         for (;;)
@@ -226,7 +247,7 @@ public:
             {
                 return;
             }
-            Add(*counter, n);
+            counter->Add(n);
         }
     }
 
@@ -236,8 +257,8 @@ public:
     std::vector<int> servers;
     std::vector<std::thread> threads;
     std::mutex lock;
-    std::atomic<int64_t> own{0};
-    std::atomic<int64_t> others{0};
+    Counter own;
+    Counter others;
 };
 
 /// the frame of a record, as the players send it
@@ -260,7 +281,7 @@ BM_MatchServerRelay(benchmark::State& state)
 {
     Match match;
     TowerAim aim;
-    int64_t expected = match.others.load();
+    int64_t expected = match.others.Load();
     for (auto _ : state)
     {
         for (int round = 0; round < RecordsPerPlayer; round++)
@@ -272,7 +293,7 @@ BM_MatchServerRelay(benchmark::State& state)
         }
         // player 0 counts its own copies apart: each record reaches 7 players
         expected += (int64_t)RecordsPerPlayer * NumPlayers * (NumPlayers - 1) - RecordsPerPlayer * (NumPlayers - 1);
-        WaitFor(match.others, expected);
+        match.others.WaitFor(expected);
     }
     state.SetItemsProcessed(state.iterations() * RecordsPerPlayer * NumPlayers);
 }
@@ -294,7 +315,7 @@ BM_PlainRelay(benchmark::State& state)
             }
         }
         expected += perIteration;
-        WaitFor(relay.others, expected);
+        relay.others.WaitFor(expected);
     }
     state.SetItemsProcessed(state.iterations() * RecordsPerPlayer * NumPlayers);
 }
@@ -304,11 +325,11 @@ BM_MatchServerRoundTrip(benchmark::State& state)
 {
     Match match;
     Shot shot;
-    int64_t expected = match.own.load();
+    int64_t expected = match.own.Load();
     for (auto _ : state)
     {
         match.connections[0]->Send(&shot);
-        WaitFor(match.own, ++expected);
+        match.own.WaitFor(++expected);
     }
 }
 
@@ -322,7 +343,7 @@ BM_PlainRoundTrip(benchmark::State& state)
     {
         PlainRelay::SendAll(relay.clients[0], frame.data(), frame.size());
         expected += (int64_t)frame.size();
-        WaitFor(relay.own, expected);
+        relay.own.WaitFor(expected);
     }
 }
 

@@ -39,18 +39,18 @@ TriggerRadiusAttr()
 } // namespace
 
 Entity::Entity() :
-    dispatcher(Message::Dispatcher::Create()),
-    attrTableRowIndex(-1),
-    callbacks(NumCallbackTypes),
-    uniqueId(++uniqueIdCounter),
     entityPool(LivePool),
-    triggerRadius(0.0f),
     activated(false),
+    isTriggered(false),
     loaded(false),
     isInOnActivate(false),
+    triggerRadius(0.0f),
     isInOnDeactivate(false),
-    isTriggered(false),
-    excludeNewRowFromSave(false)
+    excludeNewRowFromSave(false),
+    uniqueId(++uniqueIdCounter),
+    attrTableRowIndex(-1),
+    dispatcher(Message::Dispatcher::Create()),
+    properties(0, 4)
 {
 }
 
@@ -111,14 +111,7 @@ Entity::RemoveProperty(Property* prop)
         n_error("Entity::RemoveProperty: Property '%s' does not exist on entity!", prop->GetRtti()->GetName().Get());
         return;
     }
-    for (IndexT type = 0; type < NumCallbackTypes; type++)
-    {
-        IndexT cbIndex = this->callbacks[type].FindIndex(prop);
-        if (InvalidIndex != cbIndex)
-        {
-            this->callbacks[type].EraseIndex(cbIndex);
-        }
-    }
+    this->callbacks.Remove(prop);
     if (prop->IsActive())
     {
         prop->OnDeactivate();
@@ -131,11 +124,7 @@ void
 Entity::RegisterPropertyCallback(Property* prop, CallbackType type)
 {
     n_assert(0 != prop);
-    Util::Array<Ptr<Property>>& list = this->callbacks[(IndexT)type];
-    if (InvalidIndex == list.FindIndex(prop))
-    {
-        list.Append(prop);
-    }
+    this->callbacks.Register(prop, (int)type);
 }
 
 Property*
@@ -161,8 +150,10 @@ Entity::HasActiveProperty(const Foundation::Rtti& rtti) const
 bool
 Entity::HasFrameCallbacks() const
 {
-    return this->HasCallbacks(CallbackType::BeginFrame) || this->HasCallbacks(CallbackType::MoveBefore) || this->HasCallbacks(CallbackType::MoveAfter) ||
-        this->HasCallbacks(CallbackType::Render) || this->HasCallbacks(CallbackType::LoseActivity) || this->HasCallbacks(CallbackType::GainActivity);
+    const uint32_t frameLists = (1u << (uint32_t)CallbackType::BeginFrame) | (1u << (uint32_t)CallbackType::MoveBefore) |
+        (1u << (uint32_t)CallbackType::MoveAfter) | (1u << (uint32_t)CallbackType::Render) |
+        (1u << (uint32_t)CallbackType::LoseActivity) | (1u << (uint32_t)CallbackType::GainActivity);
+    return this->callbacks.HasAny(frameLists);
 }
 
 void
@@ -458,10 +449,7 @@ Entity::DeactivateProperties()
 void
 Entity::ClearCallbacks()
 {
-    for (IndexT type = 0; type < NumCallbackTypes; type++)
-    {
-        this->callbacks[type].Clear();
-    }
+    this->callbacks.Clear();
 }
 
 void
@@ -592,13 +580,8 @@ Entity::ConvertToSleeping()
 void
 Entity::CallList(CallbackType type, Hook hook)
 {
-    const Util::Array<Ptr<Property>>& list = this->callbacks[(IndexT)type];
-    const SizeT num = list.Size();
-    // a hook may empty the list (a pool conversion); stop at its end then
-    for (IndexT i = 0; i < num && i < list.Size(); i++)
-    {
-        (list[i].get()->*hook)();
-    }
+    // a hook may empty the list (a pool conversion); the walk stops at its end then
+    this->callbacks.Call((int)type, hook);
 }
 
 void

@@ -17,10 +17,10 @@
 #include "attr/typedattrid.h"
 #include "core/ptr.h"
 #include "foundation/refcounted.h"
+#include "game/callbacktable.h"
 #include "mathlib/matrix44.h"
 #include "message/dispatcher.h"
 #include "util/array.h"
-#include "util/fixedarray.h"
 #include "util/nstring.h"
 
 namespace Game
@@ -159,6 +159,11 @@ public:
     /// move a live entity into the sleeping pool
     void ConvertToSleeping();
 
+    /// ask the processor for what the frame reads of the entity, ahead of reading it
+    void Prefetch() const;
+    /// ask the processor for the first property of a callback list, ahead of calling it
+    void PrefetchCallbacks(CallbackType type) const;
+
     /// the hooks: call the properties of the matching callback list
     void OnBeginFrame();
     void OnMoveBefore();
@@ -176,7 +181,7 @@ protected:
     virtual ~Entity();
 
 private:
-    typedef void (Property::*Hook)();
+    typedef CallbackTable::Hook Hook;
 
     /// SetupCallbacks and OnActivate of the properties of the current pool
     void ActivateProperties();
@@ -191,22 +196,25 @@ private:
     /// the column of the id in the attribute table
     IndexT Column(const Attr::AttrId& id) const;
 
+    // what the frame reads of every entity lies together: the position (the
+    // transform's last row), the pool and state, the trigger radius and the callbacks
+    matrix44 transform;
+    int entityPool;
+    bool activated;
+    bool isTriggered;
+    bool loaded;
+    bool isInOnActivate;
+    float triggerRadius;
+    CallbackTable callbacks;
+
+    bool isInOnDeactivate;
+    bool excludeNewRowFromSave;
+    uint32_t uniqueId;
+    IndexT attrTableRowIndex;
     nString category;
     Ptr<Message::Dispatcher> dispatcher;
     Ptr<Attr::AttributeTable> attrTable;
-    IndexT attrTableRowIndex;
     Util::Array<Ptr<Property>> properties;
-    Util::FixedArray<Util::Array<Ptr<Property>>> callbacks;
-    uint32_t uniqueId;
-    int entityPool;
-    matrix44 transform;
-    float triggerRadius;
-    bool activated;
-    bool loaded;
-    bool isInOnActivate;
-    bool isInOnDeactivate;
-    bool isTriggered;
-    bool excludeNewRowFromSave;
 
     static uint32_t uniqueIdCounter;
 };
@@ -293,12 +301,25 @@ Entity::GetProperties() const
 inline bool
 Entity::HasCallbacks(CallbackType type) const
 {
-    return !this->callbacks[(IndexT)type].IsEmpty();
+    return this->callbacks.HasAny(1u << (uint32_t)type);
 }
 
 inline const matrix44&
 Entity::GetTransform() const
 {
     return this->transform;
+}
+
+inline void
+Entity::Prefetch() const
+{
+    __builtin_prefetch(&this->transform.m[3][0]);
+    __builtin_prefetch(&this->callbacks);
+}
+
+inline void
+Entity::PrefetchCallbacks(CallbackType type) const
+{
+    this->callbacks.Prefetch((int)type);
 }
 } // namespace Game

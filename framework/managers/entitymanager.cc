@@ -65,6 +65,20 @@ Truncate(Util::Array<Ptr<Game::Entity>>& entities, SizeT size)
     }
 }
 
+/// the entities a walk asks the processor for ahead of reaching them; their
+/// properties are asked for at half the distance, once the entity has arrived
+const IndexT PrefetchDistance = 16;
+
+/// ask for the entity that a walk over the list reaches later
+void
+PrefetchEntity(const Util::Array<Ptr<Game::Entity>>& entities, IndexT index)
+{
+    if (index < entities.Size())
+    {
+        entities[index]->Prefetch();
+    }
+}
+
 /// the current time of the game time source
 double
 GameTime()
@@ -77,6 +91,7 @@ EntityManager::EntityManager() :
     useFixedActivityCenter(false),
     fixedActivityCenter(0.0f, 0.0f, 0.0f),
     activeEntitiesLocked(false),
+    hasEmptySlots(false),
     activityDistance(100.0f),
     heartbeatScheduler(Util::Scheduler::Create())
 {
@@ -204,6 +219,7 @@ EntityManager::RemoveEntityNow(Game::Entity* entity)
     n_assert(InvalidIndex != entityIndex);
     this->activeEntities[entityIndex] = nullptr;
     this->entityRegistry[entity->GetUniqueId()] = nullptr;
+    this->hasEmptySlots = true;
     n_assert_text(InvalidIndex == this->activeEntities.FindIndex(keep), "InvalidIndex == this->activeEntities.FindIndex(entity)");
     this->ForgetEntity(entity);
 }
@@ -364,6 +380,7 @@ EntityManager::RemoveAllEntities()
     }
     this->entityRegistry.Clear();
     this->activeEntities.Clear();
+    this->hasEmptySlots = false;
     this->HandleDelayedJobs();
     n_assert(0 == this->delayedJobs.Size());
     this->delayedJobs.Clear();
@@ -571,7 +588,7 @@ EntityManager::OnFrame()
     this->HandleDelayedJobs();
     this->activeEntitiesLocked = true;
     this->UpdateActivity();
-    this->CallTriggeredEntities(&Game::Entity::OnBeginFrame);
+    this->CallTriggeredEntities(&Game::Entity::OnBeginFrame, Game::Entity::CallbackType::BeginFrame);
     this->heartbeatScheduler->SetPeriod(2.0);
     double time = GameTime();
     this->heartbeatScheduler->Rewind(time);
@@ -579,10 +596,10 @@ EntityManager::OnFrame()
     {
         this->heartbeatScheduler->GetNext(time)->OnHeartbeat();
     }
-    this->CallTriggeredEntities(&Game::Entity::OnMoveBefore);
+    this->CallTriggeredEntities(&Game::Entity::OnMoveBefore, Game::Entity::CallbackType::MoveBefore);
     Physics::Server::Instance()->Trigger();
-    this->CallTriggeredEntities(&Game::Entity::OnMoveAfter);
-    this->CallTriggeredEntities(&Game::Entity::OnRender);
+    this->CallTriggeredEntities(&Game::Entity::OnMoveAfter, Game::Entity::CallbackType::MoveAfter);
+    this->CallTriggeredEntities(&Game::Entity::OnRender, Game::Entity::CallbackType::Render);
     n_assert(this->activeEntitiesLocked);
     this->activeEntitiesLocked = false;
     this->HandleDelayedJobs();
@@ -590,11 +607,16 @@ EntityManager::OnFrame()
 }
 
 void
-EntityManager::CallTriggeredEntities(void (Game::Entity::*hook)())
+EntityManager::CallTriggeredEntities(void (Game::Entity::*hook)(), Game::Entity::CallbackType list)
 {
     // the size is read before every step
     for (IndexT i = 0; i < this->triggeredEntities.Size(); i++)
     {
+        PrefetchEntity(this->triggeredEntities, i + PrefetchDistance);
+        if (i + PrefetchDistance / 2 < this->triggeredEntities.Size())
+        {
+            this->triggeredEntities[i + PrefetchDistance / 2]->PrefetchCallbacks(list);
+        }
         Game::Entity* entity = this->triggeredEntities[i].GetRaw();
         if (entity->IsActive())
         {
@@ -651,6 +673,7 @@ EntityManager::UpdateActivity()
     IndexT kept = 0;
     for (IndexT i = 0; i < this->triggeredEntities.Size(); i++)
     {
+        PrefetchEntity(this->triggeredEntities, i + PrefetchDistance);
         Game::Entity* entity = this->triggeredEntities[i].GetRaw();
         bool stays = (nullptr != cameraFocus) ? this->QualifiesForActivity(entity, center, cameraFocus, inputFocus)
                                               : Game::Entity::SleepingPool != entity->GetEntityPool();
@@ -673,6 +696,7 @@ EntityManager::UpdateActivity()
     kept = 0;
     for (IndexT i = 0; i < this->untriggeredEntities.Size(); i++)
     {
+        PrefetchEntity(this->untriggeredEntities, i + PrefetchDistance);
         Game::Entity* entity = this->untriggeredEntities[i].GetRaw();
         bool gains = (nullptr != cameraFocus) ? this->QualifiesForActivity(entity, center, cameraFocus, inputFocus)
                                               : Game::Entity::LivePool == entity->GetEntityPool();
@@ -696,6 +720,11 @@ void
 EntityManager::CompactEntities()
 {
     n_assert(!this->activeEntitiesLocked);
+    if (!this->hasEmptySlots)
+    {
+        return;
+    }
+    this->hasEmptySlots = false;
     IndexT kept = 0;
     for (IndexT i = 0; i < this->activeEntities.Size(); i++)
     {

@@ -142,11 +142,13 @@ private:
     /// true when a live entity is near enough to the center or holds a focus
     bool QualifiesForActivity(Game::Entity* entity, const vector3& center, const Game::Entity* cameraFocus, const Game::Entity* inputFocus) const;
     /// call a hook of every triggered entity that is active
-    void CallTriggeredEntities(void (Game::Entity::*hook)());
+    void CallTriggeredEntities(void (Game::Entity::*hook)(), Game::Entity::CallbackType list);
 
     bool useFixedActivityCenter;
     vector3 fixedActivityCenter;
     bool activeEntitiesLocked;
+    /// a removal emptied slots of the entity array and the registry since the last compaction
+    bool hasEmptySlots;
     float activityDistance;
     Util::Dictionary<uint32_t, Ptr<Game::Entity>> entityRegistry;
     Util::Array<Ptr<Game::Entity>> activeEntities;

@@ -35,6 +35,7 @@ FindListIndex(const Util::Dictionary<const Message::Id*, IndexT>& idMap, const M
 } // namespace
 
 Dispatcher::Dispatcher() :
+    ports(0, 4),
     portLists(0, 4),
     deliveryDepth(0),
     portListsHaveGaps(false)
@@ -45,7 +46,7 @@ void
 Dispatcher::HandleMessage(Message::Msg* msg)
 {
     n_assert(0 != msg);
-    const IndexT listIndex = FindListIndex(this->idMap, msg->GetId());
+    const IndexT listIndex = FindListIndex(this->idMap, msg->GetKeptId());
     if (InvalidIndex == listIndex)
     {
         return;
@@ -54,25 +55,34 @@ Dispatcher::HandleMessage(Message::Msg* msg)
     for (IndexT i = 0;; i++)
     {
         // the list is looked up on every step: handlers may attach ports, which
-        // can move the lists, and a removed port leaves an empty entry
-        const PortList& list = this->portLists[listIndex];
+        // can move the lists, and a removed port leaves an empty entry; the
+        // index stays valid, as lists are never taken away
+        const PortList& list = this->portLists.Begin()[listIndex];
         if (i >= list.Size())
         {
             break;
         }
-        Message::Port* port = list[i].GetRaw();
+        Message::Port* port = list.Begin()[i].GetRaw();
         if (0 != port)
         {
-            // held during the call: the port may remove itself from the dispatcher
-            Ptr<Message::Port> hold = port;
             port->HandleMessage(msg);
         }
     }
-    this->deliveryDepth--;
-    if ((0 == this->deliveryDepth) && this->portListsHaveGaps)
+    if ((0 == --this->deliveryDepth) && (this->portListsHaveGaps || !this->removedPorts.IsEmpty()))
+    {
+        this->EndDelivery();
+    }
+}
+
+void
+Dispatcher::EndDelivery()
+{
+    if (this->portListsHaveGaps)
     {
         this->ClosePortListGaps();
     }
+    // the ports removed during the delivery may go now
+    this->removedPorts.Clear();
 }
 
 void
@@ -94,6 +104,11 @@ Dispatcher::RemovePort(Message::Port* port)
 {
     n_assert(0 != port);
     n_assert(this->HasPort(port));
+    if (this->deliveryDepth > 0)
+    {
+        // the port may be the one handling the message: it stays alive until the delivery ends
+        this->removedPorts.Append(port);
+    }
     const Util::Array<const Message::Id*>& ids = port->GetAcceptedMessages();
     for (IndexT i = 0; i < ids.Size(); i++)
     {

@@ -12,7 +12,8 @@
 //
 //  Ports may be attached and removed while a message is being delivered:
 //  a port attached during the delivery gets the message when it accepts its
-//  id, a removed port gets nothing more, and the others are not skipped.
+//  id, a removed port gets nothing more, and the others are not skipped. A
+//  port removed during a delivery is released when the delivery ends.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "message/port.h"
@@ -47,10 +48,14 @@ private:
     IndexT PortListIndex(const Message::Id* id);
     /// drop the entries emptied by removals during a delivery
     void ClosePortListGaps();
+    /// after the outermost delivery: close the gaps, release the ports removed during it
+    void EndDelivery();
 
     PortList ports;
     Util::Array<PortList> portLists;
     Util::Dictionary<const Message::Id*, IndexT> idMap;
+    /// ports removed during a delivery, held until it ends
+    PortList removedPorts;
     int deliveryDepth;
     bool portListsHaveGaps;
 };

@@ -7,4 +7,11 @@ namespace Message
 {
 FrameworkImplementClass(Message::Msg, Foundation::RefCounted);
 MessageImplementId(Message::Msg);
+
+void
+Msg::PostCreate()
+{
+    Foundation::RefCounted::PostCreate();
+    this->keptId = this->GetId();
+}
 } // namespace Message

@@ -27,14 +27,16 @@ COORD, UV0 = 0x1, 0x8
 def nvx2(positions, groups, triangles, mask=COORD | UV0):
     """groups: (firstVertex, numVertices, firstTriangle, numTriangles)"""
     width = (3 if mask & COORD else 0) + (2 if mask & UV0 else 0)
-    data = struct.pack(HEADER, MAGIC, len(groups), len(positions), width, len(triangles), 0, mask)
-    data += b"".join(struct.pack("<6i", g[0], g[1], g[2], g[3], 0, 0) for g in groups)
+    # the pieces are joined once: adding to a bytes object copies it whole each time
+    parts = [struct.pack(HEADER, MAGIC, len(groups), len(positions), width, len(triangles), 0, mask)]
+    parts += [struct.pack("<6i", g[0], g[1], g[2], g[3], 0, 0) for g in groups]
     for i, p in enumerate(positions):
         if mask & COORD:
-            data += struct.pack("<3f", *p)
+            parts.append(struct.pack("<3f", *p))
         if mask & UV0:
-            data += struct.pack("<2f", 0.25 * i, -0.5 * i)
-    return data + b"".join(struct.pack("<3H", *t) for t in triangles)
+            parts.append(struct.pack("<2f", 0.25 * i, -0.5 * i))
+    parts += [struct.pack("<3H", *t) for t in triangles]
+    return b"".join(parts)
 
 
 FLOOR = [(-20, 0, -20), (20, 0, -20), (20, 0, 20), (-20, 0, 20), (5, 1, -1), (6, 1, -1), (6, 1, 1), (5, 1, 1)]

@@ -45,11 +45,29 @@ void
 HostSendThread::Flush()
 {
     std::lock_guard<std::mutex> guard(this->lock);
+    if (!this->outbox.empty() && (0 == this->batchLength))
+    {
+        // the sender is idle: what the socket takes now needs no hop to its thread
+        this->SendNow();
+    }
     if (!this->outbox.empty())
     {
         this->flushed = true;
         this->wake.notify_one();
     }
+}
+
+//------------------------------------------------------------------------------
+void
+HostSendThread::SendNow()
+{
+    int sent = this->connection->SendNow(this->outbox.data(), (int)this->outbox.size());
+    if (sent < 0)
+    {
+        this->Fail();
+        return;
+    }
+    this->outbox.erase(this->outbox.begin(), this->outbox.begin() + sent);
 }
 
 //------------------------------------------------------------------------------

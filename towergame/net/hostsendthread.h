@@ -3,8 +3,10 @@
 //  HostSendThread
 //
 //  The host's sender of one player. The host appends frames to the player's
-//  outbox under its semaphore, which never waits for the socket; Flush hands
-//  what is queued to this thread, which sends it in one send. A player whose
+//  outbox under its semaphore, which never waits for the socket. Flush sends
+//  right away what the socket takes without waiting, when this thread has no
+//  batch in flight, and hands the rest to this thread, which sends it in one
+//  send; either way the bytes leave in the order they were queued. A player whose
 //  unsent bytes would pass MaxQueuedBytes is not reading: its connection is
 //  shut down, so its receive thread reports it lost, as after a failed send.
 //------------------------------------------------------------------------------
@@ -42,6 +44,8 @@ protected:
 private:
     /// give up the connection: nothing more is queued or sent
     void Fail();
+    /// send from the outbox what the socket takes without waiting, on the calling thread
+    void SendNow();
 
     SocketConnection* connection;
     int clientId;

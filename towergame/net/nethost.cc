@@ -28,6 +28,13 @@ RecordSize(const void* record)
     n_assert(header.size >= (int)sizeof(NetMessageHeader));
     return header.size;
 }
+
+/// the calling thread's id for the diagnostics, 0 while they are off (spares a system call)
+int
+PrintedThreadId()
+{
+    return NetPrint::IsEnabled() ? (int)::gettid() : 0;
+}
 } // namespace
 
 //------------------------------------------------------------------------------
@@ -177,7 +184,7 @@ NetHost::Stop()
 bool
 NetHost::GrabSemaphore()
 {
-    int threadId = (int)::gettid();
+    int threadId = PrintedThreadId();
     NetPrint::Printf("Thread %d: Trying to grab semaphore\n", threadId);
     int rc;
     do
@@ -198,7 +205,7 @@ void
 NetHost::ReleaseSemaphore()
 {
     this->FlushClients();
-    int threadId = (int)::gettid();
+    int threadId = PrintedThreadId();
     if (0 != ::sem_post(&this->semaphore))
     {
         NetPrint::Printf("Thread %d: ", threadId);

@@ -87,6 +87,41 @@ SocketConnection::Send(const uint8_t* bytes, int length)
 
 //------------------------------------------------------------------------------
 int
+SocketConnection::SendNow(const uint8_t* bytes, int length)
+{
+    int sent = 0;
+    while ((this->socket >= 0) && (sent < length))
+    {
+        ssize_t n = ::send(this->socket, bytes + sent, (size_t)(length - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0)
+        {
+            sent += (int)n;
+        }
+        else if ((n < 0) && (errno == EINTR))
+        {
+            continue;
+        }
+        else if ((n < 0) && ((errno == EAGAIN) || (errno == EWOULDBLOCK)))
+        {
+            return sent;
+        }
+        else
+        {
+            NetPrint::Printf("Client: OOHHHHH NOOOOO!!!\n");
+            return -1;
+        }
+    }
+    if (sent < length)
+    {
+        NetPrint::Printf("Client: OOHHHHH NOOOOO!!!\n");
+        return -1;
+    }
+    NetPrint::Printf("Client: SENDING^^\n");
+    return sent;
+}
+
+//------------------------------------------------------------------------------
+int
 SocketConnection::Receive(uint8_t* buffer, int capacity)
 {
     if (this->socket < 0)

@@ -25,6 +25,8 @@ public:
     bool IsFromThisComputer() const;
     /// send all bytes; false when the socket failed or the send time-out passed
     bool Send(const uint8_t* bytes, int length);
+    /// send what the socket takes without waiting; the count sent, or -1 when the socket failed
+    int SendNow(const uint8_t* bytes, int length);
     /// receive at most capacity bytes into buffer; the count, or -1 when the connection failed or ended
     int Receive(uint8_t* buffer, int capacity);
     /// give up sends that block longer than this (0: wait forever)

@@ -119,6 +119,47 @@ TEST(GameEntityTest, HookThatPutsTheEntityToSleepEndsTheWalk)
     e->OnDeactivate();
 }
 
+TEST(GameEntityTest, EachCallbackListKeepsItsOwnRegistrationOrder)
+{
+    Ptr<Recorder> a = MakeRecorder('A', 3);
+    Ptr<Recorder> b = MakeRecorder('B', 3);
+    Ptr<Recorder> c = MakeRecorder('C', 3);
+    Ptr<Recorder> d = MakeRecorder('D', 3);
+    Ptr<Recorder> x = MakeRecorder('X', 3);
+    Ptr<Entity> e = MakeEntity({a, b, c, d, x});
+    // registered before activation; the removed property leaves every list
+    for (std::pair<Recorder*, CB> reg : std::vector<std::pair<Recorder*, CB>>{{a, CB::Heartbeat}, {x, CB::BeginFrame},
+             {b, CB::BeginFrame}, {x, CB::Heartbeat}, {b, CB::Heartbeat}, {a, CB::BeginFrame}, {a, CB::Heartbeat},
+             {d, CB::Heartbeat}, {c, CB::BeginFrame}, {d, CB::BeginFrame}, {c, CB::Heartbeat}, {b, CB::BeginFrame}})
+    {
+        e->RegisterPropertyCallback(reg.first, reg.second);
+    }
+    e->RemoveProperty(x);
+    e->OnActivate();
+    EXPECT_EQ(Journaled([&] { e->OnBeginFrame(); }), "B.BeginFrame A.BeginFrame C.BeginFrame D.BeginFrame");
+    EXPECT_EQ(Journaled([&] { e->OnHeartbeat(); }), "A.Heartbeat B.Heartbeat D.Heartbeat C.Heartbeat");
+    e->OnDeactivate();
+}
+
+TEST(GameEntityTest, WalkCallsOnlyTheStartingEntriesAndGoesOnAtItsPositionInAChangedList)
+{
+    Ptr<Recorder> a = MakeRecorder('A', 3, {CB::BeginFrame});
+    Ptr<Recorder> b = MakeRecorder('B', Entity::LivePool, {CB::BeginFrame});
+    Ptr<Recorder> c = MakeRecorder('C', 3, {CB::BeginFrame});
+    Ptr<Recorder> d = MakeRecorder('D', 3);
+    Ptr<Entity> e = MakeEntity({a, b, c, d});
+    e->OnActivate();
+    // a property registered during the walk is called from the next walk on
+    a->beginFrameAction = [&] { e->RegisterPropertyCallback(d, CB::BeginFrame); };
+    EXPECT_EQ(Journaled([&] { e->OnBeginFrame(); }), "A.BeginFrame B.BeginFrame C.BeginFrame");
+    EXPECT_EQ(Journaled([&] { e->OnBeginFrame(); }), "A.BeginFrame B.BeginFrame C.BeginFrame D.BeginFrame");
+    // the conversion rebuilds the list as A C: the walk's second call goes to C
+    a->beginFrameAction = [&] { e->ConvertToSleeping(); };
+    EXPECT_EQ(Journaled([&] { e->OnBeginFrame(); }), "A.BeginFrame A.Setup B.Deactivate C.Setup D.Setup C.BeginFrame");
+    a->beginFrameAction = nullptr;
+    e->OnDeactivate();
+}
+
 TEST(GameEntityTest, StartLoadsFirstOnceAndSkipsInactiveProperties)
 {
     Ptr<Recorder> a = MakeRecorder('A', Entity::LivePool);

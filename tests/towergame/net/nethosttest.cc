@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -35,12 +36,12 @@ protected:
         NetPrint::SetEnabled(true);
     }
 
-    /// a new peer, once the host has given it the expected client id
-    MatchPeer& Connect(int expectedId)
+    /// a new peer (with a receive buffer of a size, 0: the system's), once the host has given it the expected client id
+    MatchPeer& Connect(int expectedId, int receiveBufferBytes = 0)
     {
         int before = this->listener.Count(NetMessageType::ClientConnected, expectedId);
         this->peers.emplace_back(new MatchPeer);
-        EXPECT_TRUE(this->peers.back()->Connect(this->host->GetPort()));
+        EXPECT_TRUE(this->peers.back()->Connect(this->host->GetPort(), receiveBufferBytes));
         EXPECT_TRUE(this->listener.WaitFor([&](const std::vector<RecordingListener::Event>& events) {
             int n = 0;
             for (const RecordingListener::Event& e : events)
@@ -169,6 +170,31 @@ TEST_F(NetHostTest, PlayerThatStopsReadingIsDroppedWhileTheOthersAreServed)
     this->host->SendTo(&winner, 0);
     this->host->ReleaseSemaphore();
     reader.Expect<Winner>(NetMessageType::Winner);
+}
+
+TEST_F(NetHostTest, RecordsKeepTheirOrderWhenThePlayersSocketFillsBetweenThem)
+{
+    NetPrint::SetEnabled(false);
+    // the first records fit the small buffers and leave at once, the later ones wait for the player's sender
+    MatchPeer& player = this->Connect(0, 4096);
+    const int numRecords = 150;
+    std::vector<uint8_t> record(2048);
+    Write(record.data(), NetMessageHeader(40, (int32_t)record.size()));
+    for (int32_t i = 0; i < numRecords; i++)
+    {
+        std::memcpy(record.data() + sizeof(NetMessageHeader), &i, sizeof(i));
+        ASSERT_TRUE(this->host->GrabSemaphore());
+        this->host->SendTo(record.data(), 0);
+        this->host->ReleaseSemaphore();
+    }
+    for (int32_t i = 0; i < numRecords; i++)
+    {
+        std::vector<uint8_t> received = player.Receive();
+        ASSERT_EQ(received.size(), record.size()) << "record " << i;
+        int32_t index;
+        std::memcpy(&index, received.data() + sizeof(NetMessageHeader), sizeof(index));
+        EXPECT_EQ(index, i);
+    }
 }
 
 TEST_F(NetHostTest, SecondHostOnTheSamePortCannotListen)
