@@ -11,6 +11,7 @@
 #include "gfx/surface.h"
 #include "gfx/texture.h"
 
+#include <chrono>
 #include <cstring>
 
 namespace
@@ -22,6 +23,19 @@ uint8_t
 Red(const std::vector<uint8_t>& image, int x, int y)
 {
     return image[(y * 8 + x) * 4 + 2];
+}
+
+/// poll a query until its result is there, for at most ten seconds (a loaded machine rasterises slowly)
+Gfx::Result
+Poll(Gfx::Query* query, void* data, uint32_t size)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    Gfx::Result r = query->GetData(data, size, Gfx::GetDataFlush);
+    while ((Gfx::False == r) && (std::chrono::steady_clock::now() < deadline))
+    {
+        r = query->GetData(data, size, Gfx::GetDataFlush);
+    }
+    return r;
 }
 
 /// four corners of the quad x0..x1, y0..y1 at depth z
@@ -144,12 +158,7 @@ TEST_F(GLDeviceTest, OcclusionQueriesCountPassedSamples)
         this->DrawTriangles({-1, 0, 0, c.x1, 0, 0, -1, 1, 0, c.x1, 0, 0, c.x1, 1, 0, -1, 1, 0});
         query->Issue(Gfx::IssueEnd);
         uint32_t pixels = 12345;
-        Gfx::Result r = Gfx::False;
-        for (int poll = 0; (poll < 100000) && (Gfx::False == r); poll++)
-        {
-            r = query->GetData(&pixels, sizeof(pixels), Gfx::GetDataFlush);
-        }
-        EXPECT_EQ(r, Gfx::Ok) << c.name;
+        EXPECT_EQ(Poll(query, &pixels, sizeof(pixels)), Gfx::Ok) << c.name;
         EXPECT_EQ(pixels, c.pixels) << c.name;
         query->Release();
     }
@@ -163,12 +172,7 @@ TEST_F(GLDeviceTest, EventQueriesCompleteAfterAFlush)
     EXPECT_EQ(query->GetData(nullptr, 0, Gfx::GetDataFlush), Gfx::InvalidCall) << "never issued";
     EXPECT_EQ(query->Issue(Gfx::IssueBegin), Gfx::InvalidCall);
     ASSERT_EQ(query->Issue(Gfx::IssueEnd), Gfx::Ok);
-    Gfx::Result r = Gfx::False;
-    for (int poll = 0; (poll < 1000000) && (Gfx::False == r); poll++)
-    {
-        r = query->GetData(nullptr, 0, Gfx::GetDataFlush);
-    }
-    EXPECT_EQ(r, Gfx::Ok);
+    EXPECT_EQ(Poll(query, nullptr, 0), Gfx::Ok);
     query->Release();
 }
 
