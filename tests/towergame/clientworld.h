@@ -19,6 +19,7 @@
 //  empty.
 //------------------------------------------------------------------------------
 #include "application/app.h"
+#include "attr/typedattrid.h"
 #include "effectworld.h"
 #include "core/ptr.h"
 #include "framework/world/worldfixture.h"
@@ -137,3 +138,11 @@ protected:
     Ptr<Managers::FocusManager> focusManager;
     EffectWorld effects;
 };
+
+/// the run-time attribute "Pickable" of the world's entities
+inline const Attr::StringAttrId&
+PickableAttr()
+{
+    static const Attr::StringAttrId id(nString("Pickable"));
+    return id;
+}

@@ -7,6 +7,7 @@
 //------------------------------------------------------------------------------
 #include "gamestate_gameover.h"
 #include "net/netmessages.h"
+#include "support/clientrecord.h"
 #include "towergame/clientworld.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +16,8 @@ using namespace NetMessage;
 
 namespace
 {
+using TestSupport::From;
 using GameOverResultTest = ClientWorld;
-
-template<class RECORD> RECORD
-From(int clientId)
-{
-    RECORD record;
-    record.header.clientId = clientId;
-    return record;
-}
 } // namespace
 
 TEST_F(GameOverResultTest, ConnectionLostUnlessWonThenLostBeforeWon)

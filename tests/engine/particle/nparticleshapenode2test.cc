@@ -10,10 +10,9 @@
 #include "kernel/nclassmodule.h"
 #include "kernel/ncmdproto.h"
 #include "particle/nparticleshapenode2.h"
+#include "support/lastlines.h"
 #include "util/nhashlist.h"
 #include "variable/nvariableserver.h"
-
-#include <sstream>
 
 using P = nParticle2Emitter;
 
@@ -44,24 +43,13 @@ nImplementEngineClass(nParamShader, "nshader2");
 
 namespace
 {
+using TestSupport::LastLines;
+
 /// a constant curve
 nEnvelopeCurve
-Constant(float value)
+ConstantCurve(float value)
 {
     return nEnvelopeCurve(value, value, value, value, 0.2f, 0.8f, 0.0f, 0.0f, 0);
-}
-
-/// the last n lines of a text
-std::vector<std::string>
-LastLines(const std::string& text, size_t n)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-    {
-        lines.push_back(line);
-    }
-    return std::vector<std::string>(lines.end() - (std::ptrdiff_t)std::min(n, lines.size()), lines.end());
 }
 
 /// the argument letters of the node's commands for the object file decoder
@@ -85,9 +73,9 @@ protected:
         node->SetPosition(pos);
         node->SetGravity(0.0f);
         node->SetPrecalcTime(1.0f);
-        node->SetCurve(P::EmissionFrequency, Constant(10.0f));
-        node->SetCurve(P::ParticleLifeTime, Constant(10.0f));
-        node->SetCurve(P::ParticleSize, Constant(1.0f));
+        node->SetCurve(P::EmissionFrequency, ConstantCurve(10.0f));
+        node->SetCurve(P::ParticleLifeTime, ConstantCurve(10.0f));
+        node->SetCurve(P::ParticleSize, ConstantCurve(1.0f));
         return node;
     }
 
@@ -180,7 +168,7 @@ TEST_F(ParticleShapeNodeTest, ANewCurveRebuildsTheTableAndTheEmittersKeepTheirCa
     nRenderContext* context = this->ParticleContext(this->root, 1.0f);
     this->Frame({ context });
     EXPECT_EQ(node->GetStaticCurves()[P::EmissionFrequency], 10.0f);
-    node->SetCurve(P::EmissionFrequency, Constant(50.0f));
+    node->SetCurve(P::EmissionFrequency, ConstantCurve(50.0f));
     EXPECT_EQ(node->GetStaticCurves()[P::EmissionFrequency], 10.0f);
     SetTime(context, 1.1f);
     this->Frame({ context });
@@ -404,7 +392,7 @@ TEST_F(ParticleShapeNodeTest, SavingAndLoadingKeepsEverySettingButTheInvisibleFl
 TEST_F(ParticleShapeNodeTest, BadCurveTypesFail)
 {
     nParticleShapeNode2* node = this->New<nParticleShapeNode2>("nparticleshapenode2", "/bad");
-    EXPECT_DEATH(node->SetCurve(P::CurveTypeCount, Constant(1.0f)), "curveType < nParticle2Emitter::CurveTypeCount");
-    EXPECT_DEATH(node->SetCurve(-1, Constant(1.0f)), "curveType >= 0");
+    EXPECT_DEATH(node->SetCurve(P::CurveTypeCount, ConstantCurve(1.0f)), "curveType < nParticle2Emitter::CurveTypeCount");
+    EXPECT_DEATH(node->SetCurve(-1, ConstantCurve(1.0f)), "curveType >= 0");
     node->Release();
 }

@@ -15,12 +15,12 @@
 #include "kernel/ncmdproto.h"
 #include "particle/nparticleskinshapenode2.h"
 #include "scene/nanimator.h"
+#include "support/lastlines.h"
 #include "util/nhashlist.h"
 #include "variable/nvariableserver.h"
 
 #include <algorithm>
 #include <cstring>
-#include <sstream>
 
 using P = nParticle2Emitter;
 
@@ -42,6 +42,8 @@ nImplementEngineClass(nPoseAnimator, "nanimator");
 
 namespace
 {
+using TestSupport::LastLines;
+
 /// the word a skin vertex copies into the emitter mesh, a packed direction
 const uint DirectionWord = 0x11223344u;
 
@@ -58,19 +60,6 @@ const SkinVertex SkinVertices[] = {
     { vector3(1, 0, 0), 2 }, { vector3(0, 1, 0), 0 }, { vector3(0, 0, 1), 1 },
 };
 const ushort SkinIndices[] = { 0, 1, 2, 5, 4, 3 };
-
-/// the last n lines of a text
-std::vector<std::string>
-LastLines(const std::string& text, size_t n)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-    {
-        lines.push_back(line);
-    }
-    return std::vector<std::string>(lines.end() - (std::ptrdiff_t)std::min(n, lines.size()), lines.end());
-}
 } // namespace
 
 class ParticleSkinShapeNodeTest : public ParticleTest

@@ -22,7 +22,7 @@ using P = nParticle2Emitter;
 
 namespace
 {
-const int Size = 16;
+const int TargetSize = 16;
 
 class ParticlePixelTest : public KernelTest
 {
@@ -32,7 +32,7 @@ protected:
         KernelTest::SetUp();
         this->meshes = std::make_unique<Nvx2Fixtures>();
         this->gl = std::make_unique<GLGfx>(this->kernel);
-        ASSERT_TRUE(this->gl->Open(Size, Size)) << "no GL device: " << this->gl->LastError();
+        ASSERT_TRUE(this->gl->Open(TargetSize, TargetSize)) << "no GL device: " << this->gl->LastError();
         this->gfx = this->gl->Get();
         this->server = static_cast<nParticleServer2*>(this->kernel->New("nparticleserver2", "/sys/servers/particle2"));
         this->server->Open();
@@ -139,7 +139,7 @@ TEST_F(ParticlePixelTest, ABillboardCoversItsSquareInTheCurvesColour)
     const std::vector<uint8_t> pixels = this->Draw(emitter, "shaders:particle.fx");
     const float half = 0.5f * std::cos(3.1415927f / 4.0f);
     const int lit =
-        ExpectParticleCoverage(pixels, Size, [half](float x, float y) { return std::fabs(x - 0.25f) < half && std::fabs(y - 0.25f) < half; });
+        ExpectParticleCoverage(pixels, TargetSize, [half](float x, float y) { return std::fabs(x - 0.25f) < half && std::fabs(y - 0.25f) < half; });
     EXPECT_EQ(lit, 36);
 }
 
@@ -154,6 +154,6 @@ TEST_F(ParticlePixelTest, AStretchedParticleSpansFromItsStretchStartToItsPositio
     nParticle2Emitter* emitter = this->Emitter(vector3(-0.5f, 0.0f, 0.5f));
     emitter->SetStretchToStart(true);
     const std::vector<uint8_t> pixels = this->Draw(emitter, "shaders:particlestretch.fx");
-    const int lit = ExpectParticleCoverage(pixels, Size, [](float x, float y) { return x > -0.5f && x < 0.5f && std::fabs(y) < 0.25f; });
+    const int lit = ExpectParticleCoverage(pixels, TargetSize, [](float x, float y) { return x > -0.5f && x < 0.5f && std::fabs(y) < 0.25f; });
     EXPECT_EQ(lit, 32);
 }

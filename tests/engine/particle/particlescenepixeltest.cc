@@ -34,7 +34,7 @@ const char* const RenderPathXml = R"(<?xml version="1.0" encoding="utf-8"?>
 </RenderPath>
 )";
 
-const int Size = 16;
+const int SceneTargetSize = 16;
 
 class ParticleScenePixelTest : public ScenePixelTest
 {
@@ -64,7 +64,7 @@ protected:
 
 /// a curve command's arguments for a constant value
 std::vector<TestArg>
-Constant(float value)
+ConstantCurveArgs(float value)
 {
     return { value, value, value, value, 0.2f, 0.8f, 0.0f, 0.0f, 0 };
 }
@@ -80,10 +80,10 @@ TEST_F(ParticleScenePixelTest, AnEffectLoadedFromItsObjectFileRendersAsItsCurves
     this->Run(effect, "setprecalctime", { 1.0f });
     this->Run(effect, "setemissionduration", { 0.1f });
     this->Run(effect, "setloop", { false });
-    this->Run(effect, "setemissionfrequency", Constant(10.0f));
-    this->Run(effect, "setparticlelifetime", Constant(10.0f));
-    this->Run(effect, "setparticlesize", Constant(0.5f));
-    this->Run(effect, "setparticlealpha", Constant(1.0f));
+    this->Run(effect, "setemissionfrequency", ConstantCurveArgs(10.0f));
+    this->Run(effect, "setparticlelifetime", ConstantCurveArgs(10.0f));
+    this->Run(effect, "setparticlesize", ConstantCurveArgs(0.5f));
+    this->Run(effect, "setparticlealpha", ConstantCurveArgs(1.0f));
     this->Run(effect, "setparticlergb", { 1.0f, 0.5f, 0.25f, 1.0f, 0.5f, 0.25f, 1.0f, 0.5f, 0.25f, 1.0f, 0.5f, 0.25f, 0.2f, 0.8f });
     ASSERT_TRUE(this->root->SaveAs(this->TempPath("effect.hx2").c_str()));
     this->root->Release();
@@ -99,10 +99,10 @@ TEST_F(ParticleScenePixelTest, AnEffectLoadedFromItsObjectFileRendersAsItsCurves
     this->gfx->SetTransform(nGfxServer2::Projection, matrix44());
     this->Frame({ context });
 
-    const std::vector<uint8_t> pixels = this->Pixels(this->SceneTarget(), Size, Size);
+    const std::vector<uint8_t> pixels = this->Pixels(this->SceneTarget(), SceneTargetSize, SceneTargetSize);
     // particles at rest at (0.25, 0.25): corners at 45° + k × 90°, 0.5 away, in (1, 0.5, 0.25) at full alpha
     const float half = 0.5f * std::cos(3.1415927f / 4.0f);
     const int lit =
-        ExpectParticleCoverage(pixels, Size, [half](float x, float y) { return std::fabs(x - 0.25f) < half && std::fabs(y - 0.25f) < half; });
+        ExpectParticleCoverage(pixels, SceneTargetSize, [half](float x, float y) { return std::fabs(x - 0.25f) < half && std::fabs(y - 0.25f) < half; });
     EXPECT_EQ(lit, 36);
 }

@@ -8,6 +8,7 @@
 #include "io/binarywriter.h"
 #include "io/filestream.h"
 #include "io/memorystream.h"
+#include "support/memorystreams.h"
 #include "support/python.h"
 
 #include <gtest/gtest.h>
@@ -18,44 +19,15 @@
 
 namespace
 {
+using TestSupport::MakeStream;
+using TestSupport::Content;
+using TestSupport::TestMatrix;
+
 using System::ByteOrder;
-
-/// a closed memory stream holding the bytes
-Ptr<IO::MemoryStream>
-MakeStream(const std::string& bytes)
-{
-    Ptr<IO::MemoryStream> stream = IO::MemoryStream::Create();
-    stream->SetAccessMode(IO::Stream::WriteAccess);
-    stream->Open();
-    if (!bytes.empty())
-    {
-        stream->Write(bytes.data(), (IO::Stream::Size)bytes.size());
-    }
-    stream->Close();
-    return stream;
-}
-
-/// the bytes a memory stream holds
-std::string
-Content(const Ptr<IO::MemoryStream>& stream)
-{
-    if (0 == stream->GetSize())
-    {
-        return std::string();
-    }
-    return std::string((const char*)stream->GetBufferPointer(), (size_t)stream->GetSize());
-}
 
 const unsigned char GuidBytes[16] = { 0x10, 0x32, 0x54, 0x76, 0x98, 0xba, 0xdc, 0xfe,
                                       0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef };
 const unsigned char BlobBytes[5] = { 1, 2, 3, 0, 255 };
-
-Math::matrix44
-TestMatrix()
-{
-    return Math::matrix44(Math::float4(1.0f, 2.0f, 3.0f, 4.0f), Math::float4(5.0f, 6.0f, 7.0f, 8.0f),
-                          Math::float4(9.0f, 10.0f, 11.0f, 12.0f), Math::float4(13.0f, -14.0f, 15.5f, -16.25f));
-}
 
 /// every value kind once, in the order the checks and the Python script expect
 void

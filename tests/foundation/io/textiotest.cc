@@ -6,6 +6,7 @@
 #include "io/memorystream.h"
 #include "io/textreader.h"
 #include "io/textwriter.h"
+#include "support/memorystreams.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -13,31 +14,8 @@
 
 namespace
 {
-/// a closed memory stream holding the bytes
-Ptr<IO::MemoryStream>
-MakeStream(const std::string& bytes)
-{
-    Ptr<IO::MemoryStream> stream = IO::MemoryStream::Create();
-    stream->SetAccessMode(IO::Stream::WriteAccess);
-    stream->Open();
-    if (!bytes.empty())
-    {
-        stream->Write(bytes.data(), (IO::Stream::Size)bytes.size());
-    }
-    stream->Close();
-    return stream;
-}
-
-/// the bytes a memory stream holds
-std::string
-Content(const Ptr<IO::MemoryStream>& stream)
-{
-    if (0 == stream->GetSize())
-    {
-        return std::string();
-    }
-    return std::string((const char*)stream->GetBufferPointer(), (size_t)stream->GetSize());
-}
+using TestSupport::MakeStream;
+using TestSupport::Content;
 
 std::vector<std::string>
 ToVector(const Util::Array<Util::String>& lines)

@@ -11,6 +11,7 @@
 #include "io/xmldocument.h"
 #include "io/xmlreader.h"
 #include "io/xmlwriter.h"
+#include "support/memorystreams.h"
 #include "support/python.h"
 #include "support/tempfolder.h"
 
@@ -28,38 +29,9 @@
 
 namespace
 {
-/// a closed memory stream holding the bytes
-Ptr<IO::MemoryStream>
-MakeStream(const std::string& bytes)
-{
-    Ptr<IO::MemoryStream> stream = IO::MemoryStream::Create();
-    stream->SetAccessMode(IO::Stream::WriteAccess);
-    stream->Open();
-    if (!bytes.empty())
-    {
-        stream->Write(bytes.data(), (IO::Stream::Size)bytes.size());
-    }
-    stream->Close();
-    return stream;
-}
-
-/// the bytes a memory stream holds
-std::string
-Content(const Ptr<IO::MemoryStream>& stream)
-{
-    if (0 == stream->GetSize())
-    {
-        return std::string();
-    }
-    return std::string((const char*)stream->GetBufferPointer(), (size_t)stream->GetSize());
-}
-
-Math::matrix44
-TestMatrix()
-{
-    return Math::matrix44(Math::float4(1.0f, 2.0f, 3.0f, 4.0f), Math::float4(5.0f, 6.0f, 7.0f, 8.0f),
-                          Math::float4(9.0f, 10.0f, 11.0f, 12.0f), Math::float4(13.0f, -14.0f, 15.5f, -16.25f));
-}
+using TestSupport::MakeStream;
+using TestSupport::Content;
+using TestSupport::TestMatrix;
 
 const char* SkinsDocument =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -10,8 +10,6 @@
 
 namespace
 {
-const float Pi = std::numbers::pi_v<float>;
-
 using TestSupport::Box;
 
 testing::AssertionResult
@@ -94,7 +92,7 @@ TEST(Bbox3Test, TransformBoundsTheTransformedCorners)
 {
     bbox3 b = Box(0, 0, 0, 1, 2, 3);
     matrix44 m;
-    m.RotateY(Pi / 2.0f);
+    m.RotateY(std::numbers::pi_v<float> / 2.0f);
     m.Translate(vector3(10.0f, 0.0f, 0.0f));
     b.Transform(m);
     // RotateY(pi/2) maps (x, y, z) to (z, y, -x)
@@ -102,7 +100,7 @@ TEST(Bbox3Test, TransformBoundsTheTransformedCorners)
 
     bbox3 square = Box(-1, 0, -1, 1, 1, 1);
     matrix44 turn;
-    turn.RotateY(Pi / 4.0f);
+    turn.RotateY(std::numbers::pi_v<float> / 4.0f);
     square.Transform(turn);
     EXPECT_TRUE(SameBox(square, Box(-1.4142135f, 0, -1.4142135f, 1.4142135f, 1, 1.4142135f)));
 

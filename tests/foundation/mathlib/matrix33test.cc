@@ -8,11 +8,6 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
-namespace
-{
-const float Pi = std::numbers::pi_v<float>;
-} // namespace
-
 TEST(Matrix33Test, RowVectorTimesMatrixCombinesRows)
 {
     matrix33 m(vector3(1.0f, 2.0f, 3.0f), vector3(4.0f, 5.0f, 6.0f), vector3(7.0f, 8.0f, 9.0f));
@@ -49,10 +44,10 @@ TEST(Matrix33Test, ToEulerAtTheGimbalLimits)
 {
     // m[0][2] at +1 and -1: y is ±pi/2, z is 0 and x comes from row 1
     matrix33 up(vector3(0.0f, 0.0f, 1.0f), vector3(0.6f, 0.8f, 0.0f), vector3(-0.8f, 0.6f, 0.0f));
-    EXPECT_TRUE(MathTest::Near(up.ToEuler(), vector3(std::atan2(0.6f, 0.8f), Pi / 2.0f, 0.0f)));
+    EXPECT_TRUE(MathTest::Near(up.ToEuler(), vector3(std::atan2(0.6f, 0.8f), std::numbers::pi_v<float> / 2.0f, 0.0f)));
     matrix33 down(vector3(0.0f, 0.0f, -1.0f), vector3(0.6f, 0.8f, 0.0f), vector3(0.8f, -0.6f, 0.0f));
-    EXPECT_TRUE(MathTest::Near(down.ToEuler(), vector3(-std::atan2(0.6f, 0.8f), -Pi / 2.0f, 0.0f)));
+    EXPECT_TRUE(MathTest::Near(down.ToEuler(), vector3(-std::atan2(0.6f, 0.8f), -std::numbers::pi_v<float> / 2.0f, 0.0f)));
     // a rounding excess above 1 takes the limit branch instead of asin's NaN
     matrix33 over(vector3(0.0f, 0.0f, 1.0000001f), vector3(0.0f, 1.0f, 0.0f), vector3(-1.0f, 0.0f, 0.0f));
-    EXPECT_TRUE(MathTest::Near(over.ToEuler(), vector3(0.0f, Pi / 2.0f, 0.0f)));
+    EXPECT_TRUE(MathTest::Near(over.ToEuler(), vector3(0.0f, std::numbers::pi_v<float> / 2.0f, 0.0f)));
 }

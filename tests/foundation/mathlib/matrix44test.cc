@@ -10,8 +10,6 @@
 
 namespace
 {
-const float Pi = std::numbers::pi_v<float>;
-
 /// a general matrix without special structure
 const matrix44 General(2.0f, -1.0f, 0.5f, 0.25f,
                        1.0f, 3.0f, -2.0f, 0.0f,
@@ -104,7 +102,7 @@ TEST(Matrix44Test, ProductAppliesTheLeftOperandFirst)
     matrix44 translate;
     translate.Translate(vector3(1.0f, 0.0f, 0.0f));
     matrix44 rotate;
-    rotate.RotateZ(Pi / 2.0f);
+    rotate.RotateZ(std::numbers::pi_v<float> / 2.0f);
     EXPECT_TRUE(MathTest::Near((translate * rotate).TransformPoint(vector3()), vector3(0.0f, 1.0f, 0.0f)));
     EXPECT_TRUE(MathTest::Near((rotate * translate).TransformPoint(vector3()), vector3(1.0f, 0.0f, 0.0f)));
 
@@ -153,12 +151,12 @@ TEST_P(Matrix44AxisRotationTest, TurnsEveryRowIncludingTheTranslation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Matrix44AxisRotationTest, testing::Values(
-    AxisRotationCase{ 0, Pi / 2.0f, vector3(0.0f, 1.0f, 0.0f), vector3(0.0f, 0.0f, 1.0f) },
-    AxisRotationCase{ 0, Pi / 2.0f, vector3(0.0f, 0.0f, 1.0f), vector3(0.0f, -1.0f, 0.0f) },
-    AxisRotationCase{ 1, -Pi / 2.0f, vector3(1.0f, 0.0f, 0.0f), vector3(0.0f, 0.0f, 1.0f) },
-    AxisRotationCase{ 1, Pi / 2.0f, vector3(0.0f, 0.0f, 1.0f), vector3(1.0f, 0.0f, 0.0f) },
-    AxisRotationCase{ 2, Pi / 2.0f, vector3(1.0f, 0.0f, 0.0f), vector3(0.0f, 1.0f, 0.0f) },
-    AxisRotationCase{ 2, Pi, vector3(2.0f, 3.0f, 4.0f), vector3(-2.0f, -3.0f, 4.0f) }));
+    AxisRotationCase{ 0, std::numbers::pi_v<float> / 2.0f, vector3(0.0f, 1.0f, 0.0f), vector3(0.0f, 0.0f, 1.0f) },
+    AxisRotationCase{ 0, std::numbers::pi_v<float> / 2.0f, vector3(0.0f, 0.0f, 1.0f), vector3(0.0f, -1.0f, 0.0f) },
+    AxisRotationCase{ 1, -std::numbers::pi_v<float> / 2.0f, vector3(1.0f, 0.0f, 0.0f), vector3(0.0f, 0.0f, 1.0f) },
+    AxisRotationCase{ 1, std::numbers::pi_v<float> / 2.0f, vector3(0.0f, 0.0f, 1.0f), vector3(1.0f, 0.0f, 0.0f) },
+    AxisRotationCase{ 2, std::numbers::pi_v<float> / 2.0f, vector3(1.0f, 0.0f, 0.0f), vector3(0.0f, 1.0f, 0.0f) },
+    AxisRotationCase{ 2, std::numbers::pi_v<float>, vector3(2.0f, 3.0f, 4.0f), vector3(-2.0f, -3.0f, 4.0f) }));
 
 TEST(Matrix44Test, RotateAxisTurnsOppositeToRotateZ)
 {

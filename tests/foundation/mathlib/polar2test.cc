@@ -6,11 +6,6 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
-namespace
-{
-const float Pi = std::numbers::pi_v<float>;
-} // namespace
-
 struct PolarCase { vector3 v; float theta; float rho; };
 
 class Polar2Test : public testing::TestWithParam<PolarCase> {};
@@ -29,17 +24,17 @@ TEST_P(Polar2Test, AnglesOfADirection)
 
 // rho runs 0 .. 2pi from +z through +x, -z and -x
 INSTANTIATE_TEST_SUITE_P(Cases, Polar2Test, testing::Values(
-    PolarCase{ vector3(0, 0, 1), Pi / 2, 0.0f },
-    PolarCase{ vector3(0, 0, 7), Pi / 2, 0.0f },
-    PolarCase{ vector3(1, 0, 1), Pi / 2, Pi / 4 },
-    PolarCase{ vector3(1, 0, 0), Pi / 2, Pi / 2 },
-    PolarCase{ vector3(1, 0, -1), Pi / 2, 3 * Pi / 4 },
-    PolarCase{ vector3(0, 0, -1), Pi / 2, Pi },
-    PolarCase{ vector3(-1, 0, -1), Pi / 2, 5 * Pi / 4 },
-    PolarCase{ vector3(-1, 0, 0), Pi / 2, 3 * Pi / 2 },
-    PolarCase{ vector3(-1, 0, 1), Pi / 2, 7 * Pi / 4 },
-    PolarCase{ vector3(0, 1, 1), Pi / 4, 0.0f },
-    PolarCase{ vector3(0, -1, -1), 3 * Pi / 4, Pi },
+    PolarCase{ vector3(0, 0, 1), std::numbers::pi_v<float> / 2, 0.0f },
+    PolarCase{ vector3(0, 0, 7), std::numbers::pi_v<float> / 2, 0.0f },
+    PolarCase{ vector3(1, 0, 1), std::numbers::pi_v<float> / 2, std::numbers::pi_v<float> / 4 },
+    PolarCase{ vector3(1, 0, 0), std::numbers::pi_v<float> / 2, std::numbers::pi_v<float> / 2 },
+    PolarCase{ vector3(1, 0, -1), std::numbers::pi_v<float> / 2, 3 * std::numbers::pi_v<float> / 4 },
+    PolarCase{ vector3(0, 0, -1), std::numbers::pi_v<float> / 2, std::numbers::pi_v<float> },
+    PolarCase{ vector3(-1, 0, -1), std::numbers::pi_v<float> / 2, 5 * std::numbers::pi_v<float> / 4 },
+    PolarCase{ vector3(-1, 0, 0), std::numbers::pi_v<float> / 2, 3 * std::numbers::pi_v<float> / 2 },
+    PolarCase{ vector3(-1, 0, 1), std::numbers::pi_v<float> / 2, 7 * std::numbers::pi_v<float> / 4 },
+    PolarCase{ vector3(0, 1, 1), std::numbers::pi_v<float> / 4, 0.0f },
+    PolarCase{ vector3(0, -1, -1), 3 * std::numbers::pi_v<float> / 4, std::numbers::pi_v<float> },
     // straight up or down: the horizontal part falls back to (1, 0)
-    PolarCase{ vector3(0, 2, 0), 0.0f, Pi / 2 },
-    PolarCase{ vector3(0, -3, 0), Pi, Pi / 2 }));
+    PolarCase{ vector3(0, 2, 0), 0.0f, std::numbers::pi_v<float> / 2 },
+    PolarCase{ vector3(0, -3, 0), std::numbers::pi_v<float>, std::numbers::pi_v<float> / 2 }));

@@ -10,8 +10,6 @@
 
 namespace
 {
-const float Pi = std::numbers::pi_v<float>;
-
 /// rotation by an angle about the z axis
 quaternion
 AboutZ(float angle)
@@ -43,11 +41,11 @@ TEST(QuaternionTest, SlerpOfOppositeSignsGivesTheSecondForEveryT)
 TEST(QuaternionTest, SlerpFollowsTheArc)
 {
     quaternion from = AboutZ(0.0f);
-    quaternion to = AboutZ(Pi / 2.0f);
+    quaternion to = AboutZ(std::numbers::pi_v<float> / 2.0f);
     EXPECT_TRUE(MathTest::Near(quaternion::Slerp(from, to, 0.0f), from));
     EXPECT_TRUE(MathTest::Near(quaternion::Slerp(from, to, 1.0f), to));
-    EXPECT_TRUE(MathTest::Near(quaternion::Slerp(from, to, 0.5f), AboutZ(Pi / 4.0f)));
-    EXPECT_TRUE(MathTest::Near(quaternion::Slerp(from, to, 0.25f), AboutZ(Pi / 8.0f)));
+    EXPECT_TRUE(MathTest::Near(quaternion::Slerp(from, to, 0.5f), AboutZ(std::numbers::pi_v<float> / 4.0f)));
+    EXPECT_TRUE(MathTest::Near(quaternion::Slerp(from, to, 0.25f), AboutZ(std::numbers::pi_v<float> / 8.0f)));
 }
 
 TEST(QuaternionTest, SlerpTakesTheShorterWay)
@@ -55,8 +53,8 @@ TEST(QuaternionTest, SlerpTakesTheShorterWay)
     // 300 degrees one way is 60 degrees the other way round: halfway is -30 degrees,
     // with the sign of the negated start
     quaternion from = AboutZ(0.0f);
-    quaternion to = AboutZ(5.0f * Pi / 3.0f);
-    EXPECT_TRUE(MathTest::Near(quaternion::Slerp(from, to, 0.5f), AboutZ(-Pi / 6.0f) * -1.0f));
+    quaternion to = AboutZ(5.0f * std::numbers::pi_v<float> / 3.0f);
+    EXPECT_TRUE(MathTest::Near(quaternion::Slerp(from, to, 0.5f), AboutZ(-std::numbers::pi_v<float> / 6.0f) * -1.0f));
 }
 
 TEST(QuaternionTest, SlerpOfCloseQuaternionsIsLinear)

@@ -8,11 +8,6 @@
 #include <cmath>
 #include <numbers>
 
-namespace
-{
-const float Pi = std::numbers::pi_v<float>;
-} // namespace
-
 TEST(Vector3Test, ArithmeticIsComponentWise)
 {
     vector3 a(1.0f, 2.0f, 3.0f);
@@ -101,9 +96,9 @@ TEST(Vector3Test, AngleOfEqualDirectionsIsZeroDespiteRounding)
 
 TEST(Vector3Test, AngleBetweenDirections)
 {
-    EXPECT_FLOAT_EQ(vector3::Angle(vector3(2.0f, 0.0f, 0.0f), vector3(0.0f, 0.0f, 3.0f)), Pi / 2.0f);
-    EXPECT_FLOAT_EQ(vector3::Angle(vector3(0.0f, 2.0f, 0.0f), vector3(0.0f, -4.0f, 0.0f)), Pi);
-    EXPECT_FLOAT_EQ(vector3::Angle(vector3(1.0f, 0.0f, 0.0f), vector3(1.0f, 1.0f, 0.0f)), Pi / 4.0f);
+    EXPECT_FLOAT_EQ(vector3::Angle(vector3(2.0f, 0.0f, 0.0f), vector3(0.0f, 0.0f, 3.0f)), std::numbers::pi_v<float> / 2.0f);
+    EXPECT_FLOAT_EQ(vector3::Angle(vector3(0.0f, 2.0f, 0.0f), vector3(0.0f, -4.0f, 0.0f)), std::numbers::pi_v<float>);
+    EXPECT_FLOAT_EQ(vector3::Angle(vector3(1.0f, 0.0f, 0.0f), vector3(1.0f, 1.0f, 0.0f)), std::numbers::pi_v<float> / 4.0f);
 }
 
 struct RotateCase { vector3 v; vector3 axis; float angle; vector3 expected; };
@@ -119,12 +114,12 @@ TEST_P(Vector3RotateTest, RotatesRightHandedAboutTheAxisAsGiven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Vector3RotateTest, testing::Values(
-    RotateCase{ vector3(1.0f, 0.0f, 0.0f), vector3(0.0f, 0.0f, 1.0f), Pi / 2.0f, vector3(0.0f, 1.0f, 0.0f) },
-    RotateCase{ vector3(0.0f, 1.0f, 0.0f), vector3(1.0f, 0.0f, 0.0f), Pi / 2.0f, vector3(0.0f, 0.0f, 1.0f) },
-    RotateCase{ vector3(0.0f, 0.0f, 1.0f), vector3(0.0f, 1.0f, 0.0f), Pi / 2.0f, vector3(1.0f, 0.0f, 0.0f) },
-    RotateCase{ vector3(1.0f, 2.0f, 3.0f), vector3(0.0f, 0.0f, 1.0f), Pi, vector3(-1.0f, -2.0f, 3.0f) },
+    RotateCase{ vector3(1.0f, 0.0f, 0.0f), vector3(0.0f, 0.0f, 1.0f), std::numbers::pi_v<float> / 2.0f, vector3(0.0f, 1.0f, 0.0f) },
+    RotateCase{ vector3(0.0f, 1.0f, 0.0f), vector3(1.0f, 0.0f, 0.0f), std::numbers::pi_v<float> / 2.0f, vector3(0.0f, 0.0f, 1.0f) },
+    RotateCase{ vector3(0.0f, 0.0f, 1.0f), vector3(0.0f, 1.0f, 0.0f), std::numbers::pi_v<float> / 2.0f, vector3(1.0f, 0.0f, 0.0f) },
+    RotateCase{ vector3(1.0f, 2.0f, 3.0f), vector3(0.0f, 0.0f, 1.0f), std::numbers::pi_v<float>, vector3(-1.0f, -2.0f, 3.0f) },
     // the axis is not normalised: (0, 0, 2) scales the axis term by 4
-    RotateCase{ vector3(1.0f, 0.0f, 1.0f), vector3(0.0f, 0.0f, 2.0f), Pi, vector3(-1.0f, 0.0f, 7.0f) }));
+    RotateCase{ vector3(1.0f, 0.0f, 1.0f), vector3(0.0f, 0.0f, 2.0f), std::numbers::pi_v<float>, vector3(-1.0f, 0.0f, 7.0f) }));
 
 struct OrthoCase { vector3 v; vector3 expected; };
 

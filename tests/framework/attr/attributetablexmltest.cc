@@ -23,14 +23,14 @@
 
 namespace
 {
-const Attr::AttributeDefinition<int> Count("XmlTest_Count", Attr::ReadOnly, 5);
-const Attr::AttributeDefinition<float> Speed("XmlTest_Speed", Attr::ReadOnly, 0.0f);
-const Attr::AttributeDefinition<bool> Flag("XmlTest_Flag", Attr::ReadOnly, false);
-const Attr::AttributeDefinition<vector3> Pos("XmlTest_Pos", Attr::ReadOnly, vector3());
-const Attr::AttributeDefinition<vector4> Tint("XmlTest_Tint", Attr::ReadOnly, vector4());
-const Attr::AttributeDefinition<matrix44> Pose("XmlTest_Pose", Attr::ReadOnly, matrix44());
-const Attr::AttributeDefinition<nString> Title("XmlTest_Title", Attr::ReadOnly, nString("none"));
-const Attr::AttributeDefinition<Util::Blob> Data("XmlTest_Data", Attr::ReadOnly, Util::Blob());
+const Attr::AttributeDefinition<int> XmlCount("XmlTest_Count", Attr::ReadOnly, 5);
+const Attr::AttributeDefinition<float> XmlSpeed("XmlTest_Speed", Attr::ReadOnly, 0.0f);
+const Attr::AttributeDefinition<bool> XmlFlag("XmlTest_Flag", Attr::ReadOnly, false);
+const Attr::AttributeDefinition<vector3> XmlPos("XmlTest_Pos", Attr::ReadOnly, vector3());
+const Attr::AttributeDefinition<vector4> XmlTint("XmlTest_Tint", Attr::ReadOnly, vector4());
+const Attr::AttributeDefinition<matrix44> XmlPose("XmlTest_Pose", Attr::ReadOnly, matrix44());
+const Attr::AttributeDefinition<nString> XmlTitle("XmlTest_Title", Attr::ReadOnly, nString("none"));
+const Attr::AttributeDefinition<Util::Blob> XmlData("XmlTest_Data", Attr::ReadOnly, Util::Blob());
 
 typedef std::vector<std::vector<std::string>> Rows;
 
@@ -129,14 +129,14 @@ TEST_F(AttributeTableXmlTest, ReadsEachColumnByItsAttributeType)
     for (IndexT row = 0; row < 4; row++)
     {
         const Expected& e = rows[row];
-        EXPECT_EQ(table->GetInt(Count, row), e.count) << row;
-        EXPECT_EQ(table->GetFloat(Speed, row), e.speed) << row;
-        EXPECT_EQ(table->GetBool(Flag, row), e.flag) << row;
-        vector3 pos = table->GetVector3(Pos, row);
+        EXPECT_EQ(table->GetInt(XmlCount, row), e.count) << row;
+        EXPECT_EQ(table->GetFloat(XmlSpeed, row), e.speed) << row;
+        EXPECT_EQ(table->GetBool(XmlFlag, row), e.flag) << row;
+        vector3 pos = table->GetVector3(XmlPos, row);
         EXPECT_TRUE(pos.x == e.pos.x && pos.y == e.pos.y && pos.z == e.pos.z) << row;
-        vector4 tint = table->GetVector4(Tint, row);
+        vector4 tint = table->GetVector4(XmlTint, row);
         EXPECT_TRUE(tint.x == e.tint.x && tint.y == e.tint.y && tint.z == e.tint.z && tint.w == e.tint.w) << row;
-        EXPECT_STREQ(table->GetString(Title, row).Get(), e.title) << row;
+        EXPECT_STREQ(table->GetString(XmlTitle, row).Get(), e.title) << row;
     }
     EXPECT_EQ(table->GetNewColumns().Size(), 6);
     EXPECT_EQ(table->GetNewRows().Size(), 4);
@@ -146,7 +146,7 @@ TEST_F(AttributeTableXmlTest, ReadsEachColumnByItsAttributeType)
 TEST_F(AttributeTableXmlTest, ReadsMatricesInRowOrderAndEmptySheetsAsColumnsOnly)
 {
     Ptr<Attr::AttributeTable> table = this->Load({ "XmlTest_Pose" }, { { "1 0 0 0, 0 1 0 0, 0 0 1 0, 4 5 6 1" } });
-    const matrix44& m = table->GetMatrix44(Pose, 0);
+    const matrix44& m = table->GetMatrix44(XmlPose, 0);
     EXPECT_EQ(m.m[3][0], 4.0f);
     EXPECT_EQ(m.m[3][2], 6.0f);
     EXPECT_EQ(m.m[0][3], 0.0f);
@@ -160,9 +160,9 @@ TEST_F(AttributeTableXmlTest, RowsWithOnlyEmptyCellsStillBecomeRows)
 {
     Ptr<Attr::AttributeTable> table = this->Load({ "XmlTest_Count", "XmlTest_Title" }, { { "", "" }, { "1", "" }, { "", "" } });
     EXPECT_EQ(table->GetNumRows(), 3);
-    EXPECT_EQ(table->GetInt(Count, 0), 5);
-    EXPECT_EQ(table->GetInt(Count, 1), 1);
-    EXPECT_STREQ(table->GetString(Title, 2).Get(), "none");
+    EXPECT_EQ(table->GetInt(XmlCount, 0), 5);
+    EXPECT_EQ(table->GetInt(XmlCount, 1), 1);
+    EXPECT_STREQ(table->GetString(XmlTitle, 2).Get(), "none");
 }
 
 struct BadCell

@@ -36,8 +36,6 @@
 
 namespace
 {
-const float Pi = std::numbers::pi_v<float>;
-
 /// the axis parameters every joint axis needs, for axis 0 or 1
 std::string
 Params(int k, const std::string& stops = "")
@@ -146,9 +144,9 @@ TEST_F(CompositeLoaderTest, BodiesShapesAndJointsLoadInTheirOrderWithUnitsConver
     EXPECT_EQ(hinge->GetLinkName(), "knee");
     EXPECT_TRUE(hinge->AxisParams().axis.IsEqual(vector3(0, 0, 1), 0.0f));
     EXPECT_TRUE(hinge->AxisParams().loStopEnabled);
-    EXPECT_FLOAT_EQ(hinge->AxisParams().loStop, -Pi / 4.0f);
+    EXPECT_FLOAT_EQ(hinge->AxisParams().loStop, -std::numbers::pi_v<float> / 4.0f);
     EXPECT_FALSE(hinge->AxisParams().hiStopEnabled);
-    EXPECT_FLOAT_EQ(hinge->AxisParams().velocity, Pi);
+    EXPECT_FLOAT_EQ(hinge->AxisParams().velocity, std::numbers::pi_v<float>);
     EXPECT_FLOAT_EQ(hinge->AxisParams().fMax, 5.0f);
     EXPECT_FLOAT_EQ(hinge->AxisParams().fudgeFactor, 0.5f);
     EXPECT_FLOAT_EQ(hinge->AxisParams().bounce, 0.25f);
@@ -158,10 +156,10 @@ TEST_F(CompositeLoaderTest, BodiesShapesAndJointsLoadInTheirOrderWithUnitsConver
     Physics::UniversalJoint* universal = static_cast<Physics::UniversalJoint*>(pair->GetJointAt(2));
     EXPECT_FALSE(universal->AxisParams(0).hiStopEnabled);
     EXPECT_TRUE(universal->AxisParams(1).hiStopEnabled);
-    EXPECT_FLOAT_EQ(universal->AxisParams(1).hiStop, Pi / 6.0f);
+    EXPECT_FLOAT_EQ(universal->AxisParams(1).hiStop, std::numbers::pi_v<float> / 6.0f);
     Physics::SliderJoint* slider = static_cast<Physics::SliderJoint*>(pair->GetJointAt(3));
-    EXPECT_FLOAT_EQ(slider->AxisParams().loStop, Pi / 2.0f);
-    EXPECT_FLOAT_EQ(slider->AxisParams().hiStop, Pi * 2.0f / 3.0f);
+    EXPECT_FLOAT_EQ(slider->AxisParams().loStop, std::numbers::pi_v<float> / 2.0f);
+    EXPECT_FLOAT_EQ(slider->AxisParams().hiStop, std::numbers::pi_v<float> * 2.0f / 3.0f);
     EXPECT_EQ(slider->GetBody2(), nullptr);
     Physics::Hinge2Joint* hinge2 = static_cast<Physics::Hinge2Joint*>(pair->GetJointAt(4));
     EXPECT_FLOAT_EQ(hinge2->GetSuspensionErp(), 0.4f);
@@ -257,18 +255,18 @@ TEST_F(CompositeLoaderTest, MeshShapesAreStaticShapesWithTheirMeshLoadedAtOnce)
     EXPECT_NEAR(contact.y, 3.0f, 1e-5f);
 }
 
-struct MalformedCase
+struct MalformedCompositeCase
 {
     const char* name;
     std::string composites;
     const char* message;
 };
 
-class CompositeLoaderDeathTest : public CompositeLoaderTest, public testing::WithParamInterface<MalformedCase> {};
+class CompositeLoaderDeathTest : public CompositeLoaderTest, public testing::WithParamInterface<MalformedCompositeCase> {};
 
 TEST_P(CompositeLoaderDeathTest, AMalformedFileNamesFileElementAndAttribute)
 {
-    const MalformedCase& c = GetParam();
+    const MalformedCompositeCase& c = GetParam();
     const std::string text = PhysicsFile(c.composites);
     EXPECT_DEATH(this->Load(c.name, text), std::string("physics:") + c.name + "\\.xml.*" + c.message);
 }
@@ -283,50 +281,50 @@ OneBody(const std::string& body, const std::string& joints = "", int numJoints =
 const std::string GoodBody = "<RigidBody name=\"a\" numShapes=\"1\">" + Sphere + "</RigidBody>";
 
 INSTANTIATE_TEST_SUITE_P(Files, CompositeLoaderDeathTest, testing::Values(
-    MalformedCase{ "negativecount", "<Composite name=\"c\" numBodies=\"-1\" numJoints=\"0\" numMeshes=\"0\"/>",
+    MalformedCompositeCase{ "negativecount", "<Composite name=\"c\" numBodies=\"-1\" numJoints=\"0\" numMeshes=\"0\"/>",
                    "/Physics/Composite attribute 'numBodies' is no count" },
-    MalformedCase{ "toomanybodies", OneBody(GoodBody + GoodBody),
+    MalformedCompositeCase{ "toomanybodies", OneBody(GoodBody + GoodBody),
                    "/Physics/Composite attribute 'numBodies' differs" },
-    MalformedCase{ "missingjoints", OneBody(GoodBody, "", 1),
+    MalformedCompositeCase{ "missingjoints", OneBody(GoodBody, "", 1),
                    "/Physics/Composite attribute 'numJoints' differs" },
-    MalformedCase{ "shapecount", OneBody("<RigidBody name=\"a\" numShapes=\"2\">" + Sphere + "</RigidBody>"),
+    MalformedCompositeCase{ "shapecount", OneBody("<RigidBody name=\"a\" numShapes=\"2\">" + Sphere + "</RigidBody>"),
                    "/Physics/Composite/RigidBody attribute 'numShapes' differs" },
-    MalformedCase{ "missingname", "<Composite numBodies=\"0\" numJoints=\"0\" numMeshes=\"0\"/>",
+    MalformedCompositeCase{ "missingname", "<Composite numBodies=\"0\" numJoints=\"0\" numMeshes=\"0\"/>",
                    "/Physics/Composite attribute 'name' is missing" },
-    MalformedCase{ "arity", OneBody("<RigidBody name=\"a\" numShapes=\"0\" pos=\"1 2\"/>"),
+    MalformedCompositeCase{ "arity", OneBody("<RigidBody name=\"a\" numShapes=\"0\" pos=\"1 2\"/>"),
                    "/Physics/Composite/RigidBody attribute 'pos' needs 3 components" },
-    MalformedCase{ "nanrotation", OneBody("<RigidBody name=\"a\" numShapes=\"0\" rot=\"0 nan 0 1\"/>"),
+    MalformedCompositeCase{ "nanrotation", OneBody("<RigidBody name=\"a\" numShapes=\"0\" rot=\"0 nan 0 1\"/>"),
                    "/Physics/Composite/RigidBody attribute 'rot' is no finite number" },
-    MalformedCase{ "notanumber", OneBody("<RigidBody name=\"a\" numShapes=\"1\"><SphereShape pos=\"0 0 0\" "
+    MalformedCompositeCase{ "notanumber", OneBody("<RigidBody name=\"a\" numShapes=\"1\"><SphereShape pos=\"0 0 0\" "
                                          "radius=\"big\" mat=\"Metal\"/></RigidBody>"),
                    "/Physics/Composite/RigidBody/SphereShape attribute 'radius' is no finite number" },
-    MalformedCase{ "negativeradius", OneBody("<RigidBody name=\"a\" numShapes=\"1\"><SphereShape pos=\"0 0 0\" "
+    MalformedCompositeCase{ "negativeradius", OneBody("<RigidBody name=\"a\" numShapes=\"1\"><SphereShape pos=\"0 0 0\" "
                                              "radius=\"-1\" mat=\"Metal\"/></RigidBody>"),
                    "SphereShape attribute 'radius' is negative" },
-    MalformedCase{ "negativesize", OneBody("<RigidBody name=\"a\" numShapes=\"1\"><BoxShape pos=\"0 0 0\" "
+    MalformedCompositeCase{ "negativesize", OneBody("<RigidBody name=\"a\" numShapes=\"1\"><BoxShape pos=\"0 0 0\" "
                                            "rot=\"0 0 0 1\" size=\"1 -1 1\" mat=\"Metal\"/></RigidBody>"),
                    "BoxShape attribute 'size' is negative" },
-    MalformedCase{ "material", OneBody("<RigidBody name=\"a\" numShapes=\"1\"><SphereShape pos=\"0 0 0\" "
+    MalformedCompositeCase{ "material", OneBody("<RigidBody name=\"a\" numShapes=\"1\"><SphereShape pos=\"0 0 0\" "
                                        "radius=\"1\" mat=\"Cheese\"/></RigidBody>"),
                    "SphereShape attribute 'mat' names an unknown material" },
-    MalformedCase{ "unknownbody", OneBody(GoodBody, "<BallAndSocket body1=\"nobody\" anchor=\"0 0 0\"/>", 1),
+    MalformedCompositeCase{ "unknownbody", OneBody(GoodBody, "<BallAndSocket body1=\"nobody\" anchor=\"0 0 0\"/>", 1),
                    "/Physics/Composite/BallAndSocket attribute 'body1' names no body" },
-    MalformedCase{ "zeroaxis", OneBody(GoodBody, "<Hinge body1=\"a\" anchor=\"0 0 0\" axis=\"0 0 0\"" +
+    MalformedCompositeCase{ "zeroaxis", OneBody(GoodBody, "<Hinge body1=\"a\" anchor=\"0 0 0\" axis=\"0 0 0\"" +
                                        Params(0) + "/>", 1),
                    "/Physics/Composite/Hinge attribute 'axis' is a zero axis" },
-    MalformedCase{ "parallelaxes", OneBody(GoodBody, "<Hinge2 body1=\"a\" anchor=\"0 0 0\" axis1=\"0 1 0\" "
+    MalformedCompositeCase{ "parallelaxes", OneBody(GoodBody, "<Hinge2 body1=\"a\" anchor=\"0 0 0\" axis1=\"0 1 0\" "
                                            "axis2=\"0 -2 0\"" + Params(0) + Params(1) +
                                            " suspERP=\"0.2\" suspCFM=\"0\"/>", 1),
                    "/Physics/Composite/Hinge2 attribute 'axis2' is parallel" },
-    MalformedCase{ "missingparam", OneBody(GoodBody, "<Slider body1=\"a\" axis=\"1 0 0\" vel0=\"0\"/>", 1),
+    MalformedCompositeCase{ "missingparam", OneBody(GoodBody, "<Slider body1=\"a\" axis=\"1 0 0\" vel0=\"0\"/>", 1),
                    "/Physics/Composite/Slider attribute 'fmax0' is missing" },
-    MalformedCase{ "meshgroup", "<Composite name=\"c\" numBodies=\"0\" numJoints=\"0\" numMeshes=\"1\">"
+    MalformedCompositeCase{ "meshgroup", "<Composite name=\"c\" numBodies=\"0\" numJoints=\"0\" numMeshes=\"1\">"
                                 "<MeshShape file=\"meshes:floor.nvx2\" mat=\"Wood\" meshGroup=\"2\"/></Composite>",
                    "/Physics/Composite/MeshShape attribute 'meshGroup' names no group" },
-    MalformedCase{ "infinitestop", OneBody(GoodBody, "<Hinge body1=\"a\" anchor=\"0 0 0\" axis=\"0 0 1\"" +
+    MalformedCompositeCase{ "infinitestop", OneBody(GoodBody, "<Hinge body1=\"a\" anchor=\"0 0 0\" axis=\"0 0 1\"" +
                                            Params(0, "lostop0=\"1e99\"") + "/>", 1),
                    "/Physics/Composite/Hinge attribute 'lostop0' is no finite number" }),
-    [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MalformedCompositeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CompositeLoaderTest, AFileWithoutPhysicsRootIsFatal)
 {

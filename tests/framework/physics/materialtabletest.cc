@@ -118,14 +118,14 @@ TEST_F(MaterialTableTest, ATableOfTwoRowsHasNoMaterials)
     EXPECT_EQ(Physics::MaterialTable::StringToMaterialType("Wood"), -1);
 }
 
-struct MalformedCase
+struct MalformedMaterialsCase
 {
     const char* name;
     std::vector<Worksheet> sheets;
     const char* message;
 };
 
-class MaterialTableDeathTest : public MaterialTableTest, public testing::WithParamInterface<MalformedCase>
+class MaterialTableDeathTest : public MaterialTableTest, public testing::WithParamInterface<MalformedMaterialsCase>
 {
 };
 
@@ -138,30 +138,30 @@ TEST_P(MaterialTableDeathTest, MalformedFilesStopNamingTableAndCell)
 INSTANTIATE_TEST_SUITE_P(
     Cases, MaterialTableDeathTest,
     testing::Values(
-        MalformedCase{ "OneRow", { Worksheet{ "materials", { { "Name", "Density" } } }, FrictionAB(), BounceBA() },
+        MalformedMaterialsCase{ "OneRow", { Worksheet{ "materials", { { "Name", "Density" } } }, FrictionAB(), BounceBA() },
                        "table 'materials' of 'data:tables/materials.xml' has 1 rows, at least 2 expected" },
-        MalformedCase{ "NoFriction", { MaterialsAB(), BounceBA() }, "table 'friction' missing" },
-        MalformedCase{ "NoBounce", { MaterialsAB(), FrictionAB() }, "table 'bouncyness' missing" },
-        MalformedCase{ "PairSheetTooShort",
+        MalformedMaterialsCase{ "NoFriction", { MaterialsAB(), BounceBA() }, "table 'friction' missing" },
+        MalformedMaterialsCase{ "NoBounce", { MaterialsAB(), FrictionAB() }, "table 'bouncyness' missing" },
+        MalformedMaterialsCase{ "PairSheetTooShort",
                        { MaterialsAB(), Pairs("friction", { { "", "A", "B" }, { "", "", "" }, { "A", "1", "1" } }),
                          BounceBA() },
                        "table 'friction' .* has 3 rows and 3 columns, 4 and 3 expected" },
-        MalformedCase{ "SoundSheetTooNarrow",
+        MalformedMaterialsCase{ "SoundSheetTooNarrow",
                        { MaterialsAB(), FrictionAB(), BounceBA(),
                          Pairs("sound", { { "", "A" }, { "", "" }, { "A", "" }, { "B", "" } }) },
                        "table 'sound' .* has 4 rows and 2 columns, 4 and 3 expected" },
-        MalformedCase{ "UnknownColumnTitle",
+        MalformedMaterialsCase{ "UnknownColumnTitle",
                        { MaterialsAB(),
                          Pairs("friction", { { "", "A", "Z" }, { "", "", "" }, { "A", "1", "1" }, { "B", "1", "1" } }),
                          BounceBA() },
                        "table 'friction' .*, cell \\(0, 2\\): 'Z' names no material" },
-        MalformedCase{ "UnknownRowTitle",
+        MalformedMaterialsCase{ "UnknownRowTitle",
                        { MaterialsAB(), FrictionAB(),
                          Pairs("bouncyness", { { "", "B", "A" }, { "", "", "" }, { "B", "1", "1" }, { "b", "1", "1" } }) },
                        "table 'bouncyness' .*, cell \\(3, 0\\): 'b' names no material" },
-        MalformedCase{ "NoDensityColumn", { Worksheet{ "materials", { { "Name" }, { "" }, { "A" } } } },
+        MalformedMaterialsCase{ "NoDensityColumn", { Worksheet{ "materials", { { "Name" }, { "" }, { "A" } } } },
                        "invalid column title 'Density'" }),
-    [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MalformedMaterialsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MaterialTableTest, MissingFileStops)
 {

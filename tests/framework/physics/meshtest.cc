@@ -63,7 +63,7 @@ protected:
 };
 
 void
-ExpectBox(const bbox3& box, const vector3& vmin, const vector3& vmax)
+ExpectExactBox(const bbox3& box, const vector3& vmin, const vector3& vmax)
 {
     EXPECT_TRUE(box.vmin.IsEqual(vmin, 0.0f)) << box.vmin.x << " " << box.vmin.y << " " << box.vmin.z;
     EXPECT_TRUE(box.vmax.IsEqual(vmax, 0.0f)) << box.vmax.x << " " << box.vmax.y << " " << box.vmax.z;
@@ -82,8 +82,8 @@ TEST_F(MeshTest, TwoGroupsShareOneVertexArrayWithTheirOwnIndexSlicesAndBoxes)
     EXPECT_EQ(mesh->GetGroupIndexPointer(1)[0], 4u);
     // the uv words are carried along: vertex 7's first uv
     EXPECT_FLOAT_EQ(mesh->GetVertexPointer()[7 * 5 + 3], 1.75f);
-    ExpectBox(mesh->GetGroupBoundingBox(0), vector3(-20, 0, -20), vector3(20, 0, 20));
-    ExpectBox(mesh->GetGroupBoundingBox(1), vector3(5, 1, -1), vector3(6, 1, 1));
+    ExpectExactBox(mesh->GetGroupBoundingBox(0), vector3(-20, 0, -20), vector3(20, 0, 20));
+    ExpectExactBox(mesh->GetGroupBoundingBox(1), vector3(5, 1, -1), vector3(6, 1, 1));
     EXPECT_NE(mesh->GetGroupTriMeshDataId(0), nullptr);
     EXPECT_NE(mesh->GetGroupTriMeshDataId(1), nullptr);
     EXPECT_NE(mesh->GetGroupTriMeshDataId(0), mesh->GetGroupTriMeshDataId(1));
@@ -97,7 +97,7 @@ TEST_F(MeshTest, TwoGroupsShareOneVertexArrayWithTheirOwnIndexSlicesAndBoxes)
     EXPECT_FALSE(step->RayCheck(vector3(0, 3, 0), vector3(0, -5, 0), contact));
     EXPECT_TRUE(floor->RayCheck(vector3(0, 3, 0), vector3(0, -5, 0), contact));
     EXPECT_TRUE(contact.IsEqual(vector3(0, 0, 0), 1e-5f));
-    ExpectBox(step->GetBoundingBox(), vector3(5, 1, -1), vector3(6, 1, 1));
+    ExpectExactBox(step->GetBoundingBox(), vector3(5, 1, -1), vector3(6, 1, 1));
 }
 
 TEST_F(MeshTest, ARayMissesAndTheContactStays)
@@ -181,7 +181,7 @@ TEST_F(MeshTest, AppendingOffsetsIndicesAndPlacesPositions)
     EXPECT_FLOAT_EQ(v[0], 2.0f);
     EXPECT_FLOAT_EQ(v[1], 10.0f);
     EXPECT_FLOAT_EQ(v[3], hexa->GetVertexPointer()[5 * 5 + 3]) << "the other words are copied";
-    ExpectBox(merged->GetGroupBoundingBox(0), vector3(-20, 0, -20), vector3(20, 10, 20));
+    ExpectExactBox(merged->GetGroupBoundingBox(0), vector3(-20, 0, -20), vector3(20, 10, 20));
     EXPECT_NE(merged->GetGroupTriMeshDataId(0), nullptr);
 }
 

@@ -22,8 +22,6 @@ namespace
 {
 using TestSupport::ExpectMatrixNear;
 
-const float Pi = std::numbers::pi_v<float>;
-
 /// the half turn about y: x and z negated
 const matrix44 HalfTurnY(-1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1);
 
@@ -130,7 +128,7 @@ class RagdollPoseTest : public RagdollTest, public testing::WithParamInterface<P
 TEST_P(RagdollPoseTest, WriteJointsLocksEachJointOnItsBindPoseMovedByItsBody)
 {
     const PoseCase& c = GetParam();
-    this->AddBodies({{"spine", Placement(vector3(0.5f, 1.5f, -1), Pi / 3)}, {"root", matrix44::identity}});
+    this->AddBodies({{"spine", Placement(vector3(0.5f, 1.5f, -1), std::numbers::pi_v<float> / 3)}, {"root", matrix44::identity}});
     this->ragdoll->SetCharacter(this->character);
     this->ragdoll->Bind();
     this->ragdoll->SetTransform(c.ragdollTransform);
@@ -157,8 +155,8 @@ TEST_P(RagdollPoseTest, WriteJointsLocksEachJointOnItsBindPoseMovedByItsBody)
 
 INSTANTIATE_TEST_SUITE_P(Cases, RagdollPoseTest, testing::Values(
     PoseCase{"AtRest", matrix44::identity, matrix44::identity},
-    PoseCase{"MovedRagdoll", Placement(vector3(3, 0, -2), Pi / 5), matrix44::identity},
-    PoseCase{"DisplacedBodies", Placement(vector3(3, 0, -2), Pi / 5), Placement(vector3(0, 0.25f, 0.5f), -Pi / 4)}),
+    PoseCase{"MovedRagdoll", Placement(vector3(3, 0, -2), std::numbers::pi_v<float> / 5), matrix44::identity},
+    PoseCase{"DisplacedBodies", Placement(vector3(3, 0, -2), std::numbers::pi_v<float> / 5), Placement(vector3(0, 0.25f, 0.5f), -std::numbers::pi_v<float> / 4)}),
     [](const testing::TestParamInfo<PoseCase>& info) { return info.param.name; });
 
 TEST_F(RagdollTest, DetachingLetsTheCharacterAnimateAgain)
@@ -169,7 +167,7 @@ TEST_F(RagdollTest, DetachingLetsTheCharacterAnimateAgain)
     nCharJoint& root = this->character->GetSkeleton().GetJointAt(0);
     root.Evaluate();
     const matrix44 animated = root.GetLocalScaledMatrix();
-    this->ragdoll->SetTransform(Placement(vector3(3, 0, -2), Pi / 5));
+    this->ragdoll->SetTransform(Placement(vector3(3, 0, -2), std::numbers::pi_v<float> / 5));
     this->Attach();
     this->ragdoll->WriteJoints();
     ASSERT_FALSE(this->character->IsAnimEnabled());

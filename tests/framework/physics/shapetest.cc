@@ -28,9 +28,9 @@ namespace
 using PhysicsTest::PhysicsFixture;
 using ShapeTest = PhysicsFixture;
 
-/// expect a box from min to max
+/// expect a box from min to max within 1e-6
 void
-ExpectBox(const bbox3& box, const vector3& vmin, const vector3& vmax)
+ExpectNearBox(const bbox3& box, const vector3& vmin, const vector3& vmax)
 {
     EXPECT_TRUE(box.vmin.IsEqual(vmin, 1e-6f)) << box.vmin.x << " " << box.vmin.y << " " << box.vmin.z;
     EXPECT_TRUE(box.vmax.IsEqual(vmax, 1e-6f)) << box.vmax.x << " " << box.vmax.y << " " << box.vmax.z;
@@ -40,12 +40,12 @@ TEST_F(ShapeTest, LocalBoundingBoxesSpanTheShapes)
 {
     Physics::Server* server = this->physicsServer;
     Ptr<Physics::BoxShape> box = server->CreateBoxShape(matrix44::identity, 0, vector3(2, 4, 6), 0);
-    ExpectBox(box->GetBoundingBox(), vector3(-1, -2, -3), vector3(1, 2, 3));
+    ExpectNearBox(box->GetBoundingBox(), vector3(-1, -2, -3), vector3(1, 2, 3));
     Ptr<Physics::SphereShape> sphere = server->CreateSphereShape(matrix44::identity, 0, 2.0f, 0);
-    ExpectBox(sphere->GetBoundingBox(), vector3(-2, -2, -2), vector3(2, 2, 2));
+    ExpectNearBox(sphere->GetBoundingBox(), vector3(-2, -2, -2), vector3(2, 2, 2));
     // the capsule lies along z
     Ptr<Physics::CapsuleShape> capsule = server->CreateCapsuleShape(matrix44::identity, 0, 1.0f, 2.0f, 0);
-    ExpectBox(capsule->GetBoundingBox(), vector3(-1, -1, -2), vector3(1, 1, 2));
+    ExpectNearBox(capsule->GetBoundingBox(), vector3(-1, -1, -2), vector3(1, 1, 2));
 
     // a resized attached box changes its geometry and its box
     box->Attach();
@@ -53,7 +53,7 @@ TEST_F(ShapeTest, LocalBoundingBoxesSpanTheShapes)
     dVector3 lengths;
     dGeomBoxGetLengths(box->GetGeomId(), lengths);
     EXPECT_EQ(lengths[2], 8.0);
-    ExpectBox(box->GetBoundingBox(), vector3(-0.5f, -0.5f, -4), vector3(0.5f, 0.5f, 4));
+    ExpectNearBox(box->GetBoundingBox(), vector3(-0.5f, -0.5f, -4), vector3(0.5f, 0.5f, 4));
 }
 
 TEST_F(ShapeTest, TransformsKeepUnitRowsAndMoveOnlyStaticGeometry)

@@ -12,25 +12,15 @@
 #include "renderpath/nrpsection.h"
 #include "scene/nsceneserver.h"
 #include "support/tempfolder.h"
+#include "support/samevector4.h"
 #include "variable/nvariableserver.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+using TestSupport::Same;
 using PostEffects::PostEffectsEntity;
-
-/// component-wise equality of two vector4
-testing::AssertionResult
-Same(const vector4& a, const vector4& b)
-{
-    if ((a.x == b.x) && (a.y == b.y) && (a.z == b.z) && (a.w == b.w))
-    {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ", " << a.w << ") vs (" << b.x
-                                       << ", " << b.y << ", " << b.z << ", " << b.w << ")";
-}
 using PostEffects::PostEffectsServer;
 
 class PostEffectsServerTest : public GraphicsTest

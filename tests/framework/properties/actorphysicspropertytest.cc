@@ -66,8 +66,6 @@ namespace
 using Properties::ActorPhysicsProperty;
 using PropsTest::MoveLog;
 
-const float Pi = std::numbers::pi_v<float>;
-
 /// an actor's property, its log and its entity
 struct Actor
 {
@@ -197,7 +195,7 @@ TEST_F(ActorPhysicsPropertyTest, MoveDirectionSetsVelocityAndLookAt)
     };
     // the camera turned a quarter about y maps +x to -z
     matrix44 cameraTurn;
-    cameraTurn.RotateY(Pi / 2.0f);
+    cameraTurn.RotateY(std::numbers::pi_v<float> / 2.0f);
     cameraTurn.Translate(vector3(3, 4, 5));
     this->camera->SetTransform(cameraTurn);
     const Case cases[] = {
@@ -239,7 +237,7 @@ TEST_F(ActorPhysicsPropertyTest, TurnRotateAndHandShakeSetOrReportTheLookAt)
     EXPECT_FALSE(a.Moving());
 
     Ptr<Message::MoveRotate> rotate = Message::MoveRotate::Create();
-    rotate->SetAngle(Pi / 2.0f);
+    rotate->SetAngle(std::numbers::pi_v<float> / 2.0f);
     a.Send(rotate);
     EXPECT_TRUE(a.Body()->GetLookAtDirection().IsEqual(vector3(0.8f, 0, -0.6f), 1e-5f));
 
@@ -298,7 +296,7 @@ TEST_F(ActorPhysicsPropertyTest, SetTransformJumpsWithoutSmoothing)
     Actor a = this->MakeActor(vector3(0, 0, 0));
     this->Frame();
     matrix44 m;
-    m.RotateY(Pi / 2.0f);
+    m.RotateY(std::numbers::pi_v<float> / 2.0f);
     m.Translate(vector3(4, 0, 2));
     Ptr<Message::SetTransform> jump = Message::SetTransform::Create();
     jump->transform = m;

@@ -18,6 +18,7 @@
 #include "properties/ambiencebubbleproperty.h"
 #include "support/matrixnear.h"
 #include "support/recordinggfx.h"
+#include "support/samevector4.h"
 #include "attrids/posteffectattrids.h"
 
 #include <filesystem>
@@ -27,6 +28,7 @@
 
 namespace
 {
+using TestSupport::Same;
 using PostEffects::PostEffectsEntity;
 
 /// every attribute the bubble reads
@@ -102,16 +104,6 @@ protected:
 
     Ptr<Properties::AmbienceBubbleProperty> bubble;
 };
-
-testing::AssertionResult
-Same(const vector4& a, const vector4& b)
-{
-    if ((a.x == b.x) && (a.y == b.y) && (a.z == b.z) && (a.w == b.w))
-    {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ", " << a.w << ")";
-}
 
 TEST_F(AmbienceBubbleTest, ActivationAttachesAVolumeWithTheEntitysSettingsAndParameters)
 {

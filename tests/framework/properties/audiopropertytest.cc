@@ -13,7 +13,6 @@
 namespace
 {
 const auto& SoundAttr = Attr::SoundResource;
-const auto& VelocityAttr = Attr::VelocityVector;
 
 class AudioPropertyTest : public PropsTest::PropsFixture
 {
@@ -53,7 +52,7 @@ TEST_F(AudioPropertyTest, TheVelocityColumnBecomesTheAudioEntitysVelocity)
 {
     this->audio = Properties::AudioProperty::Create();
     Ptr<Game::Entity> entity = this->MakeEntity(
-        { this->audio }, { Attr::Attribute(SoundAttr, nString("sfx/engine")), Attr::Attribute(VelocityAttr, vector3(4, 5, 6)) },
+        { this->audio }, { Attr::Attribute(SoundAttr, nString("sfx/engine")), Attr::Attribute(Attr::VelocityVector, vector3(4, 5, 6)) },
         At(vector3(0, 0, 0)));
     EXPECT_TRUE(this->audio->GetAudioEntity()->GetVelocity().IsEqual(vector3(4, 5, 6), 0.0f));
     this->Remove(entity);

@@ -19,8 +19,6 @@
 
 namespace
 {
-const auto& CameraFocusAttr = Attr::CameraFocus;
-
 class FreeCameraTest : public PropsTest::PropsFixture
 {
 protected:
@@ -37,7 +35,7 @@ protected:
     /// an entity with a camera property that holds the camera focus
     Ptr<Game::Entity> FocusedCamera(Game::Property* camera)
     {
-        Ptr<Game::Entity> entity = this->MakeEntity({ camera }, { Attr::Attribute(CameraFocusAttr, false) });
+        Ptr<Game::Entity> entity = this->MakeEntity({ camera }, { Attr::Attribute(Attr::CameraFocus, false) });
         this->focusManager->SetCameraFocusEntity(entity);
         return entity;
     }
@@ -129,7 +127,7 @@ TEST_F(FreeCameraTest, OrbitsAndMovesOfAFrameAddUpAndAreConsumedByTheRender)
 TEST_F(FreeCameraTest, MessagesToACameraWithoutFocusAreLost)
 {
     Ptr<Properties::SimpleCameraProperty> simple = Properties::SimpleCameraProperty::Create();
-    Ptr<Game::Entity> entity = this->MakeEntity({ simple }, { Attr::Attribute(CameraFocusAttr, false) });
+    Ptr<Game::Entity> entity = this->MakeEntity({ simple }, { Attr::Attribute(Attr::CameraFocus, false) });
     Move(entity, vector3(0, 0, 1));
     Orbit(entity, 1.0f, 1.0f);
     entity->OnRender();

@@ -51,7 +51,6 @@ const char* const CrateFile = R"(<?xml version="1.0"?>
 )";
 
 const auto& GraphicsAttr = Attr::Graphics;
-const auto& PhysicsAttr = Attr::Physics;
 
 class GraphicsPropertyTest : public PropsTest::PropsFixture
 {
@@ -272,7 +271,7 @@ TEST_F(GraphicsPropertyTest, WithEnabledPhysicsTheGraphicsFollowTheBodiesNotTheM
     // the physics property comes first, so that it is enabled when the graphics property activates
     Ptr<Game::Entity> entity = this->MakeEntity({ Properties::PhysicsProperty::Create(),
         Properties::GraphicsProperty::Create() },
-        { Attr::Attribute(GraphicsAttr, "test/tank"), Attr::Attribute(PhysicsAttr, "tank"),
+        { Attr::Attribute(GraphicsAttr, "test/tank"), Attr::Attribute(Attr::Physics, "tank"),
           Attr::Attribute(Attr::AttrId(nString("PhysicCategory")), ""),
           Attr::Attribute(Attr::AttrId(nString("VelocityVector")), vector3(0, 0, 0)) },
         At(vector3(0, 5, 0)));

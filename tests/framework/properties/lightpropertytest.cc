@@ -8,11 +8,14 @@
 #include "properties/lightproperty.h"
 #include "attrids/frameworkattrids.h"
 #include "support/printcapture.h"
+#include "support/samevector4.h"
 
 #include <string>
 
 namespace
 {
+using TestSupport::Same;
+
 const auto& TypeAttr = Attr::LightType;
 const auto& ColorAttr = Attr::LightColor;
 const auto& IntensityAttr = Attr::LightIntensity;
@@ -20,13 +23,6 @@ const auto& RangeAttr = Attr::LightRange;
 const auto& AmbientAttr = Attr::LightAmbient;
 const auto& FlickerEnableAttr = Attr::LightFlickerEnable;
 const auto& FlickerFrequencyAttr = Attr::LightFlickerFrequency;
-
-/// true when every component is equal
-bool
-Same(const vector4& a, const vector4& b)
-{
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
 
 class LightPropertyTest : public PropsTest::PropsFixture
 {

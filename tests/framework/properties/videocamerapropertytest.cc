@@ -20,7 +20,6 @@ namespace
 {
 const auto& CenterAttr = Attr::VideoCameraCenterOfInterest;
 const auto& UpAttr = Attr::VideoCameraDefaultUpVec;
-const auto& PathAttr = Attr::AnimPath;
 
 class VideoCameraTest : public PropsTest::PropsFixture
 {
@@ -31,7 +30,7 @@ protected:
         this->video = Properties::VideoCameraProperty::Create();
         Ptr<Game::Entity> entity = this->MakeEntity({ Properties::InputProperty::Create(), this->video },
             { Attr::Attribute(CenterAttr, vector3(0, 0, 0)), Attr::Attribute(UpAttr, vector3(0, 1, 0)),
-              Attr::Attribute(PathAttr, nString(animPath)) },
+              Attr::Attribute(Attr::AnimPath, nString(animPath)) },
             At(vector3(0, 0, 10)));
         this->focusManager->SetCameraFocusEntity(entity);
         if (inputFocus)

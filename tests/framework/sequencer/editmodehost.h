@@ -54,4 +54,8 @@ std::string TransformKeysText(const std::string& keys);
 /// a TransformKey element
 std::string KeyText(const char* guid, const char* position, const char* rotation, const char* scale, const char* frame,
                     bool staticValue);
+
+/// the GUIDs of the graphics object and the camera the edit mode documents name
+inline constexpr const char* ObjGuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
+inline constexpr const char* CamGuid = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
 } // namespace SequencerTest

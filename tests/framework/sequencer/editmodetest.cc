@@ -26,8 +26,6 @@ using Input2::InputEvent;
 using Keys = Input2::Key;
 using Frames = std::vector<std::vector<InputEvent>>;
 
-const char* const ObjGuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
-const char* const CamGuid = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
 const char* const CharGuid = "16fd2706-8baf-433b-82eb-8c7fada847da";
 
 /// a graphics object bar of a guid over frames 0 to 40

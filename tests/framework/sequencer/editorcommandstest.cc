@@ -16,9 +16,6 @@ namespace
 using namespace SequencerTest;
 using Sequencer::TrackSequencer;
 
-const char* const ObjGuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
-const char* const CamGuid = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
-
 class EditorCommandsTest : public EditModeHost
 {
 protected:

@@ -205,18 +205,18 @@ TEST_F(TrackSequencerTest, QueriesFindBarsByGuidAndFrame)
     EXPECT_EQ(sequencer->GetTrackBarsAtFrame(10.5f).Size(), 1);
 }
 
-struct MalformedCase
+struct MalformedTrackCase
 {
     const char* what;
     std::string xml;
     const char* printed;
 };
 
-class TrackSequencerMalformedTest : public TrackSequencerTest, public testing::WithParamInterface<MalformedCase> {};
+class TrackSequencerMalformedTest : public TrackSequencerTest, public testing::WithParamInterface<MalformedTrackCase> {};
 
 TEST_P(TrackSequencerMalformedTest, RefusesTheDocumentAndStaysEmpty)
 {
-    const MalformedCase& c = GetParam();
+    const MalformedTrackCase& c = GetParam();
     Ptr<TrackSequencer> sequencer = this->Load(c.xml, false);
     EXPECT_FALSE(sequencer->IsSetup()) << c.what;
     EXPECT_TRUE(sequencer->GetTracks().IsEmpty()) << c.what;
@@ -232,13 +232,13 @@ TEST_P(TrackSequencerMalformedTest, RefusesTheDocumentAndStaysEmpty)
 const std::string Good = Bar("G", 0, 5);
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrackSequencerMalformedTest, testing::Values(
-    MalformedCase{ "no track id", Doc("", Good, "mute=\"0\""), "Id not valid." },
-    MalformedCase{ "negative track id", Doc("", Good, "id=\"-3\""), "Id not valid." },
-    MalformedCase{ "bar without type", Doc("", Good + "<TrackBar name=\"X\"/>"), "attribute 'type' doesn't exist" },
-    MalformedCase{ "bad guid", Doc("", Bar("X", 0, 5, "guid=\"not-a-guid\"")), "is not a guid" },
-    MalformedCase{ "three bars over a frame", Doc("", Bar("X", 0, 10) + Bar("Y", 5, 15) + Bar("Z", 8, 9)), "cover frame 8" },
-    MalformedCase{ "bar refusing its element", Doc("", Good + Bar("X", 6, 8, "refuse=\"1\"")), "refused" },
-    MalformedCase{ "bad position", Doc("<GlobalParameter position=\"1,2\"/>", Good), "is not a vector of three numbers" },
-    MalformedCase{ "second track bad", "<TrackEditor><TrackList><Track id=\"1\">" + Good + "</Track><Track id=\"2\"><TrackBar/></Track></TrackList></TrackEditor>",
+    MalformedTrackCase{ "no track id", Doc("", Good, "mute=\"0\""), "Id not valid." },
+    MalformedTrackCase{ "negative track id", Doc("", Good, "id=\"-3\""), "Id not valid." },
+    MalformedTrackCase{ "bar without type", Doc("", Good + "<TrackBar name=\"X\"/>"), "attribute 'type' doesn't exist" },
+    MalformedTrackCase{ "bad guid", Doc("", Bar("X", 0, 5, "guid=\"not-a-guid\"")), "is not a guid" },
+    MalformedTrackCase{ "three bars over a frame", Doc("", Bar("X", 0, 10) + Bar("Y", 5, 15) + Bar("Z", 8, 9)), "cover frame 8" },
+    MalformedTrackCase{ "bar refusing its element", Doc("", Good + Bar("X", 6, 8, "refuse=\"1\"")), "refused" },
+    MalformedTrackCase{ "bad position", Doc("<GlobalParameter position=\"1,2\"/>", Good), "is not a vector of three numbers" },
+    MalformedTrackCase{ "second track bad", "<TrackEditor><TrackList><Track id=\"1\">" + Good + "</Track><Track id=\"2\"><TrackBar/></Track></TrackList></TrackEditor>",
         "attribute 'type' doesn't exist" }));
 } // namespace

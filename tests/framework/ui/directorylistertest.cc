@@ -29,7 +29,6 @@ const vector2 TemplatePos(-1.0f, 1.0f);
 const rectangle NarrowList(vector2(0.125f, 0.15f), vector2(0.175f, 0.2f));
 /// a list around every row
 const rectangle WideList(vector2(0.0f, 0.0f), vector2(0.8f, 1.0f));
-const float Tolerance = 1e-4f;
 
 vector2
 Position(UI::Element* element)
@@ -92,8 +91,8 @@ protected:
     static void ExpectAt(UI::Element* row, const vector2& expected)
     {
         vector2 p = Position(row);
-        EXPECT_NEAR(p.x, expected.x, Tolerance) << row->GetName().Get();
-        EXPECT_NEAR(p.y, expected.y, Tolerance) << row->GetName().Get();
+        EXPECT_NEAR(p.x, expected.x, LayoutTolerance) << row->GetName().Get();
+        EXPECT_NEAR(p.y, expected.y, LayoutTolerance) << row->GetName().Get();
     }
 
     void Release(const vector2& pos)
@@ -112,19 +111,19 @@ TEST_F(DirectoryListerTest, AnEmptyListersFirstFrameSizesTheSlidersByTheTemplate
     ASSERT_NE(templ, nullptr);
     EXPECT_FALSE(templ->IsVisible());
     EXPECT_EQ(lister->GetFirstFrameIndex(), 5);
-    EXPECT_NEAR(templ->GetIndent(), 0.05f, Tolerance);
-    EXPECT_NEAR(templ->GetWidth(), 1.0f, Tolerance);
-    EXPECT_NEAR(templ->GetRowHeight(), 0.1f, Tolerance);
-    EXPECT_NEAR(lister->GetSlider(1)->GetVisibleSize(), 0.15f, Tolerance);
-    EXPECT_NEAR(lister->GetSlider(0)->GetVisibleSize(), 0.2f, Tolerance);
+    EXPECT_NEAR(templ->GetIndent(), 0.05f, LayoutTolerance);
+    EXPECT_NEAR(templ->GetWidth(), 1.0f, LayoutTolerance);
+    EXPECT_NEAR(templ->GetRowHeight(), 0.1f, LayoutTolerance);
+    EXPECT_NEAR(lister->GetSlider(1)->GetVisibleSize(), 0.15f, LayoutTolerance);
+    EXPECT_NEAR(lister->GetSlider(0)->GetVisibleSize(), 0.2f, LayoutTolerance);
     EXPECT_EQ(lister->GetSlider(1)->GetStep(), 1.5f);
 
     lister->GetSlider(0)->StoreContentSize(5.0f);
     lister->GetSlider(1)->StoreContentSize(5.0f);
     lister->OnFrame();
     // no row: content 0, which the slider raises to its visible size
-    EXPECT_NEAR(lister->GetSlider(1)->GetContentSize(), 0.15f, Tolerance);
-    EXPECT_NEAR(lister->GetSlider(0)->GetContentSize(), 1.0f, Tolerance);
+    EXPECT_NEAR(lister->GetSlider(1)->GetContentSize(), 0.15f, LayoutTolerance);
+    EXPECT_NEAR(lister->GetSlider(0)->GetContentSize(), 1.0f, LayoutTolerance);
     EXPECT_FALSE(lister->GetHighlightLabel()->IsVisible());
     EXPECT_EQ(lister->GetFirstVisibleFrame(), nullptr);
 }
@@ -145,7 +144,7 @@ TEST_F(DirectoryListerTest, RootRowsSitOneRowHeightApart)
         EXPECT_EQ(this->r[i]->GetRowIndex(), i);
         EXPECT_FALSE(this->r[i]->IsDirty());
     }
-    EXPECT_NEAR(lister->GetSlider(1)->GetContentSize(), 0.3f, Tolerance);
+    EXPECT_NEAR(lister->GetSlider(1)->GetContentSize(), 0.3f, LayoutTolerance);
 }
 
 TEST_F(DirectoryListerTest, OpeningARowPushesTheLaterRowsDown)
@@ -254,11 +253,11 @@ TEST_F(DirectoryListerTest, TheSidewaysRangeCountsEveryShownRow)
     this->r[0]->SetExpanded(true);
     this->c[0]->SetExpanded(true);
     lister->OnFrame();
-    EXPECT_NEAR(lister->GetSlider(0)->GetContentSize(), 1.1f, Tolerance);
+    EXPECT_NEAR(lister->GetSlider(0)->GetContentSize(), 1.1f, LayoutTolerance);
     // only a shallow row is laid out again: the deep row is still shown
     this->r[2]->SetTreeDirty();
     lister->OnFrame();
-    EXPECT_NEAR(lister->GetSlider(0)->GetContentSize(), 1.1f, Tolerance);
+    EXPECT_NEAR(lister->GetSlider(0)->GetContentSize(), 1.1f, LayoutTolerance);
 }
 
 TEST_F(DirectoryListerTest, RemovingRows)
@@ -294,7 +293,7 @@ TEST_F(DirectoryListerTest, ClonesCarryTheIndentAndTheIcon)
     EXPECT_EQ(row->GetIconTexture(), "textures:icon.dds");
     nShapeNode* icon = static_cast<nShapeNode*>(row->GetGfxNode()->GetHead());
     EXPECT_STREQ(icon->GetTexture(nShaderState::DiffMap0), "textures:icon.dds");
-    EXPECT_NEAR(row->GetIndent(), 0.05f, Tolerance);
+    EXPECT_NEAR(row->GetIndent(), 0.05f, LayoutTolerance);
     EXPECT_TRUE(row->IsVisible());
     // the clone reads its label as child 1 like the template
     EXPECT_TRUE(row->GetTextLabel()->IsA(UI::TextLabel::RTTI));

@@ -20,7 +20,7 @@ namespace
 {
 const rectangle Plane(vector2(0.3f, 0.2f), vector2(0.5f, 0.25f));
 const rectangle DropButton(vector2(0.5f, 0.2f), vector2(0.55f, 0.25f));
-const float Tolerance = 1e-3f;
+const float DropDownTolerance = 1e-3f;
 
 /// where an entry starts in the resource, away from the plane
 rectangle
@@ -228,10 +228,10 @@ TEST_P(DropDownLayoutTest, EntriesRunFromThePlanesEdge)
     for (int i = 0; i < 2; i++)
     {
         const rectangle& r = list->GetItem(i)->GetScreenRect();
-        EXPECT_NEAR(r.v0.x, expected[i].v0.x, Tolerance) << c.alignment << " entry " << i;
-        EXPECT_NEAR(r.v0.y, expected[i].v0.y, Tolerance) << c.alignment << " entry " << i;
-        EXPECT_NEAR(r.v1.x, expected[i].v1.x, Tolerance) << c.alignment << " entry " << i;
-        EXPECT_NEAR(r.v1.y, expected[i].v1.y, Tolerance) << c.alignment << " entry " << i;
+        EXPECT_NEAR(r.v0.x, expected[i].v0.x, DropDownTolerance) << c.alignment << " entry " << i;
+        EXPECT_NEAR(r.v0.y, expected[i].v0.y, DropDownTolerance) << c.alignment << " entry " << i;
+        EXPECT_NEAR(r.v1.x, expected[i].v1.x, DropDownTolerance) << c.alignment << " entry " << i;
+        EXPECT_NEAR(r.v1.y, expected[i].v1.y, DropDownTolerance) << c.alignment << " entry " << i;
     }
 }
 
@@ -251,8 +251,8 @@ TEST_F(DropDownListTest, LaterEntriesLandBelowTheLastOne)
     list->AddItem(this->Spare(0));
     EXPECT_EQ(list->GetLayoutDirty(), 5);
     list->OnRender();
-    EXPECT_NEAR(list->GetItem(0)->GetScreenRect().v0.y, Plane.v0.y, Tolerance);
-    EXPECT_NEAR(list->GetItem(3)->GetScreenRect().v0.y, bottom, Tolerance);
+    EXPECT_NEAR(list->GetItem(0)->GetScreenRect().v0.y, Plane.v0.y, DropDownTolerance);
+    EXPECT_NEAR(list->GetItem(3)->GetScreenRect().v0.y, bottom, DropDownTolerance);
     EXPECT_FALSE(list->GetItem(3)->IsVisible());
 }
 

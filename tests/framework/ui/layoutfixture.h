@@ -12,6 +12,9 @@
 
 class EventLog;
 
+/// how far a laid-out coordinate may stray from the expected one
+inline constexpr float LayoutTolerance = 1e-4f;
+
 class LayoutWidgetTest : public GuiTest
 {
 protected:

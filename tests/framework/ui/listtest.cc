@@ -38,8 +38,6 @@ const rectangle ListArea(vector2(0.2f, 0.2f), vector2(0.8f, 0.6f));
 
 /// where the items are made before they are handed over
 const rectangle ItemHome(vector2(0.3f, 0.85f), vector2(0.5f, 0.95f));
-
-const float Tolerance = 1e-4f;
 } // namespace
 
 class ListTest : public LayoutWidgetTest
@@ -104,11 +102,11 @@ TEST_F(ListTest, TwoItemsFillFromTheTopAndHideTheSlider)
 {
     UI::List* list = this->OpenFilledList(2);
     ASSERT_EQ(list->GetNumItems(), 2);
-    EXPECT_NEAR(CenterY(list, 0), 0.25f, Tolerance);
-    EXPECT_NEAR(CenterY(list, 1), 0.35f, Tolerance);
-    EXPECT_NEAR(list->GetItem(0)->GetScreenCenter().x, 0.5f, Tolerance);
-    EXPECT_NEAR(list->GetContentSize(), 0.2f, Tolerance);
-    EXPECT_NEAR(list->GetVisibleSize(), 0.4f, Tolerance);
+    EXPECT_NEAR(CenterY(list, 0), 0.25f, LayoutTolerance);
+    EXPECT_NEAR(CenterY(list, 1), 0.35f, LayoutTolerance);
+    EXPECT_NEAR(list->GetItem(0)->GetScreenCenter().x, 0.5f, LayoutTolerance);
+    EXPECT_NEAR(list->GetContentSize(), 0.2f, LayoutTolerance);
+    EXPECT_NEAR(list->GetVisibleSize(), 0.4f, LayoutTolerance);
     EXPECT_FALSE(list->GetSlider()->IsVisible());
     EXPECT_EQ(this->Events(), "UI_LUPDATE");
 }
@@ -116,16 +114,16 @@ TEST_F(ListTest, TwoItemsFillFromTheTopAndHideTheSlider)
 TEST_F(ListTest, ScrollPositionIsLimitedAndMovesAndClipsItems)
 {
     UI::List* list = this->OpenFilledList(6);
-    EXPECT_NEAR(list->GetContentSize(), 0.6f, Tolerance);
+    EXPECT_NEAR(list->GetContentSize(), 0.6f, LayoutTolerance);
     EXPECT_TRUE(list->GetSlider()->IsVisible());
     EXPECT_TRUE(list->GetItem(2)->IsVisible());
     EXPECT_FALSE(list->GetItem(5)->IsVisible());
 
     list->SetScrollPosition(1.0f);
-    EXPECT_NEAR(list->GetScrollPosition(), 0.2f, Tolerance);
+    EXPECT_NEAR(list->GetScrollPosition(), 0.2f, LayoutTolerance);
     for (int i = 0; i < 6; i++)
     {
-        EXPECT_NEAR(CenterY(list, i), 0.05f + 0.1f * i, Tolerance) << "item " << i;
+        EXPECT_NEAR(CenterY(list, i), 0.05f + 0.1f * i, LayoutTolerance) << "item " << i;
     }
     EXPECT_FALSE(list->GetItem(0)->IsVisible());
     EXPECT_TRUE(list->GetItem(2)->IsVisible());
@@ -138,12 +136,12 @@ TEST_F(ListTest, FollowsSliderMovesAboveTheThreshold)
     list->GetSlider()->SetPosition(0.0005f);
     list->OnFrame();
     EXPECT_EQ(UI::ListTestAccess::ScrollPosition(list), 0.0f);
-    EXPECT_NEAR(CenterY(list, 0), 0.25f, Tolerance);
+    EXPECT_NEAR(CenterY(list, 0), 0.25f, LayoutTolerance);
 
     list->GetSlider()->SetPosition(0.002f);
     list->OnFrame();
     EXPECT_NEAR(UI::ListTestAccess::ScrollPosition(list), 0.002f, 1e-6f);
-    EXPECT_NEAR(CenterY(list, 0), 0.248f, Tolerance);
+    EXPECT_NEAR(CenterY(list, 0), 0.248f, LayoutTolerance);
 }
 
 TEST_F(ListTest, SingleSelectionWithoutDeselectSelectsAgain)
@@ -195,7 +193,7 @@ TEST_F(ListTest, RemovingByAnUnknownNameChangesNothing)
     ASSERT_EQ(list->GetNumItems(), 2);
     EXPECT_EQ(list->GetItem(1)->GetName(), "item2");
     list->OnRender();
-    EXPECT_NEAR(CenterY(list, 1), 0.35f, Tolerance);
+    EXPECT_NEAR(CenterY(list, 1), 0.35f, LayoutTolerance);
 }
 
 TEST_F(ListTest, RemovingTheSelectedLastItemEmptiesTheSelection)
@@ -213,11 +211,11 @@ TEST_F(ListTest, HorizontalListWithDirectionOneFillsFromTheLeft)
     this->AddItems(list, 2);
     list->OnRender();
     EXPECT_EQ(list->GetDirection(), 1);
-    EXPECT_NEAR(list->GetItem(0)->GetScreenCenter().x, 0.3f, Tolerance);
-    EXPECT_NEAR(list->GetItem(1)->GetScreenCenter().x, 0.5f, Tolerance);
+    EXPECT_NEAR(list->GetItem(0)->GetScreenCenter().x, 0.3f, LayoutTolerance);
+    EXPECT_NEAR(list->GetItem(1)->GetScreenCenter().x, 0.5f, LayoutTolerance);
     // "Left/Bottom" puts the items at the bottom of the area
-    EXPECT_NEAR(CenterY(list, 0), 0.55f, Tolerance);
-    EXPECT_NEAR(list->GetContentSize(), 0.4f, Tolerance);
+    EXPECT_NEAR(CenterY(list, 0), 0.55f, LayoutTolerance);
+    EXPECT_NEAR(list->GetContentSize(), 0.4f, LayoutTolerance);
 }
 
 TEST_F(ListTest, SetItemsAddsEveryElement)

@@ -18,8 +18,6 @@ namespace
 {
 /// the track: x 0.45 .. 0.5, y 0.2 .. 0.6
 const rectangle Track(vector2(0.45f, 0.2f), vector2(0.5f, 0.6f));
-
-const float Tolerance = 1e-4f;
 } // namespace
 
 class SliderTest : public LayoutWidgetTest
@@ -70,10 +68,10 @@ TEST_F(SliderTest, PositionIsPulledBackAndKnobFillsItsShare)
     slider->SetContentSize(10.0f);
     slider->SetVisibleSize(2.0f);
     slider->SetPosition(9.0f);
-    EXPECT_NEAR(slider->GetPosition(), 8.0f, Tolerance);
+    EXPECT_NEAR(slider->GetPosition(), 8.0f, LayoutTolerance);
     const rectangle& knob = slider->GetKnob()->GetScreenRect();
-    EXPECT_NEAR(knob.Height(), Track.Height() / 5.0f, Tolerance);
-    EXPECT_NEAR(knob.v1.y, Track.v1.y, Tolerance);
+    EXPECT_NEAR(knob.Height(), Track.Height() / 5.0f, LayoutTolerance);
+    EXPECT_NEAR(knob.v1.y, Track.v1.y, LayoutTolerance);
 }
 
 TEST_F(SliderTest, SizeSettersEnableByTheirRules)
@@ -117,11 +115,11 @@ TEST_F(SliderTest, DirectionChoosesTheEndOfPositionZero)
         const rectangle& knob = slider->GetKnob()->GetScreenRect();
         if (c.atTop)
         {
-            EXPECT_NEAR(knob.v0.y, Track.v0.y, Tolerance) << (c.direction ? c.direction : "none");
+            EXPECT_NEAR(knob.v0.y, Track.v0.y, LayoutTolerance) << (c.direction ? c.direction : "none");
         }
         else
         {
-            EXPECT_NEAR(knob.v1.y, Track.v1.y, Tolerance) << c.direction;
+            EXPECT_NEAR(knob.v1.y, Track.v1.y, LayoutTolerance) << c.direction;
         }
         this->window->Close();
         this->window = nullptr;
@@ -137,7 +135,7 @@ TEST_F(SliderTest, HeldForwardButtonMovesStepPerSecond)
     forward->OnLeftButtonDown(center);
     this->SetTime(11.0);
     slider->OnFrame();
-    EXPECT_NEAR(slider->GetPosition(), 4.9f, Tolerance);
+    EXPECT_NEAR(slider->GetPosition(), 4.9f, LayoutTolerance);
     EXPECT_EQ(this->Moves(), 1);
 }
 
@@ -147,13 +145,13 @@ TEST_F(SliderTest, WheelForwardLowersThePosition)
     this->Input(Input2::InputEvent::MouseMove, slider->GetRange()->GetScreenCenter());
     this->SetTime(10.5);
     EXPECT_TRUE(slider->OnMouseWheel(true));
-    EXPECT_NEAR(slider->GetPosition(), 4.95f, Tolerance);
+    EXPECT_NEAR(slider->GetPosition(), 4.95f, LayoutTolerance);
     EXPECT_TRUE(slider->OnMouseWheel(false));
-    EXPECT_NEAR(slider->GetPosition(), 5.0f, Tolerance);
+    EXPECT_NEAR(slider->GetPosition(), 5.0f, LayoutTolerance);
 
     slider->SetMouseWheelEnabled(false);
     EXPECT_FALSE(slider->OnMouseWheel(true));
-    EXPECT_NEAR(slider->GetPosition(), 5.0f, Tolerance);
+    EXPECT_NEAR(slider->GetPosition(), 5.0f, LayoutTolerance);
 }
 
 TEST_F(SliderTest, TrackClickStepsTowardItButKnobClickDoesNot)
@@ -163,9 +161,9 @@ TEST_F(SliderTest, TrackClickStepsTowardItButKnobClickDoesNot)
     EXPECT_FALSE(slider->OnLeftButtonDown(slider->GetKnob()->GetScreenCenter()));
     EXPECT_EQ(slider->GetPosition(), 5.0f);
     EXPECT_TRUE(slider->OnLeftButtonDown(vector2(0.475f, 0.59f)));
-    EXPECT_NEAR(slider->GetPosition(), 5.05f, Tolerance);
+    EXPECT_NEAR(slider->GetPosition(), 5.05f, LayoutTolerance);
     EXPECT_TRUE(slider->OnLeftButtonDown(vector2(0.475f, 0.21f)));
-    EXPECT_NEAR(slider->GetPosition(), 5.0f, Tolerance);
+    EXPECT_NEAR(slider->GetPosition(), 5.0f, LayoutTolerance);
 }
 
 TEST_F(SliderTest, KnobDragRaisesMovedEveryFrameAndOnceAfter)

@@ -16,8 +16,6 @@ namespace
 {
 const rectangle ViewArea(vector2(0.2f, 0.2f), vector2(0.8f, 0.6f));
 
-const float Tolerance = 1e-4f;
-
 UI::TextLabel*
 Line(UI::TextView* view, int index)
 {
@@ -48,7 +46,7 @@ TEST_F(TextViewTest, TemplateIsHiddenAndFittedToTheItemArea)
     ASSERT_NE(view->GetTemplate(), nullptr);
     EXPECT_FALSE(view->GetTemplate()->IsVisible());
     EXPECT_TRUE(view->GetTemplate()->GetTextRenderer().GetWordBreak());
-    EXPECT_NEAR(view->GetTemplate()->GetScreenRect().Width(), ViewArea.Width(), Tolerance);
+    EXPECT_NEAR(view->GetTemplate()->GetScreenRect().Width(), ViewArea.Width(), LayoutTolerance);
     EXPECT_EQ(view->GetNumItems(), 0);
 }
 
@@ -63,9 +61,9 @@ TEST_F(TextViewTest, EmptyLineShowsABlankOneLineHigh)
     EXPECT_TRUE(Line(view, 0)->IsVisible());
     float height = Line(view, 0)->GetScreenRect().Height();
     EXPECT_GT(height, 0.0f);
-    EXPECT_NEAR(height, Line(view, 1)->GetScreenRect().Height(), Tolerance);
-    EXPECT_NEAR(Line(view, 0)->GetScreenRect().v0.y, ViewArea.v0.y, Tolerance);
-    EXPECT_NEAR(Line(view, 1)->GetScreenRect().v0.y, ViewArea.v0.y + height, Tolerance);
+    EXPECT_NEAR(height, Line(view, 1)->GetScreenRect().Height(), LayoutTolerance);
+    EXPECT_NEAR(Line(view, 0)->GetScreenRect().v0.y, ViewArea.v0.y, LayoutTolerance);
+    EXPECT_NEAR(Line(view, 1)->GetScreenRect().v0.y, ViewArea.v0.y + height, LayoutTolerance);
 }
 
 TEST_F(TextViewTest, RemoveItemRemovesTheFirstLineOfTheName)

@@ -7,6 +7,7 @@
 #include "audio/globalsettings.h"
 #include "audio/rpccurve.h"
 #include "audio/soundbankfile.h"
+#include "support/audiodata.h"
 #include "support/python.h"
 #include "wavemaker.h"
 
@@ -16,11 +17,7 @@ using namespace PlatformAudio;
 
 namespace
 {
-std::string
-DataPath(const char* name)
-{
-    return std::string(TEST_DATA_DIR) + "/audio/" + name;
-}
+using TestSupport::AudioDataPath;
 
 template<class PARSER>
 bool
@@ -33,16 +30,16 @@ ParseText(PARSER& parser, const std::string& text)
 TEST(BankTextTest, FixturesPassTheirSchemasAndParse)
 {
     int status = -1;
-    TestSupport::RunCommand("xmllint --noout --schema " + DataPath("globalsettings.xsd") + " " +
-                                DataPath("global.xgs") + " 2>&1",
+    TestSupport::RunCommand("xmllint --noout --schema " + AudioDataPath("globalsettings.xsd") + " " +
+                                AudioDataPath("global.xgs") + " 2>&1",
                             &status);
     EXPECT_EQ(status, 0);
-    TestSupport::RunCommand("xmllint --noout --schema " + DataPath("soundbank.xsd") + " " + DataPath("tones.xsb") +
+    TestSupport::RunCommand("xmllint --noout --schema " + AudioDataPath("soundbank.xsd") + " " + AudioDataPath("tones.xsb") +
                                 " 2>&1",
                             &status);
     EXPECT_EQ(status, 0);
 
-    std::vector<uint8_t> xgs = WaveMaker::ReadFile(DataPath("global.xgs"));
+    std::vector<uint8_t> xgs = WaveMaker::ReadFile(AudioDataPath("global.xgs"));
     GlobalSettings settings;
     ASSERT_TRUE(settings.Parse(xgs.data(), (uint32_t)xgs.size()));
     ASSERT_EQ(settings.GetCategories().size(), 6u);
@@ -53,7 +50,7 @@ TEST(BankTextTest, FixturesPassTheirSchemasAndParse)
     EXPECT_FALSE(settings.GetVariables()[1].global);
     EXPECT_FLOAT_EQ(settings.GetVariables()[1].maxValue, 100.0f);
 
-    std::vector<uint8_t> xsb = WaveMaker::ReadFile(DataPath("tones.xsb"));
+    std::vector<uint8_t> xsb = WaveMaker::ReadFile(AudioDataPath("tones.xsb"));
     SoundBankFile bank;
     ASSERT_TRUE(bank.Parse(xsb.data(), (uint32_t)xsb.size()));
     ASSERT_EQ(bank.GetCues().size(), 4u);

@@ -13,6 +13,7 @@
 #include "audio/wavebank.h"
 #include "audio/wavebankwriter.h"
 #include "audio/xact3d.h"
+#include "support/audiodata.h"
 #include "support/tempfolder.h"
 #include "wavemaker.h"
 
@@ -27,13 +28,9 @@ using namespace PlatformAudio;
 
 namespace
 {
-constexpr uint32_t Block = 4800;    // 100 ms at the mix rate
+using TestSupport::AudioDataPath;
 
-std::string
-DataPath(const char* name)
-{
-    return std::string(TEST_DATA_DIR) + "/audio/" + name;
-}
+constexpr uint32_t Block = 4800;    // 100 ms at the mix rate
 
 /// an engine on the null renderer with the fixture settings, an in-memory bank
 /// (a constant 0.5 "tone" of 1 s, a constant 0.25 "short" of 0.1 s), a streaming
@@ -46,7 +43,7 @@ protected:
         TestHooks::Reset();
         ASSERT_TRUE(this->folder.Enter("enginetest"));
         ASSERT_EQ(XACT3CreateEngine(0, &this->engine), Ok);
-        this->settings = WaveMaker::ReadFile(DataPath("global.xgs"));
+        this->settings = WaveMaker::ReadFile(AudioDataPath("global.xgs"));
         ASSERT_EQ(this->InitializeWith("null"), Ok);
 
         WaveBankWriter inMemory;
@@ -65,7 +62,7 @@ protected:
         StreamingParameters params = {this->streamFile, 0, 0, 64};
         ASSERT_EQ(this->engine->CreateStreamingWaveBank(&params, path.c_str(), &this->streamBank), Ok);
 
-        this->soundBankText = WaveMaker::ReadFile(DataPath("tones.xsb"));
+        this->soundBankText = WaveMaker::ReadFile(AudioDataPath("tones.xsb"));
         ASSERT_EQ(this->engine->CreateSoundBank(this->soundBankText.data(), (uint32_t)this->soundBankText.size(), 0, 0,
                                                 &this->soundBank),
                   Ok);

@@ -6,6 +6,7 @@
 //  only what its fields hold.
 //------------------------------------------------------------------------------
 #include "framework/application/warningcapture.h"
+#include "support/clientrecord.h"
 #include "support/printcapture.h"
 #include "towergame/clientworld.h"
 #include "game/entity.h"
@@ -23,13 +24,7 @@ using Strings = std::vector<std::string>;
 
 namespace
 {
-template<class RECORD> RECORD
-From(int clientId)
-{
-    RECORD record;
-    record.header.clientId = clientId;
-    return record;
-}
+using TestSupport::From;
 
 class HostileHostTest : public ClientWorld
 {

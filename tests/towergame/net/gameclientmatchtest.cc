@@ -12,6 +12,7 @@
 #include "net/gameserver.h"
 #include "net/nethost.h"
 #include "net/netmessages.h"
+#include "support/clientrecord.h"
 #include "towergame/clientworld.h"
 
 #include <gtest/gtest.h>
@@ -24,13 +25,7 @@ using Strings = std::vector<std::string>;
 
 namespace
 {
-template<class RECORD> RECORD
-From(int clientId)
-{
-    RECORD record;
-    record.header.clientId = clientId;
-    return record;
-}
+using TestSupport::From;
 
 class GameClientMatchTest : public ClientWorld
 {

@@ -8,6 +8,7 @@
 #include "attrids/frameworkattrids.h"
 #include "attrids/gameattrids.h"
 #include "framework/application/warningcapture.h"
+#include "support/clientrecord.h"
 #include "support/printcapture.h"
 #include "towergame/clientworld.h"
 #include "game/entity.h"
@@ -25,13 +26,7 @@ using Strings = std::vector<std::string>;
 
 namespace
 {
-template<class RECORD> RECORD
-From(int clientId)
-{
-    RECORD record;
-    record.header.clientId = clientId;
-    return record;
-}
+using TestSupport::From;
 
 class GameClientOperationsTest : public ClientWorld
 {

@@ -10,6 +10,7 @@
 #include "attrids/gameattrids.h"
 #include "audio3/nsound3.h"
 #include "framework/application/warningcapture.h"
+#include "support/clientrecord.h"
 #include "support/printcapture.h"
 #include "towergame/clientworld.h"
 #include "game/entity.h"
@@ -30,13 +31,7 @@ using Strings = std::vector<std::string>;
 
 namespace
 {
-template<class RECORD> RECORD
-From(int clientId)
-{
-    RECORD record;
-    record.header.clientId = clientId;
-    return record;
-}
+using TestSupport::From;
 
 class GameClientTest : public ClientWorld
 {

@@ -12,6 +12,7 @@
 #include "net/nethost.h"
 #include "net/netmessages.h"
 #include "net/netprint.h"
+#include "support/clientrecord.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@ using namespace NetMessage;
 
 namespace
 {
+using TestSupport::From;
+
 std::atomic<double> Now{100.0};
 
 double
@@ -51,14 +54,6 @@ LogFolder()
         folder = mkdtemp(pattern.data());
     }
     return folder.c_str();
-}
-
-template<class RECORD> RECORD
-From(int clientId)
-{
-    RECORD record;
-    record.header.clientId = clientId;
-    return record;
 }
 
 class GameServerTest : public testing::Test

@@ -21,12 +21,6 @@ using Strings = std::vector<std::string>;
 
 namespace
 {
-const Attr::StringAttrId& Pickable()
-{
-    static const Attr::StringAttrId id(nString("Pickable"));
-    return id;
-}
-
 class ProjectileTest : public ClientWorld
 {
 protected:
@@ -37,7 +31,7 @@ protected:
             this->factoryManager->CreateEntityByTemplate("Projectile", templateName, Game::Entity::LivePool);
         shot->SetInt(Attr::ProjectileID, projectileId);
         shot->SetString(Attr::Name, "shot");
-        shot->SetString(Pickable(), "Projectile");
+        shot->SetString(PickableAttr(), "Projectile");
         shot->SetTransform(At(at.x, at.y, at.z), true);
         this->entityManager->AttachEntity(shot);
         return shot;
@@ -49,7 +43,7 @@ protected:
         Util::Array<Attr::Attribute> attrs;
         attrs.Append(Attr::Attribute(Attr::Name, nString(name)));
         Game::Entity* thing = this->factoryManager->CreateEntityByAttrs("AntiProjectile", attrs, Game::Entity::LivePool);
-        thing->SetString(Pickable(), pickable);
+        thing->SetString(PickableAttr(), pickable);
         if (more)
         {
             thing->AttachProperty(more);

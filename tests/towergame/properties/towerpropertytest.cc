@@ -19,6 +19,7 @@
 #include "properties/tornlobermoveto.h"
 #include "properties/towerproperty.h"
 #include "properties/towersettransform.h"
+#include "support/clientrecord.h"
 #include "towergame/clientworld.h"
 #include "towerhud.h"
 #include "vfx/shakeeffect.h"
@@ -37,22 +38,9 @@ using Strings = std::vector<std::string>;
 
 namespace
 {
+using TestSupport::From;
+
 const float Deg = 3.1415927f / 180.0f;
-
-const Attr::StringAttrId&
-Pickable()
-{
-    static const Attr::StringAttrId id(nString("Pickable"));
-    return id;
-}
-
-template<class RECORD> RECORD
-From(int clientId)
-{
-    RECORD record;
-    record.header.clientId = clientId;
-    return record;
-}
 
 class TowerPropertyTest : public ClientWorld
 {
@@ -576,7 +564,7 @@ TEST_P(TowerSpawnTest, ShotStartsAheadOfTheMuzzleWithItsCapsuleAndFiringBarrel)
     EXPECT_TRUE(shot->IsActive());
     EXPECT_EQ(shot->GetString(Attr::Name), "4");
     EXPECT_EQ(shot->GetInt(Attr::ProjectileID), 31);
-    EXPECT_EQ(shot->GetString(Pickable()), c.shotPickable);
+    EXPECT_EQ(shot->GetString(PickableAttr()), c.shotPickable);
     EXPECT_EQ(shot->GetString(Attr::SoundResource), (0 == c.kind) ? "Projectile_Whistle" : "");
     EXPECT_EQ(CountSounds("Tower_Canon_Fire", shot), 1);
     EXPECT_EQ(Entity("1:0_Barrel")->GetString(Attr::Graphics), "towers/tower_01_barrel_shoot");
@@ -595,12 +583,12 @@ TEST_P(TowerSpawnTest, ShotStartsAheadOfTheMuzzleWithItsCapsuleAndFiringBarrel)
     ASSERT_EQ(trigger != nullptr, c.trigger);
     if (trigger)
     {
-        EXPECT_EQ(trigger->GetString(Pickable()), "AntiProjectile");
+        EXPECT_EQ(trigger->GetString(PickableAttr()), "AntiProjectile");
         EXPECT_EQ(trigger->GetString(Attr::Physics), "towers/antiprojectile");
     }
 
     // the capsule starts 3 units behind the muzzle and is kicked out sideways at speed 9
-    ASSERT_EQ(this->CountWith(Attr::Attribute(Pickable(), nString("Capsule"))), 1);
+    ASSERT_EQ(this->CountWith(Attr::Attribute(PickableAttr(), nString("Capsule"))), 1);
     ClearCalls();
     this->Frame(10.2);
     const std::vector<std::vector<float>> kicks = Numbers("Probe.ApplyImpulseAtPos  ");
@@ -866,7 +854,7 @@ TEST_F(TowerMatchTest, AShotFromTheHostHitsTheOtherPlayersTowerOnceAndTurnsItToR
     Prop(own)->Fire(40.0f);
     ASSERT_TRUE(DrainUntil([this]() { return this->client->GetOwnLastProjectile().isvalid(); }));
     Game::Entity* shot = this->client->GetOwnLastProjectile();
-    EXPECT_EQ(shot->GetString(Pickable()), "Projectile");
+    EXPECT_EQ(shot->GetString(PickableAttr()), "Projectile");
     const std::vector<uint8_t> broadcast = this->PeerNext(NetMessageType::Shot, 5000);
     ASSERT_EQ(broadcast.size(), sizeof(Shot));
     EXPECT_EQ(Read<Shot>(broadcast.data()).sequenceNumber, shot->GetInt(Attr::ProjectileID));
