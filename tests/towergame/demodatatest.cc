@@ -770,14 +770,16 @@ TEST_F(DemoDataTest, GuiPagesHoldTheirElementsAndRaiseTheirEvents)
         }
         host->Release();
     }
-    for (const char* plain : { "gui/splash1", "gui/splash2", "gui/progressbar" })
+    // the pages written without a 4:3 variant: the splash pages show their titles, the loading screen its bar
+    const Expectation plainPages[] = { { "splash1", "Title", nullptr },
+                                       { "splash2", "MenuTitle", nullptr },
+                                       { "progressbar", "ProgressBar", nullptr } };
+    for (const Expectation& e : plainPages)
     {
-        nRoot* root = this->LoadScene(plain);
-        EXPECT_NE(root, nullptr) << plain;
-        if (root)
-        {
-            root->Release();
-        }
+        nRoot* root = this->LoadScene(std::string("gui/") + e.page);
+        ASSERT_NE(root, nullptr) << e.page;
+        EXPECT_NE(FindPath(root, std::string("canvas/") + e.element), nullptr) << e.page << " " << e.element;
+        root->Release();
     }
 }
 
