@@ -410,6 +410,30 @@ TEST_F(DemoDataTest, EveryLevelHasASunCastingShadowsAndTheNightItsFlickeringFire
     EXPECT_LT(sun["nightlevel"], 0.5f * sun["level01"]);
 }
 
+TEST_F(DemoDataTest, TheSpentCapsuleIsMovedByItsPhysics)
+{
+    this->OpenWorld();
+    ASSERT_TRUE(this->factoryManager->ParseBluePrints());
+    // without a physics property the capsule stays where it spawned, in front of the tower camera; its graphics
+    // follow the physics' bodies only when the physics is set up first
+    const Util::Array<Managers::BluePrint>& blueprints = this->factoryManager->GetBluePrints();
+    int capsules = 0;
+    for (IndexT i = 0; i < blueprints.Size(); i++)
+    {
+        if (blueprints[i].GetType() == "Capsule")
+        {
+            capsules++;
+            const Util::Array<nString>& properties = blueprints[i].GetPropertyTypes();
+            const nString* physics = properties.Find("PhysicsProperty");
+            const nString* graphics = properties.Find("GraphicsProperty");
+            ASSERT_NE(physics, nullptr);
+            ASSERT_NE(graphics, nullptr);
+            EXPECT_LT(physics, graphics);
+        }
+    }
+    EXPECT_GT(capsules, 0);
+}
+
 TEST_F(DemoDataTest, EveryResourceAnEntityNamesLoads)
 {
     this->OpenWorld();
@@ -770,14 +794,16 @@ TEST_F(DemoDataTest, GuiPagesHoldTheirElementsAndRaiseTheirEvents)
         }
         host->Release();
     }
-    for (const char* plain : { "gui/splash1", "gui/splash2", "gui/progressbar" })
+    // the pages written without a 4:3 variant: the splash pages show their titles, the loading screen its bar
+    const Expectation plainPages[] = { { "splash1", "Title", nullptr },
+                                       { "splash2", "MenuTitle", nullptr },
+                                       { "progressbar", "ProgressBar", nullptr } };
+    for (const Expectation& e : plainPages)
     {
-        nRoot* root = this->LoadScene(plain);
-        EXPECT_NE(root, nullptr) << plain;
-        if (root)
-        {
-            root->Release();
-        }
+        nRoot* root = this->LoadScene(std::string("gui/") + e.page);
+        ASSERT_NE(root, nullptr) << e.page;
+        EXPECT_NE(FindPath(root, std::string("canvas/") + e.element), nullptr) << e.page << " " << e.element;
+        root->Release();
     }
 }
 

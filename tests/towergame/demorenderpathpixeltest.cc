@@ -13,7 +13,8 @@
 //  the red quad is in focus, the green quad far out, the sky is not blurred.
 //  Between the scene and the compose pass the blur pass draws the blurred
 //  copy of the scene, as the scene server runs every enabled pass; a GUI
-//  layer reaches the frame through the pass named after its target.
+//  layer reaches the frame through the pass named after its target. The far
+//  quad may take its first light from a point light above it instead.
 //------------------------------------------------------------------------------
 #include "gfx2/ncamera2.h"
 #include "gfx2/nmesh2.h"
@@ -132,13 +133,21 @@ protected:
         return mesh;
     }
 
-    /// draw one quad of the mesh in a colour with the render path's "static" shader
-    void DrawQuad(int first, const vector4& colour)
+    /// draw one quad of the mesh in a colour with a variant of the render path's "static" shader, as a shape's first
+    /// light draws it
+    void DrawQuad(int first, const vector4& colour, nRpShader::Variant variant = nRpShader::Base)
     {
         nD3D9Server* gfx = this->gl->Get();
-        nShader2* shader = this->renderPath.GetShader(this->renderPath.FindShaderIndex("static")).GetShader(nRpShader::Base);
+        nShader2* shader = this->renderPath.GetShader(this->renderPath.FindShaderIndex("static")).GetShader(variant);
         shader->SetTexture(nShaderState::DiffMap0, this->white);
         shader->SetVector4(nShaderState::MatDiffuse, colour);
+        shader->SetBool(nShaderState::AlphaBlendEnable, false);
+        if (nRpShader::PointLight == variant)
+        {
+            shader->SetVector4(nShaderState::LightPos, vector4(200.0f, 100.0f, -200.0f, 1.0f));
+            shader->SetVector4(nShaderState::LightDiffuse, vector4(1.0f, 1.0f, 1.0f, 1.0f));
+            shader->SetFloat(nShaderState::LightRange, 1000.0f);
+        }
         gfx->SetShader(shader);
         ASSERT_EQ(shader->Begin(false), 1);
         shader->BeginPass(0);
@@ -154,7 +163,8 @@ protected:
 
     /// the frame one compose pass lays from the scene, the GUI layers cleared transparent except the one a layer pass
     /// lays over it, which holds half-transparent green; B, G, R, A, top row first
-    std::vector<uint8_t> Frame(const char* composePass, const char* layerPass = nullptr)
+    std::vector<uint8_t> Frame(const char* composePass, const char* layerPass = nullptr,
+                               nRpShader::Variant farVariant = nRpShader::Base)
     {
         nD3D9Server* gfx = this->gl->Get();
         nRpSection& section = this->renderPath.GetSection(this->renderPath.FindSectionIndex("default"));
@@ -174,7 +184,7 @@ protected:
         nRpPass& scene = section.GetPass(section.FindPassIndex("scene"));
         scene.Begin();
         this->DrawQuad(0, vector4(1.0f, 0.0f, 0.0f, 1.0f));
-        this->DrawQuad(4, vector4(0.0f, 1.0f, 0.0f, 1.0f));
+        this->DrawQuad(4, vector4(0.0f, 1.0f, 0.0f, 1.0f), farVariant);
         scene.End();
         nRpPass& blur = section.GetPass(section.FindPassIndex("dof_blur"));
         blur.Begin();
@@ -265,4 +275,20 @@ TEST_F(DemoRenderPathPixelTest, ALayerPassLaysItsLayerOverTheFrame)
         EXPECT_NEAR(covered[1], 128 + background[1] / 2, 2);
         EXPECT_NEAR(covered[2], background[2] / 2, 2);
     }
+}
+
+TEST_F(DemoRenderPathPixelTest, TheDepthOfFieldBlursAFarQuadLitFirstByAPointLight)
+{
+    nVariableServer::Instance()->SetVectorVariable(nVariableServer::Instance()->GetVariableHandleByName("DOFDistances"),
+                                                   vector4(10.0f, 40.0f, 4.0f, 0.0f));
+    const std::vector<uint8_t> sharp = this->Frame("compose", nullptr, nRpShader::PointLight);
+    const std::vector<uint8_t> blurred = this->Frame("compose_dof", nullptr, nRpShader::PointLight);
+    const Pixel background = At(sharp, 0, 0);
+    const Pixel lit = At(sharp, 24, 10);
+    ASSERT_GT(lit[1], 64) << "the point light lights the far quad";
+    EXPECT_EQ(lit[0], 0) << "the far quad replaces the background";
+    // a far quad that kept the sky's alpha would stay as sharp as the sky
+    EXPECT_NE(At(blurred, 20, 8), At(sharp, 20, 8)) << "the background spreads into the far quad";
+    EXPECT_EQ(At(blurred, 19, 8), background) << "the sky is not blurred";
+    EXPECT_EQ(At(blurred, 4, 8), At(sharp, 4, 8)) << "the near quad stays in focus";
 }

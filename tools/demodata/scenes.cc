@@ -140,7 +140,7 @@ Scenes::GraphicsResources()
         { "projectiles/projectile", "dark", { B(0, 0, 0, 0.3f, 0.3f, 0.3f) } },
         { "projectiles/smoke", "grey", { B(0, 0, 0, 0.3f, 0.3f, 0.3f) } },
         { "projectiles/flak", "red", { B(0, 0, 0, 0.3f, 0.3f, 0.3f) } },
-        { "capsules/capsule", "glow", { B(0, 0, 0, 0.5f, 1, 0.5f) } },
+        { "capsules/capsule", "glow", { B(0, 0, 0, 0.15f, 0.15f, 0.4f) } },
         { "levels/water", "water", { B(0, 0, 0, 120, 0.5f, 30) } },
         { "levels/flycambox", "", Walls(130, 40, 130) },
         { "levels/spectatecambox", "", Walls(110, 35, 110) },

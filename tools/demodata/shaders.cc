@@ -91,9 +91,10 @@ technique tDirectional
 }
 )";
 
-/// the point light's pixel shader and technique: colour only, added to what the first light wrote; drawn a little
-/// nearer than that, since the light's clip planes cut the triangles and their cut pieces need not repeat the
-/// depth of the whole triangles bit for bit
+/// the point light's pixel shader and technique: as a shape's first light it writes the colour and, in alpha, the
+/// distance the depth of field reads (as the directional light does); as a further light it adds colour only
+/// (alpha 0 keeps the distance); drawn a little nearer than the first light, since the light's clip planes cut the
+/// triangles and their cut pieces need not repeat the depth of the whole triangles bit for bit
 const char* const PointSurface = R"(
 pixelshader psPoint
 {
@@ -109,7 +110,9 @@ pixelshader psPoint
         float distance = max(length(toLight), 0.0001);
         float falloff = clamp(1.0 - distance / LightRange, 0.0, 1.0);
         float diffuse = max(dot(normalize(worldNormal), toLight / distance), 0.0) * falloff * falloff;
-        color = vec4(albedo.rgb * LightDiffuse.rgb * diffuse, 1.0);
+        float viewDistance = length(viewPos);
+        color = vec4(albedo.rgb * LightDiffuse.rgb * diffuse,
+                     AlphaBlendEnable ? 0.0 : viewDistance / (viewDistance + 100.0));
     }
 }
 
@@ -126,10 +129,9 @@ technique tPoint
         SlopeScaleDepthBias = -1.0;
         DepthBias = -0.000002;
         AlphaTestEnable = False;
-        AlphaBlendEnable = True;
+        AlphaBlendEnable = <AlphaBlendEnable>;
         SrcBlend = One;
-        DestBlend = One;
-        ColorWriteEnable = 7;
+        DestBlend = <AlphaDstBlend>;
     }
 }
 )";

@@ -108,8 +108,6 @@ const int QuadTriangles[2][3] = { { 0, 1, 2 }, { 0, 2, 3 } };
 /// the render path shaders of the looks: text kinds show their rendered text over the background
 const char* const GuiShader = "gui";
 const char* const GuiTextShader = "guitext";
-/// the resources of the fixture set that hold nothing but their canvas
-const char* const EmptyResources[] = { "splash1", "splash2" };
 /// the pages laid over the game view: the mouse reaches the world through their canvas
 const char* const OverlayPages[] = { "deploy_ui", "punkoutput", "tower_ui" };
 /// the click-through text label a non-text element shows its text in
@@ -385,6 +383,17 @@ const Page ProgressPage = { "progressbar",
                               { "ProgressBar", "ProgressBar", { 0.0f, -0.95f, 1.18f, 0.06f }, nullptr, Look::Reload },
                               { "OkButton", "Button", { 0.0f, BottomRow, 0.3f, ButtonH }, "OK" } } };
 
+/// the two splash pages shown before the menu, written as they stand only
+const Page SplashPages[] = {
+    { "splash1",
+      { { "Title", "Label", { 0.0f, 0.25f, 1.3f, 0.28f }, "Tarnhold", Look::Plaque },
+        { "Subtitle", "TextLabel", { 0.0f, -0.25f, 1.2f, 0.1f }, "Towers, shells and wits", Look::Outlined } } },
+    { "splash2",
+      { { "MenuPanel", "Label", { 0.0f, 0.0f, 1.2f, 0.5f }, nullptr, Look::Panel },
+        { "MenuTitle", "TextLabel", { 0.0f, 0.2f, 1.1f, 0.14f }, "Made by the Tarnhold team", Look::Title },
+        { "Engine", "TextLabel", { 0.0f, -0.15f, 1.1f, 0.08f }, "on an engine of its own", Look::Text } } },
+};
+
 /// what the containers of the pages hold, placed on the container
 const Container Containers[] = {
     { "NumTowersIncDecButtonFrame",
@@ -596,9 +605,11 @@ GuiResourceWriter::WriteFixtureSet(const std::string& folder)
 {
     bool saved = WriteQuadMesh(folder, "guiquad", vector2(1.0f, 1.0f)) &&
                  WriteQuadMesh(folder, "guivideoquad", VideoFrameUv);
-    for (const char* name : EmptyResources)
+    for (const Page& page : SplashPages)
     {
-        saved &= this->WriteEmpty(folder, name);
+        this->Begin(page.name);
+        this->AddElements(this->canvas, page.elements, OnParent);
+        saved &= this->Save(folder);
     }
     this->Begin(ProgressPage.name);
     this->AddElements(this->canvas, ProgressPage.elements, OnParent);
@@ -827,12 +838,5 @@ GuiResourceWriter::WriteQuadMesh(const std::string& folder, const char* name, co
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     return !error && builder.Save(file.string().c_str());
-}
-
-bool
-GuiResourceWriter::WriteEmpty(const std::string& folder, const char* name)
-{
-    this->Begin(name);
-    return this->Save(folder);
 }
 } // namespace Tools

@@ -86,8 +86,6 @@ private:
     void AddHowToPage(int page);
     /// the lobby's player frames, one under another from the top of their container
     void AddPlayerFrames(nTransformNode* node, const vector2& halfSize);
-    /// a resource with nothing but its canvas
-    bool WriteEmpty(const std::string& folder, const char* name);
 
     nKernelServer* kernel;
     nTransformNode* root;
