@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "vegetation/grasspatch.h"
 #include "gfx2/ngfxserver2.h"
+#include "graphics/cell.h"
 #include "graphics/level.h"
 #include "graphics/server.h"
 #include "kernel/nkernelserver.h"
@@ -372,7 +373,17 @@ void
 GrassPatch::Deactivate()
 {
     n_assert(this->isActive);
-    Graphics::Server::Instance()->GetLevel()->RemoveEntity(this->graphicsEntity.GetRaw());
+    // the level may have left the graphics server before the vegetation closes: the entity leaves whichever
+    // cell holds it
+    Graphics::Entity* entity = this->graphicsEntity.GetRaw();
+    if (Graphics::Cell* cell = entity->GetCell())
+    {
+        cell->RemoveEntity(entity);
+    }
+    if (entity->IsActive())
+    {
+        entity->OnDeactivate();
+    }
     this->isActive = false;
 }
 

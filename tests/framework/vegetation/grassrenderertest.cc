@@ -394,6 +394,29 @@ TEST_F(GrassRendererTest, SetVisibleHidesEveryPatchAndFreezesTheWindow)
     EXPECT_TRUE(lib->GetPatchAt(80)->GetGraphicsEntity()->GetVisible());
 }
 
+TEST_F(GrassRendererTest, ClosingAfterTheLevelLeftTheServerDeactivatesThePatches)
+{
+    this->OpenMeadow();
+    this->ScriptMaps(0x00F00000u, 0x00F00000u, 0.0f);
+    this->renderer->Update();
+    Vegetation::GrassPatchArray* array = this->renderer->GetPatchArray();
+    ASSERT_EQ(array->GetActivePatches().Size(), 81);
+    std::vector<Ptr<Graphics::Entity>> entities;
+    for (int i = 0; i < array->GetActivePatches().Size(); i++)
+    {
+        entities.push_back(array->GetActivePatches()[i]->GetGraphicsEntity());
+    }
+    // a match closes its level before its managers
+    this->server->SetLevel(nullptr);
+    this->level = nullptr;
+    this->renderer->Close();
+    for (const Ptr<Graphics::Entity>& entity : entities)
+    {
+        EXPECT_FALSE(entity->IsActive());
+        EXPECT_EQ(entity->GetCell(), nullptr);
+    }
+}
+
 TEST_F(GrassRendererTest, CloseTakesThePatchesOutAndKeepsTheMaps)
 {
     this->OpenMeadow();
