@@ -901,10 +901,15 @@ TEST_F(DemoDataTest, HowToPagesChainFromFirstToLastOverA8R8G8B8VideoSurfaces)
         pages++;
     }
     ASSERT_GE(pages, 2);
+    std::string controls;
     for (int page = 0; page < pages; page++)
     {
         nRoot* root = this->LoadScene("gui/menu_howto" + std::to_string(page));
         ASSERT_NE(root, nullptr);
+        for (int line = 0; nRoot* label = FindPath(root, "canvas/Controls" + std::to_string(line)); line++)
+        {
+            controls += static_cast<nSceneNode*>(label)->GetStringAttr("olGuiText").Get() + std::string("\n");
+        }
         EXPECT_EQ(FindPath(root, "canvas/Previous") != nullptr, page > 0) << page;
         EXPECT_EQ(FindPath(root, "canvas/Next") != nullptr, page + 1 < pages) << page;
         nShapeNode* surface = static_cast<nShapeNode*>(FindPath(root, "canvas/Video/normal/shape"));
@@ -923,6 +928,12 @@ TEST_F(DemoDataTest, HowToPagesChainFromFirstToLastOverA8R8G8B8VideoSurfaces)
         EXPECT_GE(dds.GetInfo().width, width);
         EXPECT_GE(dds.GetInfo().height, height);
         root->Release();
+    }
+    // the pages name every control of a match
+    for (const char* control : { "Mouse:", "Left button held", "1, 2, 3:", "R:", "Ctrl held:", "Space:",
+                                 "Middle button or T:", "W A S D", "Mouse wheel:", "Escape:", "F5:", "F12:" })
+    {
+        EXPECT_NE(controls.find(control), std::string::npos) << control << " in\n" << controls;
     }
 }
 

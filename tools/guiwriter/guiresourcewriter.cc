@@ -220,6 +220,19 @@ const float ColumnStep = 0.28f;
 
 /// the how-to pages "menu_howto<n>", each with its video: the first offers no "Previous", the last no "Next"
 const int NumHowToPages = 3;
+/// the controls each how-to page names over its video, a line each
+const char* const HowToControls[NumHowToPages][5] = {
+    { "Mouse: aim the barrel", "Left button held, then let go: charge a shot and fire it",
+      "1, 2, 3: explosive, smoke or flak rounds", "R: reload", "Ctrl held: follow your shot in flight" },
+    { "Left click on the green area: place a tower, drag to turn it", "Space: back to the tower choice",
+      "Left click on an own tower: take it over", "Middle button or T: move the chosen tower",
+      "(once its teleport bar is full)" },
+    { "W A S D or the arrow keys: move the fly camera", "Right button held and the mouse: turn it",
+      "Mouse wheel: lower or raise it", "Escape: the in-game menu; F5: the latest statistics",
+      "F12: a screenshot into Documents/Tarnhold" },
+};
+const float HowToLineTop = 0.95f;
+const float HowToLineStep = 0.16f;
 /// the unit of boxes placed on their parent as they stand
 const vector2 OnParent(1.0f, 1.0f);
 
@@ -667,6 +680,13 @@ GuiResourceWriter::AddHowToPage(int page)
                         { "Video", "Label", VideoBox, nullptr, Look::Picture, nullptr, VideoTexture },
                         { "BackToMenu", "Button", { 0.0f, BottomRow, 0.35f, ButtonH }, "Back" } },
                       OnParent);
+    for (int line = 0; line < (int)std::size(HowToControls[page]); line++)
+    {
+        const std::string name = "Controls" + std::to_string(line);
+        const Box box = { 0.0f, HowToLineTop - HowToLineStep * (float)line, 1.3f, 0.06f };
+        this->AddElements(this->canvas, { { name.c_str(), "TextLabel", box, HowToControls[page][line], Look::Outlined } },
+                          OnParent);
+    }
     if (page > 0)
     {
         this->AddElements(this->canvas, { { "Previous", "Button", { -1.3f, BottomRow, 0.35f, ButtonH }, "Previous" } },
