@@ -656,13 +656,21 @@ ScriptRunner::AimBackTo(const std::string& name)
     {
         return false;
     }
-    // a motion reaches the tower a frame or two after it was posted
+    const TowerAim now{ tower->GetTargetYaw(), tower->GetTargetPitch() };
+    // a motion reaches the tower some frames after it was posted, and the input layer may hand it on in parts:
+    // it is measured once the wait is long enough and the aim has held still for a frame
     if (this->settleFrames > 0)
     {
-        this->settleFrames--;
-        return false;
+        const bool still = (now.yaw == this->seenAim.yaw) && (now.pitch == this->seenAim.pitch);
+        const bool moved = (now.yaw != this->lastAim.yaw) || (now.pitch != this->lastAim.pitch);
+        this->seenAim = now;
+        const bool waited = this->settleFrames <= MaxSettleFrames - MinSettleFrames;
+        if (!(still && moved && waited) && (--this->settleFrames > 0))
+        {
+            return false;
+        }
+        this->settleFrames = 0;
     }
-    const TowerAim now{ tower->GetTargetYaw(), tower->GetTargetPitch() };
     // what the last motion turned the aim by, per unit: the tower's scale as the input layer passes it
     if (0 != this->lastDx)
     {
@@ -683,7 +691,8 @@ ScriptRunner::AimBackTo(const std::string& name)
         return turned;
     }
     this->PostMotion(this->lastDx, this->lastDy);
-    this->settleFrames = 3;
+    this->seenAim = now;
+    this->settleFrames = MaxSettleFrames;
     return false;
 }
 

@@ -18,7 +18,7 @@
 //    gone NAME           no live entity is named NAME
 //    at NAME X Z         the live entity named NAME stands within half a
 //                        unit of (X, Z) on the ground plane
-//    aimback NAME        the mouse device moves, a motion a frame, until the
+//    aimback NAME        the mouse device moves, a motion at a time, until the
 //                        aim of the tower named NAME is back where "mark"
 //                        noted it and its barrel has turned there
 //  Acting verbs act once in the frame they are reached:
@@ -150,12 +150,16 @@ private:
     Window::NullBackend* windows = nullptr;
     std::string pictureFolder;
     TowerAim marked;
-    /// the turn one unit of motion gave, as last measured, and the motion and aim of the frame before
+    /// the turn one unit of motion gave, as last measured, and the last motion and the aim it started from
     TowerAim unit{ 0.01f, 0.01f };
     TowerAim lastAim;
     int lastDx = 0;
     int lastDy = 0;
+    /// the frames left to wait for the last motion, and the aim seen in the frame before
+    static constexpr int MaxSettleFrames = 60;
+    static constexpr int MinSettleFrames = 6;
     int settleFrames = 0;
+    TowerAim seenAim;
     size_t current = 0;
     long framesWaited = 0;
     std::string note;
