@@ -410,6 +410,28 @@ TEST_F(DemoDataTest, EveryLevelHasASunCastingShadowsAndTheNightItsFlickeringFire
     EXPECT_LT(sun["nightlevel"], 0.5f * sun["level01"]);
 }
 
+TEST_F(DemoDataTest, EntitiesMovedByTheirPhysicsCarryAPhysicsProperty)
+{
+    this->OpenWorld();
+    ASSERT_TRUE(this->factoryManager->ParseBluePrints());
+    // a spent capsule without one stays where it spawned, in front of the tower camera
+    for (const char* category : { "Capsule", "Obstacle", "Simple" })
+    {
+        bool found = false;
+        const Util::Array<Managers::BluePrint>& blueprints = this->factoryManager->GetBluePrints();
+        for (IndexT i = 0; i < blueprints.Size(); i++)
+        {
+            const Managers::BluePrint& blueprint = blueprints[i];
+            if (blueprint.GetType() == category)
+            {
+                found = true;
+                EXPECT_NE(blueprint.GetPropertyTypes().Find("PhysicsProperty"), nullptr) << category;
+            }
+        }
+        EXPECT_TRUE(found) << category;
+    }
+}
+
 TEST_F(DemoDataTest, EveryResourceAnEntityNamesLoads)
 {
     this->OpenWorld();
