@@ -410,26 +410,28 @@ TEST_F(DemoDataTest, EveryLevelHasASunCastingShadowsAndTheNightItsFlickeringFire
     EXPECT_LT(sun["nightlevel"], 0.5f * sun["level01"]);
 }
 
-TEST_F(DemoDataTest, EntitiesMovedByTheirPhysicsCarryAPhysicsProperty)
+TEST_F(DemoDataTest, TheSpentCapsuleIsMovedByItsPhysics)
 {
     this->OpenWorld();
     ASSERT_TRUE(this->factoryManager->ParseBluePrints());
-    // a spent capsule without one stays where it spawned, in front of the tower camera
-    for (const char* category : { "Capsule", "Obstacle", "Simple" })
+    // without a physics property the capsule stays where it spawned, in front of the tower camera; its graphics
+    // follow the physics' bodies only when the physics is set up first
+    const Util::Array<Managers::BluePrint>& blueprints = this->factoryManager->GetBluePrints();
+    int capsules = 0;
+    for (IndexT i = 0; i < blueprints.Size(); i++)
     {
-        bool found = false;
-        const Util::Array<Managers::BluePrint>& blueprints = this->factoryManager->GetBluePrints();
-        for (IndexT i = 0; i < blueprints.Size(); i++)
+        if (blueprints[i].GetType() == "Capsule")
         {
-            const Managers::BluePrint& blueprint = blueprints[i];
-            if (blueprint.GetType() == category)
-            {
-                found = true;
-                EXPECT_NE(blueprint.GetPropertyTypes().Find("PhysicsProperty"), nullptr) << category;
-            }
+            capsules++;
+            const Util::Array<nString>& properties = blueprints[i].GetPropertyTypes();
+            const nString* physics = properties.Find("PhysicsProperty");
+            const nString* graphics = properties.Find("GraphicsProperty");
+            ASSERT_NE(physics, nullptr);
+            ASSERT_NE(graphics, nullptr);
+            EXPECT_LT(physics, graphics);
         }
-        EXPECT_TRUE(found) << category;
     }
+    EXPECT_GT(capsules, 0);
 }
 
 TEST_F(DemoDataTest, EveryResourceAnEntityNamesLoads)

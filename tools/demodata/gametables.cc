@@ -47,7 +47,7 @@ GameTables::BluePrints()
         { "Tower", "Entity", { "PhysicsProperty", "TowerProperty", "TowerInputProperty", "TowerCameraProperty" } },
         { "Projectile", "Entity", { "ProjectilePhysicsProperty", "GraphicsProperty", "ProjectileCameraProperty" } },
         { "AntiProjectile", "Entity", { "AntiProjectilePhysicsProperty", "GraphicsProperty" } },
-        { "Capsule", "Entity", { "CapsuleProperty", "GraphicsProperty", "PhysicsProperty" } },
+        { "Capsule", "Entity", { "CapsuleProperty", "PhysicsProperty", "GraphicsProperty" } },
         { "DestroyedTower", "Entity", { "DestroyedTowerProperty", "GraphicsProperty" } },
         { "Tornlober", "Entity", { "TransformableProperty", "GraphicsProperty", "ChaseCameraProperty", "TornloberProperty" } },
         { "FreeCamera", "Entity", { "SpectateCameraProperty" } },
