@@ -147,11 +147,10 @@ SiblingNames(int n)
     return names;
 }
 
-void
-BM_FindAmongSiblings(benchmark::State& state)
+/// a parent holding a child of each name, in the names' order
+nRoot*
+ParentOf(const std::vector<std::string>& names)
 {
-    Setup();
-    std::vector<std::string> names = SiblingNames((int)state.range(0));
     nRoot* parent = new nRoot;
     for (const std::string& name : names)
     {
@@ -159,6 +158,15 @@ BM_FindAmongSiblings(benchmark::State& state)
         child->SetName(name.c_str());
         parent->AddTail(child);
     }
+    return parent;
+}
+
+void
+BM_FindAmongSiblings(benchmark::State& state)
+{
+    Setup();
+    std::vector<std::string> names = SiblingNames((int)state.range(0));
+    nRoot* parent = ParentOf(names);
     size_t index = 0;
     for (auto _ : state)
     {
@@ -173,13 +181,7 @@ BM_WalkAmongSiblings(benchmark::State& state)
 {
     Setup();
     std::vector<std::string> names = SiblingNames((int)state.range(0));
-    nRoot* parent = new nRoot;
-    for (const std::string& name : names)
-    {
-        nRoot* child = new nRoot;
-        child->SetName(name.c_str());
-        parent->AddTail(child);
-    }
+    nRoot* parent = ParentOf(names);
     size_t index = 0;
     for (auto _ : state)
     {
