@@ -110,8 +110,7 @@ AmbienceBubbleProperty::HandleMessage(Message::Msg* msg)
     {
         if (this->IsLiveWithVolume())
         {
-            const matrix44& m = static_cast<Message::UpdateTransform*>(msg)->GetTransform();
-            this->postEffectsEntity->SetTransform(this->VolumeTransform(m));
+            this->PlaceVolume(static_cast<Message::UpdateTransform*>(msg)->GetTransform());
         }
     }
     else if (msg->CheckId(Message::AttributesUpdated::Id))
@@ -163,7 +162,7 @@ AmbienceBubbleProperty::OnActivate()
     this->postEffectsEntity->SetDefaultEntity(entity->GetBool(a.defaultEntity));
     this->postEffectsEntity->SetShapeType(PostEffect::Entity::StringToShapeType(entity->GetString(a.shapeType)));
     this->postEffectsEntity->SetFadeTime(entity->GetFloat(a.fadeTime));
-    this->postEffectsEntity->SetTransform(this->VolumeTransform(entity->GetTransform()));
+    this->PlaceVolume(entity->GetTransform());
     this->postEffectsEntity->SetEnabled(entity->GetBool(a.enabled));
     this->postEffectsEntity->SetPriority(entity->GetInt(a.priority));
     this->LoadParameters();
@@ -208,6 +207,14 @@ AmbienceBubbleProperty::VolumeTransform(const matrix44& m) const
     scaled.Scale(vector3(BigSphereScale, BigSphereScale, BigSphereScale));
     scaled.SetPosition(m.GetPosition());
     return scaled;
+}
+
+void
+AmbienceBubbleProperty::PlaceVolume(const matrix44& m)
+{
+    const matrix44 volume = this->VolumeTransform(m);
+    this->postEffectsEntity->SetTransform(volume);
+    this->postEffectsEntity->GetParams().lightTransform = volume;
 }
 
 void

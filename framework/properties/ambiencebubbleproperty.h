@@ -51,6 +51,8 @@ protected:
 private:
     /// the volume transform of an entity transform: a BigSphere spans 10000 units around the position
     matrix44 VolumeTransform(const matrix44& m) const;
+    /// place the volume at an entity transform; its light shines from the volume's transform
+    void PlaceVolume(const matrix44& m);
     /// copy the attributes into the volume's parameters
     void LoadParameters();
     /// the sky texture name of the SkyTexture attribute; a new name reloads the texture

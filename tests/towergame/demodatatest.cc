@@ -43,6 +43,7 @@
 #include "support/python.h"
 #include "support/demoprogram.h"
 #include "support/recordinggfx.h"
+#include "support/samevector4.h"
 #include "support/tempfolder.h"
 #include "application/statehandler.h"
 #include "tarnholdapp.h"
@@ -408,6 +409,80 @@ TEST_F(DemoDataTest, EveryLevelHasASunCastingShadowsAndTheNightItsFlickeringFire
         EXPECT_EQ(flickering > 0, std::string(level) == "nightlevel") << level;
     }
     EXPECT_LT(sun["nightlevel"], 0.5f * sun["level01"]);
+}
+
+TEST_F(DemoDataTest, EachMatchLevelHasADefaultAmbienceBubbleWithItsSunItsSkyAndItsFog)
+{
+    this->OpenWorld();
+    ASSERT_TRUE(this->factoryManager->ParseBluePrints());
+    const Util::Array<Managers::BluePrint>& blueprints = this->factoryManager->GetBluePrints();
+    bool made = false;
+    for (IndexT i = 0; i < blueprints.Size(); i++)
+    {
+        made = made || ((blueprints[i].GetType() == "AmbienceBubble") &&
+                        blueprints[i].GetPropertyTypes().Find("AmbienceBubbleProperty"));
+    }
+    EXPECT_TRUE(made) << "no blueprint gives the bubbles their property";
+    const Attr::Vector4AttrId colourId("LightColor"), ambientId("LightAmbient");
+    const Attr::FloatAttrId intensityId("LightIntensity"), shadowId("LightShadowIntensity");
+    const Attr::Matrix44AttrId transformId("Transform");
+    std::map<std::string, float> fogFar, fogIntensity;
+    for (const char* level : MatchLevels)
+    {
+        this->categoryManager->LoadLevelInstances(level);
+        ASSERT_TRUE(this->categoryManager->HasInstanceTable("AmbienceBubble"));
+        const Ptr<Db2::ValueTable>& bubbles = this->categoryManager->GetInstanceTable("AmbienceBubble");
+        ASSERT_EQ(bubbles->GetNumRows(), 1) << level;
+        // the whole level, wherever no other bubble holds the camera
+        EXPECT_TRUE(bubbles->GetBool(Attr::BoolAttrId("PEDefaultEntity"), 0)) << level;
+        EXPECT_STREQ(bubbles->GetString(Attr::StringAttrId("PEShapeType"), 0).Get(), "BigSphere") << level;
+        EXPECT_TRUE(bubbles->GetBool(Attr::BoolAttrId("AmbienceBubbleEnabled"), 0)) << level;
+
+        // the light it gives the level's sun is the sun's own, from where the sun stands
+        const Ptr<Db2::ValueTable>& lights = this->categoryManager->GetInstanceTable("Light");
+        IndexT sun = InvalidIndex;
+        for (IndexT row = 0; row < lights->GetNumRows(); row++)
+        {
+            sun = (nLight::Directional == lights->GetInt(Attr::IntAttrId("LightType"), row)) ? row : sun;
+        }
+        ASSERT_NE(sun, InvalidIndex) << level;
+        EXPECT_TRUE(TestSupport::Same(bubbles->GetVector4(colourId, 0) * bubbles->GetFloat(intensityId, 0),
+                                      lights->GetVector4(colourId, sun) * lights->GetFloat(intensityId, sun)))
+            << level;
+        EXPECT_TRUE(TestSupport::Same(bubbles->GetVector4(ambientId, 0), lights->GetVector4(ambientId, sun))) << level;
+        EXPECT_EQ(bubbles->GetFloat(shadowId, 0), lights->GetFloat(shadowId, sun)) << level;
+        EXPECT_TRUE(bubbles->GetMatrix44(transformId, 0).GetZAxis().IsEqual(
+            lights->GetMatrix44(transformId, sun).GetZAxis(), 1e-5f))
+            << level;
+
+        // its sky texture is the one the level's sky scene shows, on the sky object the post effects look for
+        const std::string sky = std::string("levels/") + level + "_sky";
+        nRoot* scene = this->LoadScene(sky);
+        ASSERT_NE(scene, nullptr) << sky;
+        nShapeNode* dome = static_cast<nShapeNode*>(FindPath(scene, "model"));
+        ASSERT_NE(dome, nullptr) << sky;
+        EXPECT_STREQ(bubbles->GetString(Attr::StringAttrId("SkyTexture"), 0).Get(),
+                     dome->GetTexture(nShaderState::DiffMap0)) << level;
+        scene->Release();
+        const Ptr<Db2::ValueTable>& environment = this->categoryManager->GetInstanceTable("_Environment");
+        int skyObjects = 0;
+        for (IndexT row = 0; row < environment->GetNumRows(); row++)
+        {
+            if (environment->GetString(Attr::StringAttrId("_ID"), row) == "|Level|Environment|sky_1")
+            {
+                skyObjects++;
+                EXPECT_STREQ(environment->GetString(Attr::StringAttrId("Graphics"), row).Get(), sky.c_str());
+            }
+        }
+        EXPECT_EQ(skyObjects, 1) << level;
+
+        fogFar[level] = bubbles->GetFloat(Attr::FloatAttrId("FogFarDist"), 0);
+        fogIntensity[level] = bubbles->GetFloat(Attr::FloatAttrId("FogIntensity"), 0);
+        EXPECT_GT(fogFar[level], bubbles->GetFloat(Attr::FloatAttrId("FogNearDist"), 0)) << level;
+    }
+    // the night's fog is denser: it closes in nearer and hides more
+    EXPECT_LT(fogFar["nightlevel"], fogFar["level01"]);
+    EXPECT_GT(fogIntensity["nightlevel"], fogIntensity["level01"]);
 }
 
 TEST_F(DemoDataTest, TheSpentCapsuleIsMovedByItsPhysics)

@@ -53,9 +53,14 @@ DemoScenePixelTest::SetUp()
     this->renderPath = "file:///" + file.string();
     GraphicsTest::SetUp();
     ASSERT_NE(this->engine->Gfx()->GetD3D9Device(), nullptr) << this->glSystem.GetLastError();
-    for (const char* assign : { "anims", "gfxlib", "meshes", "textures" })
+    const std::pair<const char*, std::filesystem::path> assigns[] = {
+        { "anims", Set / "export/anims" },   { "gfxlib", Set / "export/gfxlib" },
+        { "meshes", Set / "export/meshes" }, { "textures", Set / "export/textures" },
+        { "data", Set / "data" },            { "export", Set / "export" },
+    };
+    for (const auto& [assign, folder] : assigns)
     {
-        const std::string path = (Set / "export" / assign).string();
+        const std::string path = folder.string();
         nFileServer2::Instance()->SetAssign(assign, (path + "/").c_str());
         IO::AssignRegistry::Instance()->SetAssign(IO::Assign(assign, ("file:///" + path).c_str()));
     }
@@ -65,6 +70,26 @@ DemoScenePixelTest::SetUp()
 void
 DemoScenePixelTest::TearDown()
 {
+    this->RemoveAmbienceBubbles();
+    if (this->postEffects.isvalid())
+    {
+        if (this->postEffects->IsOpen())
+        {
+            this->postEffects->Close();
+        }
+        this->postEffects = nullptr;
+    }
+    if (this->categoryManager.isvalid() && this->categoryManager->IsActive())
+    {
+        this->categoryManager->OnDeactivate();
+    }
+    this->categoryManager = nullptr;
+    this->factoryManager = nullptr;
+    if (this->dbServer.isvalid())
+    {
+        this->dbServer->CloseAllDatabases();
+        this->dbServer = nullptr;
+    }
     if (this->vfxServer.isvalid())
     {
         this->vfxServer->Close();
@@ -184,4 +209,47 @@ DemoScenePixelTest::Frame(double t)
         this->vfxServer->EndScene();
     }
     return ReadBackBuffer(this->engine->Gfx());
+}
+
+Ptr<Game::Entity>
+DemoScenePixelTest::AmbienceBubble(const std::string& levelName)
+{
+    if (!this->dbServer.isvalid())
+    {
+        this->dbServer = Db2::DbServer::Create();
+        EXPECT_TRUE(this->dbServer->OpenStaticDatabase("export:db/static.db4"));
+        EXPECT_TRUE(this->dbServer->OpenGameDatabase("export:db/game.db4"));
+        this->factoryManager = Managers::FactoryManager::Create();
+        EXPECT_TRUE(this->factoryManager->ParseBluePrints());
+        this->categoryManager = Managers::CategoryManager::Create();
+        this->categoryManager->OnActivate();
+    }
+    const nString category("AmbienceBubble");
+    this->categoryManager->LoadLevelInstances(levelName.c_str());
+    if (!this->categoryManager->HasInstanceTable(category))
+    {
+        ADD_FAILURE() << "the set has no ambience bubbles";
+        return nullptr;
+    }
+    const Ptr<Db2::ValueTable>& table = this->categoryManager->GetInstanceTable(category);
+    if (table->GetNumRows() != 1)
+    {
+        ADD_FAILURE() << "the level " << levelName << " has " << table->GetNumRows() << " ambience bubbles";
+        return nullptr;
+    }
+    Ptr<Game::Entity> entity =
+        this->factoryManager->CreateEntityByCategory(category, table, 0, Game::Entity::LivePool);
+    entity->OnActivate();
+    this->bubbles.push_back(entity);
+    return entity;
+}
+
+void
+DemoScenePixelTest::RemoveAmbienceBubbles()
+{
+    for (const Ptr<Game::Entity>& bubble : this->bubbles)
+    {
+        bubble->OnDeactivate();
+    }
+    this->bubbles.clear();
 }

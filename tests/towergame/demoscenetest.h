@@ -4,11 +4,17 @@
 //
 //  The generated demo set drawn on the OpenGL device (EGL surfaceless,
 //  Mesa) at 32 × 32 through its own render path: its resources placed as
-//  the levels place them, lit by the levels' lights. The set is written
+//  the levels place them, lit by the levels' lights, and the levels'
+//  ambience bubbles made from the set's databases. The set is written
 //  once per suite; every test opens the graphics server on it anew.
 //------------------------------------------------------------------------------
 #include "../framework/graphics/graphicsfixture.h"
+#include "db2/dbserver.h"
+#include "game/entity.h"
 #include "graphics/lightentity.h"
+#include "managers/categorymanager.h"
+#include "managers/factorymanager.h"
+#include "posteffects/posteffectsserver.h"
 #include "support/headlessglsystem.h"
 #include "support/tempfolder.h"
 #include "vfx/vfxserver.h"
@@ -47,10 +53,21 @@ protected:
     std::pair<int, int> Projected(const vector3& p);
     /// render a frame at a time and read it back
     std::vector<uint8_t> Frame(double t);
+    /// the ambience bubble of a level as the game makes it from the set's databases, activated on the open
+    /// post-effects server; null with a failure when the level has none
+    Ptr<Game::Entity> AmbienceBubble(const std::string& levelName);
+    /// deactivate the active ambience bubbles
+    void RemoveAmbienceBubbles();
 
     static TempFolder* Folder;
     static std::filesystem::path Set;
     HeadlessGLSystem glSystem;
     Ptr<VFX::VfxServer> vfxServer;
     std::vector<Ptr<Graphics::LightEntity>> lights;
+    Ptr<Db2::DbServer> dbServer;
+    Ptr<Managers::CategoryManager> categoryManager;
+    Ptr<Managers::FactoryManager> factoryManager;
+    Ptr<PostEffects::PostEffectsServer> postEffects;
+    /// the active ambience bubbles, deactivated before the post-effects server closes
+    std::vector<Ptr<Game::Entity>> bubbles;
 };

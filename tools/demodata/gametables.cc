@@ -54,6 +54,7 @@ GameTables::BluePrints()
         { "Obstacle", "Entity", { "ObstacleProperty", "GraphicsProperty", "PhysicsProperty" } },
         { "StartPos", "Entity", {} },
         { "Light", "Entity", { "LightProperty" } },
+        { "AmbienceBubble", "Entity", { "AmbienceBubbleProperty" } },
         { "MenuCamera", "Entity", {} },
     };
     return blueprints;

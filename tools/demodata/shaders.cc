@@ -253,16 +253,31 @@ technique tShared
 }
 )";
 
-/// the sky dome: turned with the view but never moved by it, drawn behind everything at the far plane; its alpha
-/// is the view distance of the farthest surface
+/// the sky dome: turned with the view but never moved by it, drawn behind everything at the far plane; the post
+/// effects cross-fade it from its texture to a second one (by the weight Intensity2) and set its contrast
+/// (Intensity0) and brightness (Intensity1)
 const char* const SkyDome = R"(// Sky: the level's sky texture on a dome around the viewer.
 shared float4x4 ModelView;
 shared float4x4 Projection;
 texture DiffMap0;
+texture DiffMap1;
+float Intensity0 = 1;
+float Intensity1 = 0;
+float Intensity2 = 0;
 
 sampler SkySampler
 {
     Texture = <DiffMap0>;
+    MinFilter = Linear;
+    MagFilter = Linear;
+    MipFilter = Linear;
+    AddressU = Wrap;
+    AddressV = Clamp;
+};
+
+sampler NextSkySampler
+{
+    Texture = <DiffMap1>;
     MinFilter = Linear;
     MagFilter = Linear;
     MipFilter = Linear;
@@ -290,7 +305,12 @@ pixelshader psSky
     out vec4 color;
     void main()
     {
-        color = vec4(texture(SkySampler, uv).rgb, 1.0);
+        vec3 sky = texture(SkySampler, uv).rgb;
+        if (Intensity2 > 0.0)
+        {
+            sky = mix(sky, texture(NextSkySampler, uv).rgb, Intensity2);
+        }
+        color = vec4(sky * Intensity0 + vec3(Intensity1), 1.0);
     }
 }
 

@@ -76,6 +76,12 @@ Sky::TextureOf(const std::string& level)
     return (level == "nightlevel") ? "sky_night" : "sky_day";
 }
 
+std::string
+Sky::TextureFile(const std::string& level)
+{
+    return "textures:demo/" + TextureOf(level) + ".dds";
+}
+
 std::vector<uint8_t>
 Sky::Texture(bool night)
 {
@@ -193,7 +199,7 @@ Sky::WriteScene(const std::filesystem::path& exportFolder, const std::string& le
     this->kernel->PopCwd();
     model->SetShader("sky");
     model->SetMesh(DomeMesh);
-    model->SetTexture(nShaderState::DiffMap0, ("textures:demo/" + TextureOf(level) + ".dds").c_str());
+    model->SetTexture(nShaderState::DiffMap0, TextureFile(level).c_str());
     model->SetLocalBox(bounds);
     const std::filesystem::path file = exportFolder / "gfxlib/levels" / (level + "_sky.hx2");
     std::error_code error;

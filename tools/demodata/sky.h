@@ -29,6 +29,8 @@ public:
     static std::vector<std::string> Levels();
     /// the texture name ("sky_day" or "sky_night") of a level's sky
     static std::string TextureOf(const std::string& level);
+    /// the texture file of a level's sky ("textures:demo/<name>.dds")
+    static std::string TextureFile(const std::string& level);
     /// the bytes of a sky texture: night or day
     static std::vector<uint8_t> Texture(bool night);
 

@@ -2,6 +2,7 @@
 //  demodata/worldtables.cc
 //------------------------------------------------------------------------------
 #include "worldtables.h"
+#include "sky.h"
 #include "vegetation.h"
 
 #include <cmath>
@@ -137,6 +138,11 @@ const std::vector<const char*> LightColumns = {
     "LightCastShadows", "LightShadowIntensity", "LightFlickerEnable", "LightFlickerFrequency",
     "LightFlickerIntensity", "LightFlickerPosition",
 };
+/// how dark the lights' shadows are
+const char* const ShadowIntensity = "0.6";
+
+/// the environment object whose graphics the post effects give the sky's textures
+const char* const SkyObjectId = "|Level|Environment|sky_1";
 
 
 /// the text of a number
@@ -175,6 +181,84 @@ WorldTables::Lights()
           22.0f, vector4(), false, true },
     };
     return lights;
+}
+
+const WorldTables::Light&
+WorldTables::Sun(const std::string& level)
+{
+    for (const Light& light : Lights())
+    {
+        if ((light.level == level) && (nLight::Directional == light.type))
+        {
+            return light;
+        }
+    }
+    std::fprintf(stderr, "demodata: the level '%s' has no sun\n", level.c_str());
+    std::abort();
+}
+
+const std::vector<WorldTables::Ambience>&
+WorldTables::Ambiences()
+{
+    // by day a light haze; by night a dark blue mist, thick on the ground
+    static const std::vector<Ambience> ambiences = {
+        { "nightlevel", 0.8f, vector4(0.08f, 0.1f, 0.2f, 1.0f),
+          { vector4(0.05f, 0.06f, 0.11f, 1.0f), 10.0f, 140.0f, 12.0f, 0.7f },
+          { vector4(0.03f, 0.04f, 0.08f, 1.0f), 40.0f, 260.0f, 400.0f, 0.8f } },
+        { "level01", 1.0f, vector4(0.45f, 0.52f, 0.61f, 1.0f),
+          { vector4(0.8f, 0.84f, 0.9f, 1.0f), 60.0f, 500.0f, 20.0f, 0.2f },
+          { vector4(0.72f, 0.8f, 0.92f, 1.0f), 150.0f, 900.0f, 400.0f, 0.3f } },
+    };
+    return ambiences;
+}
+
+std::vector<std::pair<std::string, std::string>>
+WorldTables::AmbienceBubble(const Ambience& ambience)
+{
+    const Light& sun = Sun(ambience.level);
+    const std::string name = ambience.level + "_ambience";
+    // a sphere around the sun's place that holds the whole level, chosen wherever no other bubble holds the
+    // camera; it turns as the sun does, which is where the post effects let the sun shine from
+    return {
+        { "Id", name },
+        { "Name", name },
+        { "Transform", sun.Transform() },
+        { "PEDefaultEntity", "1" },
+        { "PEShapeType", "BigSphere" },
+        { "PEFadeTime", "2" },
+        { "AmbienceBubbleEnabled", "1" },
+        { "AmbienceBubblePriority", "0" },
+        { "Saturation", Text(ambience.saturation) },
+        { "Balance", "1 1 1 1" },
+        { "BloomScale", "0" },
+        { "BloomColor", "1 1 1 1" },
+        { "BrightPassThreshold", "1" },
+        { "SkyBloomScale", "0" },
+        { "SkyBloomFade", "1" },
+        { "SkyBrightPassThreshold", "1" },
+        { "FocusDist", "0" },
+        { "FocusLength", "5000" },
+        { "SkyTexture", Sky::TextureFile(ambience.level) },
+        { "SkyContrast", "1" },
+        { "SkyBrightness", "0" },
+        { "LightColor", Text(sun.colour) },
+        { "LightIntensity", "1" },
+        { "LightAmbient", Text(sun.ambient) },
+        { "LightOppositeColor", Text(ambience.lightOpposite) },
+        { "BackLightFactor", "0" },
+        { "LightShadowIntensity", ShadowIntensity },
+        { "PrimFogColor", Text(ambience.primaryFog.colour) },
+        { "PrimFogNearDist", Text(ambience.primaryFog.nearDistance) },
+        { "PrimFogFarDist", Text(ambience.primaryFog.farDistance) },
+        { "PrimFogHeight", Text(ambience.primaryFog.height) },
+        { "PrimFogIntensity", Text(ambience.primaryFog.intensity) },
+        { "FogColor", Text(ambience.fog.colour) },
+        { "FogNearDist", Text(ambience.fog.nearDistance) },
+        { "FogFarDist", Text(ambience.fog.farDistance) },
+        { "FogHeight", Text(ambience.fog.height) },
+        { "FogIntensity", Text(ambience.fog.intensity) },
+        { "FogConeAngle", "0" },
+    };
 }
 
 std::string
@@ -226,6 +310,7 @@ WorldTables::WorldTables(Variant variant) :
     {
         this->AddMatchLevel(level);
     }
+    this->AddAmbiences();
     this->AddLocale();
     this->AddCategoryRow("Tree", "", "_Instance_Tree");
     this->gameTables.push_back(Vegetation::TreeTable(this->nextGuid));
@@ -378,8 +463,30 @@ WorldTables::AddLights()
         const std::string name = light.level + "_light_" + std::to_string(index++);
         table.AddRow({ std::to_string(this->nextGuid++), light.level, "", name, name, light.Transform(),
                        std::to_string((int)light.type), Text(light.colour), "1", Text(light.range),
-                       Text(light.ambient), light.castShadows ? "1" : "0", "0.6", light.flicker ? "1" : "0", "6",
-                       "0.35", "0.25" });
+                       Text(light.ambient), light.castShadows ? "1" : "0", ShadowIntensity,
+                       light.flicker ? "1" : "0", "6", "0.35", "0.25" });
+    }
+    this->gameTables.push_back(table);
+}
+
+void
+WorldTables::AddAmbiences()
+{
+    this->AddCategoryRow("AmbienceBubble", "", "_Instance_AmbienceBubble");
+    TableData table{ "_Instance_AmbienceBubble", { "Guid", "_Level", "_Layers" } };
+    table.primaryColumn = 0;
+    for (const auto& column : AmbienceBubble(Ambiences().front()))
+    {
+        table.columns.push_back(column.first);
+    }
+    for (const Ambience& ambience : Ambiences())
+    {
+        std::vector<std::string> row = { std::to_string(this->nextGuid++), ambience.level, "" };
+        for (const auto& column : AmbienceBubble(ambience))
+        {
+            row.push_back(column.second);
+        }
+        table.rows.push_back(row);
     }
     this->gameTables.push_back(table);
 }
@@ -463,18 +570,19 @@ WorldTables::AddGameTemplates(Variant variant)
 }
 
 void
-WorldTables::AddEnvironment(const std::string& level, const std::string& graphics, const std::string& transform)
+WorldTables::AddEnvironment(const std::string& level, const std::string& graphics, const std::string& transform,
+                            const std::string& id)
 {
     const std::string guid = std::to_string(this->nextGuid++);
     this->Table(this->gameTables, "_Instance__Environment")
-        .AddRow({ guid, level, "", level + "_" + guid, graphics, "", transform });
+        .AddRow({ guid, level, "", id.empty() ? level + "_" + guid : id, graphics, "", transform });
 }
 
 void
 WorldTables::AddMatchLevel(const std::string& level)
 {
     this->AddEnvironment(level, "levels/" + level + "_ground", "0 0 0");
-    this->AddEnvironment(level, "levels/" + level + "_sky", "0 0 0");
+    this->AddEnvironment(level, "levels/" + level + "_sky", "0 0 0", SkyObjectId);
     // its surface a little above the ground's, which it covers
     this->AddInstance("Simple", "Water", level, "0 -0.45 90",
                       { { "Graphics", "levels/water" }, { "Physics", "levels/water" },

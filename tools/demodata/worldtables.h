@@ -8,8 +8,9 @@
 //  Levels: "_dummy_", "startscreen_level" (the menu camera before ground
 //  and two towers) and the match
 //  levels "nightlevel" and "level01", each with ground, water, obstacles,
-//  the fly and spectate camera walls, and a start position for every team
-//  of every team count from one to eight. The variant for scripted matches
+//  the fly and spectate camera walls, a start position for every team
+//  of every team count from one to eight, and an ambience bubble covering
+//  the whole level that drives its sun (or moon), sky and fog. The variant for scripted matches
 //  turns no tower by itself (turn rates 0, so a shot leaves along the
 //  tower's own axis) and destroys a tower with one plain shot.
 //------------------------------------------------------------------------------
@@ -47,6 +48,33 @@ public:
     };
     /// the lights of every level: a sun (or moon) each, and fires flickering by night
     static const std::vector<Light>& Lights();
+    /// a level's sun (or moon), its directional light; the level must have one
+    static const Light& Sun(const std::string& level);
+    /// a fog layer: its colour, where it begins and where it is full, how high it reaches and how strong it is
+    struct Fog
+    {
+        vector4 colour;
+        float nearDistance;
+        float farDistance;
+        float height;
+        float intensity;
+    };
+    /// the look of a match level that its ambience bubble gives the post effects; the light it gives the
+    /// level's sun is the sun's own
+    struct Ambience
+    {
+        std::string level;
+        float saturation;
+        /// the colour of the sun's back light
+        vector4 lightOpposite;
+        /// the low ground fog and the fog of the distance
+        Fog primaryFog;
+        Fog fog;
+    };
+    /// the ambiences of the match levels
+    static const std::vector<Ambience>& Ambiences();
+    /// the columns of an ambience bubble's row after Guid, _Level and _Layers, with their values
+    static std::vector<std::pair<std::string, std::string>> AmbienceBubble(const Ambience& ambience);
     /// the match levels, in the order of their indices
     static const std::vector<std::string>& MatchLevels();
     /// the largest number of teams in a match
@@ -89,10 +117,14 @@ private:
     void AddLevels();
     /// the lights of the levels: a sun (or moon) each, and flickering fires at night
     void AddLights();
+    /// the ambience bubbles of the match levels
+    void AddAmbiences();
     /// the templates of the game's entities
     void AddGameTemplates(Variant variant);
-    /// an environment object of a level: its graphics (and physics of the same name) and placement
-    void AddEnvironment(const std::string& level, const std::string& graphics, const std::string& transform);
+    /// an environment object of a level: its graphics (and physics of the same name), placement and id (empty:
+    /// one made of the level's name and the object's guid)
+    void AddEnvironment(const std::string& level, const std::string& graphics, const std::string& transform,
+                        const std::string& id = "");
     /// the entities of a match level
     void AddMatchLevel(const std::string& level);
     /// the text table

@@ -145,13 +145,21 @@ TEST_F(AmbienceBubbleTest, ActivationAttachesAVolumeWithTheEntitysSettingsAndPar
 
 TEST_F(AmbienceBubbleTest, ABigSphereSpansTenThousandUnitsAroundItsPositionAlsoWhenMoved)
 {
+    // the global light shines from the volume's transform, the bubble's turn included
+    matrix44 placed;
+    placed.RotateX(0.7f);
+    placed.Translate(vector3(5, 0, 0));
     Ptr<Game::Entity> entity =
-        this->Bubble({ Attr::Attribute(Attr::AttrId("PEShapeType"), "BigSphere") }, At(vector3(5, 0, 0)));
+        this->Bubble({ Attr::Attribute(Attr::AttrId("PEShapeType"), "BigSphere") }, placed);
     const matrix44& m = this->Volume()->GetTransform();
     EXPECT_NEAR(m.GetXAxis().Length(), 10000.0f, 1e-2f);
     EXPECT_NEAR(m.GetYAxis().Length(), 10000.0f, 1e-2f);
     EXPECT_NEAR(m.GetZAxis().Length(), 10000.0f, 1e-2f);
     EXPECT_TRUE(m.GetPosition().IsEqual(vector3(5, 0, 0), 0.0f));
+    vector3 along = m.GetZAxis();
+    along.Normalize();
+    EXPECT_TRUE(along.IsEqual(placed.GetZAxis(), 1e-5f));
+    TestSupport::ExpectMatrixNear(this->Volume()->GetParams().lightTransform, m);
 
     matrix44 turned;
     turned.RotateY(0.5f);
@@ -163,6 +171,7 @@ TEST_F(AmbienceBubbleTest, ABigSphereSpansTenThousandUnitsAroundItsPositionAlsoW
     expected.Scale(vector3(10000, 10000, 10000));
     expected.SetPosition(vector3(0, 7, 0));
     TestSupport::ExpectMatrixNear(this->Volume()->GetTransform(), expected);
+    TestSupport::ExpectMatrixNear(this->Volume()->GetParams().lightTransform, expected);
 }
 
 TEST_F(AmbienceBubbleTest, TheSkyTextureIsTheNameWithDdsAndIsReloadedOnlyWhenTheNameChanges)
