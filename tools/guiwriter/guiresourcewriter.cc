@@ -50,7 +50,7 @@ enum class Look
     AmmoEmpty,  // an ammunition kind with no rounds left
     Crosshair,  // the aiming mark
     Digit,      // a big countdown digit
-    Table,      // a column of the score table, showing nothing of its own
+    Table,      // a column of the score table or a line of news over the game, showing nothing of its own
     TableLine,  // a line of a score column: small enough for the widest caption the game writes there
 };
 
@@ -384,9 +384,9 @@ const Page Pages[] = {
         { "TeleportBar", "ProgressBar", { 0.64f, -1.3f, 0.36f, 0.04f }, nullptr, Look::Teleport },
         { "HealthLevelBar", "ProgressBar", { -1.52f, -1.3f, 0.36f, 0.04f }, nullptr, Look::Health } } },
     { "punkoutput",
-      { { "Killer", "TextView", { -1.55f, 1.15f, 0.42f, 0.3f } },
-        { "Punked", "TextView", { -0.98f, 1.15f, 0.14f, 0.3f } },
-        { "Victim", "TextView", { -0.41f, 1.15f, 0.42f, 0.3f } } } },
+      { { "Killer", "TextView", { -1.55f, 1.15f, 0.42f, 0.3f }, nullptr, Look::Table },
+        { "Punked", "TextView", { -0.98f, 1.15f, 0.14f, 0.3f }, nullptr, Look::Table },
+        { "Victim", "TextView", { -0.41f, 1.15f, 0.42f, 0.3f }, nullptr, Look::Table } } },
 };
 
 /// the loading screen, written as it stands only
