@@ -51,10 +51,11 @@ protected:
         MenuTest::TearDown();
     }
 
-    /// run menu frames until a condition holds or five seconds pass; true when it held
+    /// run menu frames until a condition holds or twenty seconds pass (a frame of the software renderer on a
+    /// loaded machine takes a good part of a second); true when it held
     bool FramesUntil(const std::function<bool()>& condition) const
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (std::chrono::steady_clock::now() < end)
         {
             this->Frame();
