@@ -50,8 +50,9 @@ enum class Look
     AmmoEmpty,  // an ammunition kind with no rounds left
     Crosshair,  // the aiming mark
     Digit,      // a big countdown digit
-    Table,      // a column of the score table or a line of news over the game, showing nothing of its own
+    Table,      // a column of the score table, showing nothing of its own
     TableLine,  // a line of a score column: small enough for the widest caption the game writes there
+    News,       // news over the game view: its lines on the view, without an area of its own
 };
 
 /// the colours of a look's nodes "normal", "pressed", "mouseover" and "disabled", and of its text
@@ -165,8 +166,9 @@ const LookStyle LookStyles[] = {
     /* Digit */ { { Clear, Clear, Clear, Clear }, 44, vector4(1.0f, 0.35f, 0.2f, 1.0f) },
     /* Table */ { { Clear, Clear, Clear, Clear }, 16, White },
     /* TableLine */ { { Clear, Clear, Clear, Clear }, 10, White, true },
+    /* News */ { { Clear, Clear, Clear, Clear }, 16, White },
 };
-static_assert(std::size(LookStyles) == (size_t)Look::TableLine + 1, "a style per look");
+static_assert(std::size(LookStyles) == (size_t)Look::News + 1, "a style per look");
 
 /// a fixture page, written as it stands and as its 4:3 variant
 struct Page
@@ -384,9 +386,9 @@ const Page Pages[] = {
         { "TeleportBar", "ProgressBar", { 0.64f, -1.3f, 0.36f, 0.04f }, nullptr, Look::Teleport },
         { "HealthLevelBar", "ProgressBar", { -1.52f, -1.3f, 0.36f, 0.04f }, nullptr, Look::Health } } },
     { "punkoutput",
-      { { "Killer", "TextView", { -1.55f, 1.15f, 0.42f, 0.3f }, nullptr, Look::Table },
-        { "Punked", "TextView", { -0.98f, 1.15f, 0.14f, 0.3f }, nullptr, Look::Table },
-        { "Victim", "TextView", { -0.41f, 1.15f, 0.42f, 0.3f }, nullptr, Look::Table } } },
+      { { "Killer", "TextView", { -1.55f, 1.15f, 0.42f, 0.3f }, nullptr, Look::News },
+        { "Punked", "TextView", { -0.98f, 1.15f, 0.14f, 0.3f }, nullptr, Look::News },
+        { "Victim", "TextView", { -0.41f, 1.15f, 0.42f, 0.3f }, nullptr, Look::News } } },
 };
 
 /// the loading screen, written as it stands only
@@ -451,6 +453,10 @@ const Container Parts[] = {
       { { "slider", "VSlider", { 0.99f, 0.0f, 0.01f, 0.98f }, nullptr, Look::Hidden },
         { "area", "Label", { 0.0f, 0.0f, 0.98f, 0.98f }, nullptr, Look::View },
         { "line", "TextLabel", { 0.0f, 0.0f, 0.98f, 0.05f }, nullptr, Look::TableLine } } },
+    { "NewsView",
+      { { "slider", "VSlider", { 0.94f, 0.0f, 0.05f, 0.98f }, nullptr, Look::Hidden },
+        { "area", "Label", { -0.05f, 0.0f, 0.93f, 0.98f }, nullptr, Look::Hidden },
+        { "line", "TextLabel", { -0.05f, 0.0f, 0.9f, 0.08f }, nullptr, Look::Line } } },
 };
 /// the player frames of "Frame_AllPlayers", one per team colour, one under another from its top
 const int NumPlayerFrames = 8;
@@ -760,7 +766,7 @@ GuiResourceWriter::AddFixtureElement(nTransformNode* parent, const PageElement& 
         node->SetBoolAttr("olGuiTextPanning", false);
         node->SetBoolAttr("olGuiMapping", false);
     }
-    const char* parts = (Look::Table == look) ? "TableView" : element.kind;
+    const char* parts = (Look::Table == look) ? "TableView" : (Look::News == look) ? "NewsView" : element.kind;
     this->AddElements(node, ElementsOf(Parts, std::size(Parts), parts), halfSize);
     this->AddElements(node, ElementsOf(Containers, std::size(Containers), element.name), OnParent);
     if (0 == strcmp(element.name, "Frame_AllPlayers"))
