@@ -61,8 +61,8 @@ pixelshader psTreeBillboard
     void main()
     {
         vec4 albedo = texture(DiffSampler, uv);
-        // a billboard fading in grows from nothing to its whole cut-out
-        if (albedo.a * lodAlpha < 0.5)
+        DITHER_RANK
+        if ((albedo.a < 0.5) || (rank <= 1.0 - lodAlpha))
         {
             discard;
         }
@@ -88,6 +88,20 @@ technique t0
     }
 }
 )";
+
+/// the start of a fading pixel shader: the pixel's rank in a 4 x 4 ordered dither, 0..1; a mesh level at alpha a keeps
+/// the pixels ranked below a, a billboard those ranked above 1 - a, so the two levels of a cross-fade fill each
+/// other's gaps, and the fade needs neither sorting nor blending
+const char* const DitherRank = R"(
+        const int order[16] = int[16](0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5);
+        float rank = (float(order[(int(gl_FragCoord.y) & 3) * 4 + (int(gl_FragCoord.x) & 3)]) + 0.5) / 16.0;)";
+
+/// what a tree's mesh level adds to the start of the lit surfaces' pixel shaders: the cut by its alpha (Intensity1)
+const char* const MeshFade = R"(
+        if (rank >= Intensity1)
+        {
+            discard;
+        })";
 
 /// grass patches: each vertex raised by the ground height under it (TEXCOORD1 x, 256 a unit) and cut away where its
 /// layer does not grow (TEXCOORD1 y 0); the blades shrink into the ground between MinDist and MaxDist from the eye
@@ -313,7 +327,40 @@ Replaced(std::string text, const std::string& word, const std::string& by)
 std::string
 Billboard(const char* lighting, const char* ambient)
 {
-    return Replaced(Replaced(TreeBillboard, "LIGHTING", lighting), "AMBIENT", ambient);
+    return Replaced(Replaced(Replaced(TreeBillboard, "LIGHTING", lighting), "AMBIENT", ambient), "\n        DITHER_RANK",
+                    DitherRank);
+}
+
+/// a lit surfaces' effect whose pixel shaders keep the share of their pixels the parameter Intensity1 gives
+std::string
+Faded(const std::string& surface)
+{
+    std::string text = "// Tree meshes: lit surfaces fading by their level of detail's alpha.\nfloat Intensity1 = 1;\n" +
+                       surface;
+    const std::string fade = std::string(DitherRank) + MeshFade;
+    for (size_t at = text.find("pixelshader "); at != std::string::npos; at = text.find("pixelshader ", at))
+    {
+        at = text.find('{', text.find("void main()", at));
+        if (at == std::string::npos)
+        {
+            break;
+        }
+        text.insert(at + 1, fade);
+    }
+    return text;
+}
+
+/// the tree meshes' effects: each of the lit surfaces' effects ("static" and its light variants), fading
+void
+AddTreeEffects(std::vector<Shaders::Effect>& effects)
+{
+    for (const Shaders::Effect& surface : Shaders::Own())
+    {
+        if ((surface.name == "static") || (0 == surface.name.compare(0, 7, "static_")))
+        {
+            effects.push_back({ "tree" + surface.name.substr(6), Faded(surface.text) });
+        }
+    }
 }
 } // namespace
 
@@ -345,6 +392,7 @@ VegetationShaders::Own()
         effects.push_back({ "grass" + suffix, point ? grassPoint : grassLit });
         effects.push_back({ "grassground" + suffix, ground });
     }
+    AddTreeEffects(effects);
     return effects;
 }
 

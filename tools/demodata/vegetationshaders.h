@@ -9,7 +9,13 @@
 //  scale, its texture's alpha cut out, lit from above when drawn without a
 //  light and by the directional light it is linked to otherwise; like the
 //  "static" surfaces it writes the view distance d into alpha as
-//  d / (d + 100). "grass" draws the grass patches: every vertex raised by
+//  d / (d + 100). "tree" draws the near trees' meshes as "static" (and
+//  its light variants) draws, fading by the level of detail's alpha the
+//  tree instance sets as Intensity1; the billboards fade by the alpha byte
+//  of their vertices. Both fade with a 4 × 4 ordered dither: a mesh at
+//  alpha a keeps the pixels ranked below a, a billboard those ranked above
+//  1 - a, so the two levels of a cross-fade fill each other's gaps
+//  without sorting or blending. "grass" draws the grass patches: every vertex raised by
 //  the ground height the patch wrote into it and cut away where its layer
 //  does not grow, the blades shrinking into the ground between the
 //  patches' MinDist and MaxDist from the eye. "grassground" draws the
