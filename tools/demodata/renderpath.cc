@@ -27,6 +27,7 @@ RenderPath::Xml()
         <Shader name="obsolete" file="shaders:shape.fx"/>
         <Shader name="static" file="shaders:static.fx"/>
         <Shader name="skinned" file="shaders:skinned.fx"/>
+        <Shader name="tree" file="shaders:tree.fx"/>
         <Shader name="treebillboard" file="shaders:treebillboard.fx"/>
         <Shader name="grass" file="shaders:grass.fx"/>
         <Shader name="grassground" file="shaders:grassground.fx"/>
@@ -53,6 +54,7 @@ RenderPath::Xml()
             <Phase name="opaque" shader="shape" sort="FrontToBack" lightMode="Shader">
                 <Sequence shader="static"/>
                 <Sequence shader="skinned"/>
+                <Sequence shader="tree"/>
                 <Sequence shader="treebillboard"/>
                 <Sequence shader="grass"/>
             </Phase>

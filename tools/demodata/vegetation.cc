@@ -472,7 +472,7 @@ Vegetation::WriteTreeScene(const std::filesystem::path& exportFolder, const Kind
     for (const char* part : { "trunk", "crown" })
     {
         nShapeNode* shape = NewChild<nShapeNode>(this->kernel, nearLevel, "nshapenode", part);
-        shape->SetShader("static");
+        shape->SetShader("tree");
         shape->SetMesh(("meshes:" + name + "_" + part + ".nvx2").c_str());
         shape->SetTexture(nShaderState::DiffMap0, (texture + ((part[0] == 't') ? "_bark.dds" : "_leaves.dds")).c_str());
         shape->SetLocalBox(bounds);

@@ -4,7 +4,7 @@
 //
 //  The demo's trees. A tree resource "gfxlib:trees/<kind>.hx2" holds under
 //  its node "model" an LOD node with one threshold, BillboardDistance: the
-//  near level draws a trunk and a crown ("static" shapes on meshes
+//  near level draws a trunk and a crown ("tree" shapes on meshes
 //  "meshes:trees/<kind>_trunk.nvx2" and "..._crown.nvx2" with noise
 //  textures), the far level a billboard quad ("..._billboard.nvx2", packed
 //  normal, uv, tangent and binormal) textured with the tree's side view,
