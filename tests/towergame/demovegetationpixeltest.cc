@@ -6,11 +6,15 @@
 //  the day level's sun. One pine is seen from two distances, each camera's
 //  field of view narrowed so that the tree covers the same pixels: nearer
 //  than the billboard distance it draws its mesh, beyond it the billboard
-//  renderer draws it. The expectations compare pixels with the same view
-//  before the tree was placed and need no exact colours of the set.
+//  renderer draws it. Seen first near and then from afar, it cross-fades
+//  from its mesh to its billboard on the tree clock; the render path may
+//  leave one level's sequence out to show the other alone. The
+//  expectations compare pixels with the same view before the tree was
+//  placed and need no exact colours of the set.
 //------------------------------------------------------------------------------
 #include "../framework/graphics/graphicsfixture.h"
 #include "forest2/treebillboardrenderer.h"
+#include "forest2/treeinstance.h"
 #include "graphics/cameraentity.h"
 #include "graphics/lightentity.h"
 #include "io/assignregistry.h"
@@ -22,6 +26,7 @@
 #include "vegetation.h"
 #include "worldtables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -81,6 +86,12 @@ protected:
         const std::string shaderPath = "home:export/shaders";
         ASSERT_NE(xml.find(shaderPath), std::string::npos);
         xml.replace(xml.find(shaderPath), shaderPath.size(), "file:///" + (Set / "export/shaders").string());
+        if (!this->leftOut.empty())
+        {
+            const std::string sequence = "<Sequence shader=\"" + this->leftOut + "\"/>";
+            ASSERT_NE(xml.find(sequence), std::string::npos) << sequence;
+            xml.erase(xml.find(sequence), sequence.size());
+        }
         const std::filesystem::path file = Folder->Path() / "renderpath.xml";
         std::ofstream(file) << xml;
         this->renderPath = "file:///" + file.string();
@@ -173,6 +184,57 @@ protected:
         return frames;
     }
 
+    /// the frames of a pine's switch from its mesh to its billboard, seen from beyond the billboard distance:
+    /// before the pine stood there, as the switch starts, a time into it and after its end, with the alphas of the
+    /// mesh and the billboard at that time
+    struct Switch
+    {
+        std::vector<uint8_t> without, start, half, end;
+        float meshAlpha, billboardAlpha;
+    };
+
+    /// the switch of a pine at the origin, its "half" frame taken a time in seconds into it
+    Switch SwitchToTheBillboard(double time)
+    {
+        const vector3 at(0.0f, 4.5f, 0.0f);
+        const float near = 0.8f * DemoData::Vegetation::BillboardDistance;
+        const float far = 1.2f * DemoData::Vegetation::BillboardDistance;
+        const double begin = 10.0;
+        Switch s;
+        this->treeServer->OpenLevel(this->levelBox);
+        this->treeServer->SetTime(begin);
+        this->Look(at, far, 12.0f);
+        s.without = this->Frame();
+        // first seen near, the pine draws its mesh at once; seen from afar in the next frame it starts to fade
+        const Ptr<Forest2::TreeInstance> tree =
+            this->treeServer->CreateTreeInstance("trees/pine", "tree", At(vector3(0.0f, 0.0f, 0.0f)), "");
+        this->Look(at, near, 12.0f);
+        this->Frame();
+        this->Look(at, far, 12.0f);
+        s.start = this->Frame();
+        this->treeServer->SetTime(begin + time);
+        s.half = this->Frame();
+        s.meshAlpha = tree->GetCurLodAlpha();
+        s.billboardAlpha = tree->GetDstLodAlpha();
+        this->treeServer->SetTime(begin + 1.5 * Forest2::TreeInstance::TransitionDuration);
+        s.end = this->Frame();
+        this->treeServer->CloseLevel();
+        return s;
+    }
+
+    /// the pixels where a frame differs from another
+    static std::vector<bool> Covered(const std::vector<uint8_t>& frame, const std::vector<uint8_t>& without)
+    {
+        std::vector<bool> covered(Size * Size);
+        for (int i = 0; i < Size * Size; i++)
+        {
+            covered[i] = Difference(TexelAt(frame, { i % Size, i / Size }), TexelAt(without, { i % Size, i / Size })) > 2;
+        }
+        return covered;
+    }
+
+    /// the render path's sequence a test leaves out, empty for none
+    std::string leftOut;
     static TempFolder* Folder;
     static std::filesystem::path Set;
     const bbox3 levelBox = Box(vector3(-250.0f, -30.0f, -250.0f), vector3(250.0f, 50.0f, 250.0f));
@@ -207,4 +269,83 @@ TEST_F(DemoVegetationPixelTest, ATreeDrawsItsMeshNearAndItsBillboardBeyondTheBil
         EXPECT_GT(leaves.g, leaves.r);
         EXPECT_LE(Difference(TexelAt(with, this->Projected(beside)), TexelAt(without, this->Projected(beside))), 2);
     }
+}
+
+namespace
+{
+/// one level of the pine's switch drawn alone (the render path leaving the other's sequence out), and when its alpha
+/// is half way
+struct FadeCase
+{
+    const char* level;
+    const char* leftOut;
+    double halfTime;
+    bool fadesIn;
+};
+
+class DemoTreeFadePixelTest : public DemoVegetationPixelTest, public testing::WithParamInterface<FadeCase>
+{
+protected:
+    void SetUp() override
+    {
+        this->leftOut = GetParam().leftOut;
+        DemoVegetationPixelTest::SetUp();
+    }
+};
+} // namespace
+
+TEST_P(DemoTreeFadePixelTest, ALevelAtHalfAlphaDrawsAboutHalfItsPixelsEachAsAtFullAlpha)
+{
+    const FadeCase& c = GetParam();
+    const Switch s = this->SwitchToTheBillboard(c.halfTime);
+    EXPECT_NEAR(c.fadesIn ? s.billboardAlpha : s.meshAlpha, 0.5f, 0.01f);
+    const std::vector<uint8_t>& opaque = c.fadesIn ? s.end : s.start;
+    const std::vector<uint8_t>& gone = c.fadesIn ? s.start : s.end;
+    const std::vector<bool> whole = Covered(opaque, s.without);
+    const std::vector<bool> half = Covered(s.half, s.without);
+    const std::vector<bool> none = Covered(gone, s.without);
+    int covered = 0;
+    int kept = 0;
+    int changed = 0;
+    for (int i = 0; i < Size * Size; i++)
+    {
+        covered += whole[i] ? 1 : 0;
+        kept += half[i] ? 1 : 0;
+        // a pixel the fade keeps shows the level as it draws at full alpha
+        const std::pair<int, int> at(i % Size, i / Size);
+        changed += (half[i] && (Difference(TexelAt(s.half, at), TexelAt(opaque, at)) > 2)) ? 1 : 0;
+    }
+    EXPECT_GT(covered, 40);
+    EXPECT_EQ(std::count(none.begin(), none.end(), true), 0) << "at alpha 0 the level draws nothing";
+    EXPECT_EQ(changed, 0);
+    // a level that ignores its alpha keeps every pixel half way, one cut by alpha as by a texture's none
+    EXPECT_GT(kept, 0.3 * covered);
+    EXPECT_LT(kept, 0.7 * covered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, DemoTreeFadePixelTest,
+    testing::Values(FadeCase{ "mesh", "treebillboard",
+                              Forest2::TreeInstance::FadeOutStart + 0.5 * Forest2::TreeInstance::FadeInEnd, false },
+                    FadeCase{ "billboard", "tree", 0.5 * Forest2::TreeInstance::FadeInEnd, true }),
+    [](const testing::TestParamInfo<FadeCase>& info) { return std::string(info.param.level); });
+
+// both levels at three quarters: levels that dither with the same pixel ranks leave the same quarter out
+TEST_F(DemoVegetationPixelTest, HalfWayThroughTheSwitchTheTwoLevelsFillEachOthersGaps)
+{
+    const Switch s = this->SwitchToTheBillboard(0.5 * Forest2::TreeInstance::TransitionDuration);
+    EXPECT_LT(s.meshAlpha, 1.0f);
+    EXPECT_LT(s.billboardAlpha, 1.0f);
+    const std::vector<bool> mesh = Covered(s.start, s.without);
+    const std::vector<bool> billboard = Covered(s.end, s.without);
+    const std::vector<bool> half = Covered(s.half, s.without);
+    int both = 0;
+    int holes = 0;
+    for (int i = 0; i < Size * Size; i++)
+    {
+        both += (mesh[i] && billboard[i]) ? 1 : 0;
+        holes += (mesh[i] && billboard[i] && !half[i]) ? 1 : 0;
+    }
+    EXPECT_GT(both, 40);
+    EXPECT_EQ(holes, 0);
 }
