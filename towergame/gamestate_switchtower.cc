@@ -90,6 +90,8 @@ GameState_SwitchTower::OnStateEnter(const nString& prevState)
     {
         client->StartBattle();
     }
+    // a team that placed none of its towers before the countdown ran out has nothing to fight with
+    client->CheckLost();
     client->ShowAllTornlobers();
     GameCursor::Instance()->Show(true);
     this->turning = false;

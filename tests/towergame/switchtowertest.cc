@@ -365,6 +365,19 @@ TEST_F(SwitchTowerTest, LeavingRemovesThePickAndExitClosesTheMatch)
     EXPECT_TRUE(OpenResources().empty());
 }
 
+TEST_F(SwitchTowerTest, ATeamThatPlacedNoTowerHasLostWhenTheBattleBegins)
+{
+    GameClient::Instance()->SetClock(EngineTime);
+    this->SetUpMatch(0);
+    this->EnterDeploy();
+    this->Frame();
+    this->app->SetState("GameState_SwitchTower");
+    this->host.Expect<NetMessage::PlayerLost>(NetMessageType::PlayerLost);
+    this->host.Expect<NetMessage::PhaseDone>(NetMessageType::PhaseDone);
+    EXPECT_TRUE(GameClient::Instance()->IsLost());
+    EXPECT_EQ(this->Frame(), "GameState_GameOver");
+}
+
 TEST_F(SwitchTowerTest, TheEndOfTheMatchLeadsToGameOver)
 {
     this->Enter();
