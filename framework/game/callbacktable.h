@@ -10,6 +10,8 @@
 //  in entry order exactly as it was registered. The first few entries live
 //  in the table itself, more move to the heap.
 //------------------------------------------------------------------------------
+#include "util/array.h"
+
 #include <cstdint>
 
 namespace Game
@@ -29,20 +31,26 @@ public:
     CallbackTable(const CallbackTable&) = delete;
     void operator=(const CallbackTable&) = delete;
 
-    /// append a property to a list unless it is in it
-    void Register(Property* prop, int list);
+    /// append a property to a list unless it is in it; true when it was appended
+    bool Register(Property* prop, int list);
     /// take a property out of every list
     void Remove(Property* prop);
     /// empty every list
     void Clear();
     /// true when one of the lists of the bit mask is not empty
     bool HasAny(uint32_t listMask) const;
-    /// ask the processor for the first property of a list, ahead of a call
-    void Prefetch(int list) const;
+    /// the number of properties in a list
+    int Count(int list) const;
+    /// append the properties of a list to an array, in list order
+    void Collect(int list, Util::Array<Property*>& props) const;
+    /// ask the processor for the table, ahead of reading it
+    void Prefetch() const;
     /// call the hook of every property of a list in order; a hook that changes
     /// the table makes the walk go on at the same position of the changed list,
     /// and the walk never calls more properties than the list held at its start
     void Call(int list, Hook hook);
+    /// go on with such a walk after its first `called` calls, num being the size of the list at its start
+    void Call(int list, Hook hook, int called, int num);
 
 private:
     struct Entry
@@ -74,13 +82,10 @@ CallbackTable::HasAny(uint32_t listMask) const
 }
 
 inline void
-CallbackTable::Prefetch(int list) const
+CallbackTable::Prefetch() const
 {
-    const int i = this->NextEntry(1u << list, 0);
-    if (i < this->size)
-    {
-        __builtin_prefetch(this->entries[i].prop);
-    }
+    __builtin_prefetch(this);
+    __builtin_prefetch(&this->inlineEntries[InlineCapacity - 1]);
 }
 
 inline int

@@ -10,6 +10,7 @@ namespace Game
 FrameworkImplementClass(Game::Entity, Foundation::RefCounted);
 
 uint32_t Entity::uniqueIdCounter = 0;
+uint32_t Entity::callbackVersion = 0;
 
 namespace
 {
@@ -36,18 +37,32 @@ TriggerRadiusAttr()
     static const Attr::AttrId id = FindAttrId("EntityTriggerRadius");
     return id;
 }
+
+/// the hook of each callback list, by callback type
+const Entity::Hook CallbackHooks[Entity::NumCallbackTypes] = {
+    &Property::OnBeginFrame,
+    &Property::OnMoveBefore,
+    &Property::OnMoveAfter,
+    &Property::OnRender,
+    &Property::OnRenderDebug,
+    &Property::OnLoseActivity,
+    &Property::OnGainActivity,
+    &Property::OnConvertToLive,
+    &Property::OnConvertToSleeping,
+    &Property::OnHeartbeat,
+};
 } // namespace
 
 Entity::Entity() :
+    uniqueId(++uniqueIdCounter),
     entityPool(LivePool),
+    triggerRadius(0.0f),
     activated(false),
     isTriggered(false),
     loaded(false),
     isInOnActivate(false),
-    triggerRadius(0.0f),
     isInOnDeactivate(false),
     excludeNewRowFromSave(false),
-    uniqueId(++uniqueIdCounter),
     attrTableRowIndex(-1),
     dispatcher(Message::Dispatcher::Create()),
     properties(0, 4)
@@ -82,6 +97,13 @@ Entity::SetDispatcher(Message::Dispatcher* disp)
 }
 
 void
+Entity::SetEntityPool(int pool)
+{
+    this->entityPool = pool;
+    NoteChange();
+}
+
+void
 Entity::SetExcludeNewRowFromSave(bool b)
 {
     n_assert(this->attrTable->IsRowNew(this->attrTableRowIndex));
@@ -112,6 +134,7 @@ Entity::RemoveProperty(Property* prop)
         return;
     }
     this->callbacks.Remove(prop);
+    NoteChange();
     if (prop->IsActive())
     {
         prop->OnDeactivate();
@@ -124,7 +147,10 @@ void
 Entity::RegisterPropertyCallback(Property* prop, CallbackType type)
 {
     n_assert(0 != prop);
-    this->callbacks.Register(prop, (int)type);
+    if (this->callbacks.Register(prop, (int)type))
+    {
+        NoteChange();
+    }
 }
 
 Property*
@@ -154,6 +180,30 @@ Entity::HasFrameCallbacks() const
         (1u << (uint32_t)CallbackType::MoveAfter) | (1u << (uint32_t)CallbackType::Render) |
         (1u << (uint32_t)CallbackType::LoseActivity) | (1u << (uint32_t)CallbackType::GainActivity);
     return this->callbacks.HasAny(frameLists);
+}
+
+void
+Entity::CollectCallbacks(CallbackType type, Util::Array<Property*>& props) const
+{
+    this->callbacks.Collect((int)type, props);
+}
+
+void
+Entity::ResumeCallbacks(CallbackType type, int called, int num)
+{
+    this->callbacks.Call((int)type, GetCallbackHook(type), called, num);
+}
+
+Entity::Hook
+Entity::GetCallbackHook(CallbackType type)
+{
+    return CallbackHooks[(int)type];
+}
+
+void
+Entity::NoteChange()
+{
+    callbackVersion++;
 }
 
 void
@@ -382,6 +432,7 @@ Entity::OnActivate()
     }
     this->ActivateProperties();
     this->activated = true;
+    NoteChange();
     this->isInOnActivate = false;
 }
 
@@ -393,6 +444,7 @@ Entity::OnDeactivate()
     this->isInOnDeactivate = true;
     n_assert(!this->isInOnActivate);
     this->activated = false;
+    NoteChange();
     this->loaded = false;
     this->isTriggered = false;
     this->DeactivateProperties();
@@ -450,6 +502,7 @@ void
 Entity::ClearCallbacks()
 {
     this->callbacks.Clear();
+    NoteChange();
 }
 
 void
@@ -531,6 +584,7 @@ Entity::ConvertToLive()
         }
     }
     this->entityPool = LivePool;
+    NoteChange();
     for (IndexT i = 0; i < this->properties.Size(); i++)
     {
         this->dispatcher->AttachPort(this->properties[i]);
@@ -571,6 +625,7 @@ Entity::ConvertToSleeping()
         }
     }
     this->entityPool = SleepingPool;
+    NoteChange();
     this->OnConvertToSleeping();
 }
 
@@ -578,10 +633,10 @@ Entity::ConvertToSleeping()
 //  hooks
 //------------------------------------------------------------------------------
 void
-Entity::CallList(CallbackType type, Hook hook)
+Entity::CallList(CallbackType type)
 {
     // a hook may empty the list (a pool conversion); the walk stops at its end then
-    this->callbacks.Call((int)type, hook);
+    this->callbacks.Call((int)type, GetCallbackHook(type));
 }
 
 void
@@ -595,35 +650,35 @@ void
 Entity::OnBeginFrame()
 {
     this->CheckLiveAndActive();
-    this->CallList(CallbackType::BeginFrame, &Property::OnBeginFrame);
+    this->CallList(CallbackType::BeginFrame);
 }
 
 void
 Entity::OnMoveBefore()
 {
     this->CheckLiveAndActive();
-    this->CallList(CallbackType::MoveBefore, &Property::OnMoveBefore);
+    this->CallList(CallbackType::MoveBefore);
 }
 
 void
 Entity::OnMoveAfter()
 {
     this->CheckLiveAndActive();
-    this->CallList(CallbackType::MoveAfter, &Property::OnMoveAfter);
+    this->CallList(CallbackType::MoveAfter);
 }
 
 void
 Entity::OnRender()
 {
     this->CheckLiveAndActive();
-    this->CallList(CallbackType::Render, &Property::OnRender);
+    this->CallList(CallbackType::Render);
 }
 
 void
 Entity::OnRenderDebug()
 {
     this->CheckLiveAndActive();
-    this->CallList(CallbackType::RenderDebug, &Property::OnRenderDebug);
+    this->CallList(CallbackType::RenderDebug);
 }
 
 void
@@ -633,7 +688,7 @@ Entity::OnHeartbeat()
     {
         return;
     }
-    this->CallList(CallbackType::Heartbeat, &Property::OnHeartbeat);
+    this->CallList(CallbackType::Heartbeat);
 }
 
 void
@@ -643,7 +698,7 @@ Entity::OnGainActivity()
     n_assert(!this->isTriggered);
     n_assert(this->IsActive());
     this->isTriggered = true;
-    this->CallList(CallbackType::GainActivity, &Property::OnGainActivity);
+    this->CallList(CallbackType::GainActivity);
 }
 
 void
@@ -652,7 +707,7 @@ Entity::OnLoseActivity()
     n_assert(this->IsActive());
     n_assert(this->isTriggered);
     this->isTriggered = false;
-    this->CallList(CallbackType::LoseActivity, &Property::OnLoseActivity);
+    this->CallList(CallbackType::LoseActivity);
 }
 
 void
@@ -660,7 +715,7 @@ Entity::OnConvertToLive()
 {
     n_assert(LivePool== this->entityPool);
     n_assert(this->IsActive());
-    this->CallList(CallbackType::ConvertToLive, &Property::OnConvertToLive);
+    this->CallList(CallbackType::ConvertToLive);
 }
 
 void
@@ -668,6 +723,6 @@ Entity::OnConvertToSleeping()
 {
     n_assert(SleepingPool== this->entityPool);
     n_assert(this->IsActive());
-    this->CallList(CallbackType::ConvertToSleeping, &Property::OnConvertToSleeping);
+    this->CallList(CallbackType::ConvertToSleeping);
 }
 } // namespace Game

@@ -55,6 +55,8 @@ public:
     };
     /// the number of callback lists
     static constexpr IndexT NumCallbackTypes = 10;
+    /// a property hook
+    typedef CallbackTable::Hook Hook;
 
     /// constructor: live pool, own dispatcher, next unique id
     Entity();
@@ -108,6 +110,14 @@ public:
     bool HasCallbacks(CallbackType type) const;
     /// true when a per-frame list (BeginFrame to GainActivity, but RenderDebug) is not empty
     bool HasFrameCallbacks() const;
+    /// append the properties of a callback list to an array, in list order
+    void CollectCallbacks(CallbackType type, Util::Array<Property*>& props) const;
+    /// go on with the hook walk of a callback list after its first `called` calls, num being its size at the start
+    void ResumeCallbacks(CallbackType type, int called, int num);
+    /// the property hook that a callback list calls
+    static Hook GetCallbackHook(CallbackType type);
+    /// a count that grows with every change of any entity's callback lists, pool or activation
+    static uint32_t GetCallbackVersion();
 
     /// attach a port to the dispatcher
     void AttachPort(Message::Port* port);
@@ -159,10 +169,10 @@ public:
     /// move a live entity into the sleeping pool
     void ConvertToSleeping();
 
-    /// ask the processor for what the frame reads of the entity, ahead of reading it
+    /// ask the processor for what the activity update reads of the entity, ahead of reading it
     void Prefetch() const;
-    /// ask the processor for the first property of a callback list, ahead of calling it
-    void PrefetchCallbacks(CallbackType type) const;
+    /// ask the processor for the state and the callback lists, ahead of reading them
+    void PrefetchCallbacks() const;
 
     /// the hooks: call the properties of the matching callback list
     void OnBeginFrame();
@@ -181,35 +191,36 @@ protected:
     virtual ~Entity();
 
 private:
-    typedef CallbackTable::Hook Hook;
-
     /// SetupCallbacks and OnActivate of the properties of the current pool
     void ActivateProperties();
     /// empty the callback lists, deactivate the active properties
     void DeactivateProperties();
     /// empty every callback list
     void ClearCallbacks();
-    /// call a hook of every property in a callback list
-    void CallList(CallbackType type, Hook hook);
+    /// call the hook of every property in a callback list
+    void CallList(CallbackType type);
+    /// count a change of what the frame's walks read
+    static void NoteChange();
     /// assert a live and active entity
     void CheckLiveAndActive() const;
     /// the column of the id in the attribute table
     IndexT Column(const Attr::AttrId& id) const;
 
-    // what the frame reads of every entity lies together: the position (the
-    // transform's last row), the pool and state, the trigger radius and the callbacks
+    // what the activity update reads of every entity lies in 28 bytes from a
+    // multiple of 16 into the object: the position (the transform's last row,
+    // after the id that fills the base's last word), pool, trigger radius and state
+    uint32_t uniqueId;
     matrix44 transform;
     int entityPool;
+    float triggerRadius;
     bool activated;
     bool isTriggered;
     bool loaded;
     bool isInOnActivate;
-    float triggerRadius;
-    CallbackTable callbacks;
-
     bool isInOnDeactivate;
     bool excludeNewRowFromSave;
-    uint32_t uniqueId;
+    CallbackTable callbacks;
+
     IndexT attrTableRowIndex;
     nString category;
     Ptr<Message::Dispatcher> dispatcher;
@@ -217,6 +228,7 @@ private:
     Util::Array<Ptr<Property>> properties;
 
     static uint32_t uniqueIdCounter;
+    static uint32_t callbackVersion;
 };
 
 //------------------------------------------------------------------------------
@@ -248,12 +260,6 @@ inline Message::Dispatcher*
 Entity::GetDispatcher() const
 {
     return this->dispatcher.GetRaw();
-}
-
-inline void
-Entity::SetEntityPool(int pool)
-{
-    this->entityPool = pool;
 }
 
 inline int
@@ -304,6 +310,12 @@ Entity::HasCallbacks(CallbackType type) const
     return this->callbacks.HasAny(1u << (uint32_t)type);
 }
 
+inline uint32_t
+Entity::GetCallbackVersion()
+{
+    return callbackVersion;
+}
+
 inline const matrix44&
 Entity::GetTransform() const
 {
@@ -313,13 +325,14 @@ Entity::GetTransform() const
 inline void
 Entity::Prefetch() const
 {
-    __builtin_prefetch(&this->transform.m[3][0]);
-    __builtin_prefetch(&this->callbacks);
+    __builtin_prefetch(&this->transform.m[3][0], 0, 2);
+    __builtin_prefetch(&this->isTriggered, 0, 2);
 }
 
 inline void
-Entity::PrefetchCallbacks(CallbackType type) const
+Entity::PrefetchCallbacks() const
 {
-    this->callbacks.Prefetch((int)type);
+    __builtin_prefetch(&this->activated);
+    this->callbacks.Prefetch();
 }
 } // namespace Game

@@ -13,6 +13,8 @@
 #include "message/entitymessages.h"
 #include "physics/server.h"
 
+#include <utility>
+
 namespace Managers
 {
 FrameworkImplementClass(Managers::EntityManager, Game::Manager);
@@ -67,7 +69,7 @@ Truncate(Util::Array<Ptr<Game::Entity>>& entities, SizeT size)
 
 /// the entities a walk asks the processor for ahead of reaching them; their
 /// properties are asked for at half the distance, once the entity has arrived
-const IndexT PrefetchDistance = 16;
+const IndexT PrefetchDistance = 48;
 
 /// ask for the entity that a walk over the list reaches later
 void
@@ -231,6 +233,7 @@ EntityManager::ForgetEntity(Game::Entity* entity)
     if (InvalidIndex != index)
     {
         this->triggeredEntities.EraseIndex(index);
+        this->triggeredCalls.Invalidate();
     }
     index = this->untriggeredEntities.FindIndex(entity);
     if (InvalidIndex != index)
@@ -364,6 +367,7 @@ EntityManager::RemoveAllEntities()
 {
     this->HandleDelayedJobs();
     this->triggeredEntities.Clear();
+    this->triggeredCalls.Invalidate();
     this->untriggeredEntities.Clear();
     // every scheduled entity is attached: one clear instead of a removal each
     this->heartbeatScheduler->Clear();
@@ -609,14 +613,9 @@ EntityManager::OnFrame()
 void
 EntityManager::CallTriggeredEntities(void (Game::Entity::*hook)(), Game::Entity::CallbackType list)
 {
-    // the size is read before every step
-    for (IndexT i = 0; i < this->triggeredEntities.Size(); i++)
+    // the size is read before every step of the entities the call lists leave over
+    for (IndexT i = this->triggeredCalls.Call(this->triggeredEntities, list); i < this->triggeredEntities.Size(); i++)
     {
-        PrefetchEntity(this->triggeredEntities, i + PrefetchDistance);
-        if (i + PrefetchDistance / 2 < this->triggeredEntities.Size())
-        {
-            this->triggeredEntities[i + PrefetchDistance / 2]->PrefetchCallbacks(list);
-        }
         Game::Entity* entity = this->triggeredEntities[i].GetRaw();
         if (entity->IsActive())
         {
@@ -641,8 +640,8 @@ EntityManager::OnRenderDebug()
     this->activeEntitiesLocked = false;
 }
 
-bool
-EntityManager::QualifiesForActivity(Game::Entity* entity, const vector3& center, const Game::Entity* cameraFocus,
+inline bool
+EntityManager::QualifiesForActivity(const Game::Entity* entity, const vector3& center, const Game::Entity* cameraFocus,
                                     const Game::Entity* inputFocus) const
 {
     if (Game::Entity::LivePool != entity->GetEntityPool())
@@ -669,7 +668,8 @@ EntityManager::UpdateActivity()
         center = this->useFixedActivityCenter ? this->fixedActivityCenter : cameraFocus->GetTransform().GetPosition();
     }
 
-    // losers move to the untriggered list in walk order; the rest keep their order
+    // losers move to the untriggered list in walk order; the rest keep their order,
+    // swapped forward so that no reference count is touched
     IndexT kept = 0;
     for (IndexT i = 0; i < this->triggeredEntities.Size(); i++)
     {
@@ -687,9 +687,10 @@ EntityManager::UpdateActivity()
         }
         else if (kept++ != i)
         {
-            this->triggeredEntities[kept - 1] = entity;
+            std::swap(this->triggeredEntities[kept - 1], this->triggeredEntities[i]);
         }
     }
+    bool changed = kept != this->triggeredEntities.Size();
     Truncate(this->triggeredEntities, kept);
 
     // gainers move to the triggered list in walk order
@@ -710,10 +711,15 @@ EntityManager::UpdateActivity()
         }
         else if (kept++ != i)
         {
-            this->untriggeredEntities[kept - 1] = entity;
+            std::swap(this->untriggeredEntities[kept - 1], this->untriggeredEntities[i]);
         }
     }
+    changed = changed || (kept != this->untriggeredEntities.Size());
     Truncate(this->untriggeredEntities, kept);
+    if (changed)
+    {
+        this->triggeredCalls.Invalidate();
+    }
 }
 
 void

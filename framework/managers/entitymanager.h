@@ -19,6 +19,7 @@
 #include "core/singleton.h"
 #include "game/entity.h"
 #include "game/manager.h"
+#include "managers/triggeredcalls.h"
 #include "mathlib/vector3.h"
 #include "util/array.h"
 #include "util/dictionary.h"
@@ -140,7 +141,7 @@ private:
     /// take an entity out of the activity lists and the scheduler
     void ForgetEntity(Game::Entity* entity);
     /// true when a live entity is near enough to the center or holds a focus
-    bool QualifiesForActivity(Game::Entity* entity, const vector3& center, const Game::Entity* cameraFocus, const Game::Entity* inputFocus) const;
+    bool QualifiesForActivity(const Game::Entity* entity, const vector3& center, const Game::Entity* cameraFocus, const Game::Entity* inputFocus) const;
     /// call a hook of every triggered entity that is active
     void CallTriggeredEntities(void (Game::Entity::*hook)(), Game::Entity::CallbackType list);
 
@@ -155,6 +156,7 @@ private:
     Util::Array<DelayedJob> delayedJobs;
     Util::Array<Ptr<Game::Entity>> triggeredEntities;
     Util::Array<Ptr<Game::Entity>> untriggeredEntities;
+    TriggeredCalls triggeredCalls;
     Ptr<Util::Scheduler> heartbeatScheduler;
 };
 
