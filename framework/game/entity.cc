@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "game/entity.h"
 #include "attr/attributedefinitionbase.h"
+#include "game/entityplaces.h"
 #include "game/property.h"
 
 namespace Game
@@ -63,16 +64,19 @@ Entity::Entity() :
     isInOnActivate(false),
     isInOnDeactivate(false),
     excludeNewRowFromSave(false),
+    placeSlot(EntityPlaces::Table().Acquire()),
     attrTableRowIndex(-1),
     dispatcher(Message::Dispatcher::Create()),
     properties(0, 4)
 {
+    this->UpdatePlace();
 }
 
 Entity::~Entity()
 {
     n_assert(!this->activated);
     n_assert(!this->attrTable.isvalid());
+    EntityPlaces::Table().Release(this->placeSlot);
 }
 
 void
@@ -100,7 +104,15 @@ void
 Entity::SetEntityPool(int pool)
 {
     this->entityPool = pool;
+    this->UpdatePlace();
     NoteChange();
+}
+
+void
+Entity::SetTriggerRadius(float r)
+{
+    this->triggerRadius = r;
+    this->UpdatePlace();
 }
 
 void
@@ -204,6 +216,18 @@ void
 Entity::NoteChange()
 {
     callbackVersion++;
+}
+
+void
+Entity::UpdatePlace()
+{
+    EntityPlaces::Place& place = EntityPlaces::Table()[this->placeSlot];
+    const vector3 position = this->transform.GetPosition();
+    place.x = position.x;
+    place.y = position.y;
+    place.z = position.z;
+    place.triggerRadius = this->triggerRadius;
+    place.entityPool = this->entityPool;
 }
 
 void
@@ -400,6 +424,7 @@ void
 Entity::SetTransform(const matrix44& m, bool writeAttr)
 {
     this->transform = m;
+    this->UpdatePlace();
     if (writeAttr)
     {
         this->attrTable->SetMatrix44(this->Column(TransformAttr()), this->attrTableRowIndex, m);
@@ -430,6 +455,7 @@ Entity::OnActivate()
     {
         this->triggerRadius = this->attrTable->GetFloat(this->Column(TriggerRadiusAttr()), this->attrTableRowIndex);
     }
+    this->UpdatePlace();
     this->ActivateProperties();
     this->activated = true;
     NoteChange();
@@ -584,6 +610,7 @@ Entity::ConvertToLive()
         }
     }
     this->entityPool = LivePool;
+    this->UpdatePlace();
     NoteChange();
     for (IndexT i = 0; i < this->properties.Size(); i++)
     {
@@ -625,6 +652,7 @@ Entity::ConvertToSleeping()
         }
     }
     this->entityPool = SleepingPool;
+    this->UpdatePlace();
     NoteChange();
     this->OnConvertToSleeping();
 }

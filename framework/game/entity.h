@@ -93,6 +93,8 @@ public:
     void SetTriggerRadius(float r);
     /// the trigger radius
     float GetTriggerRadius() const;
+    /// the entity's slot in Game::EntityPlaces
+    IndexT GetPlaceSlot() const;
 
     /// append a property to an inactive entity
     void AttachProperty(Property* prop);
@@ -169,10 +171,10 @@ public:
     /// move a live entity into the sleeping pool
     void ConvertToSleeping();
 
-    /// ask the processor for what the activity update reads of the entity, ahead of reading it
-    void Prefetch() const;
     /// ask the processor for the state and the callback lists, ahead of reading them
     void PrefetchCallbacks() const;
+    /// ask the processor for the reference count, ahead of changing it
+    void PrefetchRefCount() const;
 
     /// the hooks: call the properties of the matching callback list
     void OnBeginFrame();
@@ -201,14 +203,15 @@ private:
     void CallList(CallbackType type);
     /// count a change of what the frame's walks read
     static void NoteChange();
+    /// copy the position, trigger radius and pool into the entity's place
+    void UpdatePlace();
     /// assert a live and active entity
     void CheckLiveAndActive() const;
     /// the column of the id in the attribute table
     IndexT Column(const Attr::AttrId& id) const;
 
-    // what the activity update reads of every entity lies in 28 bytes from a
-    // multiple of 16 into the object: the position (the transform's last row,
-    // after the id that fills the base's last word), pool, trigger radius and state
+    // what the entity manager reads when it lists the calls of a frame lies
+    // together: the pool, the state and the callback lists
     uint32_t uniqueId;
     matrix44 transform;
     int entityPool;
@@ -221,6 +224,7 @@ private:
     bool excludeNewRowFromSave;
     CallbackTable callbacks;
 
+    IndexT placeSlot;
     IndexT attrTableRowIndex;
     nString category;
     Ptr<Message::Dispatcher> dispatcher;
@@ -286,16 +290,16 @@ Entity::IsTriggered() const
     return this->isTriggered;
 }
 
-inline void
-Entity::SetTriggerRadius(float r)
-{
-    this->triggerRadius = r;
-}
-
 inline float
 Entity::GetTriggerRadius() const
 {
     return this->triggerRadius;
+}
+
+inline IndexT
+Entity::GetPlaceSlot() const
+{
+    return this->placeSlot;
 }
 
 inline const Util::Array<Ptr<Property>>&
@@ -323,16 +327,15 @@ Entity::GetTransform() const
 }
 
 inline void
-Entity::Prefetch() const
-{
-    __builtin_prefetch(&this->transform.m[3][0], 0, 2);
-    __builtin_prefetch(&this->isTriggered, 0, 2);
-}
-
-inline void
 Entity::PrefetchCallbacks() const
 {
     __builtin_prefetch(&this->activated);
     this->callbacks.Prefetch();
+}
+
+inline void
+Entity::PrefetchRefCount() const
+{
+    __builtin_prefetch(this, 1);
 }
 } // namespace Game
