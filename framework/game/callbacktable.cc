@@ -113,19 +113,6 @@ CallbackTable::Count(int list) const
 }
 
 void
-CallbackTable::Collect(int list, Util::Array<Property*>& props) const
-{
-    const uint32_t bit = 1u << list;
-    for (int i = 0; i < this->size; i++)
-    {
-        if (0 != (this->entries[i].lists & bit))
-        {
-            props.Append(this->entries[i].prop);
-        }
-    }
-}
-
-void
 CallbackTable::Call(int list, Hook hook)
 {
     this->Call(list, hook, 0, this->Count(list));

@@ -10,7 +10,7 @@
 //  in entry order exactly as it was registered. The first few entries live
 //  in the table itself, more move to the heap.
 //------------------------------------------------------------------------------
-#include "util/array.h"
+#include "core/debug.h"
 
 #include <cstdint>
 
@@ -41,8 +41,12 @@ public:
     bool HasAny(uint32_t listMask) const;
     /// the number of properties in a list
     int Count(int list) const;
-    /// append the properties of a list to an array, in list order
-    void Collect(int list, Util::Array<Property*>& props) const;
+    /// the number of entries
+    int GetNumEntries() const;
+    /// the property of an entry
+    Property* GetEntryProperty(int index) const;
+    /// the bit mask of the lists an entry is in
+    uint32_t GetEntryLists(int index) const;
     /// ask the processor for the table, ahead of reading it
     void Prefetch() const;
     /// call the hook of every property of a list in order; a hook that changes
@@ -79,6 +83,26 @@ inline bool
 CallbackTable::HasAny(uint32_t listMask) const
 {
     return this->NextEntry(listMask, 0) < this->size;
+}
+
+inline int
+CallbackTable::GetNumEntries() const
+{
+    return this->size;
+}
+
+inline Property*
+CallbackTable::GetEntryProperty(int index) const
+{
+    n_assert((index >= 0) && (index < this->size));
+    return this->entries[index].prop;
+}
+
+inline uint32_t
+CallbackTable::GetEntryLists(int index) const
+{
+    n_assert((index >= 0) && (index < this->size));
+    return this->entries[index].lists;
 }
 
 inline void

@@ -195,12 +195,6 @@ Entity::HasFrameCallbacks() const
 }
 
 void
-Entity::CollectCallbacks(CallbackType type, Util::Array<Property*>& props) const
-{
-    this->callbacks.Collect((int)type, props);
-}
-
-void
 Entity::ResumeCallbacks(CallbackType type, int called, int num)
 {
     this->callbacks.Call((int)type, GetCallbackHook(type), called, num);

@@ -112,8 +112,8 @@ public:
     bool HasCallbacks(CallbackType type) const;
     /// true when a per-frame list (BeginFrame to GainActivity, but RenderDebug) is not empty
     bool HasFrameCallbacks() const;
-    /// append the properties of a callback list to an array, in list order
-    void CollectCallbacks(CallbackType type, Util::Array<Property*>& props) const;
+    /// the callback lists; each list reads in the order of the table's entries
+    const CallbackTable& GetCallbackTable() const;
     /// go on with the hook walk of a callback list after its first `called` calls, num being its size at the start
     void ResumeCallbacks(CallbackType type, int called, int num);
     /// the property hook that a callback list calls
@@ -312,6 +312,12 @@ inline bool
 Entity::HasCallbacks(CallbackType type) const
 {
     return this->callbacks.HasAny(1u << (uint32_t)type);
+}
+
+inline const CallbackTable&
+Entity::GetCallbackTable() const
+{
+    return this->callbacks;
 }
 
 inline uint32_t

@@ -8,10 +8,12 @@ namespace Managers
 {
 namespace
 {
-/// the calls a walk asks the processor for ahead of making them
+/// the entries a walk asks the processor for ahead of calling them
 const IndexT CallPrefetchDistance = 64;
 /// the entities the build asks the processor for ahead of reading them
 const IndexT EntityPrefetchDistance = 16;
+/// the callback lists the entries are kept for: BeginFrame, MoveBefore, MoveAfter, Render
+const uint32_t FrameLists = 0xf;
 
 /// drop the elements from size on
 template<class TYPE> void
@@ -40,7 +42,8 @@ TriggeredCalls::Invalidate()
 IndexT
 TriggeredCalls::Call(const Util::Array<Ptr<Game::Entity>>& entities, Game::Entity::CallbackType type)
 {
-    n_assert((int)type < NumHooks);
+    const uint32_t bit = 1u << (uint32_t)type;
+    n_assert(0 != (FrameLists & bit));
     if (this->version != Game::Entity::GetCallbackVersion())
     {
         this->Build(entities);
@@ -49,23 +52,26 @@ TriggeredCalls::Call(const Util::Array<Ptr<Game::Entity>>& entities, Game::Entit
     {
         this->Update(entities);
     }
-    const HookCalls& calls = this->hooks[(int)type];
     const Game::Entity::Hook hook = Game::Entity::GetCallbackHook(type);
-    Game::Property* const* props = calls.props.Begin();
-    const IndexT num = calls.props.Size();
+    const Entry* calls = this->entries.Begin();
+    const IndexT num = this->entries.Size();
     for (IndexT i = 0; i < num; i++)
     {
         if (i + CallPrefetchDistance < num)
         {
             // the object's start and the first fields of the property's own class
-            const char* ahead = (const char*)props[i + CallPrefetchDistance];
+            const char* ahead = (const char*)calls[i + CallPrefetchDistance].prop;
             __builtin_prefetch(ahead, 0, 2);
             __builtin_prefetch(ahead + sizeof(Game::Property), 0, 2);
         }
-        (props[i]->*hook)();
+        if (0 == (calls[i].lists & bit))
+        {
+            continue;
+        }
+        (calls[i].prop->*hook)();
         if (!this->IsCurrent())
         {
-            return this->Resume(calls, i, type);
+            return this->Resume(i, type);
         }
     }
     return this->end;
@@ -74,16 +80,8 @@ TriggeredCalls::Call(const Util::Array<Ptr<Game::Entity>>& entities, Game::Entit
 void
 TriggeredCalls::Build(const Util::Array<Ptr<Game::Entity>>& entities)
 {
-    for (HookCalls& calls : this->hooks)
-    {
-        calls.props.Reset();
-        calls.owners.Reset();
-    }
-    this->walked.Reset();
-    for (IndexT i = 0; i < entities.Size(); i++)
-    {
-        this->walked.Append(entities[i].GetRaw());
-    }
+    this->entries.Reset();
+    this->Walk(entities);
     this->AddFrom(entities, 0);
     this->version = Game::Entity::GetCallbackVersion();
     this->isValid = true;
@@ -97,36 +95,45 @@ TriggeredCalls::Update(const Util::Array<Ptr<Game::Entity>>& entities)
         this->Build(entities);
         return;
     }
-    // the entities that stayed keep their order; any others joined behind them
-    this->moves.Reset();
+    // the entities that stayed keep their order ahead of any that joined: walking the
+    // old entities, each one is either the next of the new ones or gone
+    Entry* calls = this->entries.Begin();
+    const IndexT num = this->entries.Size();
+    IndexT kept = 0;
+    IndexT old = 0;
     IndexT stayed = 0;
-    for (IndexT i = 0; i < this->walked.Size(); i++)
+    IndexT place = InvalidIndex;
+    for (IndexT i = 0; i < num; i++)
     {
-        const bool stays = (stayed < entities.Size()) && (entities[stayed].GetRaw() == this->walked[i]);
-        this->moves.Append(stays ? stayed++ : InvalidIndex);
-    }
-    for (HookCalls& calls : this->hooks)
-    {
-        IndexT kept = 0;
-        for (IndexT i = 0; i < calls.props.Size(); i++)
+        for (; old <= calls[i].owner; old++)
         {
-            const IndexT owner = this->moves[calls.owners[i]];
-            if (InvalidIndex != owner)
-            {
-                calls.props[kept] = calls.props[i];
-                calls.owners[kept++] = owner;
-            }
+            const bool stays = (stayed < entities.Size()) && (entities[stayed].GetRaw() == this->walked[old]);
+            place = stays ? stayed++ : InvalidIndex;
         }
-        Shrink(calls.props, kept);
-        Shrink(calls.owners, kept);
+        if (InvalidIndex != place)
+        {
+            calls[kept] = calls[i];
+            calls[kept++].owner = place;
+        }
     }
-    this->walked.Reset();
-    for (IndexT i = 0; i < entities.Size(); i++)
+    for (; old < this->walked.Size(); old++)
     {
-        this->walked.Append(entities[i].GetRaw());
+        stayed += ((stayed < entities.Size()) && (entities[stayed].GetRaw() == this->walked[old])) ? 1 : 0;
     }
+    Shrink(this->entries, kept);
+    this->Walk(entities);
     this->AddFrom(entities, stayed);
     this->isValid = true;
+}
+
+void
+TriggeredCalls::Walk(const Util::Array<Ptr<Game::Entity>>& entities)
+{
+    this->walked.Reset();
+    for (const Ptr<Game::Entity>& entity : entities)
+    {
+        this->walked.Append(entity.GetRaw());
+    }
 }
 
 void
@@ -150,33 +157,34 @@ TriggeredCalls::AddFrom(const Util::Array<Ptr<Game::Entity>>& entities, IndexT f
             this->end = i;
             return;
         }
-        for (int h = 0; h < NumHooks; h++)
+        const Game::CallbackTable& table = entity->GetCallbackTable();
+        for (int e = 0; e < table.GetNumEntries(); e++)
         {
-            HookCalls& calls = this->hooks[h];
-            entity->CollectCallbacks((Game::Entity::CallbackType)h, calls.props);
-            while (calls.owners.Size() < calls.props.Size())
+            const uint32_t lists = table.GetEntryLists(e) & FrameLists;
+            if (0 != lists)
             {
-                calls.owners.Append(i);
+                this->entries.Append(Entry{table.GetEntryProperty(e), i, lists});
             }
         }
     }
 }
 
 IndexT
-TriggeredCalls::Resume(const HookCalls& calls, IndexT call, Game::Entity::CallbackType type)
+TriggeredCalls::Resume(IndexT entry, Game::Entity::CallbackType type)
 {
-    const IndexT owner = calls.owners[call];
-    IndexT first = call;
-    while ((first > 0) && (calls.owners[first - 1] == owner))
+    const uint32_t bit = 1u << (uint32_t)type;
+    const IndexT owner = this->entries[entry].owner;
+    int called = 0;
+    for (IndexT i = entry; (i >= 0) && (this->entries[i].owner == owner); i--)
     {
-        first--;
+        called += (0 != (this->entries[i].lists & bit)) ? 1 : 0;
     }
-    IndexT last = call + 1;
-    while ((last < calls.owners.Size()) && (calls.owners[last] == owner))
+    int num = called;
+    for (IndexT i = entry + 1; (i < this->entries.Size()) && (this->entries[i].owner == owner); i++)
     {
-        last++;
+        num += (0 != (this->entries[i].lists & bit)) ? 1 : 0;
     }
-    this->walked[owner]->ResumeCallbacks(type, call + 1 - first, last - first);
+    this->walked[owner]->ResumeCallbacks(type, called, num);
     return owner + 1;
 }
 } // namespace Managers
