@@ -61,8 +61,8 @@ TriggeredCalls::Call(const Util::Array<Ptr<Game::Entity>>& entities, Game::Entit
         {
             // the object's start and the first fields of the property's own class
             const char* ahead = (const char*)calls[i + CallPrefetchDistance].prop;
-            __builtin_prefetch(ahead, 0, 2);
-            __builtin_prefetch(ahead + sizeof(Game::Property), 0, 2);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + sizeof(Game::Property));
         }
         if (0 == (calls[i].lists & bit))
         {
