@@ -25,7 +25,7 @@ CallbackTable::~CallbackTable()
     }
 }
 
-void
+bool
 CallbackTable::Register(Property* prop, int list)
 {
     n_assert(0 != prop);
@@ -39,7 +39,7 @@ CallbackTable::Register(Property* prop, int list)
         {
             if (0 != (this->entries[i].lists & bit))
             {
-                return;
+                return false;
             }
             last = i;
             listAfterLast = false;
@@ -53,10 +53,11 @@ CallbackTable::Register(Property* prop, int list)
     if ((last >= 0) && !listAfterLast)
     {
         this->entries[last].lists |= bit;
-        return;
+        return true;
     }
     prop->AddRef();
     this->Append(prop, bit);
+    return true;
 }
 
 void
@@ -99,8 +100,8 @@ CallbackTable::Clear()
     }
 }
 
-void
-CallbackTable::Call(int list, Hook hook)
+int
+CallbackTable::Count(int list) const
 {
     const uint32_t bit = 1u << list;
     int num = 0;
@@ -108,10 +109,26 @@ CallbackTable::Call(int list, Hook hook)
     {
         num += (0 != (this->entries[i].lists & bit)) ? 1 : 0;
     }
+    return num;
+}
+
+void
+CallbackTable::Call(int list, Hook hook)
+{
+    this->Call(list, hook, 0, this->Count(list));
+}
+
+void
+CallbackTable::Call(int list, Hook hook, int called, int num)
+{
+    const uint32_t bit = 1u << list;
     uint32_t seen = this->changes;
-    int next = 0;
-    for (int called = 0; called < num; called++)
+    int next = this->NthEntry(bit, called);
+    while ((called < num) && (next < this->size))
     {
+        Property* prop = this->entries[next].prop;
+        (prop->*hook)();
+        called++;
         if (seen != this->changes)
         {
             seen = this->changes;
@@ -119,14 +136,8 @@ CallbackTable::Call(int list, Hook hook)
         }
         else
         {
-            next = this->NextEntry(bit, next);
+            next = this->NextEntry(bit, next + 1);
         }
-        if (next >= this->size)
-        {
-            return;
-        }
-        Property* prop = this->entries[next++].prop;
-        (prop->*hook)();
     }
 }
 

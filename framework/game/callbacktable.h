@@ -10,6 +10,8 @@
 //  in entry order exactly as it was registered. The first few entries live
 //  in the table itself, more move to the heap.
 //------------------------------------------------------------------------------
+#include "core/debug.h"
+
 #include <cstdint>
 
 namespace Game
@@ -29,20 +31,30 @@ public:
     CallbackTable(const CallbackTable&) = delete;
     void operator=(const CallbackTable&) = delete;
 
-    /// append a property to a list unless it is in it
-    void Register(Property* prop, int list);
+    /// append a property to a list unless it is in it; true when it was appended
+    bool Register(Property* prop, int list);
     /// take a property out of every list
     void Remove(Property* prop);
     /// empty every list
     void Clear();
     /// true when one of the lists of the bit mask is not empty
     bool HasAny(uint32_t listMask) const;
-    /// ask the processor for the first property of a list, ahead of a call
-    void Prefetch(int list) const;
+    /// the number of properties in a list
+    int Count(int list) const;
+    /// the number of entries
+    int GetNumEntries() const;
+    /// the property of an entry
+    Property* GetEntryProperty(int index) const;
+    /// the bit mask of the lists an entry is in
+    uint32_t GetEntryLists(int index) const;
+    /// ask the processor for the table, ahead of reading it
+    void Prefetch() const;
     /// call the hook of every property of a list in order; a hook that changes
     /// the table makes the walk go on at the same position of the changed list,
     /// and the walk never calls more properties than the list held at its start
     void Call(int list, Hook hook);
+    /// go on with such a walk after its first `called` calls, num being the size of the list at its start
+    void Call(int list, Hook hook, int called, int num);
 
 private:
     struct Entry
@@ -73,14 +85,31 @@ CallbackTable::HasAny(uint32_t listMask) const
     return this->NextEntry(listMask, 0) < this->size;
 }
 
-inline void
-CallbackTable::Prefetch(int list) const
+inline int
+CallbackTable::GetNumEntries() const
 {
-    const int i = this->NextEntry(1u << list, 0);
-    if (i < this->size)
-    {
-        __builtin_prefetch(this->entries[i].prop);
-    }
+    return this->size;
+}
+
+inline Property*
+CallbackTable::GetEntryProperty(int index) const
+{
+    n_assert((index >= 0) && (index < this->size));
+    return this->entries[index].prop;
+}
+
+inline uint32_t
+CallbackTable::GetEntryLists(int index) const
+{
+    n_assert((index >= 0) && (index < this->size));
+    return this->entries[index].lists;
+}
+
+inline void
+CallbackTable::Prefetch() const
+{
+    __builtin_prefetch(this);
+    __builtin_prefetch(&this->inlineEntries[InlineCapacity - 1]);
 }
 
 inline int

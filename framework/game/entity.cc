@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "game/entity.h"
 #include "attr/attributedefinitionbase.h"
+#include "game/entityplaces.h"
 #include "game/property.h"
 
 namespace Game
@@ -10,6 +11,7 @@ namespace Game
 FrameworkImplementClass(Game::Entity, Foundation::RefCounted);
 
 uint32_t Entity::uniqueIdCounter = 0;
+uint32_t Entity::callbackVersion = 0;
 
 namespace
 {
@@ -36,28 +38,45 @@ TriggerRadiusAttr()
     static const Attr::AttrId id = FindAttrId("EntityTriggerRadius");
     return id;
 }
+
+/// the hook of each callback list, by callback type
+const Entity::Hook CallbackHooks[Entity::NumCallbackTypes] = {
+    &Property::OnBeginFrame,
+    &Property::OnMoveBefore,
+    &Property::OnMoveAfter,
+    &Property::OnRender,
+    &Property::OnRenderDebug,
+    &Property::OnLoseActivity,
+    &Property::OnGainActivity,
+    &Property::OnConvertToLive,
+    &Property::OnConvertToSleeping,
+    &Property::OnHeartbeat,
+};
 } // namespace
 
 Entity::Entity() :
+    uniqueId(++uniqueIdCounter),
     entityPool(LivePool),
+    triggerRadius(0.0f),
     activated(false),
     isTriggered(false),
     loaded(false),
     isInOnActivate(false),
-    triggerRadius(0.0f),
     isInOnDeactivate(false),
     excludeNewRowFromSave(false),
-    uniqueId(++uniqueIdCounter),
+    placeSlot(EntityPlaces::Table().Acquire()),
     attrTableRowIndex(-1),
     dispatcher(Message::Dispatcher::Create()),
     properties(0, 4)
 {
+    this->UpdatePlace();
 }
 
 Entity::~Entity()
 {
     n_assert(!this->activated);
     n_assert(!this->attrTable.isvalid());
+    EntityPlaces::Table().Release(this->placeSlot);
 }
 
 void
@@ -79,6 +98,21 @@ Entity::SetDispatcher(Message::Dispatcher* disp)
 {
     n_assert(disp);
     this->dispatcher = disp;
+}
+
+void
+Entity::SetEntityPool(int pool)
+{
+    this->entityPool = pool;
+    this->UpdatePlace();
+    NoteChange();
+}
+
+void
+Entity::SetTriggerRadius(float r)
+{
+    this->triggerRadius = r;
+    this->UpdatePlace();
 }
 
 void
@@ -112,6 +146,7 @@ Entity::RemoveProperty(Property* prop)
         return;
     }
     this->callbacks.Remove(prop);
+    NoteChange();
     if (prop->IsActive())
     {
         prop->OnDeactivate();
@@ -124,7 +159,10 @@ void
 Entity::RegisterPropertyCallback(Property* prop, CallbackType type)
 {
     n_assert(0 != prop);
-    this->callbacks.Register(prop, (int)type);
+    if (this->callbacks.Register(prop, (int)type))
+    {
+        NoteChange();
+    }
 }
 
 Property*
@@ -154,6 +192,36 @@ Entity::HasFrameCallbacks() const
         (1u << (uint32_t)CallbackType::MoveAfter) | (1u << (uint32_t)CallbackType::Render) |
         (1u << (uint32_t)CallbackType::LoseActivity) | (1u << (uint32_t)CallbackType::GainActivity);
     return this->callbacks.HasAny(frameLists);
+}
+
+void
+Entity::ResumeCallbacks(CallbackType type, int called, int num)
+{
+    this->callbacks.Call((int)type, GetCallbackHook(type), called, num);
+}
+
+Entity::Hook
+Entity::GetCallbackHook(CallbackType type)
+{
+    return CallbackHooks[(int)type];
+}
+
+void
+Entity::NoteChange()
+{
+    callbackVersion++;
+}
+
+void
+Entity::UpdatePlace()
+{
+    EntityPlaces::Place& place = EntityPlaces::Table()[this->placeSlot];
+    const vector3 position = this->transform.GetPosition();
+    place.x = position.x;
+    place.y = position.y;
+    place.z = position.z;
+    place.triggerRadius = this->triggerRadius;
+    place.entityPool = this->entityPool;
 }
 
 void
@@ -350,6 +418,7 @@ void
 Entity::SetTransform(const matrix44& m, bool writeAttr)
 {
     this->transform = m;
+    this->UpdatePlace();
     if (writeAttr)
     {
         this->attrTable->SetMatrix44(this->Column(TransformAttr()), this->attrTableRowIndex, m);
@@ -380,8 +449,10 @@ Entity::OnActivate()
     {
         this->triggerRadius = this->attrTable->GetFloat(this->Column(TriggerRadiusAttr()), this->attrTableRowIndex);
     }
+    this->UpdatePlace();
     this->ActivateProperties();
     this->activated = true;
+    NoteChange();
     this->isInOnActivate = false;
 }
 
@@ -393,6 +464,7 @@ Entity::OnDeactivate()
     this->isInOnDeactivate = true;
     n_assert(!this->isInOnActivate);
     this->activated = false;
+    NoteChange();
     this->loaded = false;
     this->isTriggered = false;
     this->DeactivateProperties();
@@ -450,6 +522,7 @@ void
 Entity::ClearCallbacks()
 {
     this->callbacks.Clear();
+    NoteChange();
 }
 
 void
@@ -531,6 +604,8 @@ Entity::ConvertToLive()
         }
     }
     this->entityPool = LivePool;
+    this->UpdatePlace();
+    NoteChange();
     for (IndexT i = 0; i < this->properties.Size(); i++)
     {
         this->dispatcher->AttachPort(this->properties[i]);
@@ -571,6 +646,8 @@ Entity::ConvertToSleeping()
         }
     }
     this->entityPool = SleepingPool;
+    this->UpdatePlace();
+    NoteChange();
     this->OnConvertToSleeping();
 }
 
@@ -578,10 +655,10 @@ Entity::ConvertToSleeping()
 //  hooks
 //------------------------------------------------------------------------------
 void
-Entity::CallList(CallbackType type, Hook hook)
+Entity::CallList(CallbackType type)
 {
     // a hook may empty the list (a pool conversion); the walk stops at its end then
-    this->callbacks.Call((int)type, hook);
+    this->callbacks.Call((int)type, GetCallbackHook(type));
 }
 
 void
@@ -595,35 +672,35 @@ void
 Entity::OnBeginFrame()
 {
     this->CheckLiveAndActive();
-    this->CallList(CallbackType::BeginFrame, &Property::OnBeginFrame);
+    this->CallList(CallbackType::BeginFrame);
 }
 
 void
 Entity::OnMoveBefore()
 {
     this->CheckLiveAndActive();
-    this->CallList(CallbackType::MoveBefore, &Property::OnMoveBefore);
+    this->CallList(CallbackType::MoveBefore);
 }
 
 void
 Entity::OnMoveAfter()
 {
     this->CheckLiveAndActive();
-    this->CallList(CallbackType::MoveAfter, &Property::OnMoveAfter);
+    this->CallList(CallbackType::MoveAfter);
 }
 
 void
 Entity::OnRender()
 {
     this->CheckLiveAndActive();
-    this->CallList(CallbackType::Render, &Property::OnRender);
+    this->CallList(CallbackType::Render);
 }
 
 void
 Entity::OnRenderDebug()
 {
     this->CheckLiveAndActive();
-    this->CallList(CallbackType::RenderDebug, &Property::OnRenderDebug);
+    this->CallList(CallbackType::RenderDebug);
 }
 
 void
@@ -633,7 +710,7 @@ Entity::OnHeartbeat()
     {
         return;
     }
-    this->CallList(CallbackType::Heartbeat, &Property::OnHeartbeat);
+    this->CallList(CallbackType::Heartbeat);
 }
 
 void
@@ -643,7 +720,7 @@ Entity::OnGainActivity()
     n_assert(!this->isTriggered);
     n_assert(this->IsActive());
     this->isTriggered = true;
-    this->CallList(CallbackType::GainActivity, &Property::OnGainActivity);
+    this->CallList(CallbackType::GainActivity);
 }
 
 void
@@ -652,7 +729,7 @@ Entity::OnLoseActivity()
     n_assert(this->IsActive());
     n_assert(this->isTriggered);
     this->isTriggered = false;
-    this->CallList(CallbackType::LoseActivity, &Property::OnLoseActivity);
+    this->CallList(CallbackType::LoseActivity);
 }
 
 void
@@ -660,7 +737,7 @@ Entity::OnConvertToLive()
 {
     n_assert(LivePool== this->entityPool);
     n_assert(this->IsActive());
-    this->CallList(CallbackType::ConvertToLive, &Property::OnConvertToLive);
+    this->CallList(CallbackType::ConvertToLive);
 }
 
 void
@@ -668,6 +745,6 @@ Entity::OnConvertToSleeping()
 {
     n_assert(SleepingPool== this->entityPool);
     n_assert(this->IsActive());
-    this->CallList(CallbackType::ConvertToSleeping, &Property::OnConvertToSleeping);
+    this->CallList(CallbackType::ConvertToSleeping);
 }
 } // namespace Game

@@ -55,6 +55,8 @@ public:
     };
     /// the number of callback lists
     static constexpr IndexT NumCallbackTypes = 10;
+    /// a property hook
+    typedef CallbackTable::Hook Hook;
 
     /// constructor: live pool, own dispatcher, next unique id
     Entity();
@@ -91,6 +93,8 @@ public:
     void SetTriggerRadius(float r);
     /// the trigger radius
     float GetTriggerRadius() const;
+    /// the entity's slot in Game::EntityPlaces
+    IndexT GetPlaceSlot() const;
 
     /// append a property to an inactive entity
     void AttachProperty(Property* prop);
@@ -108,6 +112,14 @@ public:
     bool HasCallbacks(CallbackType type) const;
     /// true when a per-frame list (BeginFrame to GainActivity, but RenderDebug) is not empty
     bool HasFrameCallbacks() const;
+    /// the callback lists; each list reads in the order of the table's entries
+    const CallbackTable& GetCallbackTable() const;
+    /// go on with the hook walk of a callback list after its first `called` calls, num being its size at the start
+    void ResumeCallbacks(CallbackType type, int called, int num);
+    /// the property hook that a callback list calls
+    static Hook GetCallbackHook(CallbackType type);
+    /// a count that grows with every change of any entity's callback lists, pool or activation
+    static uint32_t GetCallbackVersion();
 
     /// attach a port to the dispatcher
     void AttachPort(Message::Port* port);
@@ -159,10 +171,10 @@ public:
     /// move a live entity into the sleeping pool
     void ConvertToSleeping();
 
-    /// ask the processor for what the frame reads of the entity, ahead of reading it
-    void Prefetch() const;
-    /// ask the processor for the first property of a callback list, ahead of calling it
-    void PrefetchCallbacks(CallbackType type) const;
+    /// ask the processor for the state and the callback lists, ahead of reading them
+    void PrefetchCallbacks() const;
+    /// ask the processor for the reference count, ahead of changing it
+    void PrefetchRefCount() const;
 
     /// the hooks: call the properties of the matching callback list
     void OnBeginFrame();
@@ -181,35 +193,38 @@ protected:
     virtual ~Entity();
 
 private:
-    typedef CallbackTable::Hook Hook;
-
     /// SetupCallbacks and OnActivate of the properties of the current pool
     void ActivateProperties();
     /// empty the callback lists, deactivate the active properties
     void DeactivateProperties();
     /// empty every callback list
     void ClearCallbacks();
-    /// call a hook of every property in a callback list
-    void CallList(CallbackType type, Hook hook);
+    /// call the hook of every property in a callback list
+    void CallList(CallbackType type);
+    /// count a change of what the frame's walks read
+    static void NoteChange();
+    /// copy the position, trigger radius and pool into the entity's place
+    void UpdatePlace();
     /// assert a live and active entity
     void CheckLiveAndActive() const;
     /// the column of the id in the attribute table
     IndexT Column(const Attr::AttrId& id) const;
 
-    // what the frame reads of every entity lies together: the position (the
-    // transform's last row), the pool and state, the trigger radius and the callbacks
+    // what the entity manager reads when it lists the calls of a frame lies
+    // together: the pool, the state and the callback lists
+    uint32_t uniqueId;
     matrix44 transform;
     int entityPool;
+    float triggerRadius;
     bool activated;
     bool isTriggered;
     bool loaded;
     bool isInOnActivate;
-    float triggerRadius;
-    CallbackTable callbacks;
-
     bool isInOnDeactivate;
     bool excludeNewRowFromSave;
-    uint32_t uniqueId;
+    CallbackTable callbacks;
+
+    IndexT placeSlot;
     IndexT attrTableRowIndex;
     nString category;
     Ptr<Message::Dispatcher> dispatcher;
@@ -217,6 +232,7 @@ private:
     Util::Array<Ptr<Property>> properties;
 
     static uint32_t uniqueIdCounter;
+    static uint32_t callbackVersion;
 };
 
 //------------------------------------------------------------------------------
@@ -250,12 +266,6 @@ Entity::GetDispatcher() const
     return this->dispatcher.GetRaw();
 }
 
-inline void
-Entity::SetEntityPool(int pool)
-{
-    this->entityPool = pool;
-}
-
 inline int
 Entity::GetEntityPool() const
 {
@@ -280,16 +290,16 @@ Entity::IsTriggered() const
     return this->isTriggered;
 }
 
-inline void
-Entity::SetTriggerRadius(float r)
-{
-    this->triggerRadius = r;
-}
-
 inline float
 Entity::GetTriggerRadius() const
 {
     return this->triggerRadius;
+}
+
+inline IndexT
+Entity::GetPlaceSlot() const
+{
+    return this->placeSlot;
 }
 
 inline const Util::Array<Ptr<Property>>&
@@ -304,6 +314,18 @@ Entity::HasCallbacks(CallbackType type) const
     return this->callbacks.HasAny(1u << (uint32_t)type);
 }
 
+inline const CallbackTable&
+Entity::GetCallbackTable() const
+{
+    return this->callbacks;
+}
+
+inline uint32_t
+Entity::GetCallbackVersion()
+{
+    return callbackVersion;
+}
+
 inline const matrix44&
 Entity::GetTransform() const
 {
@@ -311,15 +333,15 @@ Entity::GetTransform() const
 }
 
 inline void
-Entity::Prefetch() const
+Entity::PrefetchCallbacks() const
 {
-    __builtin_prefetch(&this->transform.m[3][0]);
-    __builtin_prefetch(&this->callbacks);
+    __builtin_prefetch(&this->activated);
+    this->callbacks.Prefetch();
 }
 
 inline void
-Entity::PrefetchCallbacks(CallbackType type) const
+Entity::PrefetchRefCount() const
 {
-    this->callbacks.Prefetch((int)type);
+    __builtin_prefetch(this, 1);
 }
 } // namespace Game

@@ -13,6 +13,8 @@
 #include "message/entitymessages.h"
 #include "physics/server.h"
 
+#include <utility>
+
 namespace Managers
 {
 FrameworkImplementClass(Managers::EntityManager, Game::Manager);
@@ -55,27 +57,42 @@ CreateSleepingEntity(EntityManager* manager, const CategoryManager::Entry& entry
     return entity.GetRaw();
 }
 
+/// the places the activity update asks the processor for ahead of reaching them
+const IndexT PlacePrefetchDistance = 32;
+/// the entities whose references a truncation asks for ahead of releasing them
+const IndexT ReleasePrefetchDistance = 16;
+
 /// drop the elements from size on
-void
-Truncate(Util::Array<Ptr<Game::Entity>>& entities, SizeT size)
+template<class TYPE> void
+Truncate(Util::Array<TYPE>& elements, SizeT size)
 {
-    while (entities.Size() > size)
+    while (elements.Size() > size)
     {
-        entities.EraseIndex(entities.Size() - 1);
+        elements.EraseIndex(elements.Size() - 1);
     }
 }
 
-/// the entities a walk asks the processor for ahead of reaching them; their
-/// properties are asked for at half the distance, once the entity has arrived
-const IndexT PrefetchDistance = 16;
-
-/// ask for the entity that a walk over the list reaches later
+/// drop the entities from size on, asking for their reference counts ahead of releasing them
 void
-PrefetchEntity(const Util::Array<Ptr<Game::Entity>>& entities, IndexT index)
+Truncate(Util::Array<Ptr<Game::Entity>>& entities, SizeT size)
 {
-    if (index < entities.Size())
+    for (IndexT i = entities.Size() - 1; i >= size; i--)
     {
-        entities[index]->Prefetch();
+        if ((i - ReleasePrefetchDistance >= size) && entities[i - ReleasePrefetchDistance].isvalid())
+        {
+            __builtin_prefetch(entities[i - ReleasePrefetchDistance].GetRaw(), 1);
+        }
+        entities.EraseIndex(i);
+    }
+}
+
+/// ask for the place that a walk over the slots reaches later
+void
+PrefetchPlace(const Game::EntityPlaces& places, const Util::Array<IndexT>& slots, IndexT index)
+{
+    if (index < slots.Size())
+    {
+        places.Prefetch(slots[index]);
     }
 }
 
@@ -120,6 +137,7 @@ EntityManager::AttachEntity(Game::Entity* entity)
     if (entity->HasFrameCallbacks())
     {
         this->untriggeredEntities.Append(entity);
+        this->untriggeredPlaces.Append(entity->GetPlaceSlot());
     }
     if (entity->HasCallbacks(Game::Entity::CallbackType::Heartbeat))
     {
@@ -231,11 +249,14 @@ EntityManager::ForgetEntity(Game::Entity* entity)
     if (InvalidIndex != index)
     {
         this->triggeredEntities.EraseIndex(index);
+        this->triggeredPlaces.EraseIndex(index);
+        this->triggeredCalls.Invalidate();
     }
     index = this->untriggeredEntities.FindIndex(entity);
     if (InvalidIndex != index)
     {
         this->untriggeredEntities.EraseIndex(index);
+        this->untriggeredPlaces.EraseIndex(index);
     }
     this->heartbeatScheduler->Remove(entity);
 }
@@ -364,7 +385,10 @@ EntityManager::RemoveAllEntities()
 {
     this->HandleDelayedJobs();
     this->triggeredEntities.Clear();
+    this->triggeredPlaces.Clear();
+    this->triggeredCalls.Invalidate();
     this->untriggeredEntities.Clear();
+    this->untriggeredPlaces.Clear();
     // every scheduled entity is attached: one clear instead of a removal each
     this->heartbeatScheduler->Clear();
     for (IndexT i = 0; i < this->activeEntities.Size(); i++)
@@ -609,14 +633,9 @@ EntityManager::OnFrame()
 void
 EntityManager::CallTriggeredEntities(void (Game::Entity::*hook)(), Game::Entity::CallbackType list)
 {
-    // the size is read before every step
-    for (IndexT i = 0; i < this->triggeredEntities.Size(); i++)
+    // the size is read before every step of the entities the call lists leave over
+    for (IndexT i = this->triggeredCalls.Call(this->triggeredEntities, list); i < this->triggeredEntities.Size(); i++)
     {
-        PrefetchEntity(this->triggeredEntities, i + PrefetchDistance);
-        if (i + PrefetchDistance / 2 < this->triggeredEntities.Size())
-        {
-            this->triggeredEntities[i + PrefetchDistance / 2]->PrefetchCallbacks(list);
-        }
         Game::Entity* entity = this->triggeredEntities[i].GetRaw();
         if (entity->IsActive())
         {
@@ -641,79 +660,82 @@ EntityManager::OnRenderDebug()
     this->activeEntitiesLocked = false;
 }
 
-bool
-EntityManager::QualifiesForActivity(Game::Entity* entity, const vector3& center, const Game::Entity* cameraFocus,
-                                    const Game::Entity* inputFocus) const
+inline bool
+EntityManager::QualifiesForActivity(const Game::Entity* entity, const Game::EntityPlaces::Place& place,
+                                    const ActivityCenter& center, bool triggered) const
 {
-    if (Game::Entity::LivePool != entity->GetEntityPool())
+    if (nullptr == center.cameraFocus)
+    {
+        return triggered ? (Game::Entity::SleepingPool != place.entityPool) : (Game::Entity::LivePool == place.entityPool);
+    }
+    if (Game::Entity::LivePool != place.entityPool)
     {
         return false;
     }
-    if (entity == cameraFocus || entity == inputFocus)
+    if (entity == center.cameraFocus || entity == center.inputFocus)
     {
         return true;
     }
-    float distance = (entity->GetTransform().GetPosition() - center).Length();
-    return distance < this->activityDistance + entity->GetTriggerRadius();
+    float distance = (vector3(place.x, place.y, place.z) - center.position).Length();
+    return distance < this->activityDistance + place.triggerRadius;
 }
 
 void
 EntityManager::UpdateActivity()
 {
     FocusManager* focusManager = FocusManager::Instance();
-    Game::Entity* cameraFocus = focusManager->GetCameraFocusEntity();
-    Game::Entity* inputFocus = focusManager->GetInputFocusEntity();
-    vector3 center;
-    if (nullptr != cameraFocus)
+    ActivityCenter center = {vector3(), focusManager->GetCameraFocusEntity(), focusManager->GetInputFocusEntity()};
+    if (nullptr != center.cameraFocus)
     {
-        center = this->useFixedActivityCenter ? this->fixedActivityCenter : cameraFocus->GetTransform().GetPosition();
+        center.position =
+            this->useFixedActivityCenter ? this->fixedActivityCenter : center.cameraFocus->GetTransform().GetPosition();
     }
+    const bool lost = this->MoveEntities(this->triggeredEntities, this->triggeredPlaces, this->untriggeredEntities,
+                                         this->untriggeredPlaces, center, true);
+    const bool gained = this->MoveEntities(this->untriggeredEntities, this->untriggeredPlaces,
+                                           this->triggeredEntities, this->triggeredPlaces, center, false);
+    if (lost || gained)
+    {
+        this->triggeredCalls.Invalidate();
+    }
+}
 
-    // losers move to the untriggered list in walk order; the rest keep their order
+bool
+EntityManager::MoveEntities(Util::Array<Ptr<Game::Entity>>& from, Util::Array<IndexT>& fromPlaces,
+                            Util::Array<Ptr<Game::Entity>>& to, Util::Array<IndexT>& toPlaces,
+                            const ActivityCenter& center, bool triggered)
+{
+    // the tests read the entities' places; only the entities that move are touched
+    Game::EntityPlaces& places = Game::EntityPlaces::Table();
     IndexT kept = 0;
-    for (IndexT i = 0; i < this->triggeredEntities.Size(); i++)
+    for (IndexT i = 0; i < from.Size(); i++)
     {
-        PrefetchEntity(this->triggeredEntities, i + PrefetchDistance);
-        Game::Entity* entity = this->triggeredEntities[i].GetRaw();
-        bool stays = (nullptr != cameraFocus) ? this->QualifiesForActivity(entity, center, cameraFocus, inputFocus)
-                                              : Game::Entity::SleepingPool != entity->GetEntityPool();
-        if (!stays)
+        PrefetchPlace(places, fromPlaces, i + PlacePrefetchDistance);
+        Game::Entity* entity = from[i].GetRaw();
+        const IndexT slot = fromPlaces[i];
+        if (triggered == this->QualifiesForActivity(entity, places[slot], center, triggered))
         {
-            if (entity->IsActive())
+            // the entities that stay are swapped forward so that no reference count is touched
+            if (kept++ != i)
             {
-                entity->OnLoseActivity();
+                std::swap(from[kept - 1], from[i]);
+                std::swap(fromPlaces[kept - 1], fromPlaces[i]);
             }
-            this->untriggeredEntities.Append(entity);
+            continue;
         }
-        else if (kept++ != i)
+        // the append takes a reference once the hook is done
+        entity->PrefetchRefCount();
+        if (entity->IsActive())
         {
-            this->triggeredEntities[kept - 1] = entity;
+            triggered ? entity->OnLoseActivity() : entity->OnGainActivity();
         }
+        to.Append(entity);
+        toPlaces.Append(slot);
     }
-    Truncate(this->triggeredEntities, kept);
-
-    // gainers move to the triggered list in walk order
-    kept = 0;
-    for (IndexT i = 0; i < this->untriggeredEntities.Size(); i++)
-    {
-        PrefetchEntity(this->untriggeredEntities, i + PrefetchDistance);
-        Game::Entity* entity = this->untriggeredEntities[i].GetRaw();
-        bool gains = (nullptr != cameraFocus) ? this->QualifiesForActivity(entity, center, cameraFocus, inputFocus)
-                                              : Game::Entity::LivePool == entity->GetEntityPool();
-        if (gains)
-        {
-            if (entity->IsActive())
-            {
-                entity->OnGainActivity();
-            }
-            this->triggeredEntities.Append(entity);
-        }
-        else if (kept++ != i)
-        {
-            this->untriggeredEntities[kept - 1] = entity;
-        }
-    }
-    Truncate(this->untriggeredEntities, kept);
+    const bool moved = kept != from.Size();
+    Truncate(from, kept);
+    Truncate(fromPlaces, kept);
+    return moved;
 }
 
 void

@@ -18,7 +18,9 @@
 #include "core/ptr.h"
 #include "core/singleton.h"
 #include "game/entity.h"
+#include "game/entityplaces.h"
 #include "game/manager.h"
+#include "managers/triggeredcalls.h"
 #include "mathlib/vector3.h"
 #include "util/array.h"
 #include "util/dictionary.h"
@@ -139,8 +141,21 @@ private:
     void RemoveDelayedJobs(Game::Entity* entity);
     /// take an entity out of the activity lists and the scheduler
     void ForgetEntity(Game::Entity* entity);
-    /// true when a live entity is near enough to the center or holds a focus
-    bool QualifiesForActivity(Game::Entity* entity, const vector3& center, const Game::Entity* cameraFocus, const Game::Entity* inputFocus) const;
+    /// what the activity tests of one update measure from
+    struct ActivityCenter
+    {
+        vector3 position;
+        const Game::Entity* cameraFocus;
+        const Game::Entity* inputFocus;
+    };
+    /// true when an entity of the triggered (or untriggered) list, at its place, belongs to the triggered ones
+    bool QualifiesForActivity(const Game::Entity* entity, const Game::EntityPlaces::Place& place,
+                              const ActivityCenter& center, bool triggered) const;
+    /// move the entities of one activity list that fail (or pass) the test to the other list,
+    /// both in walk order, with their hooks; true when one moved
+    bool MoveEntities(Util::Array<Ptr<Game::Entity>>& from, Util::Array<IndexT>& fromPlaces,
+                      Util::Array<Ptr<Game::Entity>>& to, Util::Array<IndexT>& toPlaces,
+                      const ActivityCenter& center, bool triggered);
     /// call a hook of every triggered entity that is active
     void CallTriggeredEntities(void (Game::Entity::*hook)(), Game::Entity::CallbackType list);
 
@@ -155,6 +170,10 @@ private:
     Util::Array<DelayedJob> delayedJobs;
     Util::Array<Ptr<Game::Entity>> triggeredEntities;
     Util::Array<Ptr<Game::Entity>> untriggeredEntities;
+    /// the place slots of the triggered and the untriggered entities, index by index
+    Util::Array<IndexT> triggeredPlaces;
+    Util::Array<IndexT> untriggeredPlaces;
+    TriggeredCalls triggeredCalls;
     Ptr<Util::Scheduler> heartbeatScheduler;
 };
 

@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "attrids/coreattrids.h"
 #include "foundation/factory.h"
+#include "game/entityplaces.h"
 #include "game/manager.h"
 #include "game/server.h"
 #include "message/msg.h"
@@ -209,6 +210,9 @@ TEST(GameEntityTest, RowIsBoundWhileActiveAndTransformIsCached)
     EXPECT_EQ(table->GetRowUserData(row), e.get());
     EXPECT_TRUE(e->GetTransform() == stored);
     EXPECT_FLOAT_EQ(e->GetTriggerRadius(), 7.5f);
+    const Game::EntityPlaces::Place& place = Game::EntityPlaces::Table()[e->GetPlaceSlot()];
+    EXPECT_EQ(place.y, 2.0f);
+    EXPECT_EQ(place.triggerRadius, 7.5f);
     EXPECT_FLOAT_EQ(e->GetAttr(Attr::EntityTriggerRadius).GetFloat(), 7.5f);
 
     // the cache is written back only on save
@@ -230,6 +234,33 @@ TEST(GameEntityTest, RowIsBoundWhileActiveAndTransformIsCached)
     EXPECT_EQ(e->GetAttrTable(), nullptr);
     EXPECT_EQ(e->GetAttrTableRowIndex(), -1);
     EXPECT_FALSE(e->HasAttr(Attr::Transform));
+}
+
+TEST(GameEntityTest, PlaceFollowsPositionTriggerRadiusAndPoolAndIsReusedAfterDestruction)
+{
+    Game::EntityPlaces& places = Game::EntityPlaces::Table();
+    Ptr<Entity> e = MakeEntity({});
+    Ptr<Entity> other = MakeEntity({});
+    EXPECT_NE(e->GetPlaceSlot(), other->GetPlaceSlot());
+    matrix44 m;
+    m.Translate(vector3(1.0f, 2.0f, 3.0f));
+    e->SetTransform(m, false);
+    e->SetTriggerRadius(4.0f);
+    e->SetEntityPool(Entity::SleepingPool);
+    const IndexT slot = e->GetPlaceSlot();
+    EXPECT_EQ(places[slot].x, 1.0f);
+    EXPECT_EQ(places[slot].y, 2.0f);
+    EXPECT_EQ(places[slot].z, 3.0f);
+    EXPECT_EQ(places[slot].triggerRadius, 4.0f);
+    EXPECT_EQ(places[slot].entityPool, Entity::SleepingPool);
+
+    // the next entity takes the freed slot and writes its own place there
+    e = nullptr;
+    Ptr<Entity> next = Entity::Create();
+    EXPECT_EQ(next->GetPlaceSlot(), slot);
+    EXPECT_EQ(places[slot].x, 0.0f);
+    EXPECT_EQ(places[slot].triggerRadius, 0.0f);
+    EXPECT_EQ(places[slot].entityPool, Entity::LivePool);
 }
 
 TEST(GameEntityDeathTest, MisuseIsFatal)

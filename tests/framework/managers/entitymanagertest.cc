@@ -9,6 +9,8 @@
 #include "properties/cameraproperty.h"
 #include "properties/inputproperty.h"
 
+#include <map>
+
 using EntityWorld::EntityManagerFixture;
 using EntityWorld::FrameHooks;
 using EntityWorld::Probe;
@@ -379,11 +381,124 @@ TEST_F(EntityManagerActivityTest, ACameraJumpSwapsTheTriggeredEntitiesKeepingThe
     EXPECT_EQ(Names(entityManager->GetUntriggeredEntities()), "BD");
 }
 
+TEST_F(EntityManagerActivityTest, StayersKeepTheirOrderAheadOfGainersEvenOneThatLostAndRegained)
+{
+    AttachCamera(0.0f);
+    const char* names[5] = {"a", "b", "c", "d", "e"};
+    const float places[5] = {10.0f, 1000.0f, 20.0f, 1000.0f, 30.0f};
+    Ptr<Probe> probes[5];
+    Ptr<Entity> e[5];
+    for (int i = 0; i < 5; i++)
+    {
+        probes[i] = MakeProbe((char)(names[i][0] - 'a' + 'A'), FrameHooks());
+        e[i] = MakeEntity(names[i], {probes[i]}, places[i]);
+        entityManager->AttachEntity(e[i]);
+    }
+    entityManager->SetActivityDistance(50.0f);
+    Frame();
+    EXPECT_EQ(Names(entityManager->GetTriggeredEntities()), "ace");
+
+    // a and c leave, c comes back at once from its own hook, d arrives, e stays
+    MoveTo(e[0], 1000.0f);
+    MoveTo(e[2], 1000.0f);
+    MoveTo(e[3], 5.0f);
+    probes[2]->actionHook = CB::LoseActivity;
+    probes[2]->action = [&] { MoveTo(e[2], 0.0f); };
+    EXPECT_EQ(Journaled([&] { Frame(); }), "A.Lose C.Lose D.Gain C.Gain E.Begin D.Begin C.Begin "
+                                           "E.MoveBefore D.MoveBefore C.MoveBefore E.MoveAfter D.MoveAfter C.MoveAfter "
+                                           "E.Render D.Render C.Render");
+    EXPECT_EQ(Names(entityManager->GetTriggeredEntities()), "edc");
+    EXPECT_EQ(Names(entityManager->GetUntriggeredEntities()), "ba");
+}
+
 TEST_F(EntityManagerActivityTest, DebugRenderingReachesLiveEntitiesOnly)
 {
     entityManager->AttachEntity(MakeEntity("L", {MakeProbe('L', {CB::RenderDebug})}));
     entityManager->AttachEntity(MakeEntity("S", {MakeProbe('S', {CB::RenderDebug})}, 0.0f, Entity::SleepingPool));
     EXPECT_EQ(Journaled([&] { entityManager->OnRenderDebug(); }), "L.RenderDebug");
+}
+
+//------------------------------------------------------------------------------
+//  Frame walks that change callback lists and pools
+//------------------------------------------------------------------------------
+/// a registration made from a BeginFrame hook during the second frame, and the Begin and MoveBefore calls of two frames
+struct WalkCase
+{
+    const char* name;
+    char actor;         // the probe whose BeginFrame registers
+    char registered;    // X on entity C, Z on entity A
+    CB list;
+    const char* frame2; // BeginFrame and MoveBefore calls of the second and third frame
+    const char* frame3;
+};
+
+class EntityManagerWalkTest : public EntityManagerFixture, public testing::WithParamInterface<WalkCase>
+{
+};
+
+/// the journal without the MoveAfter and Render entries
+std::string
+BeginAndMoveBefore(const std::string& journal)
+{
+    return journal.substr(0, journal.find(" A.MoveAfter"));
+}
+
+TEST_P(EntityManagerWalkTest, ACallbackRegisteredDuringAWalkIsCalledWhereAnEntityWalkWouldCallIt)
+{
+    const WalkCase& c = GetParam();
+    // A holds a, y and z (y on BeginFrame only, z on nothing yet), B holds b, C holds c and x (nothing yet)
+    std::map<char, Ptr<Probe>> probes = {{'A', MakeProbe('A', FrameHooks())}, {'Y', MakeProbe('Y', {CB::BeginFrame})},
+        {'Z', MakeProbe('Z', {})}, {'B', MakeProbe('B', FrameHooks())}, {'C', MakeProbe('C', FrameHooks())},
+        {'X', MakeProbe('X', {})}};
+    Ptr<Entity> a = MakeEntity("A", {probes['A'], probes['Y'], probes['Z']});
+    Ptr<Entity> b = MakeEntity("B", {probes['B']});
+    Ptr<Entity> cc = MakeEntity("C", {probes['C'], probes['X']});
+    for (Entity* entity : {a.get(), b.get(), cc.get()})
+    {
+        entityManager->AttachEntity(entity);
+    }
+    Frame();
+
+    Entity* owner = ('X' == c.registered) ? cc.get() : a.get();
+    probes[c.actor]->action = [&] { owner->RegisterPropertyCallback(probes[c.registered], c.list); };
+    EXPECT_EQ(BeginAndMoveBefore(Journaled([&] { Frame(); })), c.frame2);
+    EXPECT_EQ(BeginAndMoveBefore(Journaled([&] { Frame(); })), c.frame3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registrations, EntityManagerWalkTest,
+    testing::Values(
+        // the rest of A's list is called before the later entity's longer list
+        WalkCase{"LaterEntityInTheSameHook", 'A', 'X', CB::BeginFrame,
+                 "A.Begin Y.Begin B.Begin C.Begin X.Begin A.MoveBefore B.MoveBefore C.MoveBefore",
+                 "A.Begin Y.Begin B.Begin C.Begin X.Begin A.MoveBefore B.MoveBefore C.MoveBefore"},
+        // an entity's walk calls no more than its list held at the start
+        WalkCase{"OwnEntityInTheSameHook", 'A', 'Z', CB::BeginFrame,
+                 "A.Begin Y.Begin B.Begin C.Begin A.MoveBefore B.MoveBefore C.MoveBefore",
+                 "A.Begin Y.Begin Z.Begin B.Begin C.Begin A.MoveBefore B.MoveBefore C.MoveBefore"},
+        WalkCase{"EarlierEntityInTheSameHook", 'B', 'Z', CB::BeginFrame,
+                 "A.Begin Y.Begin B.Begin C.Begin A.MoveBefore B.MoveBefore C.MoveBefore",
+                 "A.Begin Y.Begin Z.Begin B.Begin C.Begin A.MoveBefore B.MoveBefore C.MoveBefore"},
+        WalkCase{"EarlierEntityInALaterHook", 'C', 'Z', CB::MoveBefore,
+                 "A.Begin Y.Begin B.Begin C.Begin A.MoveBefore Z.MoveBefore B.MoveBefore C.MoveBefore",
+                 "A.Begin Y.Begin B.Begin C.Begin A.MoveBefore Z.MoveBefore B.MoveBefore C.MoveBefore"}),
+    [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EntityManagerTest, ATriggeredEntityPutToSleepBehindTheManagerStopsTheFrameAtIt)
+{
+    Ptr<Probe> a = MakeProbe('A', FrameHooks());
+    Ptr<Probe> c = MakeProbe('C', FrameHooks());
+    Ptr<Entity> b = MakeEntity("B", {MakeProbe('B', FrameHooks())});
+    entityManager->AttachEntity(MakeEntity("A", {a}));
+    entityManager->AttachEntity(b);
+    entityManager->AttachEntity(MakeEntity("C", {c}));
+    Frame();
+    // during the walk that reaches B next, and before the walk of the next hook
+    for (Probe* actor : {a.get(), c.get()})
+    {
+        actor->action = [&] { b->SetEntityPool(Entity::SleepingPool); };
+        EXPECT_DEATH(Frame(), "LivePool == this->entityPool");
+        actor->action = nullptr;
+    }
 }
 
 //------------------------------------------------------------------------------
