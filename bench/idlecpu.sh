@@ -87,6 +87,14 @@ for ((i = 1; i <= runs; i++)); do
         press a
         sleep 3
     fi
+    if ! kill -0 "$gamepid" 2>/dev/null; then
+        echo "$i    the game ended before the measurement; its last lines:"
+        tail -5 "$work/game.log"
+        wait "$gamepid" 2>/dev/null || true
+        gamepid=""
+        rm -rf "$work/home" "$work/tmp"
+        continue
+    fi
     hz="$(getconf CLK_TCK)"
     before="$(cpu_ticks "$gamepid")"
     if [[ -n "$probe" ]]; then
