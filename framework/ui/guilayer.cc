@@ -5,15 +5,63 @@
 #include "gfx2/ngfxserver2.h"
 #include "gfx2/ntexture2.h"
 #include "graphics/guioffscreenrenderer.h"
+#include "kernel/nkernelserver.h"
 #include "renderpath/nrenderpath2.h"
 #include "renderpath/nrppass.h"
 #include "renderpath/nrpsection.h"
 #include "scene/nsceneserver.h"
+#include "scene/ntransformnode.h"
+#include "ui/canvas.h"
 #include "ui/window.h"
+
+#include <algorithm>
 
 namespace UI
 {
 FrameworkImplementClass(UI::GuiLayer, Foundation::RefCounted);
+
+namespace
+{
+/// pixels added around the drawn area against rounding at its edges
+const float DrawnRectMargin = 2.0f;
+
+/// true when an element's node holds a child node that is not an element: a part of its own look
+bool
+DrawsItself(Element* element, const nClass* transformNodeClass)
+{
+    for (nRoot* child = element->GetGfxNode()->GetHead(); child; child = child->GetSucc())
+    {
+        if (!child->IsA(transformNodeClass) || !static_cast<nTransformNode*>(child)->HasAttr("olGui"))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// grow a rectangle by the screen rectangles of the visible elements of a tree; a canvas, which spans the
+/// whole view, only when it draws something itself
+void
+AddDrawnRects(Element* element, const nClass* transformNodeClass, rectangle& rect, bool& any)
+{
+    if (!element->IsVisible())
+    {
+        return;
+    }
+    if (element->GetParent() || DrawsItself(element, transformNodeClass))
+    {
+        const rectangle& r = element->GetScreenRect();
+        rect = any ? rectangle(vector2(std::min(rect.v0.x, r.v0.x), std::min(rect.v0.y, r.v0.y)),
+                               vector2(std::max(rect.v1.x, r.v1.x), std::max(rect.v1.y, r.v1.y)))
+                   : r;
+        any = true;
+    }
+    for (IndexT i = 0; i < element->GetNumChildElements(); i++)
+    {
+        AddDrawnRects(element->GetChildElementAt(i), transformNodeClass, rect, any);
+    }
+}
+} // namespace
 
 GuiLayer::GuiLayer() :
     index(-1),
@@ -138,26 +186,62 @@ GuiLayer::Render()
         this->windows[i]->SetRedraw(false);
     }
     this->dirty = false;
+    nRpPass* pass = this->FindLayerPass();
+    if (pass)
+    {
+        pass->SetQuadScissorRect(this->GetDrawnRect());
+    }
 }
 
-void
-GuiLayer::SwitchLayerPass()
+rectangle
+GuiLayer::GetDrawnRect() const
+{
+    const nClass* transformNodeClass = nKernelServer::Instance()->FindClass("ntransformnode");
+    rectangle rect(vector2(0.0f, 0.0f), vector2(0.0f, 0.0f));
+    bool any = false;
+    for (IndexT i = 0; i < this->windows.Size(); i++)
+    {
+        Canvas* canvas = this->windows[i]->GetCanvas();
+        if (canvas)
+        {
+            AddDrawnRects(canvas, transformNodeClass, rect, any);
+        }
+    }
+    if (!any)
+    {
+        return rect;
+    }
+    const nDisplayMode2& mode = nGfxServer2::Instance()->GetDisplayMode();
+    const vector2 margin(DrawnRectMargin / (float)mode.GetWidth(), DrawnRectMargin / (float)mode.GetHeight());
+    return rectangle(vector2(std::clamp(rect.v0.x - margin.x, 0.0f, 1.0f), std::clamp(rect.v0.y - margin.y, 0.0f, 1.0f)),
+                     vector2(std::clamp(rect.v1.x + margin.x, 0.0f, 1.0f), std::clamp(rect.v1.y + margin.y, 0.0f, 1.0f)));
+}
+
+nRpPass*
+GuiLayer::FindLayerPass() const
 {
     if (!this->renderer.isvalid() || !this->renderer->IsOpen())
     {
-        return;
+        return nullptr;
     }
     nRenderPath2& renderPath = nSceneServer::Instance()->GetRenderPath();
     const int sectionIndex = renderPath.FindSectionIndex("default");
     if (-1 == sectionIndex)
     {
-        return;
+        return nullptr;
     }
     nRpSection& section = renderPath.GetSection(sectionIndex);
     const int passIndex = section.FindPassIndex(this->renderer->GetName());
-    if (-1 != passIndex)
+    return (-1 == passIndex) ? nullptr : &section.GetPass(passIndex);
+}
+
+void
+GuiLayer::SwitchLayerPass()
+{
+    nRpPass* pass = this->FindLayerPass();
+    if (pass)
     {
-        section.GetPass(passIndex).SetEnabled(!this->windows.IsEmpty());
+        pass->SetEnabled(!this->windows.IsEmpty());
     }
 }
 } // namespace UI

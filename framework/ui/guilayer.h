@@ -8,10 +8,12 @@
 //  holds nothing is cleared once, when it empties, and then left alone.
 //  Where the render path lays the layer's target on the screen with a pass
 //  of its own (a pass of the section "default" named after the target),
-//  the layer switches that pass on only while it holds windows.
+//  the layer switches that pass on only while it holds windows, and limits
+//  that pass's quad to the screen area its windows drew to.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "foundation/refcounted.h"
+#include "mathlib/rectangle.h"
 #include "util/array.h"
 #include "util/nstring.h"
 
@@ -19,6 +21,7 @@ namespace Graphics
 {
 class GuiOffscreenRenderer;
 }
+class nRpPass;
 
 namespace UI
 {
@@ -56,12 +59,17 @@ public:
     void Render();
     /// true when the layer must redraw
     bool IsDirty() const;
+    /// the screen area, in 0..1 of the screen, of the windows' visible elements (a canvas only where it draws
+    /// a part of its own), two pixels wider on each side; empty when there is none
+    rectangle GetDrawnRect() const;
 
 protected:
     /// destructor, the layer must hold no windows
     virtual ~GuiLayer();
 
 private:
+    /// the render path pass named after the target, null when there is none
+    nRpPass* FindLayerPass() const;
     /// switch the render path pass named after the target on while the layer holds windows, off otherwise
     void SwitchLayerPass();
 

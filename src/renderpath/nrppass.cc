@@ -29,7 +29,8 @@ nRpPass::nRpPass() :
     shadowEnabledCondition(false),
     occlusionQuery(false),
     statsEnabled(true),
-    enabled(true)
+    enabled(true),
+    quadScissorRect(vector2(0.0f, 0.0f), vector2(1.0f, 1.0f))
 {
 }
 
@@ -109,6 +110,7 @@ nRpPass::Copy(const nRpPass& rhs)
     this->occlusionQuery = rhs.occlusionQuery;
     this->statsEnabled = rhs.statsEnabled;
     this->enabled = rhs.enabled;
+    this->quadScissorRect = rhs.quadScissorRect;
 }
 
 //------------------------------------------------------------------------------
@@ -285,7 +287,9 @@ nRpPass::DrawFullScreenQuad()
     gfx->SetMesh(mesh, mesh);
     gfx->SetVertexRange(0, 4);
     gfx->SetIndexRange(0, 6);
+    gfx->SetScissorRect(this->quadScissorRect);
     gfx->DrawIndexedNS(nGfxServer2::TriangleList);
+    gfx->SetScissorRect(rectangle(vector2(0.0f, 0.0f), vector2(1.0f, 1.0f)));
     gfx->SetMesh(nullptr, nullptr);
     gfx->PopTransform(nGfxServer2::Projection);
     gfx->PopTransform(nGfxServer2::View);

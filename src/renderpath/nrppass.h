@@ -5,9 +5,12 @@
 //  A pass of a render path section: selects and clears the render target,
 //  feeds the shared shader, begins its own pass shader for the whole pass,
 //  may draw a full-screen quad with it, and holds the phases that draw the
-//  scene.
+//  scene. The quad is drawn under a scissor rectangle (the whole target
+//  unless told a part); whether it clips is up to the pass shader's
+//  scissor test state.
 //------------------------------------------------------------------------------
 #include "kernel/nref.h"
+#include "mathlib/rectangle.h"
 #include "mathlib/vector4.h"
 #include "renderpath/nrpphase.h"
 
@@ -79,6 +82,9 @@ public:
     bool GetStatsEnabled() const;
     void SetEnabled(bool b);
     bool GetEnabled() const;
+    /// the part of the target, in 0..1 of its size, to which a scissoring pass shader clips the quad
+    void SetQuadScissorRect(const rectangle& r);
+    const rectangle& GetQuadScissorRect() const;
     /// the parameters of the pass shader
     const nShaderParams& GetShaderParams() const;
     /// the parameters of the shared shader
@@ -157,6 +163,7 @@ private:
     bool occlusionQuery;
     bool statsEnabled;
     bool enabled;
+    rectangle quadScissorRect;
 };
 
 //------------------------------------------------------------------------------
@@ -358,6 +365,18 @@ inline bool
 nRpPass::GetEnabled() const
 {
     return this->enabled;
+}
+
+inline void
+nRpPass::SetQuadScissorRect(const rectangle& r)
+{
+    this->quadScissorRect = r;
+}
+
+inline const rectangle&
+nRpPass::GetQuadScissorRect() const
+{
+    return this->quadScissorRect;
 }
 
 inline const nShaderParams&

@@ -213,6 +213,7 @@ technique tLayer
         CullMode = None;
         ZEnable = False;
         ZWriteEnable = False;
+        ScissorTestEnable = True;
         AlphaBlendEnable = True;
         SrcBlend = One;
         DestBlend = InvSrcAlpha;

@@ -3,7 +3,8 @@
 //
 //  Passes walked on the recording device: the shadow condition, the
 //  statistics hint, render target selection, global variables feeding the
-//  pass and shared shaders, and what ends the program.
+//  pass and shared shaders, the quad's scissor rectangle, and what ends the
+//  program.
 //------------------------------------------------------------------------------
 #include "gfx2/nmesh2.h"
 #include "gfx2/nshader2.h"
@@ -200,6 +201,29 @@ TEST_F(RpPassTest, QuadCoversA1280x720TargetShiftedByHalfAPixelInClipUnits)
     }
     quad->UnlockIndices();
     target->Release();
+}
+
+TEST_F(RpPassTest, QuadIsDrawnUnderItsScissorRectWhichIsThenResetToTheWholeTarget)
+{
+    this->Open("walk.xml");
+    nRpPass& pass = this->BeginSection("default", "scene");
+    pass.SetQuadScissorRect(rectangle(vector2(0.25f, 0.5f), vector2(0.75f, 1.0f)));
+    ASSERT_TRUE(this->gfx->BeginFrame());
+    ASSERT_TRUE(this->gfx->BeginScene());
+    nShader2* copy = this->renderPath->GetShader(2).GetShader(nRpShader::Base);
+    this->gfx->SetShader(copy);
+    copy->Begin(true);
+    copy->BeginPass(0);
+    this->Log().Clear();
+    pass.DrawFullScreenQuad();
+    // a later scissoring draw must not inherit the quad's part of the 1024 x 768 back buffer
+    EXPECT_TRUE(this->Log().Matches({ "SetScissorRect(256, 384, 768, 768)", "DrawIndexedPrimitive(*",
+                                      "SetScissorRect(0, 0, 1024, 768)" }))
+        << this->Log().ToString();
+    copy->EndPass();
+    copy->End();
+    this->gfx->EndScene();
+    this->gfx->EndFrame();
 }
 
 TEST_F(RpPassTest, FaultsEndTheProgram)

@@ -270,6 +270,57 @@ TEST_F(WindowTest, ALayerSwitchesThePassNamedAfterItsTargetOnWhileItHoldsWindows
     EXPECT_FALSE(frontPass.GetEnabled());
 }
 
+TEST_F(WindowTest, ALayerLimitsItsPassToTheAreaItsVisibleElementsCover)
+{
+    nRenderPath2& renderPath = nSceneServer::Instance()->GetRenderPath();
+    nRpSection& section = renderPath.GetSection(renderPath.FindSectionIndex("default"));
+    nRpPass layerPass;
+    layerPass.SetName("GuiLayer2");
+    section.AddPass(layerPass);
+    nRpPass& pass = section.GetPass(section.FindPassIndex("GuiLayer2"));
+    // the canvas spans the view (-2, -1.5) to (2, 1.5): x maps to (x + 2) / 4, y to 1 - (y + 1.5) / 3
+    nTransformNode* root = this->NewResource("two");
+    nTransformNode* canvas = static_cast<nTransformNode*>(root->Find("canvas"));
+    this->GuiNode(canvas, "left", "Frame", vector2(-1.0f, 0.75f), vector2(0.5f, 0.25f));
+    this->GuiNode(canvas, "right", "Frame", vector2(1.0f, -0.75f), vector2(0.5f, 0.25f));
+    this->Save(root);
+    root = this->NewResource("painted");
+    this->GuiNode(root->Find("canvas"), "backdrop", nullptr, vector2(0.0f, 0.0f), vector2(0.5f, 0.5f));
+    this->Save(root);
+    const nDisplayMode2& mode = nGfxServer2::Instance()->GetDisplayMode();
+    const float mx = 2.0f / (float)mode.GetWidth();
+    const float my = 2.0f / (float)mode.GetHeight();
+    const struct
+    {
+        const char* resource;
+        const char* hidden;
+        rectangle expected;
+    } cases[] = {
+        // the bare canvas counts for nothing, its elements for their boxes, with a margin of two pixels
+        { "two", nullptr, rectangle(vector2(0.125f - mx, 1.0f / 6.0f - my), vector2(0.875f + mx, 5.0f / 6.0f + my)) },
+        { "two", "right", rectangle(vector2(0.125f - mx, 1.0f / 6.0f - my), vector2(0.375f + mx, 1.0f / 3.0f + my)) },
+        // a canvas that draws a part of its own covers the whole screen
+        { "painted", nullptr, rectangle(vector2(0.0f, 0.0f), vector2(1.0f, 1.0f)) },
+        { "menu", nullptr, rectangle(vector2(0.0f, 0.0f), vector2(0.0f, 0.0f)) },
+    };
+    for (const auto& c : cases)
+    {
+        Ptr<UI::Window> window = this->OpenWindow(c.resource);
+        if (c.hidden)
+        {
+            window->GetCanvas()->FindElement(c.hidden)->SetVisible(false);
+        }
+        this->ui->OnFrame();
+        const rectangle& r = pass.GetQuadScissorRect();
+        const std::string where = std::string(c.resource) + (c.hidden ? " without " : "") + (c.hidden ? c.hidden : "");
+        EXPECT_NEAR(r.v0.x, c.expected.v0.x, 1e-4f) << where;
+        EXPECT_NEAR(r.v0.y, c.expected.v0.y, 1e-4f) << where;
+        EXPECT_NEAR(r.v1.x, c.expected.v1.x, 1e-4f) << where;
+        EXPECT_NEAR(r.v1.y, c.expected.v1.y, 1e-4f) << where;
+        window->Close();
+    }
+}
+
 TEST_F(WindowTest, WindowClosingDuringUpdateLetsTheNextOneUpdate)
 {
     Ptr<UI::Window> closing = this->OpenFading();
