@@ -159,13 +159,14 @@ common
         return clamp((1.0 - FogColor[layer].w) * thickness * depth, 0.0, 1.0);
     }
 
-    // the two fog layers over a pixel's colour
-    vec3 fxFog(vec3 colour, vec4 texel, vec2 uv)
+    // the two fog layers over a pixel's colour, seen from the eye along a ray in the world
+    vec3 fxFog(vec3 colour, vec4 texel, vec3 eye, vec3 worldRay)
     {
-        vec2 ndc = vec2(2.0 * uv.x - 1.0, 1.0 - 2.0 * uv.y);
-        vec3 eye = (vec4(0.0, 0.0, 0.0, 1.0) * InvView).xyz;
-        vec4 viewRay = vec4(ndc.x / Projection[0][0], ndc.y / Projection[1][1], -1.0, 0.0);
-        vec3 ray = normalize((viewRay * InvView).xyz);
+        if ((FogDistances[0].w <= 0.0) && (FogDistances[1].w <= 0.0))
+        {
+            return colour;
+        }
+        vec3 ray = normalize(worldRay);
         bool sky = fxIsSky(texel);
         float distance = fxDistance(texel);
         for (int layer = 1; layer >= 0; layer--)
@@ -192,9 +193,9 @@ common
     }
 
     // a pixel's final colour from its scene texel and its colour so far
-    vec4 fxPost(vec3 colour, vec4 texel, vec2 uv)
+    vec4 fxPost(vec3 colour, vec4 texel, vec2 uv, vec3 eye, vec3 worldRay)
     {
-        vec3 fogged = fxFog(colour, texel, uv) + fxGlow(uv, fxIsSky(texel));
+        vec3 fogged = fxFog(colour, texel, eye, worldRay) + fxGlow(uv, fxIsSky(texel));
         return vec4(fxGrade(fogged), 1.0);
     }
 }
@@ -204,32 +205,43 @@ vertexshader vsCompose
     in vec4 position : POSITION;
     in vec2 uv0 : TEXCOORD0;
     out vec2 uv;
+    out vec3 eye;
+    out vec3 worldRay;
     void main()
     {
         gl_Position = position;
         uv = uv0;
+        // the camera's position and the way from it through this corner into the world, which stays linear
+        // across the quad
+        eye = (vec4(0.0, 0.0, 0.0, 1.0) * InvView).xyz;
+        vec4 viewRay = vec4(position.x / Projection[0][0], position.y / Projection[1][1], -1.0, 0.0);
+        worldRay = (viewRay * InvView).xyz;
     }
 }
 
 pixelshader psScene
 {
     in vec2 uv;
+    in vec3 eye;
+    in vec3 worldRay;
     out vec4 color;
     void main()
     {
         vec4 texel = texelFetch(Scene, fxSceneTexel(uv), 0);
-        color = fxPost(texel.rgb, texel, uv);
+        color = fxPost(texel.rgb, texel, uv, eye, worldRay);
     }
 }
 
 pixelshader psDof
 {
     in vec2 uv;
+    in vec3 eye;
+    in vec3 worldRay;
     out vec4 color;
     void main()
     {
         vec4 texel = texelFetch(Scene, fxSceneTexel(uv), 0);
-        color = fxPost(fxDepthOfField(texel, uv), texel, uv);
+        color = fxPost(fxDepthOfField(texel, uv), texel, uv, eye, worldRay);
     }
 }
 
