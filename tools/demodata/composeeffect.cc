@@ -28,7 +28,7 @@ const char* const EffectText = R"(// Lays the frame together from the scene targ
 // FogDistances[i] = (near, far, height, far - near), FogColor[i] = (colour,
 // 1 - intensity). It fills the space below its height, thinning linearly
 // from the ground (y 0) up, and thickens from its near to its far distance;
-// a layer without a distance range is off. The point a pixel shows is
+// a layer without a distance range or a height is off. The point a pixel shows is
 // found from the camera's shared matrices and the view distance; the sky
 // takes each layer as it stands at the layer's far distance, so the
 // horizon fades into the fog and the sky above stays clear.
