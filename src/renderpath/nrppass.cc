@@ -279,6 +279,9 @@ nRpPass::DrawFullScreenQuad()
 {
     this->UpdateMeshCoords();
     nGfxServer2* gfx = nGfxServer2::Instance();
+    // the quad's shader still sees the camera's shared matrices, from which post effects find what a pixel shows
+    const bool mvpOnly = gfx->AreHintsEnabled(nGfxServer2::MvpOnly);
+    gfx->SetHint(nGfxServer2::MvpOnly, true);
     matrix44 identity;
     gfx->PushTransform(nGfxServer2::Model, identity);
     gfx->PushTransform(nGfxServer2::View, identity);
@@ -294,6 +297,7 @@ nRpPass::DrawFullScreenQuad()
     gfx->PopTransform(nGfxServer2::Projection);
     gfx->PopTransform(nGfxServer2::View);
     gfx->PopTransform(nGfxServer2::Model);
+    gfx->SetHint(nGfxServer2::MvpOnly, mvpOnly);
 }
 
 //------------------------------------------------------------------------------

@@ -411,7 +411,7 @@ TEST_F(DemoDataTest, EveryLevelHasASunCastingShadowsAndTheNightItsFlickeringFire
     EXPECT_LT(sun["nightlevel"], 0.5f * sun["level01"]);
 }
 
-TEST_F(DemoDataTest, EachMatchLevelHasADefaultAmbienceBubbleWithItsSunItsSkyAndItsFog)
+TEST_F(DemoDataTest, TheStartScreenAndEachMatchLevelHaveADefaultAmbienceBubbleWithItsSunItsSkyAndItsFog)
 {
     this->OpenWorld();
     ASSERT_TRUE(this->factoryManager->ParseBluePrints());
@@ -426,8 +426,8 @@ TEST_F(DemoDataTest, EachMatchLevelHasADefaultAmbienceBubbleWithItsSunItsSkyAndI
     const Attr::Vector4AttrId colourId("LightColor"), ambientId("LightAmbient");
     const Attr::FloatAttrId intensityId("LightIntensity"), shadowId("LightShadowIntensity");
     const Attr::Matrix44AttrId transformId("Transform");
-    std::map<std::string, float> fogFar, fogIntensity;
-    for (const char* level : MatchLevels)
+    std::map<std::string, float> fogFar, fogIntensity, saturation, blueBalance;
+    for (const char* level : { "startscreen_level", "nightlevel", "level01" })
     {
         this->categoryManager->LoadLevelInstances(level);
         ASSERT_TRUE(this->categoryManager->HasInstanceTable("AmbienceBubble"));
@@ -479,10 +479,15 @@ TEST_F(DemoDataTest, EachMatchLevelHasADefaultAmbienceBubbleWithItsSunItsSkyAndI
         fogFar[level] = bubbles->GetFloat(Attr::FloatAttrId("FogFarDist"), 0);
         fogIntensity[level] = bubbles->GetFloat(Attr::FloatAttrId("FogIntensity"), 0);
         EXPECT_GT(fogFar[level], bubbles->GetFloat(Attr::FloatAttrId("FogNearDist"), 0)) << level;
+        saturation[level] = bubbles->GetFloat(Attr::FloatAttrId("Saturation"), 0);
+        const vector4 balance = bubbles->GetVector4(Attr::Vector4AttrId("Balance"), 0);
+        blueBalance[level] = balance.z / balance.x;
     }
-    // the night's fog is denser: it closes in nearer and hides more
+    // the night's fog is denser: it closes in nearer and hides more; its colours are greyer and bluer
     EXPECT_LT(fogFar["nightlevel"], fogFar["level01"]);
     EXPECT_GT(fogIntensity["nightlevel"], fogIntensity["level01"]);
+    EXPECT_LT(saturation["nightlevel"], saturation["level01"]);
+    EXPECT_GT(blueBalance["nightlevel"], blueBalance["level01"]);
 }
 
 TEST_F(DemoDataTest, TheSpentCapsuleIsMovedByItsPhysics)

@@ -173,9 +173,11 @@ TEST_F(DemoScenePixelTest, EachLevelsAmbienceBubbleGivesTheSunItsLightAndTheSkyI
     const Seen none = see("");
     const Seen day = see("level01");
     const Seen night = see("nightlevel");
+    const Seen start = see("startscreen_level");
 
     EXPECT_LT(MeanLuminance(none.ground), 3.0) << "the dark sun lights the ground";
     EXPECT_GT(MeanLuminance(day.ground), 60.0) << "the day's bubble leaves the ground unlit";
+    EXPECT_GT(MeanLuminance(start.ground), 60.0) << "the start screen's bubble leaves the ground unlit";
     EXPECT_LT(MeanLuminance(night.ground), 0.4 * MeanLuminance(day.ground));
     EXPECT_GT(MeanLuminance(night.ground), MeanLuminance(none.ground)) << "the night's bubble gives no light";
     // by night the moon's blue light, by day the sun's warm light

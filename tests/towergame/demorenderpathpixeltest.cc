@@ -14,8 +14,14 @@
 //  Between the scene and the compose pass the blur pass draws the blurred
 //  copy of the scene, as the scene server runs every enabled pass; a GUI
 //  layer reaches the frame through the pass named after its target. The far
-//  quad may take its first light from a point light above it instead.
+//  quad may take its first light from a point light above it instead. The
+//  post effects' values reach the compose and bloom passes as engine
+//  variables, the fog layers through the fog server; a frame may be drawn
+//  with the camera raised (the quads raised with it, so they stay where
+//  they were on the picture) to show that the fog finds heights in the
+//  world.
 //------------------------------------------------------------------------------
+#include "gfx2/nfogserver.h"
 #include "gfx2/ncamera2.h"
 #include "gfx2/nmesh2.h"
 #include "gfx2/nshader2.h"
@@ -47,6 +53,27 @@ const int VertexWidth = 8;
 
 /// a pixel's B, G, R, A bytes
 using Pixel = std::vector<uint8_t>;
+
+/// what a frame draws: the near and the far quad's colours and how high the camera stands
+struct Scene
+{
+    vector4 nearColour = vector4(1.0f, 0.0f, 0.0f, 1.0f);
+    vector4 farColour = vector4(0.0f, 1.0f, 0.0f, 1.0f);
+    float eyeHeight = 0.0f;
+};
+
+/// set an engine variable the render path binds
+void
+SetVariable(const char* name, float value)
+{
+    nVariableServer::Instance()->SetFloatVariable(nVariableServer::Instance()->GetVariableHandleByName(name), value);
+}
+
+void
+SetVariable(const char* name, const vector4& value)
+{
+    nVariableServer::Instance()->SetVectorVariable(nVariableServer::Instance()->GetVariableHandleByName(name), value);
+}
 
 class DemoRenderPathPixelTest : public testing::Test
 {
@@ -164,7 +191,7 @@ protected:
     /// the frame one compose pass lays from the scene, the GUI layers cleared transparent except the one a layer pass
     /// lays over it, which holds half-transparent green; B, G, R, A, top row first
     std::vector<uint8_t> Frame(const char* composePass, const char* layerPass = nullptr,
-                               nRpShader::Variant farVariant = nRpShader::Base)
+                               nRpShader::Variant farVariant = nRpShader::Base, const Scene& scene = Scene())
     {
         nD3D9Server* gfx = this->gl->Get();
         nRpSection& section = this->renderPath.GetSection(this->renderPath.FindSectionIndex("default"));
@@ -178,17 +205,24 @@ protected:
         }
         gfx->SetRenderTarget(nullptr);
         nCamera2 camera(90.0f, (float)Width / (float)Height, 0.1f, 1000.0f);
-        gfx->SetTransform(nGfxServer2::Model, matrix44());
-        gfx->SetTransform(nGfxServer2::View, matrix44());
+        matrix44 raised;
+        raised.SetPosition(vector3(0.0f, scene.eyeHeight, 0.0f));
+        matrix44 view;
+        view.SetPosition(vector3(0.0f, -scene.eyeHeight, 0.0f));
+        gfx->SetTransform(nGfxServer2::Model, raised);
+        gfx->SetTransform(nGfxServer2::View, view);
         gfx->SetTransform(nGfxServer2::Projection, camera.GetProjection());
-        nRpPass& scene = section.GetPass(section.FindPassIndex("scene"));
-        scene.Begin();
-        this->DrawQuad(0, vector4(1.0f, 0.0f, 0.0f, 1.0f));
-        this->DrawQuad(4, vector4(0.0f, 1.0f, 0.0f, 1.0f), farVariant);
-        scene.End();
-        nRpPass& blur = section.GetPass(section.FindPassIndex("dof_blur"));
-        blur.Begin();
-        blur.End();
+        nRpPass& scenePass = section.GetPass(section.FindPassIndex("scene"));
+        scenePass.Begin();
+        this->DrawQuad(0, scene.nearColour);
+        this->DrawQuad(4, scene.farColour, farVariant);
+        scenePass.End();
+        for (const char* name : { "dof_blur", "bloom_bright", "bloom_blur" })
+        {
+            nRpPass& pass = section.GetPass(section.FindPassIndex(name));
+            pass.Begin();
+            pass.End();
+        }
         nRpPass& compose = section.GetPass(section.FindPassIndex(composePass));
         compose.Begin();
         compose.End();
@@ -291,4 +325,143 @@ TEST_F(DemoRenderPathPixelTest, TheDepthOfFieldBlursAFarQuadLitFirstByAPointLigh
     EXPECT_NE(At(blurred, 20, 8), At(sharp, 20, 8)) << "the background spreads into the far quad";
     EXPECT_EQ(At(blurred, 19, 8), background) << "the sky is not blurred";
     EXPECT_EQ(At(blurred, 4, 8), At(sharp, 4, 8)) << "the near quad stays in focus";
+}
+
+TEST_F(DemoRenderPathPixelTest, SaturationAndBalanceGradeEveryPixel)
+{
+    const struct
+    {
+        float saturation;
+        vector4 balance;
+        // the near quad's red, green and blue, drawn pure red
+        int red, green, blue;
+    } cases[] = {
+        // grey of the red's brightness
+        { 0.0f, vector4(1.0f, 1.0f, 1.0f, 1.0f), 76, 76, 76 },
+        { 0.5f, vector4(1.0f, 1.0f, 1.0f, 1.0f), 166, 38, 38 },
+        { 1.0f, vector4(0.5f, 1.0f, 1.0f, 1.0f), 128, 0, 0 },
+        // the night's look: grey, tinted blue
+        { 0.0f, vector4(0.5f, 0.5f, 1.0f, 1.0f), 38, 38, 76 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "saturation " << c.saturation << ", balance red " << c.balance.x
+                                        << ", blue " << c.balance.z);
+        SetVariable("Saturation", c.saturation);
+        SetVariable("Balance", c.balance);
+        for (const char* pass : { "compose_gui", "compose_gui_dof" })
+        {
+            SCOPED_TRACE(pass);
+            const Pixel near = At(this->Frame(pass), 8, 6);
+            EXPECT_NEAR(near[2], c.red, 1);
+            EXPECT_NEAR(near[1], c.green, 1);
+            EXPECT_NEAR(near[0], c.blue, 1);
+        }
+    }
+    // grey everywhere, the sky too
+    SetVariable("Saturation", 0.0f);
+    SetVariable("Balance", vector4(1.0f, 1.0f, 1.0f, 1.0f));
+    const std::vector<uint8_t> grey = this->Frame("compose_gui");
+    for (const std::pair<int, int>& at : { std::pair<int, int>{ 24, 10 }, std::pair<int, int>{ 0, 0 } })
+    {
+        const Pixel p = At(grey, at.first, at.second);
+        EXPECT_NEAR(p[0], p[1], 1) << at.first << ", " << at.second;
+        EXPECT_NEAR(p[1], p[2], 1) << at.first << ", " << at.second;
+    }
+}
+
+TEST_F(DemoRenderPathPixelTest, FogCoversFarPixelsBelowItsHeightWhereverTheCameraStands)
+{
+    nRoot* fogServer = this->kernel->New("nfogserver", "/sys/servers/fog");
+    const std::vector<uint8_t> clear = this->Frame("compose_gui");
+    const Pixel red{ 0, 0, 255, 255 };
+    const Pixel green{ 0, 255, 0, 255 };
+    // the far quad's rows 6 and 12 show points 37 above and 112 below the camera's height, the sky's row 0 looks
+    // up steeply, its row 8 a little down; the near quad lies before the fog begins
+    for (float eyeHeight : { 0.0f, 100.0f })
+    {
+        for (float intensity : { 1.0f, 0.5f })
+        {
+            SCOPED_TRACE(testing::Message() << "camera at " << eyeHeight << ", intensity " << intensity);
+            nFogParams fog;
+            fog.nearDist = 50.0f;
+            fog.farDist = 150.0f;
+            fog.height = eyeHeight + 25.0f;
+            fog.intensity = intensity;
+            fog.color = vector4(0.0f, 0.0f, 1.0f, 1.0f);
+            nFogParams off;
+            off.farDist = off.nearDist;
+            // either layer alone
+            for (int layer : { 0, 1 })
+            {
+                SCOPED_TRACE(testing::Message() << "layer " << layer);
+                nFogServer::Instance()->SetFogParams(layer, fog);
+                nFogServer::Instance()->SetFogParams(1 - layer, off);
+                nFogServer::Instance()->ApplyFog();
+                Scene scene;
+                scene.eyeHeight = eyeHeight;
+                const std::vector<uint8_t> fogged = this->Frame("compose_gui", nullptr, nRpShader::Base, scene);
+                EXPECT_EQ(At(fogged, 8, 6), red) << "the near quad is fogged";
+                EXPECT_EQ(At(fogged, 24, 6), green) << "the far quad above the fog is fogged";
+                const Pixel low = At(fogged, 24, 12);
+                EXPECT_NEAR(low[0], 255 * intensity, 1) << "the far quad in the fog keeps its colour";
+                EXPECT_NEAR(low[1], 255 * (1.0f - intensity), 1) << "the far quad in the fog keeps its colour";
+                EXPECT_EQ(At(fogged, 16, 0), At(clear, 16, 0)) << "the sky high above is fogged";
+                EXPECT_GT(At(fogged, 16, 8)[0], At(clear, 16, 8)[0] + 20) << "the horizon is clear";
+            }
+        }
+    }
+    fogServer->Release();
+}
+
+TEST_F(DemoRenderPathPixelTest, BrightPartsAboveTheirThresholdGlowOntoTheirDarkNeighbours)
+{
+    // a white near quad beside the dark sky, a dark far quad
+    Scene scene;
+    scene.nearColour = vector4(1.0f, 1.0f, 1.0f, 1.0f);
+    scene.farColour = vector4(0.1f, 0.1f, 0.1f, 1.0f);
+    const std::vector<uint8_t> plain = this->Frame("compose_gui", nullptr, nRpShader::Base, scene);
+    const struct
+    {
+        float threshold, scale, skyThreshold, skyScale, skyFade;
+        vector4 colour;
+        // whether the sky beside the white quad and the dark far quad brighten
+        bool skyGlows, farGlows;
+    } cases[] = {
+        { 0.5f, 0.0f, 1.0f, 0.0f, 1.0f, vector4(1.0f, 1.0f, 1.0f, 1.0f), false, false },
+        { 0.5f, 1.0f, 1.0f, 0.0f, 1.0f, vector4(1.0f, 1.0f, 1.0f, 1.0f), true, true },
+        // nothing lies above the threshold
+        { 1.0f, 1.0f, 1.0f, 0.0f, 1.0f, vector4(1.0f, 1.0f, 1.0f, 1.0f), false, false },
+        // the sky's own threshold and scale: its glow reaches over the drawn quads unless faded
+        { 1.0f, 0.0f, 0.05f, 1.0f, 1.0f, vector4(1.0f, 1.0f, 1.0f, 1.0f), true, true },
+        { 1.0f, 0.0f, 0.05f, 1.0f, 0.0f, vector4(1.0f, 1.0f, 1.0f, 1.0f), true, false },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "threshold " << c.threshold << ", scale " << c.scale << ", sky threshold "
+                                        << c.skyThreshold << ", sky scale " << c.skyScale << ", fade " << c.skyFade);
+        SetVariable("HdrBrightPassThreshold", c.threshold);
+        SetVariable("HdrBloomScale", c.scale);
+        SetVariable("SkyHdrBrightPassThreshold", c.skyThreshold);
+        SetVariable("SkyHdrBloomScale", c.skyScale);
+        SetVariable("SkyHdrBloomFade", c.skyFade);
+        SetVariable("HdrBloomColor", c.colour);
+        const std::vector<uint8_t> frame = this->Frame("compose_gui", nullptr, nRpShader::Base, scene);
+        const int skyGain = At(frame, 13, 6)[1] - At(plain, 13, 6)[1];
+        const int farGain = At(frame, 21, 12)[1] - At(plain, 21, 12)[1];
+        EXPECT_EQ(skyGain > 4, c.skyGlows) << skyGain;
+        EXPECT_EQ(farGain > 4, c.farGlows) << farGain;
+        EXPECT_GE(skyGain, 0);
+        EXPECT_GE(farGain, 0);
+    }
+    // the glow takes the bloom colour
+    SetVariable("HdrBrightPassThreshold", 0.5f);
+    SetVariable("HdrBloomScale", 1.0f);
+    SetVariable("SkyHdrBloomScale", 0.0f);
+    SetVariable("HdrBloomColor", vector4(0.0f, 0.0f, 1.0f, 1.0f));
+    const Pixel blue = At(this->Frame("compose_gui", nullptr, nRpShader::Base, scene), 13, 6);
+    const Pixel sky = At(plain, 13, 6);
+    EXPECT_GT(blue[0], sky[0] + 4);
+    EXPECT_EQ(blue[1], sky[1]);
+    EXPECT_EQ(blue[2], sky[2]);
 }

@@ -11,21 +11,46 @@ const char* const EffectText = R"(// Lays the frame together from the scene targ
 // the view distance d as d / (d + 100), 1 where nothing was drawn: the sky)
 // with a full-screen quad whose positions arrive in clip space, then each
 // GUI layer target that holds something (DiffMap0, premultiplied colour)
-// over it. "tScene" copies the scene; "tDof" blends the scene with its
-// blurred copy (DiffMap4) where it lies out of focus; "tLayer" lays a layer
-// over what the frame holds. "tDofBlur" draws the blurred copy into a
-// smaller target: a gather of two rings of eight taps around each of its
-// pixels, each tap weighted by its own blur radius so that sharper
-// neighbours keep their colour to themselves; pixels in focus and the sky
-// are discarded, so the target (cleared to transparent) holds alpha 1
-// exactly where a blur was drawn. DOFDistances holds the focus distance,
-// the focus length and the filter size in pixels of the display: a pixel
-// farther than half the focus length from the focus distance blurs with a
-// radius growing to the filter size one focus length further out.
+// over it. "tScene" takes the scene; "tDof" blends the scene with its
+// blurred copy (DiffMap4) where it lies out of focus; both then lay the two
+// fog layers over it, add the glow (DiffMap5) and grade the colour.
+// "tLayer" lays a layer over what the frame holds. "tDofBlur" draws the
+// blurred copy into a smaller target: a gather of two rings of eight taps
+// around each of its pixels, each tap weighted by its own blur radius so
+// that sharper neighbours keep their colour to themselves; pixels in focus
+// and the sky are discarded, so the target (cleared to transparent) holds
+// alpha 1 exactly where a blur was drawn. DOFDistances holds the focus
+// distance, the focus length and the filter size in pixels of the display:
+// a pixel farther than half the focus length from the focus distance blurs
+// with a radius growing to the filter size one focus length further out.
+//
+// Fog layer i (layer 1 first, then the ground-near layer 0 over it):
+// FogDistances[i] = (near, far, height, far - near), FogColor[i] = (colour,
+// 1 - intensity). It fills the space below its height, thinning linearly
+// from the ground (y 0) up, and thickens from its near to its far distance;
+// a layer without a distance range or a height is off. The point a pixel shows is
+// found from the camera's shared matrices and the view distance; the sky
+// takes each layer as it stands at the layer's far distance, so the
+// horizon fades into the fog and the sky above stays clear.
+//
+// The glow (DiffMap5, from the bloom effect; alpha the brightness of the
+// sky's share) is added in the bloom colour (Color1); over drawn pixels the
+// sky's share is faded by the sky bloom fade (Intensity1). Last the colour
+// is graded: saturation (Intensity0, 0 grey, 1 as drawn) and balance
+// (Color0, a factor per channel).
 texture DiffMap0;
 texture DiffMap3;
 texture DiffMap4;
+texture DiffMap5;
 float4 DOFDistances = {0, 0, 0, 0};
+float Intensity0 = 1;
+float Intensity1 = 1;
+float4 Color0 = {1, 1, 1, 1};
+float4 Color1 = {1, 1, 1, 1};
+shared float4x4 InvView;
+shared float4x4 Projection;
+shared float4 FogDistances[2];
+shared float4 FogColor[2];
 
 sampler Layer
 {
@@ -67,13 +92,31 @@ sampler Blurred
     AddressV = Clamp;
 };
 
+sampler Glow
+{
+    Texture = <DiffMap5>;
+    MinFilter = Linear;
+    MagFilter = Linear;
+    MipFilter = None;
+    AddressU = Clamp;
+    AddressV = Clamp;
+};
+
 common
 {
+    const vec3 fxLuma = vec3(0.299, 0.587, 0.114);
+
+    // the view distance of a scene texel
+    float fxDistance(vec4 texel)
+    {
+        float encoded = min(texel.a, 0.999);
+        return 100.0 * encoded / (1.0 - encoded);
+    }
+
     // the blur radius in display pixels of a scene texel
     float fxBlurRadius(vec4 texel)
     {
-        float encoded = min(texel.a, 0.999);
-        float distance = 100.0 * encoded / (1.0 - encoded);
+        float distance = fxDistance(texel);
         float outside = abs(distance - DOFDistances.x) - 0.5 * DOFDistances.y;
         return DOFDistances.z * clamp(outside / max(DOFDistances.y, 0.001), 0.0, 1.0);
     }
@@ -91,15 +134,69 @@ common
         return clamp(ivec2(uv * vec2(size)), ivec2(0), size - 1);
     }
 
-    // the scene's colour, blended with its blurred copy by the blur radius where it lies out of focus
-    vec3 fxDepthOfField(vec2 uv)
+    // the colour of the scene's texel under a texture coordinate, blended with its blurred copy by the blur radius
+    // where it lies out of focus
+    vec3 fxDepthOfField(vec4 centre, vec2 uv)
     {
-        vec4 centre = texelFetch(Scene, fxSceneTexel(uv), 0);
         vec4 blurred = texture(Blurred, uv);
         float amount = fxIsSky(centre) ? 0.0 : clamp((fxBlurRadius(centre) - 0.5) / 3.5, 0.0, 1.0);
         // where part of the bilinear footprint was discarded, the blurred texels that remain stand for it
         amount *= clamp(4.0 * blurred.a, 0.0, 1.0);
         return mix(centre.rgb, blurred.rgb / max(blurred.a, 0.001), amount);
+    }
+
+    // how much of a fog layer covers a point at a distance along a view ray from the eye
+    float fxFogAmount(int layer, vec3 eye, vec3 ray, float distance)
+    {
+        vec4 range = FogDistances[layer];
+        if ((range.w <= 0.0) || (range.z <= 0.0))
+        {
+            return 0.0;
+        }
+        float height = eye.y + ray.y * distance;
+        float thickness = clamp((distance - range.x) / range.w, 0.0, 1.0);
+        float depth = clamp(1.0 - height / range.z, 0.0, 1.0);
+        return clamp((1.0 - FogColor[layer].w) * thickness * depth, 0.0, 1.0);
+    }
+
+    // the two fog layers over a pixel's colour, seen from the eye along a ray in the world
+    vec3 fxFog(vec3 colour, vec4 texel, vec3 eye, vec3 worldRay)
+    {
+        if ((FogDistances[0].w <= 0.0) && (FogDistances[1].w <= 0.0))
+        {
+            return colour;
+        }
+        vec3 ray = normalize(worldRay);
+        bool sky = fxIsSky(texel);
+        float distance = fxDistance(texel);
+        for (int layer = 1; layer >= 0; layer--)
+        {
+            float along = sky ? FogDistances[layer].y : distance;
+            colour = mix(colour, FogColor[layer].rgb, fxFogAmount(layer, eye, ray, along));
+        }
+        return colour;
+    }
+
+    // the glow over a pixel, the sky's share faded over drawn pixels
+    vec3 fxGlow(vec2 uv, bool sky)
+    {
+        vec4 glow = texture(Glow, uv);
+        float skyShare = clamp(glow.a / max(dot(glow.rgb, fxLuma), 0.0001), 0.0, 1.0);
+        float reach = sky ? 1.0 : 1.0 - (1.0 - Intensity1) * skyShare;
+        return glow.rgb * reach * Color1.rgb;
+    }
+
+    // a colour's saturation and balance
+    vec3 fxGrade(vec3 colour)
+    {
+        return mix(vec3(dot(colour, fxLuma)), colour, Intensity0) * Color0.rgb;
+    }
+
+    // a pixel's final colour from its scene texel and its colour so far
+    vec4 fxPost(vec3 colour, vec4 texel, vec2 uv, vec3 eye, vec3 worldRay)
+    {
+        vec3 fogged = fxFog(colour, texel, eye, worldRay) + fxGlow(uv, fxIsSky(texel));
+        return vec4(fxGrade(fogged), 1.0);
     }
 }
 
@@ -108,30 +205,43 @@ vertexshader vsCompose
     in vec4 position : POSITION;
     in vec2 uv0 : TEXCOORD0;
     out vec2 uv;
+    out vec3 eye;
+    out vec3 worldRay;
     void main()
     {
         gl_Position = position;
         uv = uv0;
+        // the camera's position and the way from it through this corner into the world, which stays linear
+        // across the quad
+        eye = (vec4(0.0, 0.0, 0.0, 1.0) * InvView).xyz;
+        vec4 viewRay = vec4(position.x / Projection[0][0], position.y / Projection[1][1], -1.0, 0.0);
+        worldRay = (viewRay * InvView).xyz;
     }
 }
 
 pixelshader psScene
 {
     in vec2 uv;
+    in vec3 eye;
+    in vec3 worldRay;
     out vec4 color;
     void main()
     {
-        color = vec4(texelFetch(Scene, fxSceneTexel(uv), 0).rgb, 1.0);
+        vec4 texel = texelFetch(Scene, fxSceneTexel(uv), 0);
+        color = fxPost(texel.rgb, texel, uv, eye, worldRay);
     }
 }
 
 pixelshader psDof
 {
     in vec2 uv;
+    in vec3 eye;
+    in vec3 worldRay;
     out vec4 color;
     void main()
     {
-        color = vec4(fxDepthOfField(uv), 1.0);
+        vec4 texel = texelFetch(Scene, fxSceneTexel(uv), 0);
+        color = fxPost(fxDepthOfField(texel, uv), texel, uv, eye, worldRay);
     }
 }
 

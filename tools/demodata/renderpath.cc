@@ -15,7 +15,70 @@ namespace DemoData
 namespace
 {
 /// the copied effects that light nothing
-const char* const UnlitEffects[] = { "shape", "flat", "gui", "guitext", "composescene" };
+const char* const UnlitEffects[] = { "shape", "flat", "gui", "guitext", "composescene", "bloom" };
+
+/// the post effects' values, as engine variables with the values that leave the frame as drawn, and the shader
+/// states of the effects they are bound to: the bright pass's and the compose passes'
+struct PostVariable
+{
+    const char* type;
+    const char* name;
+    const char* value;
+    const char* state;
+};
+const PostVariable BloomVariables[] = {
+    { "Float", "HdrBrightPassThreshold", "1", "Intensity0" },
+    { "Float", "SkyHdrBrightPassThreshold", "1", "Intensity1" },
+    { "Float", "HdrBloomScale", "0", "Intensity2" },
+    { "Float", "SkyHdrBloomScale", "0", "Intensity3" },
+};
+const PostVariable ComposeVariables[] = {
+    { "Float", "Saturation", "1", "Intensity0" },
+    { "Float", "SkyHdrBloomFade", "1", "Intensity1" },
+    { "Float4", "Balance", "1 1 1 1", "Color0" },
+    { "Float4", "HdrBloomColor", "1 1 1 1", "Color1" },
+};
+
+/// the declarations of variables with their values
+template<size_t N> std::string
+Declarations(const PostVariable (&variables)[N])
+{
+    std::string xml;
+    for (const PostVariable& v : variables)
+    {
+        xml += std::string("    <") + v.type + " name=\"" + v.name + "\" value=\"" + v.value + "\"/>\n";
+    }
+    return xml;
+}
+
+/// the bindings of variables to their shader states inside a pass
+template<size_t N> std::string
+Bindings(const PostVariable (&variables)[N])
+{
+    std::string xml;
+    for (const PostVariable& v : variables)
+    {
+        xml += std::string("            <") + v.type + " name=\"" + v.state + "\" variable=\"" + v.name + "\"/>\n";
+    }
+    return xml;
+}
+
+/// a compose pass: its name, whether it blends in the depth of field and whether it starts switched on
+std::string
+ComposePass(const char* name, bool depthOfField, bool enabled)
+{
+    std::string xml = std::string("        <Pass name=\"") + name + "\" shader=\"composescene\" technique=\"" +
+                      (depthOfField ? "tDof" : "tScene") + "\" drawQuad=\"true\"" + (enabled ? "" : " enabled=\"false\"") +
+                      ">\n"
+                      "            <Texture name=\"DiffMap3\" value=\"SceneColor\"/>\n"
+                      "            <Texture name=\"DiffMap5\" value=\"Bloom\"/>\n";
+    if (depthOfField)
+    {
+        xml += "            <Texture name=\"DiffMap4\" value=\"DofBlur\"/>\n"
+               "            <Float4 name=\"DOFDistances\" variable=\"DOFDistances\"/>\n";
+    }
+    return xml + Bindings(ComposeVariables) + "        </Pass>\n";
+}
 } // namespace
 
 std::string
@@ -39,14 +102,17 @@ RenderPath::Xml()
         <Shader name="gui" file="shaders:gui.fx"/>
         <Shader name="guitext" file="shaders:guitext.fx"/>
         <Shader name="composescene" file="shaders:composescene.fx"/>
+        <Shader name="bloom" file="shaders:bloom.fx"/>
     </Shaders>
     <RenderTarget name="SceneColor" format="A8R8G8B8" relSize="1"/>
     <RenderTarget name="GuiLayer1" format="A8R8G8B8" relSize="1"/>
     <RenderTarget name="GuiLayer2" format="A8R8G8B8" relSize="1"/>
     <RenderTarget name="GuiLayer3" format="A8R8G8B8" relSize="1"/>
     <RenderTarget name="DofBlur" format="A8R8G8B8" relSize="0.25"/>
+    <RenderTarget name="BloomBright" format="A8R8G8B8" relSize="0.25"/>
+    <RenderTarget name="Bloom" format="A8R8G8B8" relSize="0.125"/>
     <Float4 name="DOFDistances" value="0 0 0 0"/>
-    <Section name="default">
+)" + Declarations(BloomVariables) + Declarations(ComposeVariables) + R"(    <Section name="default">
         <Pass name="scene" renderTarget="SceneColor" clearColor="0.1 0.12 0.2 1" clearDepth="1" clearStencil="0">
             <Phase name="sky" shader="shape" sort="None" lightMode="Off">
                 <Sequence shader="sky"/>
@@ -70,23 +136,14 @@ RenderPath::Xml()
             <Texture name="DiffMap3" value="SceneColor"/>
             <Float4 name="DOFDistances" variable="DOFDistances"/>
         </Pass>
-        <Pass name="compose" shader="composescene" technique="tScene" drawQuad="true" enabled="false">
+        <Pass name="bloom_bright" renderTarget="BloomBright" shader="bloom" technique="tBright" drawQuad="true">
             <Texture name="DiffMap3" value="SceneColor"/>
+)" + Bindings(BloomVariables) + R"(        </Pass>
+        <Pass name="bloom_blur" renderTarget="Bloom" shader="bloom" technique="tBlur" drawQuad="true">
+            <Texture name="DiffMap0" value="BloomBright"/>
         </Pass>
-        <Pass name="compose_gui" shader="composescene" technique="tScene" drawQuad="true">
-            <Texture name="DiffMap3" value="SceneColor"/>
-        </Pass>
-        <Pass name="compose_dof" shader="composescene" technique="tDof" drawQuad="true" enabled="false">
-            <Texture name="DiffMap3" value="SceneColor"/>
-            <Texture name="DiffMap4" value="DofBlur"/>
-            <Float4 name="DOFDistances" variable="DOFDistances"/>
-        </Pass>
-        <Pass name="compose_gui_dof" shader="composescene" technique="tDof" drawQuad="true" enabled="false">
-            <Texture name="DiffMap3" value="SceneColor"/>
-            <Texture name="DiffMap4" value="DofBlur"/>
-            <Float4 name="DOFDistances" variable="DOFDistances"/>
-        </Pass>
-        <Pass name="GuiLayer1" shader="composescene" technique="tLayer" drawQuad="true" enabled="false">
+)" + ComposePass("compose", false, false) + ComposePass("compose_gui", false, true) +
+           ComposePass("compose_dof", true, false) + ComposePass("compose_gui_dof", true, false) + R"(        <Pass name="GuiLayer1" shader="composescene" technique="tLayer" drawQuad="true" enabled="false">
             <Texture name="DiffMap0" value="GuiLayer1"/>
         </Pass>
         <Pass name="GuiLayer2" shader="composescene" technique="tLayer" drawQuad="true" enabled="false">

@@ -9,17 +9,24 @@
 //  its light variants. It declares the display-sized targets
 //  "SceneColor" (the scene; its alpha carries the view distance, written by
 //  the "static" shader) and "GuiLayer1" to "GuiLayer3" (the GUI layers draw
-//  into them by name), and the variable "DOFDistances" the post effects
-//  write. Sections: "default" (the scene pass into "SceneColor" drawing the
+//  into them by name), the small targets "DofBlur", "BloomBright" and
+//  "Bloom", and the variables the post effects write ("DOFDistances",
+//  "Saturation", "Balance", the bloom's and the sky bloom's scales,
+//  thresholds, colour and fade), declared with values that leave the frame
+//  as drawn and bound to the shader states of the effects that read them.
+//  Sections: "default" (the scene pass into "SceneColor" drawing the
 //  level's sky behind everything and lighting the "static" shapes once per
 //  light, the stencil shadow volumes of the first shadow light and the quad
-//  darkening what they mark, the particles blended over the scene, then
-//  the compose passes, each laying a whole frame into the back buffer with a
-//  full-screen quad: "compose" the scene, "compose_gui" the scene under the
-//  three layers, "compose_dof" and "compose_gui_dof" the same with the depth
-//  of field; only "compose_gui" starts switched on, so the frame shows also
-//  before the post effects choose a pass) and "guiOffscreen" (pass "gui3d"
-//  drawing the "gui" and "guitext" shapes).
+//  darkening what they mark, the particles blended over the scene, the
+//  blurred copy for the depth of field and the glow of the bright parts at
+//  a quarter and an eighth of the display's size, then the compose passes,
+//  each laying a whole frame into the back buffer with a full-screen quad,
+//  fogged, with the glow and colour-graded: "compose" the scene,
+//  "compose_gui" the scene under the three layers, "compose_dof" and
+//  "compose_gui_dof" the same with the depth of field; only "compose_gui"
+//  starts switched on, so the frame shows also before the post effects
+//  choose a pass) and "guiOffscreen" (pass "gui3d" drawing the "gui" and
+//  "guitext" shapes).
 //------------------------------------------------------------------------------
 #include <filesystem>
 #include <string>

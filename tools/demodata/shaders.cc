@@ -2,6 +2,7 @@
 //  demodata/shaders.cc
 //------------------------------------------------------------------------------
 #include "shaders.h"
+#include "bloomeffect.h"
 #include "composeeffect.h"
 
 #include <cstring>
@@ -87,6 +88,7 @@ technique tDirectional
         AlphaBlendEnable = <AlphaBlendEnable>;
         SrcBlend = One;
         DestBlend = <AlphaDstBlend>;
+        ColorWriteEnable = 15;
     }
 }
 )";
@@ -132,6 +134,7 @@ technique tPoint
         AlphaBlendEnable = <AlphaBlendEnable>;
         SrcBlend = One;
         DestBlend = <AlphaDstBlend>;
+        ColorWriteEnable = 15;
     }
 }
 )";
@@ -522,7 +525,7 @@ Shaders::Own()
         { "static", unlit },          { "static_dir", directional }, { "static_dirshadow", directional },
         { "static_point", point },          { "static_pointshadow", point }, { "shared", Shared },
         { "shadow", ShadowVolume },
-        { "composescene", ComposeEffect::Text() },
+        { "composescene", ComposeEffect::Text() },   { "bloom", BloomEffect::Text() },
     };
     for (const auto& [name, text] : { std::pair<const char*, const char*>{ "particle", Particle },
                                       std::pair<const char*, const char*>{ "shadowdarken", ShadowDarken },

@@ -13,8 +13,10 @@
 //  "shadowdarken" (a full-screen quad that darkens what the stencil marks
 //  as shadowed), "shadow" (the shadow server's volumes, extruded away from
 //  the light), "sky" (the level's sky dome around the viewer, behind
-//  everything) and "shared" (the pool's shared parameters, the lights'
-//  among them, which the graphics device sets through it). Every effect the render path names gets its four
+//  everything), "composescene" and "bloom" (the frame laid together from
+//  the scene with depth of field, fog, glow and colour grading) and
+//  "shared" (the pool's shared parameters, the lights' among them, which
+//  the graphics device sets through it). Every effect the render path names gets its four
 //  light variants, so no lookup falls back.
 //  Each "static" effect has a "skinned" twin whose vertex shader moves
 //  position and normal by up to four joints of the joint palette.

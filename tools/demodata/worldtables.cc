@@ -200,12 +200,19 @@ WorldTables::Sun(const std::string& level)
 const std::vector<WorldTables::Ambience>&
 WorldTables::Ambiences()
 {
-    // by day a light haze; by night a dark blue mist, thick on the ground
+    // by day a light haze and a faint glow of the bright sky; by night a dark blue mist, thick on the ground,
+    // greyed and cooled colours and a glow around what the fires light; the start screen is a clear day
     static const std::vector<Ambience> ambiences = {
-        { "nightlevel", 0.8f, vector4(0.08f, 0.1f, 0.2f, 1.0f),
-          { vector4(0.05f, 0.06f, 0.11f, 1.0f), 10.0f, 140.0f, 12.0f, 0.7f },
-          { vector4(0.03f, 0.04f, 0.08f, 1.0f), 40.0f, 260.0f, 400.0f, 0.8f } },
-        { "level01", 1.0f, vector4(0.45f, 0.52f, 0.61f, 1.0f),
+        { "startscreen_level", 1.05f, vector4(1.0f, 1.0f, 1.0f, 1.0f),
+          { 0.8f, 0.5f, 0.75f, 0.4f, 0.5f, vector4(1.0f, 0.95f, 0.85f, 1.0f) }, vector4(0.45f, 0.52f, 0.61f, 1.0f),
+          { vector4(0.8f, 0.84f, 0.9f, 1.0f), 80.0f, 600.0f, 15.0f, 0.15f },
+          { vector4(0.72f, 0.8f, 0.92f, 1.0f), 200.0f, 1000.0f, 300.0f, 0.25f } },
+        { "nightlevel", 0.65f, vector4(0.85f, 0.92f, 1.12f, 1.0f),
+          { 0.45f, 0.8f, 0.9f, 0.5f, 0.3f, vector4(1.0f, 0.8f, 0.6f, 1.0f) }, vector4(0.08f, 0.1f, 0.2f, 1.0f),
+          { vector4(0.06f, 0.08f, 0.14f, 1.0f), 10.0f, 140.0f, 12.0f, 0.7f },
+          { vector4(0.04f, 0.05f, 0.1f, 1.0f), 40.0f, 260.0f, 150.0f, 0.8f } },
+        { "level01", 1.0f, vector4(1.02f, 1.0f, 0.97f, 1.0f),
+          { 0.85f, 0.3f, 0.75f, 0.3f, 0.5f, vector4(1.0f, 0.95f, 0.85f, 1.0f) }, vector4(0.45f, 0.52f, 0.61f, 1.0f),
           { vector4(0.8f, 0.84f, 0.9f, 1.0f), 60.0f, 500.0f, 20.0f, 0.2f },
           { vector4(0.72f, 0.8f, 0.92f, 1.0f), 150.0f, 900.0f, 400.0f, 0.3f } },
     };
@@ -229,13 +236,13 @@ WorldTables::AmbienceBubble(const Ambience& ambience)
         { "AmbienceBubbleEnabled", "1" },
         { "AmbienceBubblePriority", "0" },
         { "Saturation", Text(ambience.saturation) },
-        { "Balance", "1 1 1 1" },
-        { "BloomScale", "0" },
-        { "BloomColor", "1 1 1 1" },
-        { "BrightPassThreshold", "1" },
-        { "SkyBloomScale", "0" },
-        { "SkyBloomFade", "1" },
-        { "SkyBrightPassThreshold", "1" },
+        { "Balance", Text(ambience.balance) },
+        { "BloomScale", Text(ambience.bloom.scale) },
+        { "BloomColor", Text(ambience.bloom.colour) },
+        { "BrightPassThreshold", Text(ambience.bloom.threshold) },
+        { "SkyBloomScale", Text(ambience.bloom.skyScale) },
+        { "SkyBloomFade", Text(ambience.bloom.skyFade) },
+        { "SkyBrightPassThreshold", Text(ambience.bloom.skyThreshold) },
         { "FocusDist", "0" },
         { "FocusLength", "5000" },
         { "SkyTexture", Sky::TextureFile(ambience.level) },
@@ -445,7 +452,7 @@ WorldTables::AddLevels()
     // the start screen: a red and a green tower on the ground before the menu camera
     this->AddInstance("MenuCamera", "menu_maincamera", "startscreen_level", "0 12 -40");
     this->AddEnvironment("startscreen_level", "levels/startscreen_level_ground", "0 0 0");
-    this->AddEnvironment("startscreen_level", "levels/startscreen_level_sky", "0 0 0");
+    this->AddEnvironment("startscreen_level", "levels/startscreen_level_sky", "0 0 0", SkyObjectId);
     this->AddEnvironment("startscreen_level", "towers/tower_01_red", "-6 0 0 30");
     this->AddEnvironment("startscreen_level", "towers/tower_01_green", "6 0 0 -30");
 }

@@ -9,8 +9,9 @@
 //  and two towers) and the match
 //  levels "nightlevel" and "level01", each with ground, water, obstacles,
 //  the fly and spectate camera walls, a start position for every team
-//  of every team count from one to eight, and an ambience bubble covering
-//  the whole level that drives its sun (or moon), sky and fog. The variant for scripted matches
+//  of every team count from one to eight. The start screen and each match
+//  level have an ambience bubble covering the whole level that drives its
+//  sun (or moon), sky, fog, glow and colour grade. The variant for scripted matches
 //  turns no tower by itself (turn rates 0, so a shot leaves along the
 //  tower's own axis) and destroys a tower with one plain shot.
 //------------------------------------------------------------------------------
@@ -59,19 +60,33 @@ public:
         float height;
         float intensity;
     };
-    /// the look of a match level that its ambience bubble gives the post effects; the light it gives the
-    /// level's sun is the sun's own
+    /// the glow of the bright parts: above which brightness the scene and the sky glow, how strongly, how much
+    /// of the sky's glow reaches over what stands before it, and in which colour
+    struct Bloom
+    {
+        float threshold;
+        float scale;
+        float skyThreshold;
+        float skyScale;
+        float skyFade;
+        vector4 colour;
+    };
+    /// the look of a level that its ambience bubble gives the post effects; the light it gives the level's
+    /// sun is the sun's own
     struct Ambience
     {
         std::string level;
+        /// the colour grade: 0 grey to 1 as drawn, and a factor per colour channel
         float saturation;
+        vector4 balance;
+        Bloom bloom;
         /// the colour of the sun's back light
         vector4 lightOpposite;
         /// the low ground fog and the fog of the distance
         Fog primaryFog;
         Fog fog;
     };
-    /// the ambiences of the match levels
+    /// the ambiences of the start screen and the match levels
     static const std::vector<Ambience>& Ambiences();
     /// the columns of an ambience bubble's row after Guid, _Level and _Layers, with their values
     static std::vector<std::pair<std::string, std::string>> AmbienceBubble(const Ambience& ambience);
@@ -117,7 +132,7 @@ private:
     void AddLevels();
     /// the lights of the levels: a sun (or moon) each, and flickering fires at night
     void AddLights();
-    /// the ambience bubbles of the match levels
+    /// the ambience bubbles of the levels
     void AddAmbiences();
     /// the templates of the game's entities
     void AddGameTemplates(Variant variant);

@@ -3,8 +3,8 @@
 //
 //  Passes walked on the recording device: the shadow condition, the
 //  statistics hint, render target selection, global variables feeding the
-//  pass and shared shaders, the quad's scissor rectangle, and what ends the
-//  program.
+//  pass and shared shaders, the full-screen quad and its scissor rectangle,
+//  and what ends the program.
 //------------------------------------------------------------------------------
 #include "gfx2/nmesh2.h"
 #include "gfx2/nshader2.h"
@@ -220,6 +220,36 @@ TEST_F(RpPassTest, QuadIsDrawnUnderItsScissorRectWhichIsThenResetToTheWholeTarge
     EXPECT_TRUE(this->Log().Matches({ "SetScissorRect(256, 384, 768, 768)", "DrawIndexedPrimitive(*",
                                       "SetScissorRect(0, 0, 1024, 768)" }))
         << this->Log().ToString();
+    copy->EndPass();
+    copy->End();
+    this->gfx->EndScene();
+    this->gfx->EndFrame();
+}
+
+TEST_F(RpPassTest, QuadLeavesTheSharedCameraMatricesToItsShaderAndTheHintAsItWas)
+{
+    this->Open("walk.xml");
+    nRpPass& pass = this->BeginSection("default", "scene");
+    ASSERT_TRUE(this->gfx->BeginFrame());
+    ASSERT_TRUE(this->gfx->BeginScene());
+    nShader2* copy = this->renderPath->GetShader(2).GetShader(nRpShader::Base);
+    this->gfx->SetShader(copy);
+    copy->Begin(true);
+    copy->BeginPass(0);
+    for (bool hint : { false, true })
+    {
+        SCOPED_TRACE(hint ? "hint set" : "hint clear");
+        this->gfx->SetHint(nGfxServer2::MvpOnly, hint);
+        this->Log().Clear();
+        pass.DrawFullScreenQuad();
+        // a post effect finds what a pixel shows from the camera's matrices; the quad moves only their product
+        for (const char* camera : { "EffectSet(View)", "EffectSet(InvView)", "EffectSet(Projection)", "EffectSet(EyePos)" })
+        {
+            EXPECT_EQ(this->Log().Count(camera), 0) << camera << "\n" << this->Log().ToString();
+        }
+        EXPECT_GT(this->Log().Count("EffectSet(ModelViewProjection)"), 0) << this->Log().ToString();
+        EXPECT_EQ(this->gfx->AreHintsEnabled(nGfxServer2::MvpOnly), hint);
+    }
     copy->EndPass();
     copy->End();
     this->gfx->EndScene();
