@@ -92,6 +92,14 @@ struct MixSetup
         }
     }
 
+    ~MixSetup()
+    {
+        for (Voice* voice : voices)
+        {
+            delete voice;
+        }
+    }
+
     std::vector<std::vector<uint8_t>> waves;
     std::vector<Voice*> voices;
     std::vector<std::vector<int16_t>> plainSamples;

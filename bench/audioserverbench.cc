@@ -10,6 +10,7 @@
 #include "audio3/nsound3.h"
 #include "audio3/nxactsoundserver3.h"
 #include "kernel/nkernelserver.h"
+#include "smokerun.h"
 #include "support/audiobanks.h"
 #include "support/audioworld.h"
 
@@ -18,7 +19,8 @@
 
 namespace
 {
-constexpr int NumSounds = 200;
+/// every playing sound's release waits a little for the device: the brief test run plays a few
+const int NumSounds = SmokeRun::IsSmokeRun() ? 8 : 200;
 
 /// the audio servers on a scripted device with the cue "short"
 class BenchAudio

@@ -157,6 +157,13 @@ public:
             this->error = SDL_GetError();
             return;
         }
+        // Loaded once more than the window loads it and never unloaded, nor is SDL quit, as the game's window
+        // does: unloading Mesa's driver would lose the allocations it keeps for the process.
+        if (0 != SDL_GL_LoadLibrary(nullptr))
+        {
+            this->error = SDL_GetError();
+            return;
+        }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -187,7 +194,6 @@ public:
         {
             SDL_DestroyWindow(this->window);
         }
-        SDL_Quit();
     }
 
     /// why the frame cannot be drawn, empty when it can

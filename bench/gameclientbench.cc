@@ -7,8 +7,11 @@
 //  the baseline hands the same records, copied the same way, to towers
 //  resolved beforehand. The ratio is the cost of the look-ups by Name.
 //  The shot spawns its entity and capsule on both sides; they are deleted,
-//  untimed, after each frame so that the world stays the same, in a game
-//  frame inside the audio frame, which lets the shot's sounds go.
+//  untimed, after each frame, in a game frame inside the audio frame, which
+//  lets the shot's sounds go. Their rows stay in their categories' tables,
+//  as in the game until a level is loaded again, and the look-ups walk them:
+//  so that every run meets the same world, each plays a fixed number of
+//  frames in a world of its own.
 //------------------------------------------------------------------------------
 #include "application/app.h"
 #include "attr/attributedefinitionbase.h"
@@ -54,6 +57,8 @@ const int NumTeams = 8;
 const int TowersPerTeam = 8;
 const int OwnTeam = 0;
 const int OwnClientId = 0;
+/// the frames of a run, each with a shot: more shots than a whole match fires
+const int FramesPerRun = 300;
 
 /// the databases and the blueprints; shots and capsules have no physics or graphics here
 void
@@ -355,6 +360,19 @@ private:
 World* world = nullptr;
 
 void
+NewWorld(const benchmark::State&)
+{
+    world = new World;
+}
+
+void
+DeleteWorld(const benchmark::State&)
+{
+    delete world;
+    world = nullptr;
+}
+
+void
 BM_ProcessMessagesByName(benchmark::State& state)
 {
     for (auto _ : state)
@@ -378,18 +396,8 @@ BM_ResolvedTowers(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_ProcessMessagesByName);
-BENCHMARK(BM_ResolvedTowers);
+BENCHMARK(BM_ProcessMessagesByName)->Setup(NewWorld)->Teardown(DeleteWorld)->Iterations(FramesPerRun);
+BENCHMARK(BM_ResolvedTowers)->Setup(NewWorld)->Teardown(DeleteWorld)->Iterations(FramesPerRun);
 } // namespace
 
-int
-main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    World theWorld;
-    world = &theWorld;
-    benchmark::RunSpecifiedBenchmarks();
-    world = nullptr;
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

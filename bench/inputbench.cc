@@ -51,6 +51,15 @@ struct InputSetup
         }
     }
 
+    ~InputSetup()
+    {
+        for (nInputEvent* e : frame)
+        {
+            input->ReleaseEvent(e);
+        }
+        delete kernel;
+    }
+
     nKernelServer* kernel;
     nInputServer* input;
     std::vector<std::string> events;

@@ -10,6 +10,7 @@
 #include "graphics/cameraentity.h"
 #include "graphics/visibilityserver.h"
 #include "kernel/nkernelserver.h"
+#include "smokerun.h"
 #include "util/rand15.h"
 
 #include <benchmark/benchmark.h>
@@ -224,6 +225,6 @@ void BM_BruteForceFrame(benchmark::State& state) { Frames(state, &VisibilityWorl
 } // namespace
 
 // whole laps of the camera path, so that both report the same entities passing per frame
-BENCHMARK(BM_CheckedFrame)->Iterations(40 * NumCameraPositions);
-BENCHMARK(BM_BruteForceFrame)->Iterations(NumCameraPositions);
+BENCHMARK(BM_CheckedFrame)->Iterations(SmokeRun::Iterations(40 * NumCameraPositions));
+BENCHMARK(BM_BruteForceFrame)->Iterations(SmokeRun::Iterations(NumCameraPositions));
 BENCHMARK_MAIN();
