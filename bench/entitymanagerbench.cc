@@ -14,7 +14,8 @@
 //  same properties in a std::vector.
 //
 //  The counter allocs/frame counts the malloc and realloc calls per frame
-//  (this program interposes both).
+//  (this program interposes both, except under the address sanitizer, which
+//  owns them; there the counter is left out).
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "game/entity.h"
@@ -32,15 +33,17 @@
 #include <cstdint>
 #include <vector>
 
-extern "C" void* __libc_malloc(size_t size);
-extern "C" void* __libc_realloc(void* ptr, size_t size);
-
 namespace EntityManagerBench
 {
 /// malloc and realloc calls while counting
 uint64_t allocCount = 0;
 bool countAllocs = false;
 } // namespace EntityManagerBench
+
+#ifndef __SANITIZE_ADDRESS__
+#define ENTITYMANAGERBENCH_COUNTS_ALLOCATIONS
+extern "C" void* __libc_malloc(size_t size);
+extern "C" void* __libc_realloc(void* ptr, size_t size);
 
 extern "C" void*
 malloc(size_t size)
@@ -61,6 +64,7 @@ realloc(void* ptr, size_t size)
     }
     return __libc_realloc(ptr, size);
 }
+#endif
 
 namespace EntityManagerBench
 {
@@ -279,7 +283,9 @@ static void
 Report(benchmark::State& state, int num)
 {
     state.SetItemsProcessed(state.iterations() * num);
+#ifdef ENTITYMANAGERBENCH_COUNTS_ALLOCATIONS
     state.counters["allocs/frame"] = benchmark::Counter((double)allocCount / (double)state.iterations());
+#endif
 }
 
 /// args: entity count, triggered percent, camera jump each frame (0/1)
