@@ -145,36 +145,27 @@ common
         return mix(centre.rgb, blurred.rgb / max(blurred.a, 0.001), amount);
     }
 
-    // how much of a fog layer covers a point at a distance along a view ray from the eye
-    float fxFogAmount(int layer, vec3 eye, vec3 ray, float distance)
+    // how much of a fog layer (its distances, its intensity) covers a point at a distance and a height; a layer
+    // without a distance range or a height covers nothing
+    float fxFogAmount(vec4 range, float intensity, float height, float distance)
     {
-        vec4 range = FogDistances[layer];
-        if ((range.w <= 0.0) || (range.z <= 0.0))
-        {
-            return 0.0;
-        }
-        float height = eye.y + ray.y * distance;
-        float thickness = clamp((distance - range.x) / range.w, 0.0, 1.0);
-        float depth = clamp(1.0 - height / range.z, 0.0, 1.0);
-        return clamp((1.0 - FogColor[layer].w) * thickness * depth, 0.0, 1.0);
+        float on = float(range.w > 0.0) * float(range.z > 0.0);
+        float thickness = clamp((distance - range.x) / max(range.w, 0.0001), 0.0, 1.0);
+        float depth = clamp(1.0 - height / max(range.z, 0.0001), 0.0, 1.0);
+        return on * clamp((1.0 - intensity) * thickness * depth, 0.0, 1.0);
     }
 
-    // the two fog layers over a pixel's colour, seen from the eye along a ray in the world
+    // the two fog layers over a pixel's colour, seen from the eye along a ray in the world; the sky takes each
+    // layer as it stands at the layer's far distance
     vec3 fxFog(vec3 colour, vec4 texel, vec3 eye, vec3 worldRay)
     {
-        if ((FogDistances[0].w <= 0.0) && (FogDistances[1].w <= 0.0))
-        {
-            return colour;
-        }
-        vec3 ray = normalize(worldRay);
+        float rise = worldRay.y * inversesqrt(dot(worldRay, worldRay));
         bool sky = fxIsSky(texel);
         float distance = fxDistance(texel);
-        for (int layer = 1; layer >= 0; layer--)
-        {
-            float along = sky ? FogDistances[layer].y : distance;
-            colour = mix(colour, FogColor[layer].rgb, fxFogAmount(layer, eye, ray, along));
-        }
-        return colour;
+        float along = sky ? FogDistances[1].y : distance;
+        colour = mix(colour, FogColor[1].rgb, fxFogAmount(FogDistances[1], FogColor[1].w, eye.y + rise * along, along));
+        along = sky ? FogDistances[0].y : distance;
+        return mix(colour, FogColor[0].rgb, fxFogAmount(FogDistances[0], FogColor[0].w, eye.y + rise * along, along));
     }
 
     // the glow over a pixel, the sky's share faded over drawn pixels
