@@ -138,7 +138,7 @@ common
     // where it lies out of focus
     vec3 fxDepthOfField(vec4 centre, vec2 uv)
     {
-        vec4 blurred = texture(Blurred, uv);
+        vec4 blurred = textureLod(Blurred, uv, 0.0);
         float amount = fxIsSky(centre) ? 0.0 : clamp((fxBlurRadius(centre) - 0.5) / 3.5, 0.0, 1.0);
         // where part of the bilinear footprint was discarded, the blurred texels that remain stand for it
         amount *= clamp(4.0 * blurred.a, 0.0, 1.0);
@@ -171,7 +171,7 @@ common
     // the glow over a pixel, the sky's share faded over drawn pixels
     vec3 fxGlow(vec2 uv, bool sky)
     {
-        vec4 glow = texture(Glow, uv);
+        vec4 glow = textureLod(Glow, uv, 0.0);
         float skyShare = clamp(glow.a / max(dot(glow.rgb, fxLuma), 0.0001), 0.0, 1.0);
         float reach = sky ? 1.0 : 1.0 - (1.0 - Intensity1) * skyShare;
         return glow.rgb * reach * Color1.rgb;
