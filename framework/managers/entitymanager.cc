@@ -10,6 +10,7 @@
 #include "managers/categorymanager.h"
 #include "managers/factorymanager.h"
 #include "managers/focusmanager.h"
+#include "managers/truncate.h"
 #include "message/entitymessages.h"
 #include "physics/server.h"
 
@@ -61,16 +62,6 @@ CreateSleepingEntity(EntityManager* manager, const CategoryManager::Entry& entry
 const IndexT PlacePrefetchDistance = 32;
 /// the entities whose references a truncation asks for ahead of releasing them
 const IndexT ReleasePrefetchDistance = 16;
-
-/// drop the elements from size on
-template<class TYPE> void
-Truncate(Util::Array<TYPE>& elements, SizeT size)
-{
-    while (elements.Size() > size)
-    {
-        elements.EraseIndex(elements.Size() - 1);
-    }
-}
 
 /// drop the entities from size on, asking for their reference counts ahead of releasing them
 void

@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "managers/triggeredcalls.h"
 #include "game/property.h"
+#include "managers/truncate.h"
 
 namespace Managers
 {
@@ -15,15 +16,6 @@ const IndexT EntityPrefetchDistance = 16;
 /// the callback lists the entries are kept for: BeginFrame, MoveBefore, MoveAfter, Render
 const uint32_t FrameLists = 0xf;
 
-/// drop the elements from size on
-template<class TYPE> void
-Shrink(Util::Array<TYPE>& elements, SizeT size)
-{
-    while (elements.Size() > size)
-    {
-        elements.EraseIndex(elements.Size() - 1);
-    }
-}
 } // namespace
 
 TriggeredCalls::TriggeredCalls() :
@@ -120,7 +112,7 @@ TriggeredCalls::Update(const Util::Array<Ptr<Game::Entity>>& entities)
     {
         stayed += ((stayed < entities.Size()) && (entities[stayed].GetRaw() == this->walked[old])) ? 1 : 0;
     }
-    Shrink(this->entries, kept);
+    Truncate(this->entries, kept);
     this->Walk(entities);
     this->AddFrom(entities, stayed);
     this->isValid = true;
