@@ -1038,6 +1038,10 @@ GLDevice::SetCursorPosition(int32_t x, int32_t y, uint32_t /*flags*/)
     this->cursorY = y;
     if (this->context->HasWindow())
     {
+        // SDL measures a motion from where the pointer was last seen: motions that reached the window before the
+        // warp are taken in first, or they would count from the warp's target and the warp's own event would
+        // take them back
+        SDL_PumpEvents();
         SDL_WarpMouseInWindow((SDL_Window*)this->context->GetWindow(), x, y);
     }
 }

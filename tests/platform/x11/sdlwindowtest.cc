@@ -2,8 +2,9 @@
 //  tests/platform/x11/sdlwindowtest.cc
 //
 //  The SDL window backend and the GL device's cursor on a real X11 display:
-//  full screen at a mode smaller than the screen, the window's icon, and the
-//  system's arrow beside the device's cursor image.
+//  full screen at a mode smaller than the screen, the window's icon, the
+//  system's arrow beside the device's cursor image, and a mouse motion
+//  against the device's centring of the pointer.
 //------------------------------------------------------------------------------
 #include "x11server.h"
 #include "gfx/device.h"
@@ -225,4 +226,51 @@ TEST_F(SdlWindowTest, TheSystemArrowStaysApartFromTheDevicesCursor)
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
     delete device;
     EXPECT_EQ(SDL_GetCursor(), arrow);
+}
+
+TEST_F(SdlWindowTest, AMotionBeforeTheDeviceCentresThePointerCountsInItsOwnDirection)
+{
+    Gfx::GLSystem system;
+    Gfx::PresentParameters params{};
+    params.backBufferWidth = 64;
+    params.backBufferHeight = 64;
+    params.backBufferFormat = Gfx::FmtX8R8G8B8;
+    params.deviceWindow = this->window;
+    params.windowed = 1;
+    Gfx::Device* device = nullptr;
+    ASSERT_EQ(system.CreateDevice(0, Gfx::CreateHardwareVertexProcessing, &params, &device), Gfx::Ok) << system.GetLastError();
+    SDL_ShowWindow(this->Sdl());
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(this->Sdl(), &width, &height);
+    const int cx = width / 2;
+    const int cy = height / 2;
+    device->SetCursorPosition(cx, cy, 0);
+    int x = -1;
+    int y = -1;
+    ASSERT_TRUE(PumpUntil([&]() {
+        SDL_GetMouseState(&x, &y);
+        return (cx == x) && (cy == y);
+    })) << x << ", " << y;
+    Drain(this->backend);
+
+    // the mouse moves while the game works on its frame; the game then centres the pointer before it reads the motion
+    ASSERT_TRUE(X11Server::MovePointerBy(30, 0));
+    usleep(100000);
+    device->SetCursorPosition(cx, cy, 0);
+    int moved = 0;
+    for (int i = 0; i < 20; i++)
+    {
+        SDL_PumpEvents();
+        for (const Window::Message& msg : Drain(this->backend))
+        {
+            if (Window::WmInput == msg.message)
+            {
+                moved += Window::LowWord((uint64_t)msg.lParam);
+            }
+        }
+        usleep(10000);
+    }
+    EXPECT_EQ(moved, 30);
+    delete device;
 }

@@ -196,4 +196,18 @@ WindowProperty(const char* title, const char* property)
     XCloseDisplay(display);
     return values;
 }
+bool
+MovePointerBy(int dx, int dy)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+    {
+        return false;
+    }
+    XWarpPointer(display, 0, 0, 0, 0, 0, 0, dx, dy);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return true;
+}
+
 } // namespace X11Server

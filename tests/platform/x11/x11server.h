@@ -21,6 +21,8 @@ bool IsRunning();
 const std::string& GetReason();
 /// the geometry of the top-level window of a title as the X server has it; false when there is none
 bool WindowGeometry(const char* title, int* x, int* y, int* width, int* height);
+/// move the pointer by an amount from a client of its own, as a mouse would; false when there is no display
+bool MovePointerBy(int dx, int dy);
 /// the 32-bit values of a property of the top-level window of a title, empty when there is none
 std::vector<unsigned long> WindowProperty(const char* title, const char* property);
 } // namespace X11Server
