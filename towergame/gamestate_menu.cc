@@ -85,6 +85,8 @@ GameState_Menu::GameState_Menu() :
 {
     this->SetName("GameState_Menu");
     this->SetSetupMode(NewGame);
+    // the start level stands still behind the pages: draw on activity only
+    this->SetRenderPaced(true);
     TarnholdApp* app = TarnholdApp::Instance();
     this->address = app->GetGuardedSetting("IPAddr").AsCharPtr();
     if (this->address.IsEmpty())

@@ -12,6 +12,7 @@
 #include "graphics/server.h"
 #include "input2/inputserver.h"
 #include "kernel/nfileserver2.h"
+#include "kernel/ntimeserver.h"
 #include "loader/loaderserver.h"
 #include "managers/debugmanager.h"
 #include "managers/enventitymanager.h"
@@ -24,6 +25,7 @@
 #include "navigation/navigationserver.h"
 #include "particle/nparticleserver2.h"
 #include "physics/server.h"
+#include "posteffects/posteffectsserver.h"
 // the unit offers the environment properties to the factory
 #include "properties/environmentcollideproperty.h"
 #include "properties/environmentgraphicsproperty.h"
@@ -100,6 +102,7 @@ GameStateHandler::OnStateEnter(const nString& prevState)
     Input2::InputServer::Instance()->Reset();
     uiServer->SetInputHandlingEnabled(true);
     Managers::FocusManager::Instance()->OnFrame();
+    this->renderPacer.NoteActivity(nTimeServer::Instance()->GetTime());
 }
 
 void
@@ -192,13 +195,31 @@ GameStateHandler::OnFrame()
     audioServer->EndScene();
     VFX::VfxServer* vfxServer = VFX::VfxServer::Instance();
     vfxServer->BeginScene();
-    if (graphicsServer->BeginRender())
+    const double now = nTimeServer::Instance()->GetTime();
+    if (this->IsRenderDue(now) && graphicsServer->BeginRender())
     {
         this->Render();
+        this->renderPacer.NoteRendered(now);
     }
     vfxServer->EndScene();
     inputServer->EndFrame();
     return running ? this->GetName() : this->nextState;
+}
+
+bool
+GameStateHandler::IsRenderDue(double now)
+{
+    if (!this->renderPacer.IsEnabled())
+    {
+        return true;
+    }
+    const bool blending = PostEffects::PostEffectsServer::HasInstance() &&
+                          PostEffects::PostEffectsServer::Instance()->IsBlending();
+    if (Input2::InputServer::Instance()->HadEventsThisFrame() || UI::Server::Instance()->LayersRedrew() || blending)
+    {
+        this->renderPacer.NoteActivity(now);
+    }
+    return this->renderPacer.IsRenderDue(now);
 }
 
 void

@@ -5,8 +5,12 @@
 //  A state that runs a game world. Entering it sets the world up by its
 //  setup mode, each frame drives the servers and the game server in a fixed
 //  order and renders when a frame can begin, and leaving it tears the world
-//  down (which saves it into an open game database).
+//  down (which saves it into an open game database). A state whose picture
+//  mostly stands still can have its frames paced: then only the frames its
+//  render pacer picks draw, and input, a GUI redraw, entering the state and
+//  a running post-effects blend count as activity.
 //------------------------------------------------------------------------------
+#include "application/renderpacer.h"
 #include "application/statehandler.h"
 #include "core/ptr.h"
 #include "kernel/nautoref.h"
@@ -67,6 +71,10 @@ public:
     void SetSaveGameName(const nString& name);
     /// the save game of the mode LoadSaveGame
     const nString& GetSaveGameName() const;
+    /// draw only the frames the render pacer picks, or every frame
+    void SetRenderPaced(bool on);
+    /// true while the frames are paced
+    bool IsRenderPaced() const;
 
 protected:
     /// destructor
@@ -77,6 +85,8 @@ private:
     void SetupWorld();
     /// load the level named by levelName behind the progress bar
     void LoadLevelWorld();
+    /// note the frame's activity with the render pacer; true when the frame draws
+    bool IsRenderDue(double now);
     /// the GUI canvas, the level, the debug drawing and the capture text, when a frame can begin
     void Render();
     /// the overlay, then the debug drawing of every server, when debug flags are set
@@ -90,6 +100,7 @@ private:
     nAutoRef<nCaptureServer> refCaptureServer;
     nString levelName;
     nString saveGameName;
+    RenderPacer renderPacer;
 };
 
 //------------------------------------------------------------------------------
@@ -139,5 +150,17 @@ inline const nString&
 GameStateHandler::GetSaveGameName() const
 {
     return this->saveGameName;
+}
+
+inline void
+GameStateHandler::SetRenderPaced(bool on)
+{
+    this->renderPacer.SetEnabled(on);
+}
+
+inline bool
+GameStateHandler::IsRenderPaced() const
+{
+    return this->renderPacer.IsEnabled();
 }
 } // namespace Application

@@ -33,6 +33,7 @@ InputServer::InputServer() :
     inBeginFrame(false),
     inputHandlersLockCount(0),
     frameId(0),
+    eventsThisFrame(false),
     windowEventHandler(nullptr)
 {
     ConstructSingleton;
@@ -165,6 +166,7 @@ InputServer::BeginFrame()
     Foundation::CallLog::Record("Input2::InputServer::BeginFrame");
     this->inBeginFrame = true;
     this->frameId++;
+    this->eventsThisFrame = false;
     this->inputHandlersLockCount++;
     for (IndexT i = 0; i < this->inputHandlers.Size(); i++)
     {
@@ -250,6 +252,12 @@ InputServer::GetFrameId() const
     return this->frameId;
 }
 
+bool
+InputServer::HadEventsThisFrame() const
+{
+    return this->eventsThisFrame;
+}
+
 void
 InputServer::Reset()
 {
@@ -268,6 +276,7 @@ InputServer::Reset()
 void
 InputServer::PutEvent(const InputEvent& event)
 {
+    this->eventsThisFrame = true;
     const InputEvent::Type type = event.GetType();
     const bool endsCapture = (InputEvent::FocusLost == type) || (InputEvent::Reset == type);
     if (this->mouseCaptureHandler.isvalid())

@@ -43,6 +43,8 @@ public:
     virtual void EndFrame();
     /// the number of input frames begun
     int GetFrameId() const;
+    /// true when an event was delivered since the input frame began
+    bool HadEventsThisFrame() const;
     /// deliver a Reset event, delete the engine's events, release the captures
     virtual void Reset();
 
@@ -101,6 +103,7 @@ private:
     bool inBeginFrame;
     int inputHandlersLockCount;
     int frameId;
+    bool eventsThisFrame;
     Util::Array<Entry> inputHandlers;
     Ptr<InputHandler> mouseCaptureHandler;
     Ptr<InputHandler> keyboardCaptureHandler;

@@ -133,7 +133,7 @@ GuiLayer::RemoveWindow(Window* window)
     this->SwitchLayerPass();
 }
 
-void
+bool
 GuiLayer::Update()
 {
     IndexT i = 0;
@@ -164,7 +164,9 @@ GuiLayer::Update()
     if (this->renderer->IsOpen() && (this->dirty || this->renderer->NeedsRefresh() || everyFrame))
     {
         this->Render();
+        return true;
     }
+    return false;
 }
 
 void

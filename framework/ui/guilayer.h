@@ -53,8 +53,8 @@ public:
     void RemoveWindow(Window* window);
     /// the windows, in the order they were attached
     const Util::Array<Ptr<Window>>& GetWindows() const;
-    /// update the windows and redraw when needed
-    void Update();
+    /// update the windows and redraw when needed; true when it redrew
+    bool Update();
     /// redraw the render target
     void Render();
     /// true when the layer must redraw

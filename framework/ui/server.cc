@@ -29,6 +29,7 @@ Server::Server() :
     frameTime(0.0),
     referenceScreenWidth(1024),
     referenceScreenHeight(768),
+    layersRedrew(false),
     viewProjection(0.5f, 0.0f, 0.0f, 0.0f,
                    0.0f, 0.6667f, 0.0f, 0.0f,
                    0.0f, 0.0f, -0.5f, 0.0f,
@@ -127,9 +128,10 @@ Server::OnFrame()
 {
     Foundation::CallLog::Record("UI::Server::OnFrame");
     Ptr<Window> topWindow = this->GetTopWindow();
+    this->layersRedrew = false;
     for (IndexT i = 0; i < this->layer.Size(); i++)
     {
-        this->layer.ValueAtIndex(i)->Update();
+        this->layersRedrew |= this->layer.ValueAtIndex(i)->Update();
     }
     for (IndexT i = 0; i < this->windows.Size();)
     {

@@ -52,6 +52,8 @@ public:
     bool IsOpen() const;
     /// update the windows of every layer and drop closed windows
     virtual void OnFrame();
+    /// true when a layer redrew in the last OnFrame
+    bool LayersRedrew() const;
     /// hide a tooltip that no control asked for in this frame
     virtual void UpdateTooltip();
     /// draw the element boxes when the debug flag 0x40 is set
@@ -165,6 +167,7 @@ private:
     Ptr<FactoryManager> factoryManager;
     Util::Array<Ptr<Window>> windows;
     Util::Dictionary<nString, Ptr<GuiLayer>> layer;
+    bool layersRedrew;
     Ptr<Tooltip> tooltip;
     Ptr<Window> modalWindow;
     Ptr<Element> focusElement;
@@ -182,6 +185,12 @@ private:
 };
 
 //------------------------------------------------------------------------------
+inline bool
+Server::LayersRedrew() const
+{
+    return this->layersRedrew;
+}
+
 inline bool
 Server::IsOpen() const
 {

@@ -43,13 +43,6 @@ Turned(const vector3& r)
     m.RotateZ(r.z);
     return m;
 }
-
-vector3
-Normalized(vector3 v)
-{
-    v.Normalize();
-    return v;
-}
 } // namespace
 
 AnimPathEditor::AnimPathEditor() :

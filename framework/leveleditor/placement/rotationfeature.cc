@@ -23,13 +23,6 @@ AngleBetween(const vector3& a, const vector3& b)
     }
     return std::acos(Math::Clamp(a.Dot(b) / lengths, -1.0f, 1.0f));
 }
-
-vector3
-Normalized(vector3 v)
-{
-    v.Normalize();
-    return v;
-}
 } // namespace
 
 RotationFeature::RotationFeature() :

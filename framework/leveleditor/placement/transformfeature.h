@@ -118,4 +118,12 @@ TransformFeature::HoveredHandle(std::initializer_list<int> order, HIT hit) const
     }
     return 0;
 }
+
+/// a copy of a vector scaled to length 1
+inline vector3
+Normalized(vector3 v)
+{
+    v.Normalize();
+    return v;
+}
 } // namespace LevelEditor

@@ -17,6 +17,7 @@
 #include "game/server.h"
 #include "gfx2/nd3d9server.h"
 #include "graphics/server.h"
+#include "kernel/ntimeserver.h"
 #include "managers/debugmanager.h"
 #include "managers/entitymanager.h"
 #include "managers/layermanager.h"
@@ -246,6 +247,44 @@ TEST_F(GameStateHandlerTest, FrameRunsTheServersInOrderAndRendersOnlyWhenAFrameC
     EXPECT_EQ(this->app->state->OnFrame(), "Menu");
     EXPECT_EQ(Journal(), Frame({}));
     gfx->LeaveDialogBoxMode();
+}
+
+TEST_F(GameStateHandlerTest, APacedStateDrawsOnActivityAndOtherwiseOnlyAtTheIdleInterval)
+{
+    using Application::RenderPacer;
+    nTimeServer* clock = nTimeServer::Instance();
+    clock->StopTime();
+    const double start = 1000.0;
+    clock->SetTime(start);
+    this->app->state->SetRenderPaced(true);
+    this->Enter(Application::GameStateHandler::EmptyWorld);
+    // whether the frame at a time begins to draw
+    auto draws = [&](double t) {
+        clock->SetTime(t);
+        Foundation::CallLog::Clear();
+        this->app->state->OnFrame();
+        const std::vector<std::string> journal = Journal({ "Graphics::Server::BeginRender" });
+        return !journal.empty();
+    };
+    // entering is activity
+    EXPECT_TRUE(draws(start + 0.1));
+    EXPECT_TRUE(draws(start + RenderPacer::ActiveSpan - 0.1));
+    const double idle = start + RenderPacer::ActiveSpan + 0.1;
+    EXPECT_FALSE(draws(idle));
+    EXPECT_TRUE(draws(idle + RenderPacer::IdleInterval));
+    EXPECT_FALSE(draws(idle + RenderPacer::IdleInterval + 0.01));
+
+    // a mouse move is input: the frame it arrives in draws
+    nD3D9Server* gfx = static_cast<nD3D9Server*>(nGfxServer2::Instance());
+    this->windows.Post(Window::Message{ gfx->GetWindowHandler().GetHwnd(), Window::WmMouseMove, 0, (20 << 16) | 10 });
+    EXPECT_TRUE(draws(idle + RenderPacer::IdleInterval + 0.02));
+    EXPECT_TRUE(draws(idle + RenderPacer::IdleInterval + 0.03));
+
+    // unpaced, every frame draws
+    this->app->state->SetRenderPaced(false);
+    EXPECT_TRUE(draws(idle + 10.0));
+    EXPECT_TRUE(draws(idle + 10.0));
+    clock->StartTime();
 }
 
 TEST_F(GameStateHandlerTest, EmptyWorldIsBuiltOnEnterAndTornDownOnLeave)
