@@ -33,16 +33,22 @@ MenuEventHandler::~MenuEventHandler()
 void
 MenuEventHandler::HandleEvent(UI::Event* e)
 {
-    this->pendingEvent = e->GetEventName();
-    if (InvalidIndex != this->clickEvents.FindIndex(this->pendingEvent))
+    const nString& name = e->GetEventName();
+    // a notice that no page acts on does not push out an event the frame has not taken yet
+    const bool notice = (name == "BTN_MOUSEOVER") || (name == "UI_LUPDATE") || (name == "UI_TE_INPUT");
+    if (!notice || this->pendingEvent.IsEmpty())
+    {
+        this->pendingEvent = name;
+    }
+    if (InvalidIndex != this->clickEvents.FindIndex(name))
     {
         this->PlaySound("UI_Click");
     }
-    else if (this->pendingEvent == "UI_TE_INPUT")
+    else if (name == "UI_TE_INPUT")
     {
         this->PlaySound("UI_Type_Write");
     }
-    else if (this->pendingEvent == "BTN_MOUSEOVER")
+    else if (name == "BTN_MOUSEOVER")
     {
         this->PlaySound("UI_Hover");
     }

@@ -3,8 +3,9 @@
 //  MenuEventHandler
 //
 //  The GUI event handler of the menu windows: keeps the last event until a
-//  game state takes it, turns Escape and F12 into "ESC" and "PrintScr", and
-//  plays the menus' click, hover and typing sounds.
+//  game state takes it (a hover, a list's update or a typed character only
+//  when none is pending), turns Escape and F12 into "ESC" and "PrintScr",
+//  and plays the menus' click, hover and typing sounds.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "ui/eventhandler.h"
@@ -29,7 +30,7 @@ public:
     /// constructor, fills the click events
     MenuEventHandler();
 
-    /// remember the event and play its sound
+    /// remember the event, unless it is a notice and another is pending, and play its sound
     void HandleEvent(UI::Event* e) override;
     /// the pending event, "ESC" or "PrintScr" when Escape or F12 went down this frame; clears it
     nString TakeEvent();

@@ -116,10 +116,17 @@ TEST_F(FrontEndTest, MenuEventsPlayTheirSoundsAndAreTakenOnce)
         EXPECT_STREQ(handler->TakeEvent().Get(), "") << "taken once";
     }
 
-    // a later event replaces one not yet taken
+    // a later event replaces one not yet taken, but a hover, a list's update or a typed character does not
     Raise(handler, "Options");
     Raise(handler, "Back");
     EXPECT_STREQ(handler->TakeEvent().Get(), "Back");
+    Raise(handler, "DecreaseDeployTime");
+    for (const char* notice : { "UI_LUPDATE", "BTN_MOUSEOVER", "UI_TE_INPUT" })
+    {
+        Raise(handler, notice);
+    }
+    EXPECT_EQ(Sounds().back(), "UI_Type_Write") << "a kept-out notice still sounds";
+    EXPECT_STREQ(handler->TakeEvent().Get(), "DecreaseDeployTime");
 }
 
 TEST_F(FrontEndTest, EscapeAndF12OutrankTheClickOfTheirFrame)
