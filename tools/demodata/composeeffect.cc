@@ -136,12 +136,20 @@ common
         return clamp(ivec2(uv * vec2(size)), ivec2(0), size - 1);
     }
 
+    // the factors of the depth of field's blend: a texel at a distance d blends with its blurred copy by
+    // clamp(clamp((abs(d - x) - y) * z) * w - 1 / 7), its blur radius less half a pixel over 3.5 pixels
+    vec4 fxFocusFactors()
+    {
+        return vec4(DOFDistances.x, 0.5 * DOFDistances.y, 1.0 / max(DOFDistances.y, 0.001), DOFDistances.z / 3.5);
+    }
+
     // the colour of the scene's texel under a texture coordinate, blended with its blurred copy by the blur radius
     // where it lies out of focus
-    vec3 fxDepthOfField(vec4 centre, vec2 uv)
+    vec3 fxDepthOfField(vec4 centre, vec2 uv, vec4 focus)
     {
         vec4 blurred = textureLod(Blurred, uv, 0.0);
-        float amount = fxIsSky(centre) ? 0.0 : clamp((fxBlurRadius(centre) - 0.5) / 3.5, 0.0, 1.0);
+        float outside = clamp((abs(fxDistance(centre) - focus.x) - focus.y) * focus.z, 0.0, 1.0);
+        float amount = fxIsSky(centre) ? 0.0 : clamp(outside * focus.w - 1.0 / 7.0, 0.0, 1.0);
         // where part of the bilinear footprint was discarded, the blurred texels that remain stand for it
         amount *= clamp(4.0 * blurred.a, 0.0, 1.0);
         return mix(centre.rgb, blurred.rgb / max(blurred.a, 0.001), amount);
@@ -209,6 +217,7 @@ vertexshader vsCompose
     flat out vec4 fogThickness;
     flat out vec4 fogDepth;
     flat out vec4 fogLimits;
+    flat out vec4 focus;
     void main()
     {
         gl_Position = position;
@@ -225,6 +234,7 @@ vertexshader vsCompose
         fogDepth = vec4(layer1.zw, layer0.zw);
         fogLimits = vec4(FogDistances[1].y, FogDistances[0].y, fxFogCover(FogDistances[1], FogColor[1].w),
                          fxFogCover(FogDistances[0], FogColor[0].w));
+        focus = fxFocusFactors();
     }
 }
 
@@ -250,11 +260,12 @@ pixelshader psDof
     flat in vec4 fogThickness;
     flat in vec4 fogDepth;
     flat in vec4 fogLimits;
+    flat in vec4 focus;
     out vec4 color;
     void main()
     {
         vec4 texel = texelFetch(Scene, fxSceneTexel(uv), 0);
-        color = fxPost(fxDepthOfField(texel, uv), texel, uv, worldRay, fogThickness, fogDepth, fogLimits);
+        color = fxPost(fxDepthOfField(texel, uv, focus), texel, uv, worldRay, fogThickness, fogDepth, fogLimits);
     }
 }
 
