@@ -12,6 +12,8 @@
 //      --window             draw into an SDL window (needs a display) instead
 //                           of headless (EGL surfaceless)
 //      --shot=FILE          save the last frame of each benchmark as a PNG file
+//      --frames=N           draw exactly N frames in each benchmark, so that
+//                           the shots of two builds show the same moment
 //  bench/framebaseline.sh compares it with the trivial frame.
 //------------------------------------------------------------------------------
 #include "application/statehandler.h"
@@ -52,6 +54,8 @@ struct DisplayOptions
     bool window = false;
     /// where to save the last frame as a PNG file, none when empty
     std::string shot;
+    /// the frames each benchmark draws, as many as its time asks for when 0
+    int frames = 0;
 };
 
 DisplayOptions Options;
@@ -266,9 +270,6 @@ BM_DemoBattleFrameWithoutLevelEntities(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_DemoBattleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DemoBattleFrameWithoutLevelEntities)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 int
 main(int argc, char** argv)
 {
@@ -283,6 +284,10 @@ main(int argc, char** argv)
         {
             Options.shot = argv[i] + 7;
         }
+        else if (0 == std::strncmp(argv[i], "--frames=", 9))
+        {
+            Options.frames = std::atoi(argv[i] + 9);
+        }
         else if (0 == std::strcmp(argv[i], "--window"))
         {
             Options.window = true;
@@ -295,6 +300,16 @@ main(int argc, char** argv)
     argc = kept;
     Options.width = std::clamp(Options.width, 16, 8192);
     Options.height = std::clamp(Options.height, 16, 8192);
+    for (benchmark::internal::Benchmark* b :
+         { benchmark::RegisterBenchmark("BM_DemoBattleFrame", BM_DemoBattleFrame),
+           benchmark::RegisterBenchmark("BM_DemoBattleFrameWithoutLevelEntities", BM_DemoBattleFrameWithoutLevelEntities) })
+    {
+        b->Unit(benchmark::kMillisecond)->UseRealTime();
+        if (Options.frames > 0)
+        {
+            b->Iterations(Options.frames);
+        }
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -13,11 +13,12 @@ const char* const BloomText = R"(// The glow of the scene's bright parts. "tBrig
 // the 4 x 4 texels under each of its texels. What a tap holds above the
 // bright-pass threshold (Intensity0) glows by the bloom scale (Intensity2);
 // on the sky its own threshold (Intensity1) and scale (Intensity3) hold. The
-// alpha keeps the brightness of the sky's share of the glow, so that the
-// compose pass can fade the sky's glow where it reaches over the drawn
-// scene. "tBlur" spreads that target (DiffMap0) into one of half its size:
-// 4 x 4 bilinear taps, weighted 1 3 3 1 each way, cover 8 x 8 of its texels
-// around each of its own.
+// alpha keeps the brightness of the sky's share of the glow. "tBlur" spreads
+// that target (DiffMap0) into one of half its size: 4 x 4 bilinear taps,
+// weighted 1 3 3 1 each way, cover 8 x 8 of its texels around each of its
+// own; its alpha is the sky's share of the spread glow's brightness, so that
+// the compose pass can fade the sky's glow where it reaches over the drawn
+// scene.
 texture DiffMap0;
 texture DiffMap3;
 float Intensity0 = 1;
@@ -83,6 +84,7 @@ pixelshader psBlur
     out vec4 color;
     void main()
     {
+        const vec3 luma = vec3(0.299, 0.587, 0.114);
         const float weights[4] = float[4](1.0, 3.0, 3.0, 1.0);
         // the corner between this texel's 2 x 2 source texels, and taps on the corners one and three texels off
         vec2 centre = floor(gl_FragCoord.xy) * 2.0 + 1.0;
@@ -96,7 +98,8 @@ pixelshader psBlur
                 sum += texture(Bright, (centre + offset) * texel) * (weights[x] * weights[y]);
             }
         }
-        color = sum / 64.0;
+        sum /= 64.0;
+        color = vec4(sum.rgb, clamp(sum.a / max(dot(sum.rgb, luma), 0.0001), 0.0, 1.0));
     }
 }
 

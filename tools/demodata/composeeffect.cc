@@ -31,10 +31,12 @@ const char* const EffectText = R"(// Lays the frame together from the scene targ
 // a layer without a distance range or a height is off. The point a pixel shows is
 // found from the camera's shared matrices and the view distance; the sky
 // takes each layer as it stands at the layer's far distance, so the
-// horizon fades into the fog and the sky above stays clear.
+// horizon fades into the fog and the sky above stays clear. The vertex
+// shader turns each layer into the factors the pixels need, the same on
+// every vertex.
 //
-// The glow (DiffMap5, from the bloom effect; alpha the brightness of the
-// sky's share) is added in the bloom colour (Color1); over drawn pixels the
+// The glow (DiffMap5, from the bloom effect; alpha the sky's share of its
+// brightness) is added in the bloom colour (Color1); over drawn pixels the
 // sky's share is faded by the sky bloom fade (Intensity1). Last the colour
 // is graded: saturation (Intensity0, 0 grey, 1 as drawn) and balance
 // (Color0, a factor per channel).
@@ -134,46 +136,61 @@ common
         return clamp(ivec2(uv * vec2(size)), ivec2(0), size - 1);
     }
 
+    // the factors of the depth of field's blend: a texel at a distance d blends with its blurred copy by
+    // clamp(clamp((abs(d - x) - y) * z) * w - 1 / 7), its blur radius less half a pixel over 3.5 pixels
+    vec4 fxFocusFactors()
+    {
+        return vec4(DOFDistances.x, 0.5 * DOFDistances.y, 1.0 / max(DOFDistances.y, 0.001), DOFDistances.z / 3.5);
+    }
+
     // the colour of the scene's texel under a texture coordinate, blended with its blurred copy by the blur radius
     // where it lies out of focus
-    vec3 fxDepthOfField(vec4 centre, vec2 uv)
+    vec3 fxDepthOfField(vec4 centre, vec2 uv, vec4 focus)
     {
         vec4 blurred = textureLod(Blurred, uv, 0.0);
-        float amount = fxIsSky(centre) ? 0.0 : clamp((fxBlurRadius(centre) - 0.5) / 3.5, 0.0, 1.0);
+        float outside = clamp((abs(fxDistance(centre) - focus.x) - focus.y) * focus.z, 0.0, 1.0);
+        float amount = fxIsSky(centre) ? 0.0 : clamp(outside * focus.w - 1.0 / 7.0, 0.0, 1.0);
         // where part of the bilinear footprint was discarded, the blurred texels that remain stand for it
         amount *= clamp(4.0 * blurred.a, 0.0, 1.0);
         return mix(centre.rgb, blurred.rgb / max(blurred.a, 0.001), amount);
     }
 
-    // how much of a fog layer (its distances, its intensity) covers a point at a distance and a height; a layer
-    // without a distance range or a height covers nothing
-    float fxFogAmount(vec4 range, float intensity, float height, float distance)
+    // the factors of a fog layer (its distances) for a camera at a height: a point at a distance d along a ray
+    // rising by r per unit lies in the layer's thickness d * x + y and its depth z + r * d * w, both clamped to
+    // 0..1
+    vec4 fxFogFactors(vec4 range, float eyeHeight)
     {
-        float on = float(range.w > 0.0) * float(range.z > 0.0);
-        float thickness = clamp((distance - range.x) / max(range.w, 0.0001), 0.0, 1.0);
-        float depth = clamp(1.0 - height / max(range.z, 0.0001), 0.0, 1.0);
-        return on * clamp((1.0 - intensity) * thickness * depth, 0.0, 1.0);
+        float perDistance = 1.0 / max(range.w, 0.0001);
+        float perHeight = -1.0 / max(range.z, 0.0001);
+        return vec4(perDistance, -range.x * perDistance, 1.0 + eyeHeight * perHeight, perHeight);
     }
 
-    // the two fog layers over a pixel's colour, seen from the eye along a ray in the world; the sky takes each
-    // layer as it stands at the layer's far distance
-    vec3 fxFog(vec3 colour, vec4 texel, vec3 eye, vec3 worldRay)
+    // how much of a fog layer (its distances, its intensity) covers a point at most; a layer without a distance
+    // range or a height covers nothing
+    float fxFogCover(vec4 range, float intensity)
+    {
+        return float(range.w > 0.0) * float(range.z > 0.0) * (1.0 - intensity);
+    }
+
+    // the two fog layers over a pixel's colour, seen from the eye along a ray in the world, from their factors
+    // (layer 1 in x and y, layer 0 in z and w) and limits (far distances, then covers); the sky takes each layer as
+    // it stands at the layer's far distance
+    vec3 fxFog(vec3 colour, vec4 texel, vec3 worldRay, vec4 thickness, vec4 depth, vec4 limits)
     {
         float rise = worldRay.y * inversesqrt(dot(worldRay, worldRay));
-        bool sky = fxIsSky(texel);
-        float distance = fxDistance(texel);
-        float along = sky ? FogDistances[1].y : distance;
-        colour = mix(colour, FogColor[1].rgb, fxFogAmount(FogDistances[1], FogColor[1].w, eye.y + rise * along, along));
-        along = sky ? FogDistances[0].y : distance;
-        return mix(colour, FogColor[0].rgb, fxFogAmount(FogDistances[0], FogColor[0].w, eye.y + rise * along, along));
+        vec2 along = fxIsSky(texel) ? limits.xy : vec2(fxDistance(texel));
+        vec2 thick = clamp(along * thickness.xz + thickness.yw, 0.0, 1.0);
+        vec2 deep = clamp(depth.xz + (rise * along) * depth.yw, 0.0, 1.0);
+        vec2 amount = clamp(limits.zw * thick * deep, 0.0, 1.0);
+        colour = mix(colour, FogColor[1].rgb, amount.x);
+        return mix(colour, FogColor[0].rgb, amount.y);
     }
 
     // the glow over a pixel, the sky's share faded over drawn pixels
     vec3 fxGlow(vec2 uv, bool sky)
     {
         vec4 glow = textureLod(Glow, uv, 0.0);
-        float skyShare = clamp(glow.a / max(dot(glow.rgb, fxLuma), 0.0001), 0.0, 1.0);
-        float reach = sky ? 1.0 : 1.0 - (1.0 - Intensity1) * skyShare;
+        float reach = sky ? 1.0 : 1.0 - (1.0 - Intensity1) * glow.a;
         return glow.rgb * reach * Color1.rgb;
     }
 
@@ -184,9 +201,9 @@ common
     }
 
     // a pixel's final colour from its scene texel and its colour so far
-    vec4 fxPost(vec3 colour, vec4 texel, vec2 uv, vec3 eye, vec3 worldRay)
+    vec4 fxPost(vec3 colour, vec4 texel, vec2 uv, vec3 worldRay, vec4 thickness, vec4 depth, vec4 limits)
     {
-        vec3 fogged = fxFog(colour, texel, eye, worldRay) + fxGlow(uv, fxIsSky(texel));
+        vec3 fogged = fxFog(colour, texel, worldRay, thickness, depth, limits) + fxGlow(uv, fxIsSky(texel));
         return vec4(fxGrade(fogged), 1.0);
     }
 }
@@ -196,43 +213,59 @@ vertexshader vsCompose
     in vec4 position : POSITION;
     in vec2 uv0 : TEXCOORD0;
     out vec2 uv;
-    out vec3 eye;
     out vec3 worldRay;
+    flat out vec4 fogThickness;
+    flat out vec4 fogDepth;
+    flat out vec4 fogLimits;
+    flat out vec4 focus;
     void main()
     {
         gl_Position = position;
         uv = uv0;
-        // the camera's position and the way from it through this corner into the world, which stays linear
-        // across the quad
-        eye = (vec4(0.0, 0.0, 0.0, 1.0) * InvView).xyz;
+        // the way from the camera through this corner into the world, which stays linear across the quad
         vec4 viewRay = vec4(position.x / Projection[0][0], position.y / Projection[1][1], -1.0, 0.0);
         worldRay = (viewRay * InvView).xyz;
+        // the fog layers' factors, layer 1 in x and y, layer 0 in z and w; the limits hold their far distances
+        // and how much they cover at most
+        float eyeHeight = (vec4(0.0, 0.0, 0.0, 1.0) * InvView).y;
+        vec4 layer1 = fxFogFactors(FogDistances[1], eyeHeight);
+        vec4 layer0 = fxFogFactors(FogDistances[0], eyeHeight);
+        fogThickness = vec4(layer1.xy, layer0.xy);
+        fogDepth = vec4(layer1.zw, layer0.zw);
+        fogLimits = vec4(FogDistances[1].y, FogDistances[0].y, fxFogCover(FogDistances[1], FogColor[1].w),
+                         fxFogCover(FogDistances[0], FogColor[0].w));
+        focus = fxFocusFactors();
     }
 }
 
 pixelshader psScene
 {
     in vec2 uv;
-    in vec3 eye;
     in vec3 worldRay;
+    flat in vec4 fogThickness;
+    flat in vec4 fogDepth;
+    flat in vec4 fogLimits;
     out vec4 color;
     void main()
     {
         vec4 texel = texelFetch(Scene, fxSceneTexel(uv), 0);
-        color = fxPost(texel.rgb, texel, uv, eye, worldRay);
+        color = fxPost(texel.rgb, texel, uv, worldRay, fogThickness, fogDepth, fogLimits);
     }
 }
 
 pixelshader psDof
 {
     in vec2 uv;
-    in vec3 eye;
     in vec3 worldRay;
+    flat in vec4 fogThickness;
+    flat in vec4 fogDepth;
+    flat in vec4 fogLimits;
+    flat in vec4 focus;
     out vec4 color;
     void main()
     {
         vec4 texel = texelFetch(Scene, fxSceneTexel(uv), 0);
-        color = fxPost(fxDepthOfField(texel, uv), texel, uv, eye, worldRay);
+        color = fxPost(fxDepthOfField(texel, uv, focus), texel, uv, worldRay, fogThickness, fogDepth, fogLimits);
     }
 }
 
