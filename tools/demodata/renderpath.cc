@@ -125,7 +125,7 @@ RenderPath::Xml()
                 <Sequence shader="grass"/>
             </Phase>
         </Pass>
-        <Pass name="shadow" drawShadows="Simple"/>
+        <Pass name="shadow" renderTarget="SceneColor" drawShadows="Simple"/>
         <Pass name="shadowdarken" renderTarget="SceneColor" shader="shadowdarken" drawQuad="true"/>
         <Pass name="alpha" renderTarget="SceneColor">
             <Phase name="particles" shader="shape" sort="BackToFront" lightMode="Off">
