@@ -3,14 +3,19 @@
 //------------------------------------------------------------------------------
 #include "application/renderpacer.h"
 
+#include <limits>
+
 namespace Application
 {
+namespace
+{
+const double Never = -std::numeric_limits<double>::infinity();
+} // namespace
+
 RenderPacer::RenderPacer() :
     enabled(false),
-    rendered(false),
-    active(false),
-    lastActivity(0.0),
-    lastRender(0.0)
+    lastActivity(Never),
+    lastRender(Never)
 {
 }
 
@@ -18,14 +23,13 @@ void
 RenderPacer::SetEnabled(bool on)
 {
     this->enabled = on;
-    this->rendered = false;
-    this->active = false;
+    this->lastActivity = Never;
+    this->lastRender = Never;
 }
 
 void
 RenderPacer::NoteActivity(double now)
 {
-    this->active = true;
     this->lastActivity = now;
 }
 
@@ -33,21 +37,13 @@ bool
 RenderPacer::IsRenderDue(double now) const
 {
     // a clock that went back draws at once
-    if (!this->enabled || !this->rendered || (now < this->lastRender))
-    {
-        return true;
-    }
-    if (this->active && (now - this->lastActivity < ActiveSpan))
-    {
-        return true;
-    }
-    return now - this->lastRender >= IdleInterval;
+    return !this->enabled || (now < this->lastRender) || (now - this->lastActivity < ActiveSpan) ||
+           (now - this->lastRender >= IdleInterval);
 }
 
 void
 RenderPacer::NoteRendered(double now)
 {
-    this->rendered = true;
     this->lastRender = now;
 }
 } // namespace Application

@@ -36,8 +36,7 @@ public:
 
 private:
     bool enabled;
-    bool rendered;
-    bool active;
+    /// both start, and restart at a switch, infinitely far back
     double lastActivity;
     double lastRender;
 };

@@ -115,12 +115,23 @@ common
         return 100.0 * encoded / (1.0 - encoded);
     }
 
+    // the factors of the depth of field's blend: a texel at a distance d blends with its blurred copy by
+    // clamp(clamp((abs(d - x) - y) * z) * w - 1 / 7), its blur radius less half a pixel over 3.5 pixels
+    vec4 fxFocusFactors()
+    {
+        return vec4(DOFDistances.x, 0.5 * DOFDistances.y, 1.0 / max(DOFDistances.y, 0.001), DOFDistances.z / 3.5);
+    }
+
+    // how far, from 0 in focus to 1 at the full filter size, a view distance lies out of focus, from the factors
+    float fxOutsideFocus(float distance, vec4 focus)
+    {
+        return clamp((abs(distance - focus.x) - focus.y) * focus.z, 0.0, 1.0);
+    }
+
     // the blur radius in display pixels of a scene texel
     float fxBlurRadius(vec4 texel)
     {
-        float distance = fxDistance(texel);
-        float outside = abs(distance - DOFDistances.x) - 0.5 * DOFDistances.y;
-        return DOFDistances.z * clamp(outside / max(DOFDistances.y, 0.001), 0.0, 1.0);
+        return DOFDistances.z * fxOutsideFocus(fxDistance(texel), fxFocusFactors());
     }
 
     // true where nothing was drawn
@@ -136,19 +147,12 @@ common
         return clamp(ivec2(uv * vec2(size)), ivec2(0), size - 1);
     }
 
-    // the factors of the depth of field's blend: a texel at a distance d blends with its blurred copy by
-    // clamp(clamp((abs(d - x) - y) * z) * w - 1 / 7), its blur radius less half a pixel over 3.5 pixels
-    vec4 fxFocusFactors()
-    {
-        return vec4(DOFDistances.x, 0.5 * DOFDistances.y, 1.0 / max(DOFDistances.y, 0.001), DOFDistances.z / 3.5);
-    }
-
     // the colour of the scene's texel under a texture coordinate, blended with its blurred copy by the blur radius
     // where it lies out of focus
     vec3 fxDepthOfField(vec4 centre, vec2 uv, vec4 focus)
     {
         vec4 blurred = textureLod(Blurred, uv, 0.0);
-        float outside = clamp((abs(fxDistance(centre) - focus.x) - focus.y) * focus.z, 0.0, 1.0);
+        float outside = fxOutsideFocus(fxDistance(centre), focus);
         float amount = fxIsSky(centre) ? 0.0 : clamp(outside * focus.w - 1.0 / 7.0, 0.0, 1.0);
         // where part of the bilinear footprint was discarded, the blurred texels that remain stand for it
         amount *= clamp(4.0 * blurred.a, 0.0, 1.0);
