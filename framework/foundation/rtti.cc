@@ -11,6 +11,12 @@ namespace Foundation
 
 namespace
 {
+#ifdef __SANITIZE_ADDRESS__
+const bool PoolsInstances = false;
+#else
+const bool PoolsInstances = true;
+#endif
+
 /// the records that have had instances; built on first use, released at exit
 Util::Array<Rtti*>&
 RttiArray()
@@ -30,7 +36,8 @@ Rtti::Rtti(const nString& className, Creator creatorFunc, const Foundation::Rtti
     isAddedToRttiArray(false),
     numInstances(0),
     lastNumInstances(0),
-    nextRecord(FirstRecord)
+    nextRecord(FirstRecord),
+    instancePool((size_t)instSize)
 {
     Core::SysFunc::Setup();
     n_assert(className.IsValid());
@@ -84,7 +91,7 @@ Rtti::AllocInstanceMemory()
         this->AddToRttiArray();
     }
     this->numInstances++;
-    return Memory::Alloc(Memory::ObjectHeap, (size_t)this->instanceSize);
+    return PoolsInstances ? this->instancePool.Alloc() : Memory::Alloc(Memory::ObjectHeap, (size_t)this->instanceSize);
 }
 
 void
@@ -93,6 +100,11 @@ Rtti::FreeInstanceMemory(void* ptr)
     n_assert(this->instanceSize > 0);
     n_assert(this->numInstances >= 1);
     this->numInstances--;
+    if (PoolsInstances)
+    {
+        this->instancePool.Free(ptr);
+        return;
+    }
     Memory::Free(Memory::ObjectHeap, ptr);
 }
 

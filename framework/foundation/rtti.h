@@ -9,6 +9,7 @@
 //  instance statistics work. Main thread only.
 //------------------------------------------------------------------------------
 #include "core/types.h"
+#include "memory/blockpool.h"
 #include "util/array.h"
 #include "util/nstring.h"
 
@@ -85,6 +86,8 @@ private:
     int32_t numInstances;
     int32_t lastNumInstances;
     Rtti* nextRecord;
+    /// the memory of the instances, side by side in the order they were made
+    Memory::BlockPool instancePool;
 
     static Rtti* FirstRecord;
 };

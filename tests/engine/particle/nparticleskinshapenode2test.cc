@@ -161,6 +161,12 @@ protected:
         return context;
     }
 
+    /// true when both hold the same bits in their first num words (a vertex never posed may hold a NaN)
+    static bool SameWords(const std::vector<float>& a, const std::vector<float>& b, size_t num)
+    {
+        return (a.size() >= num) && (b.size() >= num) && (0 == memcmp(a.data(), b.data(), num * sizeof(float)));
+    }
+
     /// the emitter mesh's vertices, four words each
     static std::vector<float> Vertices(nMesh2* mesh)
     {
@@ -221,7 +227,7 @@ TEST_F(ParticleSkinShapeNodeTest, GroupVerticesFollowTheJointOfTheirLowByteAndKe
     this->Frame({ context });
     std::vector<float> v = Vertices(mesh);
     // group 0 is not this node's: left as it was
-    EXPECT_TRUE(std::equal(v.begin(), v.begin() + 12, before.begin()));
+    EXPECT_TRUE(SameWords(v, before, 12));
     // (1,0,0) on joint 2 scaled by 2 then moved; (0,1,0) on joint 0; (0,0,1) on joint 1
     const vector3 expected[3] = { vector3(2, 0, 30), vector3(10, 1, 0), vector3(0, 20, 1) };
     for (int i = 0; i < 3; i++)
@@ -272,7 +278,9 @@ TEST_F(ParticleSkinShapeNodeTest, AnInvisibleNodeAnimatesButNeitherPosesNorEmits
     this->Frame({ context });
     EXPECT_GE(static_cast<nPoseAnimator*>(this->kernel->Lookup("/anims/hidden"))->calls, 1);
     EXPECT_EQ(node->GetCharSkeleton(), &skeleton);
-    EXPECT_EQ(Vertices(node->GetEmitterMesh()), before);
+    const std::vector<float> after = Vertices(node->GetEmitterMesh());
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_TRUE(SameWords(after, before, before.size()));
     EXPECT_EQ(node->GetEmitter(context)->GetStaticCurvePtr(), nullptr);
     EXPECT_EQ(this->Log().Count("DrawPrimitive(*"), 0) << this->Log().ToString();
 }
