@@ -19,7 +19,8 @@
 //  variables, the fog layers through the fog server; a frame may be drawn
 //  with the camera raised (the quads raised with it, so they stay where
 //  they were on the picture) to show that the fog finds heights in the
-//  world.
+//  world. A GUI effect may draw a layer itself, after the particles' effect
+//  left its states.
 //------------------------------------------------------------------------------
 #include "gfx2/nfogserver.h"
 #include "gfx2/ncamera2.h"
@@ -38,6 +39,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,10 +190,52 @@ protected:
         gfx->SetShader(nullptr);
     }
 
+    /// a render target of the render path
+    nTexture2* Target(const char* name)
+    {
+        return this->renderPath.GetRenderTarget(this->renderPath.FindRenderTargetIndex(name)).GetTexture();
+    }
+
+    /// run the "particle" effect's pass without drawing, leaving its device states as a battle frame's last draws do
+    void LeaveParticleStates()
+    {
+        nShader2* particle = this->renderPath.GetShader(this->renderPath.FindShaderIndex("particle")).GetShader(nRpShader::Base);
+        ASSERT_GE(particle->Begin(false), 1);
+        particle->BeginPass(0);
+        particle->EndPass();
+        particle->End();
+    }
+
+    /// draw the near quad, stretched over the whole target, with a GUI effect of the render path
+    void DrawGuiQuad(nShader2* shader)
+    {
+        nD3D9Server* gfx = this->gl->Get();
+        // the quad spans x -15 to -5 and y -2.5 to 7.5: onto the GUI view's 4 × 3 units, flat
+        matrix44 model;
+        model.m[0][0] = 0.4f;
+        model.m[1][1] = 0.3f;
+        model.m[2][2] = 0.0f;
+        model.m[3][0] = 4.0f;
+        model.m[3][1] = -0.75f;
+        gfx->SetTransform(nGfxServer2::Model, model);
+        gfx->SetShader(shader);
+        ASSERT_EQ(shader->Begin(false), 1);
+        shader->BeginPass(0);
+        gfx->SetMesh(this->quads, this->quads);
+        gfx->SetVertexRange(0, 4);
+        gfx->SetIndexRange(0, 6);
+        gfx->DrawIndexedNS(nGfxServer2::TriangleList);
+        gfx->SetMesh(nullptr, nullptr);
+        shader->EndPass();
+        shader->End();
+        gfx->SetShader(nullptr);
+    }
+
     /// the frame one compose pass lays from the scene, the GUI layers cleared transparent except the one a layer pass
-    /// lays over it, which holds half-transparent green; B, G, R, A, top row first
+    /// lays over it, which holds half-transparent green unless fillLayer draws into it; B, G, R, A, top row first
     std::vector<uint8_t> Frame(const char* composePass, const char* layerPass = nullptr,
-                               nRpShader::Variant farVariant = nRpShader::Base, const Scene& scene = Scene())
+                               nRpShader::Variant farVariant = nRpShader::Base, const Scene& scene = Scene(),
+                               const std::function<void()>& fillLayer = nullptr)
     {
         nD3D9Server* gfx = this->gl->Get();
         nRpSection& section = this->renderPath.GetSection(this->renderPath.FindSectionIndex("default"));
@@ -199,9 +243,14 @@ protected:
         EXPECT_TRUE(gfx->BeginScene());
         for (const char* layer : { "GuiLayer1", "GuiLayer2", "GuiLayer3" })
         {
-            gfx->SetRenderTarget(this->renderPath.GetRenderTarget(this->renderPath.FindRenderTargetIndex(layer)).GetTexture());
-            const float green = (layerPass && (0 == std::strcmp(layerPass, layer))) ? 0.5f : 0.0f;
+            gfx->SetRenderTarget(this->Target(layer));
+            const bool filled = layerPass && (0 == std::strcmp(layerPass, layer));
+            const float green = (filled && !fillLayer) ? 0.5f : 0.0f;
             gfx->Clear(nGfxServer2::ColorBuffer, 0.0f, green, 0.0f, green, 1.0f, 0);
+            if (filled && fillLayer)
+            {
+                fillLayer();
+            }
         }
         gfx->SetRenderTarget(nullptr);
         nCamera2 camera(90.0f, (float)Width / (float)Height, 0.1f, 1000.0f);
@@ -308,6 +357,36 @@ TEST_F(DemoRenderPathPixelTest, ALayerPassLaysItsLayerOverTheFrame)
         EXPECT_NEAR(covered[0], background[0] / 2, 2);
         EXPECT_NEAR(covered[1], 128 + background[1] / 2, 2);
         EXPECT_NEAR(covered[2], background[2] / 2, 2);
+    }
+}
+
+TEST_F(DemoRenderPathPixelTest, AnOpaqueGuiQuadCoversTheFrameWhateverMaskTheParticlesLeft)
+{
+    const vector4 grey(0.25f, 0.25f, 0.25f, 1.0f);
+    for (const char* effect : { "gui", "guitext" })
+    {
+        SCOPED_TRACE(effect);
+        nShader2* shader = this->renderPath.GetShader(this->renderPath.FindShaderIndex(effect)).GetShader(nRpShader::Base);
+        shader->SetTexture(nShaderState::DiffMap0, this->white);
+        // "GuiLayer2" serves as the rendered text
+        shader->SetTexture(nShaderState::DiffMap1, this->Target("GuiLayer2"));
+        shader->SetVector4(nShaderState::MatDiffuse, grey);
+        shader->SetFloat(nShaderState::MatTransparency, 0.0f);
+        shader->SetFloat(nShaderState::Intensity0, 1.0f);
+        const Pixel background = At(this->Frame("compose_gui"), 16, 8);
+        ASSERT_GT(background[0], 20) << "a background that shows where the layer lets it through";
+        const Pixel covered = At(this->Frame("compose_gui", "GuiLayer1", nRpShader::Base, Scene(), [&] {
+            nD3D9Server* gfx = this->gl->Get();
+            gfx->SetRenderTarget(this->Target("GuiLayer2"));
+            gfx->Clear(nGfxServer2::ColorBuffer, grey.x, grey.y, grey.z, grey.w, 1.0f, 0);
+            gfx->SetRenderTarget(this->Target("GuiLayer1"));
+            this->LeaveParticleStates();
+            this->DrawGuiQuad(shader);
+        }), 16, 8);
+        for (int channel = 0; channel < 3; channel++)
+        {
+            EXPECT_NEAR(covered[channel], 64, 2) << "channel " << channel;
+        }
     }
 }
 
