@@ -6,7 +6,9 @@
 //  instance size, and the count of live instances of exactly this class. A
 //  record registers nothing; the class's RegisterWithFactory does. Records
 //  that have had an instance are listed in the RttiArray, on which the
-//  instance statistics work. Main thread only.
+//  instance statistics work. The instances of a class share a block pool on
+//  the Object Heap, except under the address sanitizer, whose use and leak
+//  checks follow each heap block. Main thread only.
 //------------------------------------------------------------------------------
 #include "core/types.h"
 #include "memory/blockpool.h"
@@ -56,7 +58,7 @@ public:
     /// true when this record or one of its ancestors is the other record
     bool IsDerivedFrom(const Rtti& other) const;
 
-    /// count an instance and allocate its memory from the Object Heap
+    /// count an instance and allocate its memory from the class's pool on the Object Heap
     void* AllocInstanceMemory();
     /// count an instance down and release its memory
     void FreeInstanceMemory(void* ptr);

@@ -73,6 +73,20 @@ protected:
         return SDL_GetWindowFromID(this->window);
     }
 
+    /// a windowed device of a square back buffer on the test's window, null when the system cannot make one
+    Gfx::Device* OpenDevice(Gfx::GLSystem& system, uint32_t size)
+    {
+        Gfx::PresentParameters params{};
+        params.backBufferWidth = size;
+        params.backBufferHeight = size;
+        params.backBufferFormat = Gfx::FmtX8R8G8B8;
+        params.deviceWindow = this->window;
+        params.windowed = 1;
+        Gfx::Device* device = nullptr;
+        return (Gfx::Ok == system.CreateDevice(0, Gfx::CreateHardwareVertexProcessing, &params, &device)) ? device
+                                                                                                        : nullptr;
+    }
+
     Window::SdlBackend backend;
     uint32_t window = 0;
 };
@@ -164,14 +178,8 @@ TEST_F(SdlWindowTest, TheIconOfANameIsTheBitmapInTheIconFolder)
 TEST_F(SdlWindowTest, TheSystemArrowStaysApartFromTheDevicesCursor)
 {
     Gfx::GLSystem system;
-    Gfx::PresentParameters params{};
-    params.backBufferWidth = 16;
-    params.backBufferHeight = 16;
-    params.backBufferFormat = Gfx::FmtX8R8G8B8;
-    params.deviceWindow = this->window;
-    params.windowed = 1;
-    Gfx::Device* device = nullptr;
-    ASSERT_EQ(system.CreateDevice(0, Gfx::CreateHardwareVertexProcessing, &params, &device), Gfx::Ok) << system.GetLastError();
+    Gfx::Device* device = this->OpenDevice(system, 16);
+    ASSERT_NE(device, nullptr) << system.GetLastError();
     Gfx::Surface* image = nullptr;
     ASSERT_EQ(device->CreateOffscreenPlainSurface(16, 16, Gfx::FmtA8R8G8B8, Gfx::PoolSystemMem, &image), Gfx::Ok);
     ASSERT_EQ(device->SetCursorProperties(0, 0, image), Gfx::Ok);
@@ -231,14 +239,8 @@ TEST_F(SdlWindowTest, TheSystemArrowStaysApartFromTheDevicesCursor)
 TEST_F(SdlWindowTest, AMotionBeforeTheDeviceCentresThePointerCountsInItsOwnDirection)
 {
     Gfx::GLSystem system;
-    Gfx::PresentParameters params{};
-    params.backBufferWidth = 64;
-    params.backBufferHeight = 64;
-    params.backBufferFormat = Gfx::FmtX8R8G8B8;
-    params.deviceWindow = this->window;
-    params.windowed = 1;
-    Gfx::Device* device = nullptr;
-    ASSERT_EQ(system.CreateDevice(0, Gfx::CreateHardwareVertexProcessing, &params, &device), Gfx::Ok) << system.GetLastError();
+    Gfx::Device* device = this->OpenDevice(system, 64);
+    ASSERT_NE(device, nullptr) << system.GetLastError();
     SDL_ShowWindow(this->Sdl());
     int width = 0;
     int height = 0;
