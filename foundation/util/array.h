@@ -42,6 +42,8 @@ public:
 
     /// append an element, growing when full
     void Append(const TYPE& elm);
+    /// append an element by moving it, growing when full
+    void Append(TYPE&& elm);
     /// append every element of another array
     void AppendArray(const Array<TYPE>& rhs);
     /// make room for num more elements
@@ -327,6 +329,23 @@ Array<TYPE>::Append(const TYPE& elm)
     }
     n_assert(this->elements);
     this->elements[this->size++] = elm;
+}
+
+template<class TYPE>
+void
+Array<TYPE>::Append(TYPE&& elm)
+{
+    if (this->size == this->capacity)
+    {
+        // elm may live in this array: take it out before the reallocation
+        TYPE taken = std::move(elm);
+        this->Grow();
+        n_assert(this->elements);
+        this->elements[this->size++] = std::move(taken);
+        return;
+    }
+    n_assert(this->elements);
+    this->elements[this->size++] = std::move(elm);
 }
 
 template<class TYPE>

@@ -173,8 +173,6 @@ public:
 
     /// ask the processor for the state and the callback lists, ahead of reading them
     void PrefetchCallbacks() const;
-    /// ask the processor for the reference count, ahead of changing it
-    void PrefetchRefCount() const;
 
     /// the hooks: call the properties of the matching callback list
     void OnBeginFrame();
@@ -337,11 +335,5 @@ Entity::PrefetchCallbacks() const
 {
     __builtin_prefetch(&this->activated);
     this->callbacks.Prefetch();
-}
-
-inline void
-Entity::PrefetchRefCount() const
-{
-    __builtin_prefetch(this, 1);
 }
 } // namespace Game

@@ -60,23 +60,6 @@ CreateSleepingEntity(EntityManager* manager, const CategoryManager::Entry& entry
 
 /// the places the activity update asks the processor for ahead of reaching them
 const IndexT PlacePrefetchDistance = 32;
-/// the entities whose references a truncation asks for ahead of releasing them
-const IndexT ReleasePrefetchDistance = 16;
-
-/// drop the entities from size on, asking for their reference counts ahead of releasing them
-void
-Truncate(Util::Array<Ptr<Game::Entity>>& entities, SizeT size)
-{
-    for (IndexT i = entities.Size() - 1; i >= size; i--)
-    {
-        if ((i - ReleasePrefetchDistance >= size) && entities[i - ReleasePrefetchDistance].isvalid())
-        {
-            __builtin_prefetch(entities[i - ReleasePrefetchDistance].GetRaw(), 1);
-        }
-        entities.EraseIndex(i);
-    }
-}
-
 /// ask for the place that a walk over the slots reaches later
 void
 PrefetchPlace(const Game::EntityPlaces& places, const Util::Array<IndexT>& slots, IndexT index)
@@ -714,13 +697,12 @@ EntityManager::MoveEntities(Util::Array<Ptr<Game::Entity>>& from, Util::Array<In
             }
             continue;
         }
-        // the append takes a reference once the hook is done
-        entity->PrefetchRefCount();
         if (entity->IsActive())
         {
             triggered ? entity->OnLoseActivity() : entity->OnGainActivity();
         }
-        to.Append(entity);
+        // the reference moves with the entity, so its count is not touched
+        to.Append(std::move(from[i]));
         toPlaces.Append(slot);
     }
     const bool moved = kept != from.Size();
@@ -743,7 +725,7 @@ EntityManager::CompactEntities()
     {
         if (this->activeEntities[i].isvalid() && kept++ != i)
         {
-            this->activeEntities[kept - 1] = this->activeEntities[i];
+            this->activeEntities[kept - 1] = std::move(this->activeEntities[i]);
         }
     }
     Truncate(this->activeEntities, kept);

@@ -100,9 +100,9 @@ public:
     /// the activity distance
     float GetActivityDistance() const;
 
-    /// the triggered entities
+    /// the triggered entities; a slot may be null while the activity update moves entities
     const Util::Array<Ptr<Game::Entity>>& GetTriggeredEntities() const;
-    /// the untriggered entities with frame callbacks
+    /// the untriggered entities with frame callbacks; a slot may be null while the activity update moves entities
     const Util::Array<Ptr<Game::Entity>>& GetUntriggeredEntities() const;
     /// the heartbeat scheduler
     Util::Scheduler& GetHeartbeatScheduler();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -45,6 +46,17 @@ TEST(ArrayTest, AppendOfOwnElementSurvivesGrowth)
     a.Append("first element, long enough to live on the heap");
     a.Append(a[0]);
     EXPECT_EQ(a[1], a[0]);
+}
+
+TEST(ArrayTest, MovingAppendTakesTheElementEvenFromItselfAcrossGrowth)
+{
+    Util::Array<std::unique_ptr<int>> a(1, 1);
+    a.Append(std::make_unique<int>(7));
+    a.Append(std::move(a[0]));
+    ASSERT_EQ(a.Size(), 2);
+    EXPECT_EQ(a[0], nullptr);
+    ASSERT_NE(a[1], nullptr);
+    EXPECT_EQ(*a[1], 7);
 }
 
 TEST(ArrayTest, InsertEraseKeepOrder)
