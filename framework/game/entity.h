@@ -211,7 +211,6 @@ private:
     // what the entity manager reads when it lists the calls of a frame lies
     // together: the pool, the state and the callback lists
     uint32_t uniqueId;
-    matrix44 transform;
     int entityPool;
     float triggerRadius;
     bool activated;
@@ -221,6 +220,7 @@ private:
     bool isInOnDeactivate;
     bool excludeNewRowFromSave;
     CallbackTable callbacks;
+    matrix44 transform;
 
     IndexT placeSlot;
     IndexT attrTableRowIndex;
