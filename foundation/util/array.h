@@ -102,6 +102,8 @@ private:
     void GrowTo(SizeT newCapacity);
     /// shift the elements from fromIndex to the end so they start at toIndex
     void Move(IndexT fromIndex, IndexT toIndex);
+    /// append a copied or moved element, growing when full
+    template<class VALUE> void AppendValue(VALUE&& elm);
     /// binary search: index of an equal element, else InvalidIndex with lo at the last probe
     IndexT Search(const TYPE& elm, IndexT& lo, bool& exhausted) const;
     /// insert behind the run of elements equal to the one at index
@@ -318,34 +320,32 @@ template<class TYPE>
 void
 Array<TYPE>::Append(const TYPE& elm)
 {
-    if (this->size == this->capacity)
-    {
-        // elm may live in this array: keep a copy across the reallocation
-        TYPE copy = elm;
-        this->Grow();
-        n_assert(this->elements);
-        this->elements[this->size++] = std::move(copy);
-        return;
-    }
-    n_assert(this->elements);
-    this->elements[this->size++] = elm;
+    this->AppendValue(elm);
 }
 
 template<class TYPE>
 void
 Array<TYPE>::Append(TYPE&& elm)
 {
+    this->AppendValue(std::move(elm));
+}
+
+template<class TYPE>
+template<class VALUE>
+void
+Array<TYPE>::AppendValue(VALUE&& elm)
+{
     if (this->size == this->capacity)
     {
-        // elm may live in this array: take it out before the reallocation
-        TYPE taken = std::move(elm);
+        // elm may live in this array: take it before the reallocation
+        TYPE taken(std::forward<VALUE>(elm));
         this->Grow();
         n_assert(this->elements);
         this->elements[this->size++] = std::move(taken);
         return;
     }
     n_assert(this->elements);
-    this->elements[this->size++] = std::move(elm);
+    this->elements[this->size++] = std::forward<VALUE>(elm);
 }
 
 template<class TYPE>
