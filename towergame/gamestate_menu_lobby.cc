@@ -9,6 +9,7 @@
 #include "gamestate_menu.h"
 #include "net/gameclient.h"
 #include "net/gameserver.h"
+#include "net/matchendpoint.h"
 #include "net/nethost.h"
 #include "net/netmessages.h"
 #include "plaintext.h"
@@ -113,13 +114,13 @@ void
 GameState_Menu::HostGame()
 {
     GameClient* client = GameClient::Instance();
-    if (!GameServer::Instance()->StartHost(GameServer::MatchPort))
+    if (!GameServer::Instance()->StartHost(MatchEndpoint::Port(), MatchEndpoint::HostAddress()))
     {
-        n_printf("Tarnhold::GameState_Menu: cannot host a match, port %d is not free\n", GameServer::MatchPort);
+        n_printf("Tarnhold::GameState_Menu: cannot host a match, port %d is not free\n", MatchEndpoint::Port());
         GameServer::Instance()->Shutdown();
         return;
     }
-    if (!client->Connect(LoopbackAddress, GameServer::MatchPort))
+    if (!client->Connect(LoopbackAddress, MatchEndpoint::Port()))
     {
         n_printf("Tarnhold::GameState_Menu: cannot connect to the own match host\n");
         client->LeaveMatch();
@@ -144,7 +145,7 @@ GameState_Menu::JoinGame()
     waitWindow->SetResource("gui/won_gui");
     waitWindow->Open();
     GameClient* client = GameClient::Instance();
-    if (client->Connect(this->address.Get(), GameServer::MatchPort))
+    if (client->Connect(this->address.Get(), MatchEndpoint::Port()))
     {
         this->SendPlayerName();
         this->ShowPage("host_game");

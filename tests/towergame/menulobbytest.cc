@@ -6,10 +6,12 @@
 //  lobby's limits, chat, leaving, the failures of hosting and joining, and
 //  the name and address kept in the settings.
 //------------------------------------------------------------------------------
+#include "foundation/net/nettestutil.h"
 #include "logwriter.h"
 #include "menufixture.h"
 #include "net/gameclient.h"
 #include "net/gameserver.h"
+#include "net/matchendpoint.h"
 #include "net/matchpeer.h"
 #include "net/nethost.h"
 #include "support/printcapture.h"
@@ -31,7 +33,6 @@ using namespace NetMessage;
 
 namespace
 {
-const int MatchPort = GameServer::MatchPort;
 const char* const PlayerFrame0 = "Frame_AllPlayers/Frame_Player0/";
 const char* const PlayerFrame1 = "Frame_AllPlayers/Frame_Player1/";
 
@@ -42,12 +43,14 @@ protected:
     {
         MenuTest::SetUp();
         LogWriter::SetDefaultFolder(this->folder.Path().c_str());
+        MatchEndpoint::UsePort(NetTest::FindFreePort());
     }
 
     void TearDown() override
     {
         GameClient::Instance()->LeaveMatch();
         GameServer::Instance()->Shutdown();
+        MatchEndpoint::UsePort(0);
         MenuTest::TearDown();
     }
 
@@ -91,7 +94,7 @@ protected:
     /// a scripted player joined at the match port with a name, once the lobby shows it in frame 1
     void Join(MatchPeer& peer, const char* name) const
     {
-        ASSERT_TRUE(peer.Connect(MatchPort));
+        ASSERT_TRUE(peer.Connect(MatchEndpoint::Port()));
         PlayerJoined joined;
         strncpy(joined.name, name, sizeof(joined.name) - 1);
         peer.Send(joined);
@@ -135,7 +138,7 @@ protected:
     }
 };
 
-/// a listening socket on every address at the match port, closed on destruction
+/// a listening socket on the loopback address at the lobby's port, closed on destruction
 struct PortTaker
 {
     PortTaker()
@@ -145,8 +148,8 @@ struct PortTaker
         ::setsockopt(this->socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
         sockaddr_in address = {};
         address.sin_family = AF_INET;
-        address.sin_port = htons(MatchPort);
-        address.sin_addr.s_addr = htonl(INADDR_ANY);
+        address.sin_port = htons(MatchEndpoint::Port());
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         this->listening = (0 == ::bind(this->socket, (sockaddr*)&address, sizeof(address))) &&
                           (0 == ::listen(this->socket, 1));
     }
@@ -285,7 +288,7 @@ TEST_F(MenuLobbyTest, MarkupInAPeersNameAndChatShowsAsPlainCharacters)
     MatchPeer bob;
     this->Join(bob, "Bob");
     MatchPeer eve;
-    ASSERT_TRUE(eve.Connect(MatchPort));
+    ASSERT_TRUE(eve.Connect(MatchEndpoint::Port()));
     PlayerJoined joined;
     strncpy(joined.name, "<b>Eve</b>", sizeof(joined.name) - 1);
     eve.Send(joined);
@@ -303,9 +306,9 @@ TEST_F(MenuLobbyTest, MarkupInAPeersNameAndChatShowsAsPlainCharacters)
 
 TEST_F(MenuLobbyTest, JoiningShowsTheGuestLobbyWithTheHostsSettings)
 {
-    ASSERT_TRUE(GameServer::Instance()->StartHost(MatchPort, "127.0.0.1"));
+    ASSERT_TRUE(GameServer::Instance()->StartHost(MatchEndpoint::Port(), "127.0.0.1"));
     MatchPeer host;
-    ASSERT_TRUE(host.Connect(MatchPort));
+    ASSERT_TRUE(host.Connect(MatchEndpoint::Port()));
     PlayerJoined hostName;
     strncpy(hostName.name, "Ann", sizeof(hostName.name) - 1);
     host.Send(hostName);
@@ -357,7 +360,8 @@ TEST_F(MenuLobbyTest, FailedJoinOrHostStaysOnTheNewGamePage)
     EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game" }));
     EXPECT_FALSE(GameClient::Instance()->IsHosting());
     EXPECT_EQ(nullptr, GameServer::Instance()->GetHost());
-    EXPECT_NE(print.Text().find("cannot host a match, port 32677 is not free"), std::string::npos) << print.Text();
+    const std::string refusal = "cannot host a match, port " + std::to_string(MatchEndpoint::Port()) + " is not free";
+    EXPECT_NE(print.Text().find(refusal), std::string::npos) << print.Text();
 }
 
 TEST_F(MenuLobbyTest, EnteringTheMenuLeavesAMatchStillHosted)
