@@ -2,6 +2,7 @@
 //  io/xmldocument.cc
 //------------------------------------------------------------------------------
 #include "io/xmldocument.h"
+#include "io/console.h"
 #include "io/ioserver.h"
 #include "io/textwriter.h"
 #include "io/uri.h"
@@ -147,7 +148,11 @@ XmlDocument::ParseText(const char* text, SizeT length, bool convertLineEnds)
     PlatformXml::XmlText xmlText;
     if (!xmlText.Prepare(text, (size_t)length, MaxNestingDepth, convertLineEnds))
     {
-        n_printf("IO::XmlDocument: refusing '%s': %s\n", this->Value(), xmlText.GetReason());
+        // documents are also parsed where no console is set up
+        if (Console::HasInstance())
+        {
+            n_printf("IO::XmlDocument: refusing '%s': %s\n", this->Value(), xmlText.GetReason());
+        }
         this->SetError(TIXML_ERROR_PARSING_ELEMENT, 0, 0, TIXML_ENCODING_UNKNOWN);
         return;
     }
