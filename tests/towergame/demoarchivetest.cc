@@ -7,7 +7,8 @@
 //------------------------------------------------------------------------------
 #include "audio/soundbankfile.h"
 #include "gfx/image/ddsfile.h"
-#include "gfx2/nmesh2.h"
+#include "gfx2/nfont2.h"
+#include "gfx2/nfontdesc.h"
 #include "gfx2/nnvx2loader.h"
 #include "gfx2/ntexture2.h"
 #include "anim2/nmemoryanimation.h"
@@ -63,7 +64,7 @@ protected:
         const std::pair<const char*, std::string> assigns[] = {
             { "data", this->set.string() + "/data" },         { "export", this->set.string() + "/export" },
             { "meshes", this->set.string() + "/export/meshes" }, { "physics", this->set.string() + "/export/physics" },
-            { "textures", this->set.string() + "/export/textures" },
+            { "textures", this->set.string() + "/export/textures" }, { "temp", this->folder.Path().string() + "/temp" },
         };
         for (const auto& [name, path] : assigns)
         {
@@ -160,6 +161,16 @@ protected:
         }
 
         results["video"] = this->FirstVideoFrame("export:videos/howto_0.ogv");
+
+        nFontDesc fontDesc;
+        fontDesc.SetFilename("export:fonts/FGBunnigirlshand.ttf");
+        fontDesc.SetAntiAliased(true);
+        nFont2* font = this->gfx.Get()->NewFont("demoarchive_font", fontDesc);
+        if (font->Load())
+        {
+            results["font"] = "loaded";
+        }
+        font->Release();
         return results;
     }
 
@@ -207,7 +218,7 @@ protected:
 TEST_F(DemoArchiveTest, EveryKindOfResourceLoadsFromTheSetPackedAsAZipArchive)
 {
     const std::map<std::string, std::string> fromFolders = this->LoadEveryKind();
-    const char* kinds[] = { "mesh", "texture", "animation", "table", "physics", "navigation", "sound bank", "video" };
+    const char* kinds[] = { "mesh", "texture", "animation", "table", "physics", "navigation", "sound bank", "video", "font" };
     for (const char* kind : kinds)
     {
         ASSERT_TRUE(fromFolders.count(kind) && !fromFolders.at(kind).empty()) << kind;
