@@ -9,6 +9,7 @@
 //------------------------------------------------------------------------------
 #include "xmlscan/xmlnesting.h"
 #include "xmlscan/xmltext.h"
+#include "platform/xmlscan/treedepth.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -22,25 +23,6 @@ namespace
 {
 /// the deepest tree parsed to compare with
 const int ParseBound = 200;
-
-/// the element depth of a parsed document, walked without recursion
-int
-TreeDepth(const TiXmlDocument& doc)
-{
-    int deepest = 0;
-    std::vector<std::pair<const TiXmlNode*, int>> open = { { &doc, 0 } };
-    while (!open.empty())
-    {
-        auto [node, depth] = open.back();
-        open.pop_back();
-        deepest = std::max(deepest, depth);
-        for (const TiXmlNode* child = node->FirstChild(); child; child = child->NextSibling())
-        {
-            open.push_back({ child, depth + (child->ToElement() ? 1 : 0) });
-        }
-    }
-    return deepest;
-}
 } // namespace
 
 extern "C" int

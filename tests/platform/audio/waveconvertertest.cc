@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <string>
 
 using namespace PlatformAudio;
 
@@ -54,14 +54,7 @@ TEST_P(WaveToolTest, BankHoldsSoxsSixteenBitSamplesOrRefusesTheFormat)
     ASSERT_TRUE(taken) << c.name << ": " << writer.GetError();
     const std::vector<uint8_t> bytes = writer.Build();
     WaveBankFile bank;
-    ASSERT_TRUE(bank.Parse([&bytes](uint64_t offset, void* dst, uint32_t n) {
-        if (offset > bytes.size() || n > bytes.size() - offset)
-        {
-            return false;
-        }
-        memcpy(dst, bytes.data() + offset, n);
-        return true;
-    }, bytes.size()));
+    ASSERT_TRUE(bank.Parse(WaveMaker::MemoryReader(bytes), bytes.size()));
     ASSERT_EQ(bank.GetEntries().size(), 1u);
     const RiffWave& wave = bank.GetEntries()[0].wave;
     EXPECT_EQ(wave.bitsPerSample, 16) << c.name;

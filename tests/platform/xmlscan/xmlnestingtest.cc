@@ -7,6 +7,7 @@
 //------------------------------------------------------------------------------
 #include "xmlscan/xmlnesting.h"
 #include "xmlscan/xmltext.h"
+#include "treedepth.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -25,27 +26,6 @@ struct NestingCase
     int depth;
 };
 
-/// the element depth of a parsed document, walked without recursion
-int
-TreeDepth(const TiXmlDocument& doc)
-{
-    int deepest = 0;
-    std::vector<std::pair<const TiXmlNode*, int>> open = { { &doc, 0 } };
-    while (!open.empty())
-    {
-        auto [node, depth] = open.back();
-        open.pop_back();
-        deepest = std::max(deepest, depth);
-        for (const TiXmlNode* child = node->FirstChild(); child; child = child->NextSibling())
-        {
-            if (child->ToElement())
-            {
-                open.push_back({ child, depth + 1 });
-            }
-        }
-    }
-    return deepest;
-}
 
 /// n elements nested in each other
 std::string
