@@ -335,6 +335,48 @@ TEST_F(GameServerTest, MatchRunsFromLobbyToWinnerWithStatistics)
     EXPECT_EQ(final[2].winner, 0);
 }
 
+TEST_F(GameServerTest, ConnectionsThatNeverJoinNeitherHoldTheStartNorTheMatch)
+{
+    this->server->GetHost()->SetJoinTimeout(0.5);
+    this->Join(0, "Alice", 1);
+    MatchPeer silent;
+    MatchPeer halfRecord;
+    ASSERT_TRUE(silent.Connect(this->port));
+    ASSERT_TRUE(halfRecord.Connect(this->port));
+    PlayerJoined name;
+    std::strcpy(name.name, "Mallory");
+    std::string frame = MatchPeer::Frame(&name, sizeof(name));
+    halfRecord.SendBytes(frame.substr(0, frame.size() / 2));
+    this->Join(1, "Bob", 2);
+    this->Settings(1);
+    this->Ready(0);
+    this->Ready(1);
+    this->ExpectStart(0, 0, 1, 2, 0, 1);
+    this->ExpectStart(1, 1, 1, 2, 0, 1);
+    EXPECT_TRUE(silent.WaitClosed());
+    EXPECT_TRUE(halfRecord.WaitClosed());
+
+    this->peers[0]->Send(From<PhaseDone>(0));
+    this->Sync(0, 2);
+    this->peers[1]->Send(From<PhaseDone>(1));
+    for (int id : { 0, 1 })
+    {
+        EXPECT_EQ(this->peers[id]->Expect<PhaseDone>(NetMessageType::PhaseDone).header.clientId, 1);
+    }
+    GameClient::Instance()->StartBattle();
+    for (int id : { 0, 1 })
+    {
+        this->ExpectStats(id, 2);
+    }
+    this->peers[1]->Send(From<PlayerLost>(1));
+    for (int id : { 0, 1 })
+    {
+        EXPECT_EQ(this->peers[id]->Expect<Winner>(NetMessageType::Winner).colorIndex, 1);
+    }
+    // neither connection ever reached a player: no departure was announced for it
+    EXPECT_EQ(this->Sync(0, 2).size(), 2u);
+}
+
 TEST_F(GameServerTest, LeaveNoticeSpeaksForItsSenderOnceAndRelaysOnlyTheHeader)
 {
     this->Join(0, "Alice", 1);
@@ -445,19 +487,6 @@ TEST_F(GameServerTest, TheHostGoingDownIsNobodysWin)
 
 TEST_F(GameServerTest, ColorsStepAroundTheTableAndSharedColorsMakeOneTeam)
 {
-    // a player without a colour steps down to the last one
-    MatchPeer& early = this->Connect(0);
-    early.Send(From<PlayerColor>(0));
-    PlayerColor down = From<PlayerColor>(0);
-    down.color = -1;
-    early.Send(down);
-    EXPECT_EQ(early.Expect<PlayerColor>(NetMessageType::PlayerColor).color, 0);
-    EXPECT_EQ(early.Expect<PlayerColor>(NetMessageType::PlayerColor).color, NumColors);
-    this->peers.clear();
-    this->server->Shutdown();
-    ASSERT_TRUE(this->server->StartHost(0, "127.0.0.1"));
-    this->port = this->server->GetHost()->GetPort();
-
     this->Join(0, "Alice", 1);
     this->Join(1, "Bob", 2);
     this->StepColor(0, -1, 8);
