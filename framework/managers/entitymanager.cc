@@ -466,9 +466,8 @@ EntityManager::GetEntitiesByAttrs(const Util::Array<Attr::Attribute>& attrs, boo
         Game::Entity* entity = categoryManager->GetInstanceEntity(entries[i]);
         if (liveOnly)
         {
-            n_assert_text(nullptr != entity, "entity.isvalid()");
-            n_assert(entity->IsA(Game::Entity::RTTI));
-            if (Game::Entity::LivePool == entity->GetEntityPool())
+            // the row of a deleted entity has none
+            if ((nullptr != entity) && entity->IsA(Game::Entity::RTTI) && (Game::Entity::LivePool == entity->GetEntityPool()))
             {
                 result.Append(entity);
             }
@@ -509,7 +508,8 @@ EntityManager::ExistsEntityByAttr(const Attr::Attribute& attr)
 Game::Entity*
 EntityManager::GetEntityByAttr(const Attr::Attribute& attr, bool liveOnly, bool failIfNotExists)
 {
-    Util::Array<Ptr<Game::Entity>> entities = this->GetEntitiesByAttr(attr, liveOnly, true);
+    // rows of deleted entities stay behind the live one: a live search takes every row
+    Util::Array<Ptr<Game::Entity>> entities = this->GetEntitiesByAttr(attr, liveOnly, !liveOnly);
     if (entities.IsEmpty())
     {
         if (failIfNotExists)
@@ -531,7 +531,7 @@ Game::Entity*
 EntityManager::GetEntityByAttrs(const Util::Array<Attr::Attribute>& attrs, bool liveOnly, bool failIfNotExists)
 {
     n_assert(attrs.Size() > 0);
-    Util::Array<Ptr<Game::Entity>> entities = this->GetEntitiesByAttrs(attrs, liveOnly, true);
+    Util::Array<Ptr<Game::Entity>> entities = this->GetEntitiesByAttrs(attrs, liveOnly, !liveOnly);
     if (entities.IsEmpty())
     {
         if (failIfNotExists)
