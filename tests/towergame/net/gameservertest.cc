@@ -641,6 +641,37 @@ TEST_F(GameServerTest, LyingRecordsAreDroppedAndTheSenderStaysServed)
               std::string::npos);
 }
 
+TEST_F(GameServerTest, AFloodOfUnknownRecordsWritesLittleAndDropsItsSender)
+{
+    NetPrint::SetEnabled(false);
+    this->Join(0, "Alice", 1);
+    MatchPeer& flood = this->Join(1, "Mallory", 2);
+    const std::string fileName = LogWriter::Instance()->GetFileName().Get();
+    const std::streamoff before = std::ifstream(fileName, std::ios::ate | std::ios::binary).tellg();
+    NetMessageHeader unknown(40, 12);
+    const std::string frame = MatchPeer::Frame(&unknown, sizeof(unknown));
+    std::string frames;
+    for (int i = 0; i < 50000; i++)
+    {
+        frames += frame;
+    }
+    flood.SendBytes(frames);
+    EXPECT_TRUE(flood.WaitClosed());
+    EXPECT_EQ(this->peers[0]->Expect<ClientDisconnected>(NetMessageType::ClientDisconnected).header.clientId, 1);
+    this->peers[0]->Send(From<PlayerReady>(0));
+    EXPECT_EQ(this->peers[0]->Expect<PlayerReady>(NetMessageType::PlayerReady).header.clientId, 0);
+
+    std::ifstream log(fileName, std::ios::binary);
+    std::stringstream text;
+    text << log.rdbuf();
+    const std::string written = text.str().substr((size_t)before);
+    // a few lines of about a hundred bytes and the count, where every record once wrote its own line
+    EXPECT_LT(written.size(), 1024u) << written;
+    EXPECT_NE(written.find("more unknown messages from client with id 1 were not written; it was dropped for them"),
+              std::string::npos)
+        << written;
+}
+
 TEST_F(GameServerTest, ClientConnectedFromAPlayerDoesNotClearTheReadyFlags)
 {
     this->Join(0, "Alice", 1);
