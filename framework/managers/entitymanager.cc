@@ -508,8 +508,12 @@ EntityManager::ExistsEntityByAttr(const Attr::Attribute& attr)
 Game::Entity*
 EntityManager::GetEntityByAttr(const Attr::Attribute& attr, bool liveOnly, bool failIfNotExists)
 {
-    // rows of deleted entities stay behind the live one: a live search takes every row
-    Util::Array<Ptr<Game::Entity>> entities = this->GetEntitiesByAttr(attr, liveOnly, !liveOnly);
+    // rows of deleted entities may come before the live one: then a live search takes every row
+    Util::Array<Ptr<Game::Entity>> entities = this->GetEntitiesByAttr(attr, liveOnly, true);
+    if (entities.IsEmpty() && liveOnly)
+    {
+        entities = this->GetEntitiesByAttr(attr, liveOnly, false);
+    }
     if (entities.IsEmpty())
     {
         if (failIfNotExists)
@@ -531,7 +535,11 @@ Game::Entity*
 EntityManager::GetEntityByAttrs(const Util::Array<Attr::Attribute>& attrs, bool liveOnly, bool failIfNotExists)
 {
     n_assert(attrs.Size() > 0);
-    Util::Array<Ptr<Game::Entity>> entities = this->GetEntitiesByAttrs(attrs, liveOnly, !liveOnly);
+    Util::Array<Ptr<Game::Entity>> entities = this->GetEntitiesByAttrs(attrs, liveOnly, true);
+    if (entities.IsEmpty() && liveOnly)
+    {
+        entities = this->GetEntitiesByAttrs(attrs, liveOnly, false);
+    }
     if (entities.IsEmpty())
     {
         if (failIfNotExists)
