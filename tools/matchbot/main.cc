@@ -8,8 +8,10 @@
 //  the game's input devices as a player's do, played by the script SCRIPT
 //  at a fixed frame time, with its states, screens and steps traced into
 //  TRACE. Exits with 0 when the script ran to its end within FRAMECAP
-//  frames, 1 when it did not, 2 on unusable arguments. With PORT, matches
-//  are hosted on 127.0.0.1:PORT and joined there instead of the match port.
+//  frames, 1 when it did not, 2 on unusable arguments, 3 when SIGTERM or
+//  SIGINT ended it (it leaves the game as a player would, at the next
+//  frame). With PORT, matches are hosted on 127.0.0.1:PORT and joined there
+//  instead of the match port.
 //------------------------------------------------------------------------------
 #include "core/sysfunc.h"
 #include "gfx/recording/recordingsystem.h"
@@ -22,6 +24,7 @@
 #include "net/matchendpoint.h"
 #include "window/nullbackend.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -40,21 +43,46 @@ AlwaysInFront(uint32_t)
     return true;
 }
 
-/// play a loaded script; true when it ran to its end
-bool
+/// the exit codes
+enum Outcome
+{
+    Done = 0,
+    NotDone = 1,
+    Stopped = 3,
+};
+
+/// let SIGTERM and SIGINT end the run at the next frame
+void
+CatchStopSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = MatchBot::MatchBotApp::RequestStop;
+    sigemptyset(&action.sa_mask);
+    for (int signal : { SIGTERM, SIGINT })
+    {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+/// play a loaded script
+Outcome
 Play(MatchBot::ScriptRunner& script, MatchBot::TraceWriter& trace, long frameCap)
 {
     MatchBot::MatchBotApp app(script, trace, frameCap);
     if (!app.Open())
     {
         trace.Write("fail", "the game does not open");
-        return false;
+        return NotDone;
     }
     nTimeServer::Instance()->LockDeltaT(FrameTime);
     nTimeServer::Instance()->WaitDeltaT(FramePause);
     app.Run();
     app.Close();
-    return app.Succeeded();
+    if (app.Stopped())
+    {
+        return Stopped;
+    }
+    return app.Succeeded() ? Done : NotDone;
 }
 } // namespace
 
@@ -85,6 +113,8 @@ main(int argc, char** argv)
     const std::string program = std::string(argv[1]) + "/tarnhold";
     Core::SysFunc::SetProgramPath(program.c_str());
     Gfx::RecordingSystem graphics;
+    // nothing reads the draw calls of a bot run
+    graphics.GetLog().SetKeepLines(false);
     Window::NullBackend windows;
     Input::SdlBackend input(&windows);
     input.SetFocusQuery(AlwaysInFront);
@@ -92,13 +122,15 @@ main(int argc, char** argv)
     nWin32WindowHandler::SetBackend(&windows);
     nDI8Server::SetBackend(&input);
     script.SetWindows(&windows);
-    const bool succeeded = Play(script, trace, frameCap);
+    CatchStopSignals();
+    const Outcome outcome = Play(script, trace, frameCap);
     nDI8Server::SetBackend(nullptr);
     nWin32WindowHandler::SetBackend(nullptr);
     nD3D9Server::SetSystem(nullptr);
-    if (!succeeded)
+    if (Done != outcome)
     {
-        std::fprintf(stderr, "matchbot: failed at step: %s\n", script.CurrentLine().c_str());
+        std::fprintf(stderr, "matchbot: %s at step: %s\n", (Stopped == outcome) ? "stopped" : "failed",
+                     script.CurrentLine().c_str());
     }
-    return succeeded ? 0 : 1;
+    return outcome;
 }

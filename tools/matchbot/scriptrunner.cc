@@ -13,7 +13,10 @@
 #include "net/netmessageheader.h"
 #include "input2/mouse.h"
 #include "managers/entitymanager.h"
+#include "graphics/cameraentity.h"
+#include "graphics/server.h"
 #include "properties/towerproperty.h"
+#include "towerhud.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/checkbutton.h"
@@ -336,7 +339,7 @@ ScriptRunner::Parse(const std::string& text, Line& line)
         { "key", Key },     { "type", Type },     { "set", Set },     { "click", Click },
         { "raise", Raise },   { "show", Show },   { "point", Point },     { "mouse", Mouse },       { "press", Press },       { "release", Release },
         { "wheel", Wheel }, { "send", Send }, { "await", Await }, { "health", Health }, { "gone", Gone },
-        { "at", At },       { "aim", Aim },   { "facing", Facing }, { "mark", Mark }, { "aimback", AimBack },
+        { "at", At },       { "aim", Aim },   { "facing", Facing }, { "sight", Sight },
         { "picture", Picture },
     };
     std::string word, rest;
@@ -360,7 +363,7 @@ ScriptRunner::Parse(const std::string& text, Line& line)
             {
                 return FrameCount(line.name) > 0;
             }
-            if (Point == line.verb)
+            if ((Point == line.verb) || (Sight == line.verb))
             {
                 return ParsePoint(rest, line.point);
             }
@@ -417,7 +420,7 @@ ScriptRunner::Step(const std::string& state)
     }
     const Line& line = this->lines[this->current];
     this->note.clear();
-    const bool done = (line.verb <= AimBack) ? this->Holds(line, state) : Act(line);
+    const bool done = (line.verb <= Sight) ? this->Holds(line, state) : Act(line);
     if (done)
     {
         this->current++;
@@ -468,8 +471,8 @@ ScriptRunner::Holds(const Line& line, const std::string& state)
         }
         case Gone:
             return nullptr == LiveEntity(line.name);
-        case AimBack:
-            return this->AimBackTo(line.name);
+        case Sight:
+            return this->SightOn(line.point);
         case At:
         {
             Game::Entity* entity = LiveEntity(line.name);
@@ -541,19 +544,6 @@ ScriptRunner::Act(const Line& line)
         case Aim:
             this->PostMotion((int)line.point[0], (int)line.point[1]);
             return nullptr != this->windows;
-        case Mark:
-        {
-            const Properties::TowerProperty* tower = LiveTower(line.name);
-            if (tower)
-            {
-                this->marked.yaw = tower->GetTargetYaw();
-                this->marked.pitch = tower->GetTargetPitch();
-                this->lastDx = 0;
-                this->lastDy = 0;
-                this->settleFrames = 0;
-            }
-            return nullptr != tower;
-        }
         case Facing:
         {
             Game::Entity* entity = LiveEntity(line.name);
@@ -649,49 +639,59 @@ ScriptRunner::ElementText(const std::string& name)
 }
 
 bool
-ScriptRunner::AimBackTo(const std::string& name)
+ScriptRunner::SightOn(const float point[3])
 {
-    const Properties::TowerProperty* tower = LiveTower(name);
-    if (nullptr == tower)
+    Graphics::CameraEntity* camera =
+        Graphics::Server::HasInstance() ? Graphics::Server::Instance()->GetCamera() : nullptr;
+    const TowerHud* hud = TowerHud::Instance();
+    if ((nullptr == camera) || !hud->IsCrosshairShown())
     {
         return false;
     }
-    const TowerAim now{ tower->GetTargetYaw(), tower->GetTargetPitch() };
-    // a motion reaches the tower some frames after it was posted, and the input layer may hand it on in parts:
-    // it is measured once the wait is long enough and the aim has held still for a frame
+    const vector3 p = camera->GetViewProjection().TransformCoord(vector3(point[0], point[1], point[2]));
+    const vector2 cross = hud->GetCrosshairPosition();
+    const Offset now{ (0.5f + 0.5f * p.x) - cross.x, cross.y - (0.5f - 0.5f * p.y) };
+    // a motion turns the view some frames after it was posted, and the camera glides after it: it is measured
+    // once the wait is long enough and the picture has held still for a frame
     if (this->settleFrames > 0)
     {
-        const bool still = (now.yaw == this->seenAim.yaw) && (now.pitch == this->seenAim.pitch);
-        const bool moved = (now.yaw != this->lastAim.yaw) || (now.pitch != this->lastAim.pitch);
-        this->seenAim = now;
+        const bool still = (std::fabs(now.x - this->seenOffset.x) < 1e-5f) &&
+                           (std::fabs(now.y - this->seenOffset.y) < 1e-5f);
+        this->seenOffset = now;
         const bool waited = this->settleFrames <= MaxSettleFrames - MinSettleFrames;
-        if (!(still && moved && waited) && (--this->settleFrames > 0))
+        if (!(still && waited) && (--this->settleFrames > 0))
         {
             return false;
         }
         this->settleFrames = 0;
     }
-    // what the last motion turned the aim by, per unit: the tower's scale as the input layer passes it
-    if (0 != this->lastDx)
+    // what the last motion moved the offset by, per unit, with its sign: the motion's direction is learnt
+    const float MinUnit = 1e-5f;
+    if ((0 != this->lastDx) && (std::fabs(now.x - this->lastOffset.x) > MinUnit * std::abs(this->lastDx)))
     {
-        this->unit.yaw = std::max(std::fabs((now.yaw - this->lastAim.yaw) / (float)this->lastDx), 1e-4f);
+        this->unit.x = (now.x - this->lastOffset.x) / (float)this->lastDx;
     }
-    if (0 != this->lastDy)
+    if ((0 != this->lastDy) && (std::fabs(now.y - this->lastOffset.y) > MinUnit * std::abs(this->lastDy)))
     {
-        this->unit.pitch = std::max(std::fabs((now.pitch - this->lastAim.pitch) / (float)this->lastDy), 1e-4f);
+        this->unit.y = (now.y - this->lastOffset.y) / (float)this->lastDy;
     }
-    // a motion to the right turns the aim's yaw down; a motion down turns its pitch up
-    this->lastDx = -MotionFor(this->marked.yaw - now.yaw, this->unit.yaw);
-    this->lastDy = MotionFor(this->marked.pitch - now.pitch, this->unit.pitch);
-    this->lastAim = now;
-    const bool turned = (std::fabs(tower->GetCurrentYaw() - now.yaw) < 1e-3f) &&
-                        (std::fabs(tower->GetCurrentPitch() - now.pitch) < 1e-3f);
+    this->lastDx = MotionFor(-now.x, this->unit.x);
+    this->lastDy = MotionFor(-now.y, this->unit.y);
+    this->lastOffset = now;
     if ((0 == this->lastDx) && (0 == this->lastDy))
     {
-        return turned;
+        char text[96];
+        std::snprintf(text, sizeof(text), "%.4f %.4f motion %d %d", now.x, now.y, this->sightMotionX,
+                      this->sightMotionY);
+        this->note = text;
+        this->sightMotionX = 0;
+        this->sightMotionY = 0;
+        return true;
     }
+    this->sightMotionX += this->lastDx;
+    this->sightMotionY += this->lastDy;
     this->PostMotion(this->lastDx, this->lastDy);
-    this->seenAim = now;
+    this->seenOffset = now;
     this->settleFrames = MaxSettleFrames;
     return false;
 }

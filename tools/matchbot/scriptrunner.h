@@ -18,9 +18,11 @@
 //    gone NAME           no live entity is named NAME
 //    at NAME X Z         the live entity named NAME stands within half a
 //                        unit of (X, Z) on the ground plane
-//    aimback NAME        the mouse device moves, a motion at a time, until the
-//                        aim of the tower named NAME is back where "mark"
-//                        noted it and its barrel has turned there
+//    sight X Y Z         the mouse device moves, a motion at a time, until the
+//                        crosshair stands over the screen position of the
+//                        world point (X, Y, Z), as a player aims: by the
+//                        picture alone; the offsets left and the motion it
+//                        took go into the note
 //  Acting verbs act once in the frame they are reached:
 //    key NAME            the key goes down and up (digits, letters and Space
 //                        as window messages, the others as input events)
@@ -43,7 +45,6 @@
 //                        layer reports a physical motion to the input layer
 //    facing NAME         the heading of the live entity named NAME, in
 //                        degrees about the up axis, goes into the note
-//    mark NAME           the aim of the tower named NAME is noted
 //    picture NAME        the last frame drawn goes into the picture folder as
 //                        the PNG file NAME.png (a name of letters, digits,
 //                        '_' and '-'); it holds the script without a folder
@@ -100,7 +101,7 @@ private:
         Health,
         Gone,
         At,
-        AimBack,
+        Sight,
         Key,
         Type,
         Set,
@@ -115,7 +116,6 @@ private:
         Send,
         Aim,
         Facing,
-        Mark,
         Picture,
     };
     struct Line
@@ -134,32 +134,35 @@ private:
     /// do an acting step; false when its element is missing
     bool Act(const Line& line);
 
-    /// move the mouse toward the marked aim of a tower; true once it is there
-    bool AimBackTo(const std::string& name);
+    /// move the mouse toward putting the crosshair over a world point; true once it is there
+    bool SightOn(const float point[3]);
     /// post a motion of the mouse device
     void PostMotion(int dx, int dy);
 
-    /// an aim: the tower's target yaw and pitch in radians
-    struct TowerAim
+    /// a screen offset: how far a point lies to the right of the crosshair and above it, 0 to 1 across
+    struct Offset
     {
-        float yaw = 0.0f;
-        float pitch = 0.0f;
+        float x = 0.0f;
+        float y = 0.0f;
     };
 
     std::vector<Line> lines;
     Window::NullBackend* windows = nullptr;
     std::string pictureFolder;
-    TowerAim marked;
-    /// the turn one unit of motion gave, as last measured, and the last motion and the aim it started from
-    TowerAim unit{ 0.01f, 0.01f };
-    TowerAim lastAim;
+    /// the offset one unit of motion gave, as last measured (signed), and the last motion and the offset it
+    /// started from
+    Offset unit{ -0.001f, 0.001f };
+    Offset lastOffset;
     int lastDx = 0;
     int lastDy = 0;
-    /// the frames left to wait for the last motion, and the aim seen in the frame before
-    static constexpr int MaxSettleFrames = 60;
+    /// the motion posted by the current sight step
+    int sightMotionX = 0;
+    int sightMotionY = 0;
+    /// the frames left to wait for the last motion, and the offset seen in the frame before
+    static constexpr int MaxSettleFrames = 90;
     static constexpr int MinSettleFrames = 6;
     int settleFrames = 0;
-    TowerAim seenAim;
+    Offset seenOffset;
     size_t current = 0;
     long framesWaited = 0;
     std::string note;
