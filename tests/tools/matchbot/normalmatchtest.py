@@ -4,9 +4,9 @@
 normalmatchtest.py MATCHBOT WRITEDEMODATA SHADERS
 
 The play run: the host turns its tower with the mouse device's own motion, to the right and back, then fires a
-shell, a smoke bomb, a flak shell and a second shell at A's first tower, all at full power, each aimed by putting
-the crosshair on the tower once the last shot's kick and shake have passed: the first shell takes the normal
-damage off it in all three processes, the second turns it to rubble. A waits out its wreck, sends its Tornlober to its second tower and fires every kind from there.
+shell, a smoke bomb and a flak shell at A's first tower, all at full power, each aimed by putting the crosshair
+on the tower once the last shot's kick and shake have passed: every shot takes its damage off the tower in all
+three processes, and the last turns it to rubble. A waits out its wreck, sends its Tornlober to its second tower and fires every kind from there.
 B fires every kind, presses Space, takes its second tower through its Tornlober, goes back to the overview and
 teleports its first tower, which every process then sees at its new spot. A and B give up, the host wins, and the
 score tables of all three processes hold the same rows, with the shells each player fired.
@@ -37,8 +37,9 @@ B_TOWERS = (((-28, 11), (-31.7, 12.5)), ((-38, 26), (-41.3, 28.3)))
 B_TELEPORT = (-40, 14)
 # where the host puts its crosshair on A's first tower
 A_SIGHT = (28, 3, 11)
-# the host's full-power shots at A's first tower, in order
-HOST_SHOTS = ("Key1", "Key2", "Key3", "Key1")
+# the host's full-power shots at A's first tower, in order, and the tower's health in every process after each
+HOST_SHOTS = (("Key1", "health 1:0 40"), ("Key2", "health 1:0 30"), ("Key3", "gone 1:0"))
+A_TOWER_HITS = "".join(after + "\n" for _, after in HOST_SHOTS)
 
 
 def lobby(name, hosting):
@@ -120,23 +121,22 @@ def host_script(a, b):
             "await %s state GameState_Battle\nframes 10\n" % a.trace +
             "await %s state GameState_Battle\nframes 10\n" % b.trace +
             "facing 0:0_Barrel\n" + aim(40, 10) + "facing 0:0_Barrel\n" + aim(-40, 10) + "facing 0:0_Barrel\n" +
-            "".join(sight(A_SIGHT) + fire(key, 90) + ("health 1:0 40\n" if i == 0 else "")
-                    for i, key in enumerate(HOST_SHOTS)) +
-            "gone 1:0\n" + "at 2:0 %s %s\n" % B_TELEPORT +
+            "".join(sight(A_SIGHT) + fire(key, 90) + after + "\n" for key, after in HOST_SHOTS) +
+            "at 2:0 %s %s\n" % B_TELEPORT +
             "state GameState_GameOver\nscreen gui/won_gui\nframes 10\nraise Leave\nstate GameState_Score\n"
             "screen gui/score_gui\nframes 30\n" + "".join("show %s\n" % c for c in SCORE_COLUMNS) +
             "await %s state Exit\nawait %s state Exit\n" % (a.trace, b.trace))
 
 
 def a_script(host, b):
-    return (lobby("A", False) + CLIENT_READY + deploy(A_TOWERS) + first_tower(A_TOWERS) + "health 1:0 40\n" +
-            "gone 1:0\n" + next_tower(A_TOWERS[1][0]) + every_kind(20) + "at 2:0 %s %s\n" % B_TELEPORT +
+    return (lobby("A", False) + CLIENT_READY + deploy(A_TOWERS) + first_tower(A_TOWERS) + A_TOWER_HITS +
+            next_tower(A_TOWERS[1][0]) + every_kind(20) + "at 2:0 %s %s\n" % B_TELEPORT +
             give_up() + score(host.trace))
 
 
 def b_script(host, a):
-    return (lobby("B", False) + CLIENT_READY + deploy(B_TOWERS) + first_tower(B_TOWERS) + "health 1:0 40\n" +
-            "gone 1:0\n" + every_kind(20) +
+    return (lobby("B", False) + CLIENT_READY + deploy(B_TOWERS) + first_tower(B_TOWERS) + A_TOWER_HITS +
+            every_kind(20) +
             "key Space\n" + next_tower(B_TOWERS[1][0]) + "key Space\nstate GameState_SwitchTower\nframes 250\n" +
             "point %s 2 %s\nframes 3\nkey T_Key\nframes 5\n" % B_TOWERS[0][0] +
             "point %s 0 %s\nframes 5\nkey T_Key\n" % B_TELEPORT + "at 2:0 %s %s\n" % B_TELEPORT +
@@ -213,7 +213,7 @@ def check_play(check, host, a, b):
     check.equal("b's table", tables["b"], tables["host"])
     rows = tables["host"]
     # fired counts the shells; the host destroyed A's first tower
-    for name, fired in (("Host*", "2"), ("A", "1"), ("B", "1")):
+    for name, fired in (("Host*", "1"), ("A", "1"), ("B", "1")):
         check.equal(name + " fired", rows.get(name, ["?"])[0], fired)
     check.equal("host hit every shot", rows.get("Host*", ["?", "?"])[1], str(len(HOST_SHOTS)))
     check.equal("host destroyed", rows.get("Host*", ["?"] * 3)[2], "1")
