@@ -26,7 +26,6 @@
 #include "ui/textlabel.h"
 #include "ui/window.h"
 #include "window/messages.h"
-#include "window/nullbackend.h"
 
 #include <algorithm>
 #include <cctype>
@@ -222,7 +221,7 @@ ListText(UI::List* list)
 
 /// the window message of a mouse button going down or up at the mouse's position
 void
-PostButton(Window::NullBackend* windows, bool down, const std::string& name)
+PostButton(const ScriptRunner::Poster& post, bool down, const std::string& name)
 {
     const Input2::MouseButton::Code button = ButtonCode(name);
     uint32_t message = down ? Window::WmMButtonDown : Window::WmMButtonUp;
@@ -235,8 +234,8 @@ PostButton(Window::NullBackend* windows, bool down, const std::string& name)
         message = down ? Window::WmRButtonDown : Window::WmRButtonUp;
     }
     const vector2 pixel = Input2::InputServer::Instance()->GetDefaultMouse()->GetPixelPosition();
-    windows->Post(Window::Message{ nD3D9Server::Instance()->GetWindowHandler().GetHwnd(), message, 0,
-                                   Window::MakePointParam((int)pixel.x, (int)pixel.y) });
+    post(Window::Message{ nD3D9Server::Instance()->GetWindowHandler().GetHwnd(), message, 0,
+                          Window::MakePointParam((int)pixel.x, (int)pixel.y) });
 }
 
 /// the mouse at a screen position, 0 to 1
@@ -293,9 +292,9 @@ MotionFor(float error, float unit)
 } // namespace
 
 void
-ScriptRunner::SetWindows(Window::NullBackend* backend)
+ScriptRunner::SetPoster(const Poster& poster)
 {
-    this->windows = backend;
+    this->post = poster;
 }
 
 void
@@ -340,7 +339,7 @@ ScriptRunner::Parse(const std::string& text, Line& line)
         { "raise", Raise },   { "show", Show },   { "point", Point },     { "mouse", Mouse },       { "press", Press },       { "release", Release },
         { "wheel", Wheel }, { "send", Send }, { "await", Await }, { "health", Health }, { "gone", Gone },
         { "at", At },       { "aim", Aim },   { "facing", Facing }, { "sight", Sight },
-        { "picture", Picture },
+        { "view", View },   { "picture", Picture },
     };
     std::string word, rest;
     SplitWord(text, word, rest);
@@ -500,11 +499,11 @@ ScriptRunner::Act(const Line& line)
         {
             // world keys go down and up as window messages, which the game takes within its frame as a player's
             const uint32_t vk = VirtualKey(line.name);
-            if (this->windows && (0 != vk))
+            if (this->post && (0 != vk))
             {
                 const uint32_t window = nD3D9Server::Instance()->GetWindowHandler().GetHwnd();
-                this->windows->Post(Window::Message{ window, Window::WmKeyDown, vk, 1 });
-                this->windows->Post(Window::Message{ window, Window::WmKeyUp, vk, 1 });
+                this->post(Window::Message{ window, Window::WmKeyDown, vk, 1 });
+                this->post(Window::Message{ window, Window::WmKeyUp, vk, 1 });
             }
             else
             {
@@ -543,7 +542,7 @@ ScriptRunner::Act(const Line& line)
                        ("file:///" + this->pictureFolder + "/" + line.name + ".png").c_str(), nTexture2::PNG);
         case Aim:
             this->PostMotion((int)line.point[0], (int)line.point[1]);
-            return nullptr != this->windows;
+            return (bool)this->post;
         case Facing:
         {
             Game::Entity* entity = LiveEntity(line.name);
@@ -557,6 +556,8 @@ ScriptRunner::Act(const Line& line)
             this->note = text;
             return true;
         }
+        case View:
+            return this->NoteView(line.name);
         case Show:
             if (FindElement(line.name))
             {
@@ -566,11 +567,11 @@ ScriptRunner::Act(const Line& line)
             return false;
         case Press:
         case Release:
-            if (this->windows)
+            if (this->post)
             {
-                PostButton(this->windows, Press == line.verb, line.name);
+                PostButton(this->post, Press == line.verb, line.name);
             }
-            return nullptr != this->windows;
+            return (bool)this->post;
         case Set:
             element = FindElement(line.name);
             if (element && element->IsA(UI::TextEntry::RTTI))
@@ -696,13 +697,35 @@ ScriptRunner::SightOn(const float point[3])
     return false;
 }
 
+bool
+ScriptRunner::NoteView(const std::string& name)
+{
+    Game::Entity* entity = LiveEntity(name);
+    Graphics::CameraEntity* camera =
+        Graphics::Server::HasInstance() ? Graphics::Server::Instance()->GetCamera() : nullptr;
+    if ((nullptr == entity) || (nullptr == camera))
+    {
+        return false;
+    }
+    // the camera looks along its negative z axis
+    const vector3 z = entity->GetTransform().GetZAxis();
+    const vector3 view = -camera->GetTransform().GetZAxis();
+    const float Degrees = 57.29578f;
+    char text[96];
+    std::snprintf(text, sizeof(text), "view %.3f %.3f %.3f %.3f", std::atan2(z.x, z.z) * Degrees,
+                  std::asin(std::clamp(z.y / z.Length(), -1.0f, 1.0f)) * Degrees, std::atan2(view.x, view.z) * Degrees,
+                  std::asin(std::clamp(view.y / view.Length(), -1.0f, 1.0f)) * Degrees);
+    this->note = text;
+    return true;
+}
+
 void
 ScriptRunner::PostMotion(int dx, int dy)
 {
-    if (this->windows)
+    if (this->post)
     {
-        this->windows->Post(Window::Message{ nD3D9Server::Instance()->GetWindowHandler().GetHwnd(), Window::WmInput, 0,
-                                             Window::MakePointParam(dx, dy) });
+        this->post(Window::Message{ nD3D9Server::Instance()->GetWindowHandler().GetHwnd(), Window::WmInput, 0,
+                                    Window::MakePointParam(dx, dy) });
     }
 }
 

@@ -45,11 +45,17 @@
 //                        layer reports a physical motion to the input layer
 //    facing NAME         the heading of the live entity named NAME, in
 //                        degrees about the up axis, goes into the note
+//    view NAME           the heading and pitch of the live entity named NAME
+//                        along its z axis, then those of the camera's view,
+//                        in degrees, go into the note
 //    picture NAME        the last frame drawn goes into the picture folder as
 //                        the PNG file NAME.png (a name of letters, digits,
 //                        '_' and '-'); it holds the script without a folder
 //  Elements are found in the open windows, topmost first.
 //------------------------------------------------------------------------------
+#include "window/messages.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,18 +63,17 @@ namespace UI
 {
 class Element;
 }
-namespace Window
-{
-class NullBackend;
-}
 
 namespace MatchBot
 {
 class ScriptRunner
 {
 public:
-    /// the window backend that takes the mouse button messages; without one a button step holds the script
-    void SetWindows(Window::NullBackend* backend);
+    /// queues a window message as the window layer delivers a player's
+    typedef std::function<void(const Window::Message&)> Poster;
+
+    /// what takes the key, button and motion messages; without one a button step holds the script
+    void SetPoster(const Poster& poster);
     /// the folder the pictures go into; without one a picture step holds the script
     void SetPictureFolder(const std::string& folder);
     /// read a script; false with a message naming the line when a line is unusable
@@ -116,6 +121,7 @@ private:
         Send,
         Aim,
         Facing,
+        View,
         Picture,
     };
     struct Line
@@ -136,6 +142,8 @@ private:
 
     /// move the mouse toward putting the crosshair over a world point; true once it is there
     bool SightOn(const float point[3]);
+    /// note the view of an entity and the camera's; false while either is missing
+    bool NoteView(const std::string& name);
     /// post a motion of the mouse device
     void PostMotion(int dx, int dy);
 
@@ -147,7 +155,7 @@ private:
     };
 
     std::vector<Line> lines;
-    Window::NullBackend* windows = nullptr;
+    Poster post;
     std::string pictureFolder;
     /// the offset one unit of motion gave, as last measured (signed), and the last motion and the offset it
     /// started from
