@@ -339,7 +339,7 @@ ScriptRunner::Parse(const std::string& text, Line& line)
         { "raise", Raise },   { "show", Show },   { "point", Point },     { "mouse", Mouse },       { "press", Press },       { "release", Release },
         { "wheel", Wheel }, { "send", Send }, { "await", Await }, { "health", Health }, { "gone", Gone },
         { "at", At },       { "aim", Aim },   { "facing", Facing }, { "sight", Sight },
-        { "view", View },   { "picture", Picture },
+        { "view", View },   { "rubble", Rubble }, { "picture", Picture },
     };
     std::string word, rest;
     SplitWord(text, word, rest);
@@ -484,6 +484,8 @@ ScriptRunner::Holds(const Line& line, const std::string& state)
             const float dz = p.z - line.point[1];
             return (dx * dx + dz * dz) < 0.25f;
         }
+        case Rubble:
+            return this->NoteRubble(line.name);
         default:
             return ++this->framesWaited >= FrameCount(line.name);
     }
@@ -695,6 +697,22 @@ ScriptRunner::SightOn(const float point[3])
     this->seenOffset = now;
     this->settleFrames = MaxSettleFrames;
     return false;
+}
+
+bool
+ScriptRunner::NoteRubble(const std::string& name)
+{
+    Game::Entity* rubble = Managers::EntityManager::Instance()->GetEntityByAttr(
+        Attr::Attribute(Attr::RubbleName, nString(name.c_str())), true, false);
+    if (nullptr == rubble)
+    {
+        return false;
+    }
+    const vector3 p = rubble->GetTransform().GetPosition();
+    char text[64];
+    std::snprintf(text, sizeof(text), "rubble %.2f %.2f", p.x, p.z);
+    this->note = text;
+    return true;
 }
 
 bool

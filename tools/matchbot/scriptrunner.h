@@ -18,6 +18,8 @@
 //    gone NAME           no live entity is named NAME
 //    at NAME X Z         the live entity named NAME stands within half a
 //                        unit of (X, Z) on the ground plane
+//    rubble NAME         a live entity is the rubble of the tower named NAME;
+//                        its position on the ground plane goes into the note
 //    sight X Y Z         the mouse device moves, a motion at a time, until the
 //                        crosshair stands over the screen position of the
 //                        world point (X, Y, Z), as a player aims: by the
@@ -106,6 +108,7 @@ private:
         Health,
         Gone,
         At,
+        Rubble,
         Sight,
         Key,
         Type,
@@ -142,6 +145,8 @@ private:
 
     /// move the mouse toward putting the crosshair over a world point; true once it is there
     bool SightOn(const float point[3]);
+    /// note where the rubble of a tower lies; false while there is none
+    bool NoteRubble(const std::string& name);
     /// note the view of an entity and the camera's; false while either is missing
     bool NoteView(const std::string& name);
     /// post a motion of the mouse device

@@ -6,13 +6,14 @@ normalmatchtest.py MATCHBOT WRITEDEMODATA SHADERS
 The play run: the host turns its tower with the mouse device's own motion, to the right and back, then fires a
 shell, a smoke bomb and a flak shell at A's first tower, all at full power, each aimed by putting the crosshair
 on the tower once the last shot's kick and shake have passed: every shot takes its damage off the tower in all
-three processes, and the last turns it to rubble. A waits out its wreck, sends its Tornlober to its second tower and fires every kind from there.
+three processes, and the last turns it to rubble where it stood, with the punk news in every process. A waits
+out its wreck, sends its Tornlober to its second tower and fires every kind from there.
 B fires every kind, presses Space, takes its second tower through its Tornlober, goes back to the overview and
 teleports its first tower, which every process then sees at its new spot. A and B give up, the host wins, and the
 score tables of all three processes hold the same rows, with the shells each player fired.
 
 The killed-host run: B gives up and spectates, A stays in its tower; the host process is killed, and both clients
-reach the connection-lost page.
+reach the connection-lost page. A bot sent SIGTERM in the menu leaves the game with exit code 3.
 """
 import os
 import subprocess
@@ -39,7 +40,10 @@ B_TELEPORT = (-40, 14)
 A_SIGHT = (28, 3, 11)
 # the host's full-power shots at A's first tower, in order, and the tower's health in every process after each
 HOST_SHOTS = (("Key1", "health 1:0 40"), ("Key2", "health 1:0 30"), ("Key3", "gone 1:0"))
-A_TOWER_HITS = "".join(after + "\n" for _, after in HOST_SHOTS)
+# the destroyed tower leaves its rubble where it stood, and the punk news names the host and A
+A_TOWER_AT = A_TOWERS[0][0]
+DESTROYED = "rubble 1:0\ntext Killer Host\ntext Victim A\n"
+A_TOWER_HITS = "".join(after + "\n" for _, after in HOST_SHOTS) + DESTROYED
 
 
 def lobby(name, hosting):
@@ -121,7 +125,7 @@ def host_script(a, b):
             "await %s state GameState_Battle\nframes 10\n" % a.trace +
             "await %s state GameState_Battle\nframes 10\n" % b.trace +
             "facing 0:0_Barrel\n" + aim(40, 10) + "facing 0:0_Barrel\n" + aim(-40, 10) + "facing 0:0_Barrel\n" +
-            "".join(sight(A_SIGHT) + fire(key, 90) + after + "\n" for key, after in HOST_SHOTS) +
+            "".join(sight(A_SIGHT) + fire(key, 90) + after + "\n" for key, after in HOST_SHOTS) + DESTROYED +
             "at 2:0 %s %s\n" % B_TELEPORT +
             "state GameState_GameOver\nscreen gui/won_gui\nframes 10\nraise Leave\nstate GameState_Score\n"
             "screen gui/score_gui\nframes 30\n" + "".join("show %s\n" % c for c in SCORE_COLUMNS) +
@@ -207,6 +211,11 @@ def check_play(check, host, a, b):
     sighted = sightings(host)
     check.equal("a sight before every shot: %r" % sighted, len(sighted), len(HOST_SHOTS))
     check.true("the crosshair on the tower: %r" % sighted, all(abs(x) < 0.01 and abs(y) < 0.01 for x, y, _, _ in sighted))
+    for bot in (host, a, b):
+        rubble = [[float(v) for v in note.split()[1:]] for note in bot.lines("note") if note.startswith("rubble ")]
+        check.true("%s: the rubble where A's tower stood: %r" % (bot.name, rubble), len(rubble) == 1 and
+                   all(abs(r - t) < 0.5 for r, t in zip(rubble[0], A_TOWER_AT)))
+        check.true(bot.name + " punk news", {"text Killer Host", "text Victim A"} <= set(bot.lines("step")))
     tables = {bot.name: columns(bot) for bot in (host, a, b)}
     check.true("every table shows three players: %r" % tables, all(len(t) == 3 for t in tables.values()))
     check.equal("a's table", tables["a"], tables["host"])
@@ -236,6 +245,20 @@ def killed_scripts(host, a, b):
             lobby("B", False) + CLIENT_READY + deploy(B_TOWERS) + first_tower(B_TOWERS) + give_up() +
             "screen gui/lost_gui\nraise Spectate\nstate GameState_Spectate\nframes 10\n"
             "state GameState_GameOver\nscreen gui/connection_lost_gui\nframes 10\n")
+
+
+def check_terminated(check, root, matchbot, game):
+    """a bot told by SIGTERM to stop leaves the game at its next frame and says so in its exit code"""
+    bot = Bot(root, "terminated", to_main_menu() + "frames 100000\n")
+    bot.start(matchbot, game, free_port())
+    deadline = time.monotonic() + MATCH_TIMEOUT
+    reached = wait_for_line(bot, "step screen gui/main_menu_1", deadline)
+    check.true("the terminated bot reached the menu", reached)
+    if bot.process.poll() is None:
+        bot.process.send_signal(signal.SIGTERM)
+    check.equal("exit code after SIGTERM", bot.wait(deadline), 3)
+    check.equal("the game left", bot.lines("state")[-1:], ["Exit"])
+    return [] if reached else [bot]
 
 
 def main():
@@ -270,6 +293,7 @@ def main():
         check_killed(check, host, a, b, codes)
         if len(check.failures) > before:
             failed += list(killed)
+        failed += check_terminated(check, root, matchbot, game)
         return check.verdict(failed)
 
 
