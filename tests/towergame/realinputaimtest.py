@@ -36,26 +36,6 @@ TOLERANCE = 0.05
 BARREL = "0:0_Barrel"
 
 
-class WindowBot(Bot):
-    """a bot in an SDL window of an X display, driven by the display's input"""
-
-    def start_on(self, matchbot, game, port, display):
-        env = dict(os.environ)
-        home = os.path.join(self.folder, "home")
-        # SDL's X11 driver asks the session bus once and keeps what it read for the process
-        suppressions = os.path.join(self.folder, "lsan.txt")
-        with open(suppressions, "w") as f:
-            f.write("leak:libdbus-1.so\n")
-        env.update(HOME=home, XDG_DOCUMENTS_DIR=os.path.join(home, "docs"),
-                   TMPDIR=os.path.join(self.folder, "tmp"), SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="x11",
-                   DISPLAY=display, LSAN_OPTIONS="suppressions=" + suppressions)
-        with open(self.output, "w") as out:
-            self.process = subprocess.Popen(
-                [matchbot, "--window", game, self.script, self.trace, str(self.frame_cap), str(port)],
-                cwd=os.path.join(self.folder, "work"), env=env, stdout=out,
-                stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
-
-
 def start_xvfb(xvfb):
     """a virtual X server on the first free display; the process and the display, None when it did not start"""
     read, write = os.pipe()
@@ -185,14 +165,15 @@ def main():
         try:
             control = os.path.join(root, "control.txt")
             open(control, "w").close()
-            bot = WindowBot(root, "host", script(control))
+            bot = Bot(root, "host", script(control))
             bot.frame_cap = FRAME_CAP
             deadline = time.monotonic() + TIMEOUT
-            bot.start_on(matchbot, game, free_port(), display)
+            bot.start(matchbot, game, free_port(), display)
             views = play(check, Driver(bot, control, display, deadline))
             code = bot.wait(deadline)
             check.equal("exit code", code, 0)
             check.true("four views: %r" % views, views is not None and len(views) == 4)
+            check.true("the button fired a shot", len(bot.lines("shot")) > 0)
             if views is not None and len(views) == 4:
                 check_views(check, views)
             return check.verdict([bot])
