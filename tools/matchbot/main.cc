@@ -6,8 +6,8 @@
 //  The game over the data set beside GAME/tarnhold, drawing on the
 //  recording device system into a null window whose messages also reach
 //  the game's input devices as a player's do (with --window, an SDL window
-//  whose own events come first from the display's mouse and keyboard, then
-//  the script's), played by the script SCRIPT
+//  that takes the display's own mouse and keyboard besides the script's
+//  messages), played by the script SCRIPT
 //  at a fixed frame time, with its states, screens and steps traced into
 //  TRACE. Exits with 0 when the script ran to its end within FRAMECAP
 //  frames, 1 when it did not, 2 on unusable arguments, 3 when SIGTERM or
