@@ -21,8 +21,6 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "matchbot"))
 from matchtest import HOST_TOWER, Bot, Check, free_port, host_lobby, wait_for_line  # noqa: E402
 
-# the exit code of a run that cannot test here
-SKIPPED = 77
 FRAME_CAP = 20000
 TIMEOUT = 200
 # the game's default display mode, so that a pixel of motion is a count of the mouse
@@ -148,8 +146,10 @@ def play(check, driver):
 def main():
     matchbot, writedemodata, shaders, xvfb = (os.path.abspath(p) for p in sys.argv[1:5])
     if shutil.which("xdotool") is None or not os.access(xvfb, os.X_OK):
-        print("skipped: needs xdotool and %s" % xvfb)
-        return SKIPPED
+        # scripts/setup installs both: a missing one fails the test instead of hiding it
+        print("needs xdotool and Xvfb (%s), which scripts/setup installs" % xvfb)
+        print("0 passed, 1 failed")
+        return 1
     check = Check()
     with tempfile.TemporaryDirectory(prefix="realinputaim") as root:
         game = os.path.join(root, "game")
