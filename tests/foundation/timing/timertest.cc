@@ -58,7 +58,8 @@ TEST(TimerTest, ResetOfRunningTimerRestartsFromZero)
     const Clock::time_point reset = Clock::now();
     timer.Reset();
     EXPECT_TRUE(timer.IsRunning());
-    EXPECT_LE(timer.GetTime(), SecondsSince(reset)) << "the 0.2 s before the reset must not count";
+    const double sinceReset = timer.GetTime();
+    EXPECT_LE(sinceReset, SecondsSince(reset)) << "the 0.2 s before the reset must not count";
     timer.Stop();
     timer.Reset();
     EXPECT_FALSE(timer.IsRunning());

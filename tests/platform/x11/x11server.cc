@@ -89,11 +89,13 @@ DisplayOf(SDL_Window* window)
     return info.info.x11.display;
 }
 
-/// an Xlib predicate that takes no event and notes whether a pointer motion is queued
+/// an Xlib predicate that takes no event and notes whether a pointer motion is queued: a motion
+/// that leaves or enters the window comes as the crossing event alone
 Bool
 NoteMotion(Display*, XEvent* event, XPointer seen)
 {
-    if ((MotionNotify == event->type) || (GenericEvent == event->type))
+    if ((MotionNotify == event->type) || (LeaveNotify == event->type) || (EnterNotify == event->type) ||
+        (GenericEvent == event->type))
     {
         *(bool*)seen = true;
     }
