@@ -38,8 +38,9 @@ B_TOWERS = (((-28, 11), (-31.7, 12.5)), ((-38, 26), (-41.3, 28.3)))
 B_TELEPORT = (-40, 14)
 # where the host puts its crosshair on A's first tower
 A_SIGHT = (28, 3, 11)
-# the host's full-power shots at A's first tower, in order, and the tower's health in every process after each
-HOST_SHOTS = (("Key1", "health 1:0 40"), ("Key2", "health 1:0 30"), ("Key3", "gone 1:0"))
+# the host's full-power shots at A's first tower, in order, and the tower's health in every process after each;
+# the smoke round comes last, so that no shot flies into its cloud
+HOST_SHOTS = (("Key1", "health 1:0 40"), ("Key3", "health 1:0 10"), ("Key2", "gone 1:0"))
 # the destroyed tower leaves its rubble where it stood, and the punk news names the host and A
 A_TOWER_AT = A_TOWERS[0][0]
 DESTROYED = "rubble 1:0\ntext Killer Host\ntext Victim A\n"
