@@ -15,6 +15,7 @@
 #include "game/gametimesource.h"
 #include "game/manager.h"
 #include "game/server.h"
+#include "gfx/recording/recordingsystem.h"
 #include "gfx2/nd3d9server.h"
 #include "graphics/server.h"
 #include "kernel/ntimeserver.h"
@@ -24,6 +25,9 @@
 #include "managers/setupmanager.h"
 #include "managers/timemanager.h"
 #include "particle/nparticleserver2.h"
+#include "renderpath/nrenderpath2.h"
+#include "renderpath/nrpsection.h"
+#include "scene/nsceneserver.h"
 #include "support/enginegfxservers.h"
 #include "support/materialsfile.h"
 #include "support/printcapture.h"
@@ -284,6 +288,69 @@ TEST_F(GameStateHandlerTest, APacedStateDrawsOnActivityAndOtherwiseOnlyAtTheIdle
     this->app->state->SetRenderPaced(false);
     EXPECT_TRUE(draws(idle + 10.0));
     EXPECT_TRUE(draws(idle + 10.0));
+    clock->StartTime();
+}
+
+TEST_F(GameStateHandlerTest, InputBetweenThePacersSceneFramesDrawsOnlyTheOverlaysOverTheKeptScene)
+{
+    using Application::RenderPacer;
+    nTimeServer* clock = nTimeServer::Instance();
+    clock->StopTime();
+    const double start = 1000.0;
+    clock->SetTime(start);
+    // the test render path's last pass stands for a GUI layer's
+    nRenderPath2& renderPath = nSceneServer::Instance()->GetRenderPath();
+    nRpSection& section = renderPath.GetSection(renderPath.FindSectionIndex("default"));
+    section.GetPass(section.GetNumPasses() - 1).SetOverlay(true);
+    this->app->state->SetRenderPaced(true);
+    this->Enter(Application::GameStateHandler::EmptyWorld);
+    Gfx::CallLog& device = static_cast<Gfx::RecordingSystem*>(nD3D9Server::GetSystem())->GetLog();
+    nD3D9Server* gfx = static_cast<nD3D9Server*>(nGfxServer2::Instance());
+    // a frame at a time in which the mouse moved: the graphics server's drawing calls
+    auto frame = [&](double t) {
+        clock->SetTime(t);
+        this->windows.Post(Window::Message{ gfx->GetWindowHandler().GetHwnd(), Window::WmMouseMove, 0, (20 << 16) | 10 });
+        Foundation::CallLog::Clear();
+        device.Clear();
+        this->app->state->OnFrame();
+        return Journal({ "Graphics::Server::Render" });
+    };
+    const std::vector<std::string> scene = { "Graphics::Server::Render" };
+    const std::vector<std::string> overlays = { "Graphics::Server::RenderOverlays" };
+    // the scene pass clears to opaque black; the back buffer is copied before the overlay pass and back after
+    const char* const SceneClear = "Clear(*, 0xff000000, *";
+    const char* const Kept = "StretchRect(backbuffer, *";
+    const char* const Restored = "StretchRect(*, backbuffer)";
+
+    EXPECT_EQ(frame(start + 0.01), scene);
+    std::string why;
+    EXPECT_TRUE(device.Matches({ SceneClear, Kept }, &why)) << why;
+    EXPECT_EQ(device.Count(Restored), 0);
+
+    const double between = start + 0.01 + RenderPacer::IdleInterval / 2.0;
+    EXPECT_EQ(frame(between), overlays);
+    EXPECT_EQ(device.Count(SceneClear), 0) << device.ToString();
+    EXPECT_EQ(device.Count("DrawIndexedPrimitive*"), 0) << device.ToString();
+    EXPECT_EQ(device.Count(Kept), 0);
+    EXPECT_EQ(device.Count(Restored), 1) << device.ToString();
+    EXPECT_TRUE(device.Matches({ Restored, "Present*" }, &why)) << why;
+
+    // the pacer's scene rate
+    EXPECT_EQ(frame(start + 0.01 + RenderPacer::IdleInterval), scene);
+    EXPECT_EQ(frame(start + 0.02 + RenderPacer::IdleInterval), overlays);
+
+    // without an overlay pass nothing is kept and every frame draws the scene
+    section.GetPass(section.GetNumPasses() - 1).SetOverlay(false);
+    EXPECT_EQ(frame(start + 0.02 + 2.0 * RenderPacer::IdleInterval), scene);
+    EXPECT_EQ(frame(start + 0.03 + 2.0 * RenderPacer::IdleInterval), scene);
+    section.GetPass(section.GetNumPasses() - 1).SetOverlay(true);
+
+    // unpaced, every frame draws the scene and keeps nothing
+    this->app->state->SetRenderPaced(false);
+    EXPECT_EQ(frame(start + 10.0), scene);
+    EXPECT_EQ(device.Count(Kept), 0);
+    EXPECT_EQ(frame(start + 10.01), scene);
+    EXPECT_FALSE(Graphics::Server::Instance()->CanRenderOverlays());
     clock->StartTime();
 }
 
