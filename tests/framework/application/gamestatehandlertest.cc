@@ -158,6 +158,24 @@ protected:
         Foundation::CallLog::Clear();
     }
 
+    /// stop the clock at 1000 s and enter the game state paced, with an empty world; the time it stands at
+    double EnterPaced()
+    {
+        const double start = 1000.0;
+        nTimeServer::Instance()->StopTime();
+        nTimeServer::Instance()->SetTime(start);
+        this->app->state->SetRenderPaced(true);
+        this->Enter(Application::GameStateHandler::EmptyWorld);
+        return start;
+    }
+
+    /// post a mouse move to the graphics window
+    void MoveMouse()
+    {
+        nD3D9Server* gfx = static_cast<nD3D9Server*>(nGfxServer2::Instance());
+        this->windows.Post(Window::Message{ gfx->GetWindowHandler().GetHwnd(), Window::WmMouseMove, 0, (20 << 16) | 10 });
+    }
+
     /// post a close request to the graphics window
     void CloseWindow()
     {
@@ -257,11 +275,7 @@ TEST_F(GameStateHandlerTest, APacedStateDrawsOnActivityAndOtherwiseOnlyAtTheIdle
 {
     using Application::RenderPacer;
     nTimeServer* clock = nTimeServer::Instance();
-    clock->StopTime();
-    const double start = 1000.0;
-    clock->SetTime(start);
-    this->app->state->SetRenderPaced(true);
-    this->Enter(Application::GameStateHandler::EmptyWorld);
+    const double start = this->EnterPaced();
     // whether the frame at a time begins to draw
     auto draws = [&](double t) {
         clock->SetTime(t);
@@ -279,8 +293,7 @@ TEST_F(GameStateHandlerTest, APacedStateDrawsOnActivityAndOtherwiseOnlyAtTheIdle
     EXPECT_FALSE(draws(idle + RenderPacer::IdleInterval + 0.01));
 
     // a mouse move is input: the frame it arrives in draws
-    nD3D9Server* gfx = static_cast<nD3D9Server*>(nGfxServer2::Instance());
-    this->windows.Post(Window::Message{ gfx->GetWindowHandler().GetHwnd(), Window::WmMouseMove, 0, (20 << 16) | 10 });
+    this->MoveMouse();
     EXPECT_TRUE(draws(idle + RenderPacer::IdleInterval + 0.02));
     EXPECT_TRUE(draws(idle + RenderPacer::IdleInterval + 0.03));
 
@@ -295,21 +308,16 @@ TEST_F(GameStateHandlerTest, InputBetweenThePacersSceneFramesDrawsOnlyTheOverlay
 {
     using Application::RenderPacer;
     nTimeServer* clock = nTimeServer::Instance();
-    clock->StopTime();
-    const double start = 1000.0;
-    clock->SetTime(start);
+    const double start = this->EnterPaced();
     // the test render path's last pass stands for a GUI layer's
     nRenderPath2& renderPath = nSceneServer::Instance()->GetRenderPath();
     nRpSection& section = renderPath.GetSection(renderPath.FindSectionIndex("default"));
     section.GetPass(section.GetNumPasses() - 1).SetOverlay(true);
-    this->app->state->SetRenderPaced(true);
-    this->Enter(Application::GameStateHandler::EmptyWorld);
     Gfx::CallLog& device = static_cast<Gfx::RecordingSystem*>(nD3D9Server::GetSystem())->GetLog();
-    nD3D9Server* gfx = static_cast<nD3D9Server*>(nGfxServer2::Instance());
     // a frame at a time in which the mouse moved: the graphics server's drawing calls
     auto frame = [&](double t) {
         clock->SetTime(t);
-        this->windows.Post(Window::Message{ gfx->GetWindowHandler().GetHwnd(), Window::WmMouseMove, 0, (20 << 16) | 10 });
+        this->MoveMouse();
         Foundation::CallLog::Clear();
         device.Clear();
         this->app->state->OnFrame();
