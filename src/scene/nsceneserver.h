@@ -9,7 +9,10 @@
 //  groups into light records and the shadow groups into the shadow array,
 //  sorts each bucket and walks the render path's section: unlit phases once,
 //  lit phases once per light, shadow passes through the shadow server and
-//  occlusion passes that flag hidden render contexts.
+//  occlusion passes that flag hidden render contexts. While asked to, it
+//  keeps a copy of the back buffer as it stands before a section's closing
+//  run of overlay passes, so that a later frame can lay that copy back and
+//  draw only those passes over it.
 //------------------------------------------------------------------------------
 #include "kernel/nroot.h"
 #include "mathlib/matrix44.h"
