@@ -11,7 +11,8 @@
 //  lets the shot's sounds go. Their rows stay in their categories' tables,
 //  as in the game until a level is loaded again, and the look-ups walk them:
 //  so that every run meets the same world, each plays a fixed number of
-//  frames in a world of its own.
+//  frames in a world of its own. What the engine prints while a world lives
+//  (each deleted shot's entity among it) goes nowhere.
 //------------------------------------------------------------------------------
 #include "application/app.h"
 #include "attr/attributedefinitionbase.h"
@@ -36,6 +37,7 @@
 #include "physics/server.h"
 #include "properties/ammolevels.h"
 #include "properties/towerproperty.h"
+#include "quietstdout.h"
 #include "support/materialsfile.h"
 #include "towerbenchworld.h"
 
@@ -336,6 +338,8 @@ private:
         tower->GetDispatcher()->HandleMessage(levels);
     }
 
+    /// made first and gone last: the whole life of the world prints nothing
+    QuietStdout quiet;
     std::filesystem::path dir;
     nKernelServer* kernel = nullptr;
     Ptr<Db2::DbServer> dbServer;

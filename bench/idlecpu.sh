@@ -6,6 +6,9 @@
 # Prints fps, cores used and CPU ms per frame, RUNS times. Pin it as the other runs are, e.g.
 # CORES=2-5 bench/idlecpu.sh. PROGRAM names another build of the game beside it (e.g. a copy of the
 # previous build, for an interleaved comparison). Extra arguments after the first two go to the game.
+# MOUSE=1 moves the pointer over the window without a pause (xdotool) while it measures: the frames a
+# player sees while the mouse moves over the page. XDISPLAY picks the first display number to try,
+# NETNS a network namespace to run the game in (root only), so that runs beside others keep apart.
 # usage: bench/idlecpu.sh [build folder (build/Release)] [runs (3)] [game arguments...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -17,6 +20,11 @@ seconds="${SECONDS_MEASURED:-20}"
 warmup="${WARMUP:-25}"
 cores="${CORES:-0-3}"
 program="${PROGRAM:-tarnhold}"
+mouse="${MOUSE:-0}"
+netns=()
+if [[ -n "${NETNS:-}" ]]; then
+    netns=(ip netns exec "$NETNS")
+fi
 game="$build/towergame/$program"
 if [[ ! -x "$game" ]]; then
     echo "idlecpu: no $game; build it first (scripts/run builds the data set too)" >&2
@@ -37,21 +45,24 @@ if [[ "$(id -u)" == 0 ]] && command -v perf >/dev/null 2>&1 && [[ -n "$sdl" ]]; 
     fi
 fi
 
-display=77
+display="${XDISPLAY:-77}"
 while [[ -e "/tmp/.X11-unix/X$display" || -e "/tmp/.X$display-lock" ]]; do
     display=$((display + 1))
 done
 work="$(mktemp -d)"
 xvfb=""
 gamepid=""
+moverpid=""
 cleanup() {
+    [[ -n "$moverpid" ]] && kill "$moverpid" 2>/dev/null && wait "$moverpid" 2>/dev/null
     [[ -n "$gamepid" ]] && kill "$gamepid" 2>/dev/null && wait "$gamepid" 2>/dev/null
     [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
     [[ -n "$addedprobe" ]] && perf probe -q -d "$addedprobe" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb ":$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# wider and taller than the game's 1280 x 800 window
+Xvfb ":$display" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 sleep 1
 
@@ -72,15 +83,28 @@ for down in (1, 0):
 PY
 }
 
+# move the pointer round an ellipse over the middle of the window, 50 steps a second, until killed
+move_mouse() {
+    local step=0
+    while true; do
+        DISPLAY=":$display" xdotool mousemove \
+            "$(awk -v s="$step" 'BEGIN { printf "%d", 640 + 400 * cos(s / 25.0) }')" \
+            "$(awk -v s="$step" 'BEGIN { printf "%d", 400 + 250 * sin(s / 25.0) }')"
+        step=$((step + 1))
+        sleep 0.02
+    done
+}
+
 cpu_ticks() {
     awk '{ print $14 + $15 }' "/proc/$1/stat"
 }
 
-echo "run  fps    cores  cpu_ms_per_frame  ($program, $page page, ${seconds}s, cores $cores, load $(cut -d' ' -f1 /proc/loadavg))"
+pointer="$([[ "$mouse" == 1 ]] && echo "mouse moving" || echo "idle")"
+echo "run  fps    cores  cpu_ms_per_frame  ($program, $page page, $pointer, ${seconds}s, cores $cores, load $(cut -d' ' -f1 /proc/loadavg))"
 for ((i = 1; i <= runs; i++)); do
     mkdir -p "$work/home" "$work/tmp"
     (cd "$build/towergame" && HOME="$work/home" TMPDIR="$work/tmp" DISPLAY=":$display" SDL_AUDIODRIVER=dummy \
-        exec taskset -c "$cores" "./$program" "$@" >"$work/game.log" 2>&1) &
+        exec "${netns[@]}" taskset -c "$cores" "./$program" "$@" >"$work/game.log" 2>&1) &
     gamepid=$!
     sleep "$warmup"
     if [[ "$page" == menu ]]; then
@@ -95,6 +119,11 @@ for ((i = 1; i <= runs; i++)); do
         rm -rf "$work/home" "$work/tmp"
         continue
     fi
+    if [[ "$mouse" == 1 ]]; then
+        move_mouse &
+        moverpid=$!
+        sleep 1
+    fi
     hz="$(getconf CLK_TCK)"
     before="$(cpu_ticks "$gamepid")"
     if [[ -n "$probe" ]]; then
@@ -104,6 +133,11 @@ for ((i = 1; i <= runs; i++)); do
         swaps=""
     fi
     after="$(cpu_ticks "$gamepid")"
+    if [[ -n "$moverpid" ]]; then
+        kill "$moverpid"
+        wait "$moverpid" 2>/dev/null || true
+        moverpid=""
+    fi
     kill "$gamepid"
     wait "$gamepid" 2>/dev/null || true
     gamepid=""

@@ -27,6 +27,7 @@
 #include "managers/layermanager.h"
 #include "navigation/navigationserver.h"
 #include "physics/server.h"
+#include "quietstdout.h"
 #include "support/enginegfxservers.h"
 #include "support/materialsfile.h"
 
@@ -252,6 +253,8 @@ public:
 void
 BM_LevelLoad(benchmark::State& state)
 {
+    // what the world and the servers print while they open, load and close goes nowhere
+    QuietStdout quiet;
     World world;
     Servers servers(world.engineGfx->RenderPath());
     double openMs = 0.0, categoriesMs = 0.0, instancesMs = 0.0, entitiesMs = 0.0;
@@ -296,6 +299,7 @@ BENCHMARK(BM_LevelLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 void
 BM_RawSqliteRead(benchmark::State& state)
 {
+    QuietStdout quiet;
     World world;
     const std::string path = (world.dir / "export/db/game.db4").string();
     int numRows = 0;

@@ -196,10 +196,15 @@ GameStateHandler::OnFrame()
     VFX::VfxServer* vfxServer = VFX::VfxServer::Instance();
     vfxServer->BeginScene();
     const double now = nTimeServer::Instance()->GetTime();
-    if (this->IsRenderDue(now) && graphicsServer->BeginRender())
+    graphicsServer->SetScenePictureKept(this->renderPacer.IsEnabled());
+    if (this->IsRenderDue(now))
     {
-        this->Render();
-        this->renderPacer.NoteRendered(now);
+        const bool overlaysOnly = !this->renderPacer.IsSceneDue(now) && graphicsServer->CanRenderOverlays();
+        if (graphicsServer->BeginRender(overlaysOnly))
+        {
+            this->Render(overlaysOnly);
+            this->renderPacer.NoteRendered(now, !overlaysOnly);
+        }
     }
     vfxServer->EndScene();
     inputServer->EndFrame();
@@ -219,15 +224,26 @@ GameStateHandler::IsRenderDue(double now)
     {
         this->renderPacer.NoteActivity(now);
     }
+    if (blending)
+    {
+        this->renderPacer.NoteSceneChange();
+    }
     return this->renderPacer.IsRenderDue(now);
 }
 
 void
-GameStateHandler::Render()
+GameStateHandler::Render(bool overlaysOnly)
 {
     Graphics::Server* graphicsServer = Graphics::Server::Instance();
     UI::Server::Instance()->UpdateTooltip();
-    graphicsServer->Render();
+    if (overlaysOnly)
+    {
+        graphicsServer->RenderOverlays();
+    }
+    else
+    {
+        graphicsServer->Render();
+    }
     const uint debugFlags = (uint)Managers::DebugManager::Instance()->GetDebugFlags();
     if (0 != debugFlags)
     {

@@ -8,7 +8,9 @@
 //  down (which saves it into an open game database). A state whose picture
 //  mostly stands still can have its frames paced: then only the frames its
 //  render pacer picks draw, and input, a GUI redraw, entering the state and
-//  a running post-effects blend count as activity.
+//  a running post-effects blend count as activity. A paced frame that falls
+//  between the pacer's scene frames lays only the GUI layers over the kept
+//  picture of the last scene; a running blend draws the scene every frame.
 //------------------------------------------------------------------------------
 #include "application/renderpacer.h"
 #include "application/statehandler.h"
@@ -87,8 +89,9 @@ private:
     void LoadLevelWorld();
     /// note the frame's activity with the render pacer; true when the frame draws
     bool IsRenderDue(double now);
-    /// the GUI canvas, the level, the debug drawing and the capture text, when a frame can begin
-    void Render();
+    /// the GUI canvas, the level (or only the overlays over its kept picture), the debug drawing and the capture
+    /// text, when a frame can begin
+    void Render(bool overlaysOnly);
     /// the overlay, then the debug drawing of every server, when debug flags are set
     void RenderDebug(uint flags);
 

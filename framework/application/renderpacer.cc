@@ -14,8 +14,10 @@ const double Never = -std::numeric_limits<double>::infinity();
 
 RenderPacer::RenderPacer() :
     enabled(false),
+    sceneChanged(false),
     lastActivity(Never),
-    lastRender(Never)
+    lastRender(Never),
+    lastSceneRender(Never)
 {
 }
 
@@ -23,8 +25,10 @@ void
 RenderPacer::SetEnabled(bool on)
 {
     this->enabled = on;
+    this->sceneChanged = false;
     this->lastActivity = Never;
     this->lastRender = Never;
+    this->lastSceneRender = Never;
 }
 
 void
@@ -42,8 +46,26 @@ RenderPacer::IsRenderDue(double now) const
 }
 
 void
-RenderPacer::NoteRendered(double now)
+RenderPacer::NoteSceneChange()
+{
+    this->sceneChanged = true;
+}
+
+bool
+RenderPacer::IsSceneDue(double now) const
+{
+    return !this->enabled || this->sceneChanged || (now < this->lastSceneRender) ||
+           (now - this->lastSceneRender >= IdleInterval);
+}
+
+void
+RenderPacer::NoteRendered(double now, bool withScene)
 {
     this->lastRender = now;
+    if (withScene)
+    {
+        this->lastSceneRender = now;
+        this->sceneChanged = false;
+    }
 }
 } // namespace Application

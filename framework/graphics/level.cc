@@ -154,6 +154,22 @@ Level::Render()
     sceneServer->RenderScene();
 }
 
+bool
+Level::BeginOverlayRender()
+{
+    n_assert(this->curCamera != 0);
+    nGfxServer2::Instance()->SetTime(Server::Instance()->GetTime());
+    return nSceneServer::Instance()->BeginScene(this->curCamera->GetTransform());
+}
+
+void
+Level::RenderOverlays()
+{
+    nSceneServer* sceneServer = nSceneServer::Instance();
+    sceneServer->EndScene();
+    sceneServer->RenderOverlays();
+}
+
 void
 Level::RenderDebug()
 {

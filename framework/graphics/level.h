@@ -45,6 +45,10 @@ public:
     bool BeginRender();
     /// render what the camera sees
     void Render();
+    /// begin the scene without building links, for a frame that draws only the overlays; false when it cannot begin
+    bool BeginOverlayRender();
+    /// draw the overlays over the picture the last drawn frame kept
+    void RenderOverlays();
     /// draw the entity boxes
     void RenderDebug();
     /// carry out the due delayed removals

@@ -191,13 +191,23 @@ Server::ProcessWindowEvents()
 }
 
 bool
-Server::BeginRender()
+Server::BeginRender(bool overlaysOnly)
 {
     Foundation::CallLog::Record("Graphics::Server::BeginRender");
     n_assert(this->isOpen);
     n_assert(this->curLevel != 0);
     if (nGfxServer2::Instance()->InDialogBoxMode())
     {
+        return false;
+    }
+    if (overlaysOnly)
+    {
+        n_assert(this->CanRenderOverlays());
+        if (this->curLevel->BeginOverlayRender())
+        {
+            return true;
+        }
+        this->curLevel->EndRender();
         return false;
     }
     this->charShadowSelector->Begin(this->shadowPointOfInterest);
@@ -218,6 +228,25 @@ Server::Render()
     Foundation::CallLog::Record("Graphics::Server::Render");
     this->charShadowSelector->End();
     this->curLevel->Render();
+}
+
+void
+Server::RenderOverlays()
+{
+    Foundation::CallLog::Record("Graphics::Server::RenderOverlays");
+    this->curLevel->RenderOverlays();
+}
+
+void
+Server::SetScenePictureKept(bool on)
+{
+    nSceneServer::Instance()->SetPictureKept(on);
+}
+
+bool
+Server::CanRenderOverlays() const
+{
+    return nSceneServer::Instance()->HasKeptPicture();
 }
 
 void

@@ -5,7 +5,10 @@
 //  The framework's graphics singleton: opens the graphics device through
 //  the scene server, owns the framework graphics services and the current
 //  level, keeps the graphics time and runs the graphics part of every frame
-//  (ProcessWindowEvents, BeginRender, Render, RenderDebug, EndRender).
+//  (ProcessWindowEvents, BeginRender, Render, RenderDebug, EndRender). A
+//  frame that only lays the overlay passes (the GUI layers) over the
+//  picture of the last drawn scene begins without culling and draws with
+//  RenderOverlays instead of Render; that picture is kept while asked for.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "core/singleton.h"
@@ -62,10 +65,17 @@ public:
 
     /// pump the window's messages; false when the window is to close
     bool ProcessWindowEvents();
-    /// begin the frame; false: nothing is rendered this frame
-    bool BeginRender();
+    /// begin the frame, one that draws only the overlays when asked (CanRenderOverlays must hold); false: nothing
+    /// is rendered this frame
+    bool BeginRender(bool overlaysOnly = false);
     /// render the current level
     void Render();
+    /// lay the kept picture of the last drawn scene into the frame and draw the overlay passes over it
+    void RenderOverlays();
+    /// keep the picture of each drawn scene beneath the overlay passes, for the frames that draw only these
+    void SetScenePictureKept(bool on);
+    /// true when the last drawn scene kept its picture, so that a frame can draw only the overlays
+    bool CanRenderOverlays() const;
     /// draw the debug views the debug manager's flags choose
     void RenderDebug();
     /// end and present the frame

@@ -279,6 +279,7 @@ GuiLayer::SwitchLayerPass()
     if (pass)
     {
         pass->SetEnabled(!this->windows.IsEmpty());
+        pass->SetOverlay(true);
     }
 }
 } // namespace UI

@@ -9,7 +9,8 @@
 //  Where the render path lays the layer's target on the screen with a pass
 //  of its own (a pass of the section "default" named after the target),
 //  the layer switches that pass on only while it holds windows, and limits
-//  that pass's quad to the screen area its windows drew to.
+//  that pass's quad to the screen area its windows drew to. That pass is an
+//  overlay: a frame can lay it again over the kept picture of the scene.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "foundation/refcounted.h"
@@ -72,7 +73,8 @@ private:
     Util::Array<int> SwapOffscreenClearFlags(const Util::Array<int>& flags) const;
     /// the render path pass named after the target, null when there is none
     nRpPass* FindLayerPass() const;
-    /// switch the render path pass named after the target on while the layer holds windows, off otherwise
+    /// switch the render path pass named after the target on while the layer holds windows, off otherwise, and
+    /// mark it an overlay
     void SwitchLayerPass();
 
     Ptr<Graphics::GuiOffscreenRenderer> renderer;

@@ -76,6 +76,8 @@ public:
     bool SaveScreenshot(const char* filename, int fileFormat) override;
     void CopyToPlainSurface(nTexture2* source, nTexture2* destination) override;
     void CopyToRenderTarget(nTexture2* source, nTexture2* destination) override;
+    nTexture2* NewBackBufferCopy(const nString& rsrcName) override;
+    bool CopyRenderTarget(nTexture2* source, nTexture2* destination) override;
     /// the size of the current render target, else of the display mode
     vector2 GetCurrentRenderTargetSize() const;
     /// apply the cursor image and visibility when they changed

@@ -166,3 +166,42 @@ nD3D9Server::CopyToRenderTarget(nTexture2* srcPlainSurfaceTexture, nTexture2* ds
         n_error("nD3D9Server::CopyToRenderTarget(): UpdateSurface() failed...");
     }
 }
+
+nTexture2*
+nD3D9Server::NewBackBufferCopy(const nString& rsrcName)
+{
+    n_assert(this->backBufferSurface);
+    const Gfx::SurfaceDesc& desc = this->backBufferSurface->GetDesc();
+    // a copy cannot be laid back into a multisampled back buffer
+    if (desc.multiSampleType > 1)
+    {
+        return nullptr;
+    }
+    nTexture2::Format format;
+    switch (desc.format)
+    {
+        case Gfx::FmtX8R8G8B8: format = nTexture2::X8R8G8B8; break;
+        case Gfx::FmtA8R8G8B8: format = nTexture2::A8R8G8B8; break;
+        default: return nullptr;
+    }
+    return this->NewRenderTarget(rsrcName, (int)desc.width, (int)desc.height, format, nTexture2::RenderTargetColor, false);
+}
+
+bool
+nD3D9Server::CopyRenderTarget(nTexture2* source, nTexture2* destination)
+{
+    n_assert(this->d3d9Device);
+    Gfx::Surface* from = source ? static_cast<nD3D9Texture*>(source)->GetRenderTargetSurface() : this->backBufferSurface;
+    Gfx::Surface* to = destination ? static_cast<nD3D9Texture*>(destination)->GetRenderTargetSurface() : this->backBufferSurface;
+    if (!from || !to)
+    {
+        return false;
+    }
+    const Gfx::SurfaceDesc& s = from->GetDesc();
+    const Gfx::SurfaceDesc& d = to->GetDesc();
+    if ((s.width != d.width) || (s.height != d.height) || (s.format != d.format))
+    {
+        return false;
+    }
+    return Gfx::Succeeded(this->d3d9Device->StretchRect(from, to));
+}

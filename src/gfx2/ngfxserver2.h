@@ -262,6 +262,12 @@ public:
     virtual void CopyToPlainSurface(nTexture2* source, nTexture2* destination);
     /// copy a plain-surface texture into a render target
     virtual void CopyToRenderTarget(nTexture2* source, nTexture2* destination);
+    /// a render target of the back buffer's size and format that a copy of the back buffer fits into; null when
+    /// the device can copy none
+    virtual nTexture2* NewBackBufferCopy(const nString& rsrcName);
+    /// copy the whole of a render target into another of its size and format (null: the back buffer) on the
+    /// device; false when the device refuses
+    virtual bool CopyRenderTarget(nTexture2* source, nTexture2* destination);
 
     /// begin a batch of debug shapes
     virtual void BeginShapes();

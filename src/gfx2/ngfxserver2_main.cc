@@ -540,6 +540,18 @@ nGfxServer2::CopyToRenderTarget(nTexture2* /*source*/, nTexture2* /*destination*
 {
 }
 
+nTexture2*
+nGfxServer2::NewBackBufferCopy(const nString& /*rsrcName*/)
+{
+    return nullptr;
+}
+
+bool
+nGfxServer2::CopyRenderTarget(nTexture2* /*source*/, nTexture2* /*destination*/)
+{
+    return false;
+}
+
 void
 nGfxServer2::BeginShapes()
 {

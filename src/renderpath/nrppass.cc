@@ -30,6 +30,7 @@ nRpPass::nRpPass() :
     occlusionQuery(false),
     statsEnabled(true),
     enabled(true),
+    overlay(false),
     quadScissorRect(vector2(0.0f, 0.0f), vector2(1.0f, 1.0f))
 {
 }
@@ -110,6 +111,7 @@ nRpPass::Copy(const nRpPass& rhs)
     this->occlusionQuery = rhs.occlusionQuery;
     this->statsEnabled = rhs.statsEnabled;
     this->enabled = rhs.enabled;
+    this->overlay = rhs.overlay;
     this->quadScissorRect = rhs.quadScissorRect;
 }
 

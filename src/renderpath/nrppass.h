@@ -82,6 +82,10 @@ public:
     bool GetStatsEnabled() const;
     void SetEnabled(bool b);
     bool GetEnabled() const;
+    /// an overlay pass lays its own inputs over the frame; a section's closing run of overlay passes can be drawn
+    /// again over a kept copy of the frame beneath it
+    void SetOverlay(bool b);
+    bool GetOverlay() const;
     /// the part of the target, in 0..1 of its size, to which a scissoring pass shader clips the quad
     void SetQuadScissorRect(const rectangle& r);
     const rectangle& GetQuadScissorRect() const;
@@ -163,6 +167,7 @@ private:
     bool occlusionQuery;
     bool statsEnabled;
     bool enabled;
+    bool overlay;
     rectangle quadScissorRect;
 };
 
@@ -365,6 +370,18 @@ inline bool
 nRpPass::GetEnabled() const
 {
     return this->enabled;
+}
+
+inline void
+nRpPass::SetOverlay(bool b)
+{
+    this->overlay = b;
+}
+
+inline bool
+nRpPass::GetOverlay() const
+{
+    return this->overlay;
 }
 
 inline void

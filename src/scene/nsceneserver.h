@@ -9,7 +9,10 @@
 //  groups into light records and the shadow groups into the shadow array,
 //  sorts each bucket and walks the render path's section: unlit phases once,
 //  lit phases once per light, shadow passes through the shadow server and
-//  occlusion passes that flag hidden render contexts.
+//  occlusion passes that flag hidden render contexts. While asked to, it
+//  keeps a copy of the back buffer as it stands before a section's closing
+//  run of overlay passes, so that a later frame can lay that copy back and
+//  draw only those passes over it.
 //------------------------------------------------------------------------------
 #include "kernel/nroot.h"
 #include "mathlib/matrix44.h"
@@ -28,6 +31,7 @@ class nRpPhase;
 class nRpSection;
 class nRpSequence;
 class nSceneNode;
+class nTexture2;
 
 class nSceneServer : public nRoot
 {
@@ -84,6 +88,15 @@ public:
     virtual void EndScene();
     /// split, load, sort and draw the attached groups
     virtual void RenderScene();
+    /// lay the picture kept by the last drawn frame of the section into the back buffer and draw the section's
+    /// closing overlay passes over it again
+    void RenderOverlays();
+    /// true when RenderOverlays can draw the current section: its last drawn frame kept the picture beneath its
+    /// overlay passes
+    bool HasKeptPicture() const;
+    /// keep a copy of the back buffer beneath a section's closing overlay passes each time it is drawn; off
+    /// drops the copy
+    void SetPictureKept(bool on);
     /// flush the frame to the display
     virtual void PresentScene();
     /// open a group for a node and let it compute its world matrix
@@ -153,8 +166,16 @@ private:
     void SortNodes();
     /// sort one bucket
     void SortBucket(Util::Array<int>& bucket, const vector3& viewerPos);
-    /// walk a section's passes
-    void RenderSection(nRpSection& section);
+    /// walk a section's passes, keeping the picture beneath its closing overlay passes when asked to
+    void RenderSection(nRpSection& section, int sectionIndex);
+    /// draw one pass
+    void RenderPass(nRpPass& pass);
+    /// the index of the first of a section's closing run of overlay passes, the number of passes when none
+    static int FirstOverlayPass(nRpSection& section);
+    /// copy the back buffer into the kept picture, made anew when it no longer fits; false when none is kept
+    bool KeepPicture();
+    /// release the kept picture
+    void ReleaseKeptPicture();
     /// draw the buckets of an unlit phase
     void RenderPhaseUnlit(nRpPhase& phase);
     /// draw one shape with its own scissor
@@ -202,6 +223,11 @@ private:
     bool obeyLightLinks;
     bool clipPlaneFencing;
     bool occlusionQueryEnabled;
+    bool pictureKept;
+    /// the copy of the back buffer beneath the overlay passes, null when none
+    nTexture2* keptPicture;
+    /// the section whose last drawn frame the kept picture holds, -1 when none
+    int keptSection;
     int stackDepth;
     nRenderPath2 renderPath;
     nString renderPathSection;

@@ -4,6 +4,7 @@
 #include "scene/nsceneserver.h"
 #include "gfx2/nocclusionquery.h"
 #include "gfx2/ngfxserver2.h"
+#include "gfx2/ntexture2.h"
 #include "io/assignregistry.h"
 #include "kernel/nclassmodule.h"
 #include "kernel/nfileserver2.h"
@@ -26,6 +27,9 @@ nSceneServer::nSceneServer() :
     obeyLightLinks(false),
     clipPlaneFencing(true),
     occlusionQueryEnabled(true),
+    pictureKept(false),
+    keptPicture(nullptr),
+    keptSection(-1),
     stackDepth(0),
     renderPathSection("default"),
     groupStack(MaxHierarchyDepth),
@@ -91,6 +95,7 @@ nSceneServer::Close()
     n_assert(this->occlusionQuery);
     this->occlusionQuery->Release();
     this->occlusionQuery = nullptr;
+    this->ReleaseKeptPicture();
     this->renderPath.Close();
     nShadowServer2::Instance()->Close();
     nGfxServer2::Instance()->CloseDisplay();
@@ -143,6 +148,48 @@ nSceneServer::EndScene()
     n_assert(0 == this->stackDepth);
     this->inBeginScene = false;
     nParticleServer2::Instance()->EndParticles();
+}
+
+void
+nSceneServer::SetPictureKept(bool on)
+{
+    this->pictureKept = on;
+    if (!on)
+    {
+        this->ReleaseKeptPicture();
+    }
+}
+
+bool
+nSceneServer::KeepPicture()
+{
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    if (this->keptPicture && gfx->CopyRenderTarget(nullptr, this->keptPicture))
+    {
+        return true;
+    }
+    // lost with the device, or the back buffer changed its size
+    this->ReleaseKeptPicture();
+    this->keptPicture = gfx->NewBackBufferCopy("nSceneServer_keptPicture");
+    return this->keptPicture && gfx->CopyRenderTarget(nullptr, this->keptPicture);
+}
+
+void
+nSceneServer::ReleaseKeptPicture()
+{
+    if (this->keptPicture)
+    {
+        this->keptPicture->Release();
+        this->keptPicture = nullptr;
+    }
+    this->keptSection = -1;
+}
+
+bool
+nSceneServer::HasKeptPicture() const
+{
+    return (-1 != this->keptSection) && this->keptPicture->IsLoaded() &&
+           (this->keptSection == this->renderPath.FindSectionIndex(this->renderPathSection));
 }
 
 void

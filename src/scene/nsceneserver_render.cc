@@ -33,7 +33,38 @@ nSceneServer::RenderScene()
     this->SortNodes();
     int sectionIndex = this->renderPath.FindSectionIndex(this->renderPathSection);
     n_assert(-1 != sectionIndex);
-    this->RenderSection(this->renderPath.GetSection(sectionIndex));
+    this->RenderSection(this->renderPath.GetSection(sectionIndex), sectionIndex);
+}
+
+void
+nSceneServer::RenderOverlays()
+{
+    n_assert(this->HasKeptPicture());
+    // empties the buckets of the last full frame, whose groups are gone
+    this->SplitNodes();
+    nRpSection& section = this->renderPath.GetSection(this->keptSection);
+    nFogServer::Instance()->ApplyFog();
+    const int numPasses = section.Begin();
+    if (!nGfxServer2::Instance()->CopyRenderTarget(this->keptPicture, nullptr))
+    {
+        this->ReleaseKeptPicture();
+    }
+    for (int passIndex = FirstOverlayPass(section); passIndex < numPasses; passIndex++)
+    {
+        this->RenderPass(section.GetPass(passIndex));
+    }
+    section.End();
+}
+
+int
+nSceneServer::FirstOverlayPass(nRpSection& section)
+{
+    int first = section.GetNumPasses();
+    while ((first > 0) && section.GetPass(first - 1).GetOverlay())
+    {
+        first--;
+    }
+    return first;
 }
 
 void
@@ -152,44 +183,58 @@ nSceneServer::SortBucket(Util::Array<int>& bucket, const vector3& viewerPos)
 }
 
 void
-nSceneServer::RenderSection(nRpSection& section)
+nSceneServer::RenderSection(nRpSection& section, int sectionIndex)
 {
     nFogServer::Instance()->ApplyFog();
-    int numPasses = section.Begin();
+    const int numPasses = section.Begin();
+    const int firstOverlay = FirstOverlayPass(section);
+    if ((firstOverlay == numPasses) && (sectionIndex == this->keptSection))
+    {
+        this->keptSection = -1;
+    }
     for (int passIndex = 0; passIndex < numPasses; passIndex++)
     {
-        nRpPass& pass = section.GetPass(passIndex);
-        if (!pass.GetEnabled())
+        if ((passIndex == firstOverlay) && this->pictureKept)
         {
-            continue;
+            this->keptSection = this->KeepPicture() ? sectionIndex : -1;
         }
-        if (pass.GetShadowTechnique() != nRpPass::NoShadows)
-        {
-            this->ComputeShadowLights();
-            this->RenderShadow(pass);
-            continue;
-        }
-        if (pass.GetOcclusionQuery())
-        {
-            this->DoOcclusionQuery();
-            continue;
-        }
-        int numPhases = pass.Begin();
-        for (int phaseIndex = 0; phaseIndex < numPhases; phaseIndex++)
-        {
-            nRpPhase& phase = pass.GetPhase(phaseIndex);
-            if (phase.GetLightMode() == nRpPhase::Off)
-            {
-                this->RenderPhaseUnlit(phase);
-            }
-            else
-            {
-                this->RenderPhaseLights(phase);
-            }
-        }
-        pass.End();
+        this->RenderPass(section.GetPass(passIndex));
     }
     section.End();
+}
+
+void
+nSceneServer::RenderPass(nRpPass& pass)
+{
+    if (!pass.GetEnabled())
+    {
+        return;
+    }
+    if (pass.GetShadowTechnique() != nRpPass::NoShadows)
+    {
+        this->ComputeShadowLights();
+        this->RenderShadow(pass);
+        return;
+    }
+    if (pass.GetOcclusionQuery())
+    {
+        this->DoOcclusionQuery();
+        return;
+    }
+    int numPhases = pass.Begin();
+    for (int phaseIndex = 0; phaseIndex < numPhases; phaseIndex++)
+    {
+        nRpPhase& phase = pass.GetPhase(phaseIndex);
+        if (phase.GetLightMode() == nRpPhase::Off)
+        {
+            this->RenderPhaseUnlit(phase);
+        }
+        else
+        {
+            this->RenderPhaseLights(phase);
+        }
+    }
+    pass.End();
 }
 
 void

@@ -15,6 +15,7 @@
 #include "game/gametimesource.h"
 #include "game/manager.h"
 #include "game/server.h"
+#include "gfx/recording/recordingsystem.h"
 #include "gfx2/nd3d9server.h"
 #include "graphics/server.h"
 #include "kernel/ntimeserver.h"
@@ -24,6 +25,9 @@
 #include "managers/setupmanager.h"
 #include "managers/timemanager.h"
 #include "particle/nparticleserver2.h"
+#include "renderpath/nrenderpath2.h"
+#include "renderpath/nrpsection.h"
+#include "scene/nsceneserver.h"
 #include "support/enginegfxservers.h"
 #include "support/materialsfile.h"
 #include "support/printcapture.h"
@@ -154,6 +158,24 @@ protected:
         Foundation::CallLog::Clear();
     }
 
+    /// stop the clock at 1000 s and enter the game state paced, with an empty world; the time it stands at
+    double EnterPaced()
+    {
+        const double start = 1000.0;
+        nTimeServer::Instance()->StopTime();
+        nTimeServer::Instance()->SetTime(start);
+        this->app->state->SetRenderPaced(true);
+        this->Enter(Application::GameStateHandler::EmptyWorld);
+        return start;
+    }
+
+    /// post a mouse move to the graphics window
+    void MoveMouse()
+    {
+        nD3D9Server* gfx = static_cast<nD3D9Server*>(nGfxServer2::Instance());
+        this->windows.Post(Window::Message{ gfx->GetWindowHandler().GetHwnd(), Window::WmMouseMove, 0, (20 << 16) | 10 });
+    }
+
     /// post a close request to the graphics window
     void CloseWindow()
     {
@@ -253,11 +275,7 @@ TEST_F(GameStateHandlerTest, APacedStateDrawsOnActivityAndOtherwiseOnlyAtTheIdle
 {
     using Application::RenderPacer;
     nTimeServer* clock = nTimeServer::Instance();
-    clock->StopTime();
-    const double start = 1000.0;
-    clock->SetTime(start);
-    this->app->state->SetRenderPaced(true);
-    this->Enter(Application::GameStateHandler::EmptyWorld);
+    const double start = this->EnterPaced();
     // whether the frame at a time begins to draw
     auto draws = [&](double t) {
         clock->SetTime(t);
@@ -275,8 +293,7 @@ TEST_F(GameStateHandlerTest, APacedStateDrawsOnActivityAndOtherwiseOnlyAtTheIdle
     EXPECT_FALSE(draws(idle + RenderPacer::IdleInterval + 0.01));
 
     // a mouse move is input: the frame it arrives in draws
-    nD3D9Server* gfx = static_cast<nD3D9Server*>(nGfxServer2::Instance());
-    this->windows.Post(Window::Message{ gfx->GetWindowHandler().GetHwnd(), Window::WmMouseMove, 0, (20 << 16) | 10 });
+    this->MoveMouse();
     EXPECT_TRUE(draws(idle + RenderPacer::IdleInterval + 0.02));
     EXPECT_TRUE(draws(idle + RenderPacer::IdleInterval + 0.03));
 
@@ -284,6 +301,64 @@ TEST_F(GameStateHandlerTest, APacedStateDrawsOnActivityAndOtherwiseOnlyAtTheIdle
     this->app->state->SetRenderPaced(false);
     EXPECT_TRUE(draws(idle + 10.0));
     EXPECT_TRUE(draws(idle + 10.0));
+    clock->StartTime();
+}
+
+TEST_F(GameStateHandlerTest, InputBetweenThePacersSceneFramesDrawsOnlyTheOverlaysOverTheKeptScene)
+{
+    using Application::RenderPacer;
+    nTimeServer* clock = nTimeServer::Instance();
+    const double start = this->EnterPaced();
+    // the test render path's last pass stands for a GUI layer's
+    nRenderPath2& renderPath = nSceneServer::Instance()->GetRenderPath();
+    nRpSection& section = renderPath.GetSection(renderPath.FindSectionIndex("default"));
+    section.GetPass(section.GetNumPasses() - 1).SetOverlay(true);
+    Gfx::CallLog& device = static_cast<Gfx::RecordingSystem*>(nD3D9Server::GetSystem())->GetLog();
+    // a frame at a time in which the mouse moved: the graphics server's drawing calls
+    auto frame = [&](double t) {
+        clock->SetTime(t);
+        this->MoveMouse();
+        Foundation::CallLog::Clear();
+        device.Clear();
+        this->app->state->OnFrame();
+        return Journal({ "Graphics::Server::Render" });
+    };
+    const std::vector<std::string> scene = { "Graphics::Server::Render" };
+    const std::vector<std::string> overlays = { "Graphics::Server::RenderOverlays" };
+    // the scene pass clears to opaque black; the back buffer is copied before the overlay pass and back after
+    const char* const SceneClear = "Clear(*, 0xff000000, *";
+    const char* const Kept = "StretchRect(backbuffer, *";
+    const char* const Restored = "StretchRect(*, backbuffer)";
+
+    EXPECT_EQ(frame(start + 0.01), scene);
+    std::string why;
+    EXPECT_TRUE(device.Matches({ SceneClear, Kept }, &why)) << why;
+    EXPECT_EQ(device.Count(Restored), 0);
+
+    const double between = start + 0.01 + RenderPacer::IdleInterval / 2.0;
+    EXPECT_EQ(frame(between), overlays);
+    EXPECT_EQ(device.Count(SceneClear), 0) << device.ToString();
+    EXPECT_EQ(device.Count("DrawIndexedPrimitive*"), 0) << device.ToString();
+    EXPECT_EQ(device.Count(Kept), 0);
+    EXPECT_EQ(device.Count(Restored), 1) << device.ToString();
+    EXPECT_TRUE(device.Matches({ Restored, "Present*" }, &why)) << why;
+
+    // the pacer's scene rate
+    EXPECT_EQ(frame(start + 0.01 + RenderPacer::IdleInterval), scene);
+    EXPECT_EQ(frame(start + 0.02 + RenderPacer::IdleInterval), overlays);
+
+    // without an overlay pass nothing is kept and every frame draws the scene
+    section.GetPass(section.GetNumPasses() - 1).SetOverlay(false);
+    EXPECT_EQ(frame(start + 0.02 + 2.0 * RenderPacer::IdleInterval), scene);
+    EXPECT_EQ(frame(start + 0.03 + 2.0 * RenderPacer::IdleInterval), scene);
+    section.GetPass(section.GetNumPasses() - 1).SetOverlay(true);
+
+    // unpaced, every frame draws the scene and keeps nothing
+    this->app->state->SetRenderPaced(false);
+    EXPECT_EQ(frame(start + 10.0), scene);
+    EXPECT_EQ(device.Count(Kept), 0);
+    EXPECT_EQ(frame(start + 10.01), scene);
+    EXPECT_FALSE(Graphics::Server::Instance()->CanRenderOverlays());
     clock->StartTime();
 }
 

@@ -11,7 +11,7 @@ TEST(RenderPacerTest, OffEveryFrameDraws)
 {
     RenderPacer pacer;
     EXPECT_FALSE(pacer.IsEnabled());
-    pacer.NoteRendered(10.0);
+    pacer.NoteRendered(10.0, true);
     EXPECT_TRUE(pacer.IsRenderDue(10.0));
     EXPECT_TRUE(pacer.IsRenderDue(10.01));
 }
@@ -25,7 +25,7 @@ TEST(RenderPacerTest, OnFramesDrawWhileActiveThenAtTheIdleInterval)
     // the first frame after switching on draws, whatever its time
     EXPECT_TRUE(pacer.IsRenderDue(100.0));
     pacer.NoteActivity(100.0);
-    pacer.NoteRendered(100.0);
+    pacer.NoteRendered(100.0, true);
     struct Case
     {
         double time;
@@ -45,7 +45,7 @@ TEST(RenderPacerTest, OnFramesDrawWhileActiveThenAtTheIdleInterval)
         EXPECT_EQ(pacer.IsRenderDue(c.time), c.due) << "at " << c.time;
         if (c.due)
         {
-            pacer.NoteRendered(c.time);
+            pacer.NoteRendered(c.time, true);
         }
     }
     // new activity draws the next frame at once
@@ -58,12 +58,62 @@ TEST(RenderPacerTest, SwitchingForgetsTheLastDrawnFrameAndAClockThatWentBackDraw
 {
     RenderPacer pacer;
     pacer.SetEnabled(true);
-    pacer.NoteRendered(50.0);
+    pacer.NoteRendered(50.0, true);
     EXPECT_FALSE(pacer.IsRenderDue(50.01));
     EXPECT_TRUE(pacer.IsRenderDue(49.0));
     pacer.SetEnabled(true);
     EXPECT_TRUE(pacer.IsRenderDue(50.01));
     // without activity since the switch only the idle interval counts
-    pacer.NoteRendered(50.01);
+    pacer.NoteRendered(50.01, true);
     EXPECT_FALSE(pacer.IsRenderDue(50.02));
+}
+
+TEST(RenderPacerTest, WhileActiveTheSceneDrawsOnlyAtTheIdleIntervalOrWhenItChanged)
+{
+    const double idle = RenderPacer::IdleInterval;
+    RenderPacer pacer;
+    // off, every frame draws the scene
+    pacer.NoteRendered(10.0, true);
+    EXPECT_TRUE(pacer.IsSceneDue(10.01));
+    pacer.SetEnabled(true);
+    // the first frame after switching on draws the scene
+    EXPECT_TRUE(pacer.IsSceneDue(100.0));
+    pacer.NoteActivity(100.0);
+    pacer.NoteRendered(100.0, true);
+    struct Case
+    {
+        double time;
+        bool sceneDue;
+    };
+    // every frame draws while the mouse moves; each draws the scene when due, as the game state does
+    const Case cases[] = {
+        { 100.0 + 0.02, false },
+        { 100.0 + idle - 0.01, false },
+        { 100.0 + idle, true },
+        { 100.0 + idle + 0.02, false },
+        { 100.0 + 2.0 * idle + 0.01, true },
+    };
+    for (const Case& c : cases)
+    {
+        pacer.NoteActivity(c.time);
+        ASSERT_TRUE(pacer.IsRenderDue(c.time)) << "at " << c.time;
+        EXPECT_EQ(pacer.IsSceneDue(c.time), c.sceneDue) << "at " << c.time;
+        pacer.NoteRendered(c.time, c.sceneDue);
+    }
+    // a frame without the scene leaves the scene due where it was
+    const double last = 100.0 + 2.0 * idle + 0.01;
+    pacer.NoteRendered(last + 0.02, false);
+    EXPECT_TRUE(pacer.IsSceneDue(last + idle));
+    // a changed scene draws with the next frame, once
+    pacer.NoteSceneChange();
+    EXPECT_TRUE(pacer.IsSceneDue(last + 0.03));
+    pacer.NoteRendered(last + 0.03, true);
+    EXPECT_FALSE(pacer.IsSceneDue(last + 0.04));
+    // a clock that went back draws the scene
+    EXPECT_TRUE(pacer.IsSceneDue(last));
+    // switching forgets a noted change and the last scene
+    pacer.NoteSceneChange();
+    pacer.SetEnabled(true);
+    pacer.NoteRendered(200.0, true);
+    EXPECT_FALSE(pacer.IsSceneDue(200.01));
 }

@@ -1,0 +1,121 @@
+//------------------------------------------------------------------------------
+//  tests/towergame/demooverlaypixeltest.cc
+//
+//  A frame that draws only the GUI layers over the kept picture of the last
+//  drawn scene, on the OpenGL device through the demo's render path: under
+//  a changed layer it shows what a full frame drawn at that scene's time
+//  shows, although the camera moved since. The layer passes are marked and
+//  switched on as the GUI layers do it; the first layer holds a
+//  premultiplied half-transparent colour.
+//------------------------------------------------------------------------------
+#include "demoscenetest.h"
+#include "gfx2/ntexture2.h"
+#include "renderpath/nrenderpath2.h"
+#include "renderpath/nrpsection.h"
+#include "scene/nsceneserver.h"
+#include "support/glgfx.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+/// the largest difference of a B, G or R byte of two frames of one size; alpha is not shown on the screen
+int
+LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    EXPECT_EQ(a.size(), b.size());
+    int largest = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); i++)
+    {
+        if (3 != i % 4)
+        {
+            largest = std::max(largest, std::abs((int)a[i] - (int)b[i]));
+        }
+    }
+    return largest;
+}
+
+class DemoOverlayPixelTest : public DemoScenePixelTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoScenePixelTest::SetUp();
+        nRpSection& section = this->Section();
+        for (const char* layer : { "GuiLayer1", "GuiLayer2", "GuiLayer3" })
+        {
+            const int index = section.FindPassIndex(layer);
+            ASSERT_NE(index, -1) << layer;
+            section.GetPass(index).SetOverlay(true);
+        }
+        section.GetPass(section.FindPassIndex("GuiLayer1")).SetEnabled(true);
+    }
+
+    nRpSection& Section()
+    {
+        nRenderPath2& renderPath = nSceneServer::Instance()->GetRenderPath();
+        return renderPath.GetSection(renderPath.FindSectionIndex("default"));
+    }
+
+    /// fill the first layer's target with a premultiplied colour
+    void FillLayer(const vector4& colour)
+    {
+        nRenderPath2& renderPath = nSceneServer::Instance()->GetRenderPath();
+        nTexture2* target = renderPath.GetRenderTarget(renderPath.FindRenderTargetIndex("GuiLayer1")).GetTexture();
+        nD3D9Server* gfx = this->engine->Gfx();
+        ASSERT_TRUE(gfx->BeginFrame());
+        ASSERT_TRUE(gfx->BeginScene());
+        gfx->SetRenderTarget(target);
+        gfx->Clear(nGfxServer2::ColorBuffer, colour.x, colour.y, colour.z, colour.w, 1.0f, 0);
+        gfx->SetRenderTarget(nullptr);
+        gfx->EndScene();
+        gfx->EndFrame();
+    }
+
+    /// a frame at a time that draws only the layers over the kept scene, read back
+    std::vector<uint8_t> OverlayFrame(double t)
+    {
+        this->server->SetTime(t);
+        EXPECT_TRUE(this->server->CanRenderOverlays());
+        EXPECT_TRUE(this->server->BeginRender(true));
+        this->server->RenderOverlays();
+        this->server->EndRender();
+        return ReadBackBuffer(this->engine->Gfx());
+    }
+};
+} // namespace
+
+TEST_F(DemoOverlayPixelTest, AFrameOfOnlyTheLayersShowsTheKeptSceneUnderThemAsAFullFrameOfItsTime)
+{
+    const vector3 tower(10.0f, 0.0f, 5.0f);
+    const vector3 eye = tower + vector3(6.0f, 8.0f, 6.0f);
+    this->Light("level01");
+    this->Place("levels/level01_ground", vector3(0.0f, 0.0f, 0.0f));
+    this->Place("towers/tower_01", tower);
+    this->Look(eye, tower);
+    this->server->SetScenePictureKept(true);
+    EXPECT_FALSE(this->server->CanRenderOverlays()) << "no scene drawn yet";
+
+    const vector4 blue(0.0f, 0.0f, 0.5f, 0.5f);
+    const vector4 red(0.5f, 0.0f, 0.0f, 0.5f);
+    this->FillLayer(blue);
+    const std::vector<uint8_t> underBlue = this->Frame(1.0);
+    // the camera turns away and the layer changes; the next frame draws only the layers
+    this->Look(eye, tower + vector3(-20.0f, 0.0f, 0.0f));
+    this->FillLayer(red);
+    const std::vector<uint8_t> reused = this->OverlayFrame(2.0);
+    const std::vector<uint8_t> turned = this->Frame(2.0);
+    // the full frame of the first scene's time under the red layer
+    this->Look(eye, tower);
+    const std::vector<uint8_t> full = this->Frame(1.0);
+
+    // tolerance: one step of a byte, for the rounding of the layer's blend
+    EXPECT_LE(LargestDifference(reused, full), 1) << "the reused frame differs from the full frame of its scene";
+    EXPECT_GT(LargestDifference(reused, underBlue), 40) << "the layer was not drawn again";
+    EXPECT_GT(LargestDifference(turned, full), 40) << "the turned camera sees the same picture: the test shows nothing";
+
+    // no longer kept, no frame of only the layers
+    this->server->SetScenePictureKept(false);
+    EXPECT_FALSE(this->server->CanRenderOverlays());
+}
