@@ -373,12 +373,21 @@ App::CleanupManagers()
 }
 
 void
-App::Exit()
+App::Exit(int exitCode)
 {
     Foundation::Factory::Destroy();
     Attr::AttributeDefinitionBase::DestroyRegistry();
     Physics::MeshShape::DestroyOdeRayGeom();
-    Core::SysFunc::Exit(0);
+    Core::SysFunc::Exit(exitCode);
+}
+
+void
+App::ExitOnDataError(const nString& fileName, const nString& reason)
+{
+    nString text = reason;
+    text.TrimRight("\n");
+    n_confirm("The game's data cannot be read.\nFile: %s\nProblem: %s", fileName.Get(), text.Get());
+    Exit(ExitDataError);
 }
 
 //------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 //------------------------------------------------------------------------------
 #include "../framework/application/warningcapture.h"
 #include "io/console.h"
+#include "support/filesizelimit.h"
 #include "support/tempfolder.h"
 #include "tarnholdapp.h"
 
@@ -192,4 +193,26 @@ TEST_F(TarnholdSettingsTest, ResettingTheDisplayWritesItsFiveDefaults)
     this->Load("ResolX = 640\nMuteAl = 1\n");
     this->app.ResetDisplaySettings();
     EXPECT_EQ(this->FileBytes(), "ResolX = 1280\nMuteAl = 1\nFullSc = 0\nResolY = 800\nVeSync = 0\nAASmpl = 2\n");
+}
+
+TEST_F(TarnholdSettingsTest, SettingThatTheDiskRefusesKeepsTheOldFileAndTellsTheUserOnce)
+{
+    // the child's files may not grow past 64 bytes, as on a full disk: the rewrite fails part-way
+    const std::string old = "FullSc = 0\nResolX = 1280\nResolY = 800\nVeSync = 0\nAASmpl = 2\nMusVol = 0.5\n";
+    this->Load(old);
+    EXPECT_EXIT(
+        {
+            LimitFileSize(64);
+            const bool first = this->app.SetSetting("_Name_", "0Anna Lee0");
+            const bool second = this->app.SetSetting("EffVol", "0.25");
+            _exit((first || second) ? 1 : 0);
+        },
+        testing::ExitedWithCode(0),
+        "could not write '.*settings.cfg' \\(cannot write the file: File too large\\), it keeps its old content"
+        "(.|\n)*Your settings could not be saved");
+    EXPECT_EQ(this->FileBytes(), old);
+    for (const auto& entry : std::filesystem::directory_iterator(this->documents / "Tarnhold"))
+    {
+        EXPECT_EQ(entry.path().filename(), "settings.cfg") << "left behind";
+    }
 }

@@ -9,8 +9,11 @@
 #include "audio3/naudioserver3.h"
 #include "gfx/recording/recordingsystem.h"
 #include "gfx2/nd3d9server.h"
+#include "db2/dbserver.h"
 #include "managers/entitymanager.h"
+#include "misc/nstartupchecker.h"
 #include "resource/nresourceserver.h"
+#include "support/readonlyfolder.h"
 #include "tarnholdproject.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
@@ -142,4 +145,57 @@ TEST_F(TarnholdStartupTest, FixtureMenuPagesOpenWithTheirElements)
     }
     app.SetState("Exit");
     app.Close();
+}
+
+TEST_F(TarnholdStartupTest, ReadOnlyDocumentsFolderStartsTheGameToItsMenuAndSaysWhatIsNotSaved)
+{
+    this->WriteSettings("MusVol = 0.5\n");
+    const std::string renderPath = this->renderPath;
+    const std::filesystem::path documents = this->documents;
+    EXPECT_EXIT(
+        {
+            std::string why;
+            if (!MakeFolderReadOnly(documents, &why))
+            {
+                fprintf(stderr, "cannot make the documents folder read-only: %s\n", why.c_str());
+                _exit(2);
+            }
+            TarnholdProjectApp app(renderPath);
+            if (!app.Open() || app.IsGameFolderWritable() || !Db2::DbServer::Instance()->IsGameDatabaseOpen())
+            {
+                _exit(3);
+            }
+            app.SetState("GameState_Menu");
+            const bool inMenu = (nString("GameState_Menu") == app.GetCurrentStateHandler()->OnFrame());
+            app.SetSetting("MusVol", "1");
+            app.SetState("Exit");
+            app.Close();
+            _exit(inMenu ? 0 : 4);
+        },
+        testing::ExitedWithCode(0),
+        "Tarnhold' cannot be written.\nSettings, profiles and screenshots will not be saved.");
+    RestoreFolderPermissions(this->documents);
+    EXPECT_EQ(this->SettingsBytes(), "MusVol = 0.5\n") << "the old settings stay";
+}
+
+TEST_F(TarnholdStartupTest, RefusedSecondInstanceEndsWithANonZeroCode)
+{
+    nStartupChecker first;
+    ASSERT_FALSE(first.CheckAlreadyRunning("Tarnhold Development", "Tarnhold", "-", "-", "-"));
+    TarnholdProjectApp second(this->renderPath);
+    EXPECT_EQ(second.Execute(), Application::App::ExitStartFailed);
+}
+
+TEST_F(TarnholdStartupTest, DamagedGameDataEndsWithAMessageNamingTheFile)
+{
+    const std::filesystem::path database = this->game / "export/db/game.db4";
+    ASSERT_TRUE(std::filesystem::exists(database)) << database;
+    std::filesystem::resize_file(database, std::filesystem::file_size(database) / 2);
+    const std::string renderPath = this->renderPath;
+    EXPECT_EXIT(
+        {
+            TarnholdProjectApp app(renderPath);
+            app.Open();
+        },
+        testing::ExitedWithCode(Application::App::ExitDataError), "File: export:db/game.db4\nProblem: .*");
 }
