@@ -82,6 +82,6 @@ ScreenControl::SaveScreenshot(const Util::String& folder, const std::tm& time)
         return true;
     }
     IO::Win360FSWrapper::DeleteFile(tempPath);
-    n_printf("ScreenControl::SaveScreenshot(): could not save '%s'\n", path.AsCharPtr());
+    n_warning("ScreenControl::SaveScreenshot(): could not save '%s'\n", path.AsCharPtr());
     return false;
 }

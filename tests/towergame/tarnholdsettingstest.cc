@@ -197,19 +197,18 @@ TEST_F(TarnholdSettingsTest, ResettingTheDisplayWritesItsFiveDefaults)
 
 TEST_F(TarnholdSettingsTest, SettingThatTheDiskRefusesKeepsTheOldFileAndTellsTheUserOnce)
 {
-    // the child's files may not grow past 64 bytes, as on a full disk: the rewrite fails part-way
+    // the child's files may not grow past 4 KB, as on a full disk: the rewrite with a long name fails part-way
     const std::string old = "FullSc = 0\nResolX = 1280\nResolY = 800\nVeSync = 0\nAASmpl = 2\nMusVol = 0.5\n";
     this->Load(old);
     EXPECT_EXIT(
         {
-            LimitFileSize(64);
-            const bool first = this->app.SetSetting("_Name_", "0Anna Lee0");
+            LimitFileSize(4096);
+            const bool first = this->app.SetSetting("_Name_", "0" + Util::String(std::string(8000, 'A').c_str()) + "0");
             const bool second = this->app.SetSetting("EffVol", "0.25");
             _exit((first || second) ? 1 : 0);
         },
         testing::ExitedWithCode(0),
-        "could not write '.*settings.cfg' \\(cannot write the file: File too large\\), it keeps its old content"
-        "(.|\n)*Your settings could not be saved");
+        "Your settings could not be saved to '.*settings.cfg':\ncannot write the file: File too large");
     EXPECT_EQ(this->FileBytes(), old);
     for (const auto& entry : std::filesystem::directory_iterator(this->documents / "Tarnhold"))
     {
