@@ -197,5 +197,5 @@ TEST_F(TarnholdStartupTest, DamagedGameDataEndsWithAMessageNamingTheFile)
             TarnholdProjectApp app(renderPath);
             app.Open();
         },
-        testing::ExitedWithCode(Application::App::ExitDataError), "File: export:db/game.db4\nProblem: .*");
+        testing::ExitedWithCode(Application::App::ExitDataError), "File: .*game.db4\nProblem: database disk image is malformed");
 }
