@@ -132,6 +132,7 @@ GameState_Menu::OnStateLeave(const nString& nextState)
     this->DropLobbyEntries();
     this->SaveNameAndAddress();
     this->CloseVideo();
+    this->CloseJoinWindow();
     for (Ptr<UI::Window>* window : { &this->pageWindow, &this->overlayWindow })
     {
         if (window->isvalid() && (*window)->IsOpen())
@@ -245,6 +246,12 @@ GameState_Menu::HandlePage()
     {
         TakeScreenshot();
     }
+    // while a join tries to connect, the page waits for its result
+    if (this->joinWindow.isvalid())
+    {
+        this->PollJoin();
+        return nString();
+    }
     switch (this->menuPage)
     {
     case 'A':
@@ -349,6 +356,8 @@ GameState_Menu::HandleMainMenuPage(const nString& event)
     {
         SetClickThrough(this->FindPageElement("Exit"), true);
         this->overlayWindow->SetResource(TowerHud::GetGuiResourceName("confirmation_gui"));
+        // the question takes every click while it is up, none reaches the menu under it
+        this->overlayWindow->SetModal(true);
         this->overlayWindow->Open();
         this->overlayWindow->SetEventHandler(this->eventHandler.get());
         this->menuPage = 'Q';
@@ -450,10 +459,10 @@ GameState_Menu::ShowAudioOptionsPage()
     {
         static_cast<UI::CheckButton*>(muteCheck)->SetChecked(audioServer->IsMuted());
     }
-    if (!audioServer->IsMuted() && this->musicSlider.isvalid() && this->effectSlider.isvalid())
+    if (this->musicSlider.isvalid() && this->effectSlider.isvalid())
     {
-        this->musicSlider->SetPosition(audioServer->GetCategoryVolume(1));
-        this->effectSlider->SetPosition(audioServer->GetCategoryVolume(0));
+        InGameMenuPages::SetSliderFraction(this->musicSlider.get(), audioServer->GetKeptCategoryVolume(1));
+        InGameMenuPages::SetSliderFraction(this->effectSlider.get(), audioServer->GetKeptCategoryVolume(0));
     }
     this->menuPage = 'A';
 }

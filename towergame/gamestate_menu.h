@@ -153,8 +153,12 @@ private:
     void FillNewGameEntries(int nameLength);
     /// start the match host and show the lobby; back on the new-game page when it fails
     void HostGame();
-    /// connect to the entered address and show the lobby when connected
+    /// start connecting to the entered address, showing the wait window while it tries
     void JoinGame();
+    /// look at the connect once a frame: the lobby when connected, the new-game page when it failed
+    void PollJoin();
+    /// close and drop the wait window of a join
+    void CloseJoinWindow();
     /// bind the lobby elements and set them up for host or guest
     void SetupLobbyPage();
     /// the lobby's events; "GameState_Deploy" when the match starts
@@ -178,6 +182,7 @@ private:
     Ptr<MenuEventHandler> eventHandler;
     Ptr<UI::Window> pageWindow;
     Ptr<UI::Window> overlayWindow;
+    Ptr<UI::Window> joinWindow;
     Ptr<UI::Element> titleLabel;
     Ptr<UI::TextEntry> addressEntry;
     Ptr<UI::TextEntry> nameEntry;

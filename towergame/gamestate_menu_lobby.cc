@@ -9,6 +9,7 @@
 #include "gamestate_menu.h"
 #include "net/gameclient.h"
 #include "net/gameserver.h"
+#include "net/matchendpoint.h"
 #include "net/nethost.h"
 #include "net/netmessages.h"
 #include "plaintext.h"
@@ -113,13 +114,13 @@ void
 GameState_Menu::HostGame()
 {
     GameClient* client = GameClient::Instance();
-    if (!GameServer::Instance()->StartHost(GameServer::MatchPort))
+    if (!GameServer::Instance()->StartHost(MatchEndpoint::Port(), MatchEndpoint::HostAddress()))
     {
-        n_printf("Tarnhold::GameState_Menu: cannot host a match, port %d is not free\n", GameServer::MatchPort);
+        n_printf("Tarnhold::GameState_Menu: cannot host a match, port %d is not free\n", MatchEndpoint::Port());
         GameServer::Instance()->Shutdown();
         return;
     }
-    if (!client->Connect(LoopbackAddress, GameServer::MatchPort))
+    if (!client->Connect(LoopbackAddress, MatchEndpoint::Port()))
     {
         n_printf("Tarnhold::GameState_Menu: cannot connect to the own match host\n");
         client->LeaveMatch();
@@ -140,11 +141,32 @@ GameState_Menu::JoinGame()
     {
         this->address = this->addressEntry->GetText();
     }
-    Ptr<UI::Window> waitWindow = UI::Window::Create();
-    waitWindow->SetResource("gui/won_gui");
-    waitWindow->Open();
+    this->CloseJoinWindow();
+    this->joinWindow = UI::Window::Create();
+    this->joinWindow->SetResource("gui/won_gui");
+    this->joinWindow->Open();
+    // the connect runs while the frames go on; each frame looks at it
+    if (GameClient::Instance()->BeginConnect(this->address.Get(), MatchEndpoint::Port()))
+    {
+        this->PollJoin();
+    }
+    else
+    {
+        this->CloseJoinWindow();
+    }
+}
+
+void
+GameState_Menu::PollJoin()
+{
     GameClient* client = GameClient::Instance();
-    if (client->Connect(this->address.Get(), GameServer::MatchPort))
+    const ClientSocket::State state = client->PollConnect();
+    if (ClientSocket::Pending == state)
+    {
+        return;
+    }
+    this->CloseJoinWindow();
+    if (ClientSocket::Connected == state)
     {
         this->SendPlayerName();
         this->ShowPage("host_game");
@@ -152,7 +174,16 @@ GameState_Menu::JoinGame()
         client->SetHosting(false);
         this->ApplyLobbySettings();
     }
-    waitWindow->Close();
+}
+
+void
+GameState_Menu::CloseJoinWindow()
+{
+    if (this->joinWindow.isvalid() && this->joinWindow->IsOpen())
+    {
+        this->joinWindow->Close();
+    }
+    this->joinWindow = nullptr;
 }
 
 void
@@ -445,11 +476,12 @@ GameState_Menu::UpdatePlayerFrame(const uint8_t* record)
     NetMessageHeader header = Read<NetMessageHeader>(record);
     if (NetMessageType::PlayerJoined == header.type)
     {
-        const nString name = PlainText(FieldText(Read<PlayerJoined>(record).name));
+        const nString name = PlainText::FromPeer(FieldText(Read<PlayerJoined>(record).name));
         Foundation::CallLog::Record("Tarnhold::GameState_Menu::UpdatePlayerFrame", nString::FromInt(header.clientId) + " " + name);
         UI::Element* nameLabel = this->FindPlayerElement(header.clientId, "Name");
         if (nameLabel)
         {
+            static_cast<UI::TextLabel*>(nameLabel)->SetPlainText(true);
             static_cast<UI::TextLabel*>(nameLabel)->SetText(name);
         }
     }
@@ -524,11 +556,11 @@ void
 GameState_Menu::AddChatLine(const uint8_t* record)
 {
     Chat chat = Read<Chat>(record);
-    const nString line = PlainText(FieldText(chat.name)) + ": " + PlainText(FieldText(chat.text));
+    const nString line = PlainText::FromPeer(FieldText(chat.name)) + ": " + PlainText::FromPeer(FieldText(chat.text));
     Foundation::CallLog::Record("Tarnhold::GameState_Menu::AddChatLine", line);
     if (this->chatView.isvalid())
     {
-        this->chatView->AppendText(line, GameClient::Instance()->GetTeamColor(chat.colorIndex), "");
+        this->chatView->AppendText(line, GameClient::Instance()->GetTeamColor(chat.colorIndex), "", true);
         this->chatView->SetScrollPosition(1000.0f);
     }
 }

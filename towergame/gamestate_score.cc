@@ -263,7 +263,7 @@ GameState_Score::Fill(const char* nameCaption, const Util::Array<Row>& rows)
         {
             if (0 == i)
             {
-                column->AppendText(rows[r].nameLine, GameClient::Instance()->GetTeamColor(rows[r].colorIndex), "");
+                column->AppendText(rows[r].nameLine, GameClient::Instance()->GetTeamColor(rows[r].colorIndex), "", true);
             }
             else
             {
@@ -303,7 +303,7 @@ GameState_Score::PlayerRows(const StatsMap& stats)
         }
         Counters counters;
         counters.Add(record);
-        nString nameLine = PlainText(NetMessage::FieldText(record.name));
+        nString nameLine = PlainText::FromPeer(NetMessage::FieldText(record.name));
         nameLine.Append(record.winner ? "*\n\n" : "\n\n");
         rows.Append(MakeRow(nameLine, record.colorIndex, counters, 0));
     }

@@ -161,11 +161,11 @@ InGameMenuPages::ShowAudioPage()
     nAudioServer3* audioServer = nAudioServer3::Instance();
     if (this->effectVolumeSlider.isvalid())
     {
-        this->effectVolumeSlider->SetPosition(audioServer->GetCategoryVolume(0));
+        SetSliderFraction(this->effectVolumeSlider.get(), audioServer->GetKeptCategoryVolume(0));
     }
     if (this->musicVolumeSlider.isvalid())
     {
-        this->musicVolumeSlider->SetPosition(audioServer->GetCategoryVolume(1));
+        SetSliderFraction(this->musicVolumeSlider.get(), audioServer->GetKeptCategoryVolume(1));
     }
     SetChecked(this->menuWindow.get(), "MuteCheck", audioServer->IsMuted());
     this->menuPage = 'A';
@@ -286,13 +286,20 @@ InGameMenuPages::SliderFraction(const UI::Slider* slider)
 }
 
 void
+InGameMenuPages::SetSliderFraction(UI::Slider* slider, float fraction)
+{
+    slider->SetPosition(Math::Saturate(fraction) * (slider->GetContentSize() - slider->GetVisibleSize()));
+}
+
+void
 InGameMenuPages::ApplyVolumes(const UI::Slider* music, const UI::Slider* effects)
 {
+    // while muted the sliders set the volumes that return with the sound
     nAudioServer3* audioServer = nAudioServer3::Instance();
-    if (music && effects && !audioServer->IsMuted())
+    if (music && effects)
     {
-        audioServer->SetCategoryVolume(1, SliderFraction(music));
-        audioServer->SetCategoryVolume(0, SliderFraction(effects));
+        audioServer->SetKeptCategoryVolume(1, SliderFraction(music));
+        audioServer->SetKeptCategoryVolume(0, SliderFraction(effects));
     }
 }
 

@@ -62,7 +62,9 @@ public:
     static void ToggleFullscreen(nDisplayMode2& mode);
     /// a slider's position as a fraction of its range, 0..1
     static float SliderFraction(const UI::Slider* slider);
-    /// set the music and effect volumes from their sliders unless muted or a slider is missing
+    /// put a slider at a fraction of its range, so that SliderFraction gives the fraction back
+    static void SetSliderFraction(UI::Slider* slider, float fraction);
+    /// set the music and effect volumes from their sliders (while muted the kept ones) unless a slider is missing
     static void ApplyVolumes(const UI::Slider* music, const UI::Slider* effects);
     /// mute when unmuted, else unmute
     static void ToggleMute();

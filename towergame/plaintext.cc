@@ -3,17 +3,20 @@
 //------------------------------------------------------------------------------
 #include "plaintext.h"
 
-nString
-PlainText(const nString& text)
+namespace Tarnhold
 {
-    nString plain;
-    for (int i = 0; i < text.Length(); i++)
+nString
+PlainText::FromPeer(const nString& text)
+{
+    nString plain = text;
+    for (int i = 0; i < plain.Length(); i++)
     {
-        const char c = text[i];
-        if ((c != '<') && (c != '>'))
+        const unsigned char c = (unsigned char)plain[i];
+        if ((c < 32) || (127 == c))
         {
-            plain.AppendRange(&c, 1);
+            plain[i] = ' ';
         }
     }
     return plain;
 }
+} // namespace Tarnhold

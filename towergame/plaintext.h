@@ -1,12 +1,20 @@
 #pragma once
 //------------------------------------------------------------------------------
-//  PlainText
+//  Tarnhold::PlainText
 //
-//  Texts that peers send (player names, chat lines) are laid out through
-//  the GUI's text markup; without its tag characters such a text can only
-//  show as the characters it is.
+//  Texts that peers send (player names, chat lines) show as the characters
+//  they are: the labels lay them out as plain text (UI::TextLabel::
+//  SetPlainText), without markup or line breaks, and control characters
+//  show as blanks.
 //------------------------------------------------------------------------------
 #include "util/nstring.h"
 
-/// the text without the markup characters '<' and '>'
-nString PlainText(const nString& text);
+namespace Tarnhold
+{
+class PlainText
+{
+public:
+    /// a peer's text with every control character turned into a blank
+    static nString FromPeer(const nString& text);
+};
+} // namespace Tarnhold

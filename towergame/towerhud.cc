@@ -397,9 +397,9 @@ TowerHud::ShowPunkNotice(const uint8_t* record)
     Note("TowerHud::ShowPunkNotice", arg);
     nString key;
     key.Format("%d", this->punkNoticesAdded);
-    this->AppendPunkLine(this->killerView.GetRaw(), PlainText(FieldText(notice.killerName)), killerColor, key);
+    this->AppendPunkLine(this->killerView.GetRaw(), Tarnhold::PlainText::FromPeer(FieldText(notice.killerName)), killerColor, key);
     this->AppendPunkLine(this->punkedView.GetRaw(), "punked", vector4(0.0f, 0.0f, 0.0f, 1.0f), key);
-    this->AppendPunkLine(this->victimView.GetRaw(), PlainText(FieldText(notice.victimName)), victimColor, key);
+    this->AppendPunkLine(this->victimView.GetRaw(), Tarnhold::PlainText::FromPeer(FieldText(notice.victimName)), victimColor, key);
     matrix44 mark;
     mark.SetPosition(vector3(notice.position[0], notice.position[1] + 10.0f, notice.position[2]));
     VFX::VfxServer* vfx = VFX::VfxServer::Instance();
@@ -639,6 +639,6 @@ TowerHud::AppendPunkLine(UI::TextView* view, const nString& text, const vector4&
 {
     if (view)
     {
-        view->AppendText(text, color, key);
+        view->AppendText(text, color, key, true);
     }
 }

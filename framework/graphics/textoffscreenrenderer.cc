@@ -27,6 +27,7 @@ TextOffscreenRenderer::TextOffscreenRenderer() :
     renderFlags(0),
     rect(vector2(0.0f, 0.0f), vector2(1.0f, 1.0f)),
     localize(false),
+    plainText(false),
     color(0.0f, 0.0f, 0.0f, 1.0f)
 {
 }
@@ -100,7 +101,7 @@ TextOffscreenRenderer::Render()
 {
     OffscreenRendererBase::Render();
     this->BeginRender();
-    if (this->localize)
+    if (this->localize && !this->plainText)
     {
         n_assert(this->parsedTextLines.IsEmpty());
         this->text = Locale::LocaleServer::Instance()->GetLocaleText(this->text);
@@ -130,7 +131,7 @@ TextOffscreenRenderer::DrawText()
     if (this->parsedTextLines.IsEmpty())
     {
         this->parsedTextLines = Util::TextUtil::LayoutText(this->text, this->rect, this->fonts, this->renderFlags,
-                                                           this->color, !this->manualLineBreaks);
+                                                           this->color, !this->manualLineBreaks, this->plainText);
     }
     const Util::Array<Util::TextLine>& lines = this->parsedTextLines;
     n_assert(lines.Size() > 0);

@@ -54,6 +54,8 @@ public:
     void SetColor(const vector4& c);
     /// let the text be a locale id translated before drawing
     void SetLocalize(bool b);
+    /// lay the text out as plain characters: no markup, no locale, breaks only at newline characters
+    void SetPlainText(bool b);
 
     /// break the text only at its line breaks and draw its lines one below the other
     bool manualLineBreaks;
@@ -84,6 +86,7 @@ private:
     int renderFlags;
     rectangle rect;
     bool localize;
+    bool plainText;
     vector4 color;
     Util::Array<nRef<nFont2>> fonts;
     Util::Array<Util::TextLine> parsedTextLines;
@@ -124,5 +127,11 @@ inline void
 TextOffscreenRenderer::SetLocalize(bool b)
 {
     this->localize = b;
+}
+
+inline void
+TextOffscreenRenderer::SetPlainText(bool b)
+{
+    this->plainText = b;
 }
 } // namespace Graphics

@@ -172,6 +172,13 @@ GuiLayer::Update()
 void
 GuiLayer::Render()
 {
+    // one scene a window, each drawn over the ones before it: inside one scene the shader
+    // sequences set the order, which would lay the text of a lower window over a later one
+    if (this->windows.IsEmpty())
+    {
+        this->renderer->Render();
+    }
+    Util::Array<int> clearFlags;
     for (IndexT i = 0; i < this->windows.Size(); i++)
     {
         Window* window = this->windows[i];
@@ -181,8 +188,16 @@ GuiLayer::Render()
         {
             this->renderer->AddEntity(entities[e]);
         }
+        if (1 == i)
+        {
+            clearFlags = this->SwapOffscreenClearFlags(Util::Array<int>());
+        }
+        this->renderer->Render();
     }
-    this->renderer->Render();
+    if (this->windows.Size() > 1)
+    {
+        this->SwapOffscreenClearFlags(clearFlags);
+    }
     for (IndexT i = 0; i < this->windows.Size(); i++)
     {
         this->windows[i]->SetRedraw(false);
@@ -217,6 +232,26 @@ GuiLayer::GetDrawnRect() const
     const vector2 margin(DrawnRectMargin / (float)mode.GetWidth(), DrawnRectMargin / (float)mode.GetHeight());
     return rectangle(vector2(std::clamp(rect.v0.x - margin.x, 0.0f, 1.0f), std::clamp(rect.v0.y - margin.y, 0.0f, 1.0f)),
                      vector2(std::clamp(rect.v1.x + margin.x, 0.0f, 1.0f), std::clamp(rect.v1.y + margin.y, 0.0f, 1.0f)));
+}
+
+Util::Array<int>
+GuiLayer::SwapOffscreenClearFlags(const Util::Array<int>& flags) const
+{
+    Util::Array<int> previous;
+    nRenderPath2& renderPath = nSceneServer::Instance()->GetRenderPath();
+    const int sectionIndex = renderPath.FindSectionIndex(this->renderer->GetSectionName());
+    if (-1 == sectionIndex)
+    {
+        return previous;
+    }
+    nRpSection& section = renderPath.GetSection(sectionIndex);
+    for (int i = 0; i < section.GetNumPasses(); i++)
+    {
+        nRpPass& pass = section.GetPass(i);
+        previous.Append(pass.GetClearFlags());
+        pass.SetClearFlags((i < flags.Size()) ? flags[i] : 0);
+    }
+    return previous;
 }
 
 nRpPass*

@@ -68,6 +68,8 @@ protected:
     virtual ~GuiLayer();
 
 private:
+    /// give the passes of the renderer's section these clear flags (0 past the end); their previous flags
+    Util::Array<int> SwapOffscreenClearFlags(const Util::Array<int>& flags) const;
     /// the render path pass named after the target, null when there is none
     nRpPass* FindLayerPass() const;
     /// switch the render path pass named after the target on while the layer holds windows, off otherwise

@@ -103,6 +103,7 @@ TextLabel::CopyTo(Element* target)
     TextLabel* label = static_cast<TextLabel*>(target);
     this->textRenderer.CopyTextSettingsTo(label->textRenderer);
     label->textRenderer.SetMultiLine(this->textRenderer.GetMultiLine());
+    label->textRenderer.SetPlainText(this->textRenderer.GetPlainText());
     label->SetTextColor(this->textRenderer.GetColor());
     label->SetShowBackground(this->showBackground);
     label->SetBackgroundAlpha(this->backgroundAlpha);

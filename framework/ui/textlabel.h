@@ -81,6 +81,8 @@ public:
     void SetBorders(const vector4& b);
     /// set line-by-line drawing
     void SetMultiLine(bool b);
+    /// show the text as its characters: no markup, no locale, breaks only at newline characters
+    void SetPlainText(bool b);
     /// set the text shadow
     void SetShadow(bool b);
 
@@ -207,6 +209,12 @@ inline void
 TextLabel::SetMultiLine(bool b)
 {
     this->textRenderer.SetMultiLine(b);
+}
+
+inline void
+TextLabel::SetPlainText(bool b)
+{
+    this->textRenderer.SetPlainText(b);
 }
 
 inline void

@@ -58,7 +58,7 @@ TextView::OnDestroy()
 }
 
 void
-TextView::AddLine(const nString& text, const nString& name)
+TextView::AddLine(const nString& text, const nString& name, bool plain)
 {
     nTransformNode* templateNode = this->textTemplate->GetGfxNode();
     templateNode->SetIgnoreParent(false);
@@ -67,6 +67,7 @@ TextView::AddLine(const nString& text, const nString& name)
     templateNode->SetIgnoreParent(true);
 
     line->SetVisible(true);
+    line->SetPlainText(plain);
     line->SetText(text.IsEmpty() ? nString(" ") : text);
     line->SetClipRect(this->GetItemArea());
     float height = line->GetScreenRect().Height();
@@ -81,9 +82,9 @@ TextView::AddLine(const nString& text, const nString& name)
 }
 
 void
-TextView::AppendText(const nString& text, const vector4& color, const nString& name)
+TextView::AppendText(const nString& text, const vector4& color, const nString& name, bool plain)
 {
-    this->AddLine(text, name);
+    this->AddLine(text, name, plain);
     n_assert(this->childElements[this->childElements.Size()-1]->IsInstanceOf(TextLabel::RTTI));
     static_cast<TextLabel*>(this->childElements.Back().GetRaw())->SetTextColor(color);
 }

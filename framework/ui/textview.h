@@ -25,10 +25,10 @@ public:
     /// drop the template, then destroy the list
     void OnDestroy() override;
 
-    /// add a line of text at the end
-    void AddLine(const nString& text, const nString& name);
+    /// add a line of text at the end, shown as its plain characters when asked (TextLabel::SetPlainText)
+    void AddLine(const nString& text, const nString& name, bool plain = false);
     /// add a coloured line of text at the end
-    void AppendText(const nString& text, const vector4& color, const nString& name);
+    void AppendText(const nString& text, const vector4& color, const nString& name, bool plain = false);
     /// remove the first line of a name
     void RemoveItem(const nString& name);
     /// the template line

@@ -45,6 +45,7 @@ TextRenderer::TextRenderer() :
     italic(false),
     wordBreak(false),
     multiLine(false),
+    plainText(false),
     shadow(true),
     dirty(true)
 {
@@ -321,6 +322,22 @@ TextRenderer::GetMultiLine() const
 }
 
 void
+TextRenderer::SetPlainText(bool b)
+{
+    Change(this->plainText, b, this->dirty);
+    if (this->textOffscreenRenderer.isvalid())
+    {
+        this->textOffscreenRenderer->SetPlainText(b);
+    }
+}
+
+bool
+TextRenderer::GetPlainText() const
+{
+    return this->plainText;
+}
+
+void
 TextRenderer::SetRect(float left, float top, float right, float bottom)
 {
     this->rect = rectangle(vector2(left, top), vector2(right, bottom));
@@ -502,6 +519,7 @@ TextRenderer::PrepareOffscreenRenderer(int w, int h, const rectangle& textRect)
         this->textOffscreenRenderer->SetFormat(nTexture2::A8R8G8B8);
         this->textOffscreenRenderer->SetFonts(this->GetFonts());
         this->textOffscreenRenderer->SetLocalize(this->localize);
+        this->textOffscreenRenderer->SetPlainText(this->plainText);
         this->textOffscreenRenderer->manualLineBreaks = this->multiLine;
         this->OpenOffscreenRenderer(w, h, textRect);
     }
@@ -566,12 +584,12 @@ TextRenderer::GetTextExtent(bool wrap, int startPos, int endPos)
         return vector2(0.0f, 0.0f);
     }
     nString t = this->text;
-    if (this->localize)
+    if (this->localize && !this->plainText)
     {
         t = Locale::LocaleServer::Instance()->GetLocaleText(t);
     }
     return TextUtil::MeasureText(t, this->InnerRect(), this->GetFonts(), this->GetRenderFlags(), this->color, startPos,
-                                 endPos, wrap);
+                                 endPos, wrap, this->plainText);
 }
 
 /// a length grown to the next whole multiple of a grid of pixels, for grids above one pixel
@@ -601,7 +619,8 @@ TextRenderer::GetFittedSize(int gridX, int gridY)
 Util::Array<TextLine>
 TextRenderer::LayoutTextLines(const nString& t)
 {
-    return TextUtil::LayoutText(t, this->InnerRect(), this->GetFonts(), this->GetRenderFlags(), this->color, true);
+    return TextUtil::LayoutText(t, this->InnerRect(), this->GetFonts(), this->GetRenderFlags(), this->color, true,
+                                this->plainText);
 }
 
 Util::Array<nString>
@@ -615,7 +634,8 @@ TextRenderer::SplitTextIntoPages(const nString& t)
     // a one-line area gets one line a page, so that the pages end
     const int perPage = (numLines - 1 > 1) ? numLines - 1 : 1;
     const Util::Array<TextLine> lines =
-        TextUtil::LayoutText(t, inner, this->GetFonts(), this->GetRenderFlags(), this->color, this->wordBreak);
+        TextUtil::LayoutText(t, inner, this->GetFonts(), this->GetRenderFlags(), this->color, this->wordBreak,
+                             this->plainText);
     Util::Array<nString> pages;
     nString page;
     int linesOnPage = 0;

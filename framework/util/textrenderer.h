@@ -104,6 +104,10 @@ public:
     const vector4& GetColor() const;
     /// set line-by-line drawing without wrapping, also on an existing offscreen renderer
     void SetMultiLine(bool b);
+    /// set plain text: shown as its characters, without markup or locale, broken only at newline characters
+    void SetPlainText(bool b);
+    /// plain text
+    bool GetPlainText() const;
     /// line-by-line drawing
     bool GetMultiLine() const;
     /// set the text area; not dirty
@@ -172,6 +176,7 @@ private:
     bool italic;
     bool wordBreak;
     bool multiLine;
+    bool plainText;
     bool shadow;
     bool dirty;
     Util::Array<nRef<nFont2>> refFonts;

@@ -282,7 +282,7 @@ TextUtil::ParseColor(const nString& tag, int hash, const vector4& defaultColor)
 
 Util::Array<TextLine>
 TextUtil::LayoutText(const nString& text, const rectangle& rect, const Util::Array<nRef<nFont2>>& fonts,
-    int /*renderFlags*/, const vector4& defaultColor, bool wrap)
+    int /*renderFlags*/, const vector4& defaultColor, bool wrap, bool plain)
 {
     n_assert(4 <= fonts.Size());
     n_assert(!text.IsEmpty());
@@ -297,14 +297,14 @@ TextUtil::LayoutText(const nString& text, const rectangle& rect, const Util::Arr
     {
         const int start = pos;
         bool newline = false;
-        const int end = ReadWord(text, pos, newline);
+        const int end = ReadWord(text, pos, newline, plain);
         int trailing = 0;
         while (!newline && (pos < length) && (' ' == text[pos]))
         {
             trailing++;
             pos++;
         }
-        const float wordWidth = BuildWord(text, start, end, trailing, fonts, layout);
+        const float wordWidth = BuildWord(text, start, end, trailing, fonts, plain, layout);
         // a word too wide for the rectangle at the start of a line puts no empty line before it
         if (wrap && (wordWidth > 0.0f) && !layout.line.GetFragments().IsEmpty() &&
             ((rectWidth + layout.pixel) < (layout.line.GetWidth() + wordWidth)))
@@ -332,9 +332,17 @@ TextUtil::LayoutText(const nString& text, const rectangle& rect, const Util::Arr
 
 float
 TextUtil::BuildWord(const nString& text, int start, int end, int trailing, const Util::Array<nRef<nFont2>>& fonts,
-    Layout& layout)
+    bool plain, Layout& layout)
 {
     layout.word.Clear();
+    if (plain)
+    {
+        TextFragment fragment(text.ExtractRange(start, end - start), fonts[0].get(), layout.format.TopColor(), 0.0f);
+        fragment.SetWidth(GetFragmentExtent(fragment).x);
+        fragment.SetTrailingSpaces(trailing);
+        layout.word.AppendFragment(fragment);
+        return layout.word.GetWidth();
+    }
     const Util::Array<nString> tokens = ParseMarkup(text, start, end - start);
     for (IndexT i = 0; i < tokens.Size(); i++)
     {
@@ -352,7 +360,7 @@ TextUtil::BuildWord(const nString& text, int start, int end, int trailing, const
 }
 
 int
-TextUtil::ReadWord(const nString& text, int& pos, bool& newline)
+TextUtil::ReadWord(const nString& text, int& pos, bool& newline, bool plain)
 {
     const int length = text.Length();
     while (pos < length)
@@ -367,7 +375,7 @@ TextUtil::ReadWord(const nString& text, int& pos, bool& newline)
             newline = true;
             return pos++;
         }
-        if (('\\' == c) && ((pos + 1) < length) && (('n' == text[pos + 1]) || ('r' == text[pos + 1])))
+        if (!plain && ('\\' == c) && ((pos + 1) < length) && (('n' == text[pos + 1]) || ('r' == text[pos + 1])))
         {
             newline = true;
             const int end = pos;
@@ -390,7 +398,7 @@ TextUtil::CloseLine(Layout& layout)
 
 vector2
 TextUtil::MeasureText(const nString& t, const rectangle& rect, const Util::Array<nRef<nFont2>>& fonts,
-    int renderFlags, const vector4& defaultColor, int startPos, int endPos, bool wrap)
+    int renderFlags, const vector4& defaultColor, int startPos, int endPos, bool wrap, bool plain)
 {
     if (-1 == endPos)
     {
@@ -404,7 +412,7 @@ TextUtil::MeasureText(const nString& t, const rectangle& rect, const Util::Array
     }
     const int count = (endPos == startPos) ? 1 : (endPos - startPos);
     const Util::Array<TextLine> lines =
-        LayoutText(t.ExtractRange(startPos, count), rect, fonts, renderFlags, defaultColor, wrap);
+        LayoutText(t.ExtractRange(startPos, count), rect, fonts, renderFlags, defaultColor, wrap, plain);
     const float lineHeight = GetFragmentExtent(TextFragment("Qg", fonts[0].get(), defaultColor, 0.0f)).y;
     const float spaceWidth = GetFragmentExtent(TextFragment(" ", fonts[0].get(), defaultColor, 0.0f)).x;
     vector2 size(0.0f, lineHeight);

@@ -59,12 +59,13 @@ public:
     static Util::Array<nString> ParseMarkup(const nString& source, int from, int num);
     /// apply the markup of a token fragment to it and to the format stack
     static void ApplyMarkup(TextFragment& fragment, const Util::Array<nRef<nFont2>>& fonts, TextFormatStack& stack);
-    /// the text as lines of styled fragments
+    /// the text as lines of styled fragments; a plain text has no markup and breaks only at newline characters
     static Util::Array<TextLine> LayoutText(const nString& text, const rectangle& rect,
-        const Util::Array<nRef<nFont2>>& fonts, int renderFlags, const vector4& defaultColor, bool wrap);
+        const Util::Array<nRef<nFont2>>& fonts, int renderFlags, const vector4& defaultColor, bool wrap,
+        bool plain = false);
     /// the extent of a range of a text laid out, on whole pixels plus one
     static vector2 MeasureText(const nString& t, const rectangle& rect, const Util::Array<nRef<nFont2>>& fonts,
-        int renderFlags, const vector4& defaultColor, int startPos, int endPos, bool wrap);
+        int renderFlags, const vector4& defaultColor, int startPos, int endPos, bool wrap, bool plain = false);
     /// width and height of a fragment's text in its font
     static vector2 GetFragmentExtent(const TextFragment& w);
     /// move the rectangle's coordinates towards zero onto the display's pixel grid
@@ -80,11 +81,12 @@ private:
         TextFormatStack& stack);
     /// the colour of a "<color=#rrggbb>" tag on the default colour's alpha
     static vector4 ParseColor(const nString& tag, int hash, const vector4& defaultColor);
-    /// read the word at the position: its end, the position after it, and whether a line break ended it
-    static int ReadWord(const nString& text, int& pos, bool& newline);
+    /// read the word at the position: its end, the position after it, and whether a line break ended it (in a
+    /// plain text only a newline character breaks)
+    static int ReadWord(const nString& text, int& pos, bool& newline, bool plain);
     /// the styled fragments of a word and their total width
     static float BuildWord(const nString& text, int start, int end, int trailing,
-        const Util::Array<nRef<nFont2>>& fonts, Layout& layout);
+        const Util::Array<nRef<nFont2>>& fonts, bool plain, Layout& layout);
     /// a relative coordinate moved towards zero onto the grid of a number of pixels
     static float SnapToGrid(float coord, double pixels);
     /// append a line closed before its trailing blanks, one pixel wider, and start a new one

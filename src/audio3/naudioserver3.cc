@@ -241,6 +241,27 @@ nAudioServer3::Unmute()
     this->isMuted = false;
 }
 
+float
+nAudioServer3::GetKeptCategoryVolume(int category) const
+{
+    n_assert(category >= 0 && category < NumCategorys);
+    return this->isMuted ? this->savedVolumes[category] : this->categoryVolumes[category];
+}
+
+void
+nAudioServer3::SetKeptCategoryVolume(int category, float volume)
+{
+    n_assert(category >= 0 && category < NumCategorys);
+    if (this->isMuted)
+    {
+        this->savedVolumes[category] = volume;
+    }
+    else
+    {
+        this->SetCategoryVolume(category, volume);
+    }
+}
+
 nString
 nAudioServer3::CategoryToString(int category)
 {

@@ -92,6 +92,10 @@ public:
     void Unmute();
     /// true between Mute and Unmute
     bool IsMuted() const;
+    /// a category's volume as the player set it: while muted, the volume kept for Unmute
+    float GetKeptCategoryVolume(int category) const;
+    /// set a category's volume as the player sets it: while muted, only the volume kept for Unmute
+    void SetKeptCategoryVolume(int category, float volume);
     /// the time of the last BeginScene
     double GetTime() const;
     /// a category's name

@@ -271,7 +271,7 @@ TEST_F(InGameMenuTest, ApplyWhoseDisplayDoesNotOpenReturnsToThePreviousMode)
     nD3D9Server::SetSystem(nullptr);
 }
 
-TEST_F(InGameMenuTest, AudioSlidersSetTheVolumesUnlessMutedAndBackStoresThem)
+TEST_F(InGameMenuTest, AudioSlidersSetTheVolumesOrWhileMutedTheKeptOnesAndBackStoresThem)
 {
     this->WriteSettings("MusVol = 0.55\nEffVol = 0.25\n");
     this->ShowMenu();
@@ -280,13 +280,14 @@ TEST_F(InGameMenuTest, AudioSlidersSetTheVolumesUnlessMutedAndBackStoresThem)
     UI::Slider* effects = static_cast<UI::Slider*>(Element("EffectVolumeSlider"));
     ASSERT_NE(nullptr, music);
     ASSERT_NE(nullptr, effects);
-    EXPECT_FLOAT_EQ(music->GetPosition(), 0.5f);
-    EXPECT_FLOAT_EQ(effects->GetPosition(), 0.2f);
+    // the sliders stand at the volumes' fractions of their ranges ("0.55" is read back as 0.5)
+    const float range = music->GetContentSize() - music->GetVisibleSize();
+    ASSERT_GT(range, 0.0f);
+    EXPECT_FLOAT_EQ(music->GetPosition(), 0.5f * range);
+    EXPECT_FLOAT_EQ(effects->GetPosition(), 0.2f * range);
     EXPECT_FALSE(static_cast<UI::CheckButton*>(Element("MuteCheck"))->IsChecked());
 
     nAudioServer3* audio = nAudioServer3::Instance();
-    const float range = music->GetContentSize() - music->GetVisibleSize();
-    ASSERT_GT(range, 0.0f);
     music->SetPosition(0.75f * range);
     effects->SetPosition(2.0f * range);
     this->menu->Update();
@@ -300,8 +301,9 @@ TEST_F(InGameMenuTest, AudioSlidersSetTheVolumesUnlessMutedAndBackStoresThem)
     this->Put("Back");
     EXPECT_EQ(this->SettingsBytes(), "MusVol = 0.250000\nEffVol = 1.000000\nMuteAl = 1\n");
     EXPECT_EQ(this->menu->GetPage(), 'R');
+    // the slider moved while muted sets the volume that returns with the sound
     audio->Unmute();
-    EXPECT_FLOAT_EQ(audio->GetCategoryVolume(1), 0.75f);
+    EXPECT_FLOAT_EQ(audio->GetCategoryVolume(1), 0.25f);
 }
 
 TEST_F(InGameMenuTest, ExitOnTheConfirmationGivesTheMatchUpAndClosesTheMenu)

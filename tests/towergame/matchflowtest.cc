@@ -8,11 +8,13 @@
 //------------------------------------------------------------------------------
 #include "audio/audioentity.h"
 #include "flycamlevel.h"
+#include "foundation/net/nettestutil.h"
 #include "game/entity.h"
 #include "gamestate_deploy.h"
 #include "kernel/ntimeserver.h"
 #include "net/gameclient.h"
 #include "net/gameserver.h"
+#include "net/matchendpoint.h"
 #include "net/netmessages.h"
 #include "standingtower.h"
 #include "ui/button.h"
@@ -46,11 +48,18 @@ protected:
     /// the test hosts through the lobby instead
     void ConnectToMatch() override {}
 
+    void SetUp() override
+    {
+        MatchEndpoint::UsePort(NetTest::FindFreePort());
+        FlyCamLevelTest::SetUp();
+    }
+
     void TearDown() override
     {
         this->peer->Close();
         GameClient::Instance()->LeaveMatch();
         GameServer::Instance()->Shutdown();
+        MatchEndpoint::UsePort(0);
         FlyCamLevelTest::TearDown();
     }
 
@@ -127,7 +136,7 @@ protected:
         this->Choose("HostGame");
         ASSERT_TRUE(GameClient::Instance()->IsHosting());
         this->peer = std::make_unique<MatchPeer>();
-        ASSERT_TRUE(this->peer->Connect(GameServer::MatchPort));
+        ASSERT_TRUE(this->peer->Connect(MatchEndpoint::Port()));
         NetMessage::PlayerJoined joined;
         std::strncpy(joined.name, "Peer", sizeof(joined.name) - 1);
         this->peer->Send(joined);

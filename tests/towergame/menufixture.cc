@@ -138,6 +138,22 @@ MenuTest::ReleaseLeftButton()
     }
 }
 
+void
+MenuTest::ClickAt(const vector2& position)
+{
+    const nDisplayMode2& mode = nGfxServer2::Instance()->GetDisplayMode();
+    for (Input2::InputEvent::Type type :
+         { Input2::InputEvent::MouseMove, Input2::InputEvent::ButtonDown, Input2::InputEvent::ButtonUp })
+    {
+        Input2::InputEvent event;
+        event.SetType(type);
+        event.SetButton(Input2::MouseButton::LeftButton);
+        event.SetRelMousePos(position);
+        event.SetAbsMousePos(vector2(position.x * mode.GetWidth(), position.y * mode.GetHeight()));
+        Input2::InputServer::Instance()->PutEvent(event);
+    }
+}
+
 std::vector<std::string>
 MenuTest::OpenResources()
 {

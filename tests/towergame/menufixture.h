@@ -9,6 +9,7 @@
 //------------------------------------------------------------------------------
 #include "gamestate_menu.h"
 #include "input2/key.h"
+#include "mathlib/vector2.h"
 #include "tarnholdproject.h"
 
 #include <memory>
@@ -45,6 +46,8 @@ protected:
     static void Type(char c);
     /// the left mouse button released before the next frame
     static void ReleaseLeftButton();
+    /// the mouse moved to a screen position (0..1) and the left button pressed and released there
+    static void ClickAt(const vector2& position);
     /// the resources of the open windows, in the order they were opened
     static std::vector<std::string> OpenResources();
     /// true while a window whose resource contains a text is open

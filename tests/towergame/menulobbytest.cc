@@ -6,17 +6,22 @@
 //  lobby's limits, chat, leaving, the failures of hosting and joining, and
 //  the name and address kept in the settings.
 //------------------------------------------------------------------------------
+#include "foundation/net/nettestutil.h"
 #include "logwriter.h"
 #include "menufixture.h"
 #include "net/gameclient.h"
 #include "net/gameserver.h"
+#include "net/matchendpoint.h"
 #include "net/matchpeer.h"
+#include "net/clientsocket.h"
 #include "net/nethost.h"
+#include "scene/ntransformnode.h"
 #include "support/printcapture.h"
 #include "ui/checkbutton.h"
 #include "ui/label.h"
 #include "ui/textlabel.h"
 #include "ui/textview.h"
+#include "util/textutil.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -31,7 +36,6 @@ using namespace NetMessage;
 
 namespace
 {
-const int MatchPort = GameServer::MatchPort;
 const char* const PlayerFrame0 = "Frame_AllPlayers/Frame_Player0/";
 const char* const PlayerFrame1 = "Frame_AllPlayers/Frame_Player1/";
 
@@ -42,12 +46,15 @@ protected:
     {
         MenuTest::SetUp();
         LogWriter::SetDefaultFolder(this->folder.Path().c_str());
+        MatchEndpoint::UsePort(NetTest::FindFreePort());
     }
 
     void TearDown() override
     {
         GameClient::Instance()->LeaveMatch();
+        GameClient::Instance()->SetConnectTimeout(ClientSocket::DefaultTimeoutMs);
         GameServer::Instance()->Shutdown();
+        MatchEndpoint::UsePort(0);
         MenuTest::TearDown();
     }
 
@@ -91,7 +98,7 @@ protected:
     /// a scripted player joined at the match port with a name, once the lobby shows it in frame 1
     void Join(MatchPeer& peer, const char* name) const
     {
-        ASSERT_TRUE(peer.Connect(MatchPort));
+        ASSERT_TRUE(peer.Connect(MatchEndpoint::Port()));
         PlayerJoined joined;
         strncpy(joined.name, name, sizeof(joined.name) - 1);
         peer.Send(joined);
@@ -104,6 +111,39 @@ protected:
     static bool Ready(const char* frame)
     {
         return static_cast<UI::CheckButton*>(Element((std::string(frame) + "Ready").c_str()))->IsChecked();
+    }
+
+    /// the ready marks the lobby draws, frame 0 first: a frame's "Ready" shows its checked look, and only that
+    static std::string DrawnReadyMarks(int frames)
+    {
+        std::string marks;
+        for (int i = 0; i < frames; i++)
+        {
+            const std::string name = "Frame_AllPlayers/Frame_Player" + std::to_string(i) + "/Ready";
+            UI::Element* ready = Element(name.c_str());
+            nRoot* pressed = ready ? ready->GetGfxNode()->Find("pressed") : nullptr;
+            nRoot* normal = ready ? ready->GetGfxNode()->Find("normal") : nullptr;
+            const bool checkedLook = pressed && static_cast<nTransformNode*>(pressed)->IsActive() &&
+                                     !(normal && static_cast<nTransformNode*>(normal)->IsActive());
+            marks += (ready && ready->IsVisible() && checkedLook) ? 'x' : '-';
+        }
+        return marks;
+    }
+
+    /// the client ids of the ready records a peer received within a few seconds, until it holds a count of them
+    static std::vector<int> ReadyRecords(MatchPeer& peer, size_t count)
+    {
+        std::vector<int> ids;
+        for (std::vector<uint8_t> bytes = peer.Receive(); !bytes.empty() && (ids.size() < count);
+             bytes = peer.Receive())
+        {
+            const NetMessageHeader header = Read<NetMessageHeader>(bytes.data());
+            if (NetMessageType::PlayerReady == header.type)
+            {
+                ids.push_back(header.clientId);
+            }
+        }
+        return ids;
     }
 
     /// the lobby settings a peer received up to a chat line, as "deploy towers level" texts
@@ -135,7 +175,7 @@ protected:
     }
 };
 
-/// a listening socket on every address at the match port, closed on destruction
+/// a listening socket on the loopback address at the lobby's port, closed on destruction
 struct PortTaker
 {
     PortTaker()
@@ -145,8 +185,8 @@ struct PortTaker
         ::setsockopt(this->socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
         sockaddr_in address = {};
         address.sin_family = AF_INET;
-        address.sin_port = htons(MatchPort);
-        address.sin_addr.s_addr = htonl(INADDR_ANY);
+        address.sin_port = htons(MatchEndpoint::Port());
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         this->listening = (0 == ::bind(this->socket, (sockaddr*)&address, sizeof(address))) &&
                           (0 == ::listen(this->socket, 1));
     }
@@ -200,6 +240,53 @@ TEST_F(MenuLobbyTest, HostedLobbyShowsPlayersColoursAndReadyMarksAndLeavingShuts
     // the port is free again: hosting once more works
     this->Click("HostGame");
     EXPECT_EQ(this->Menu()->GetMenuPage(), 'G');
+}
+
+// every player's ready mark reaches every screen, whoever is ready first; colour changes and new settings clear them
+TEST_F(MenuLobbyTest, EveryReadyMarkShowsOnEveryScreenInEitherOrder)
+{
+    this->StartMenu();
+    this->Host("Host");
+    MatchPeer bob;
+    this->Join(bob, "Bob");
+    MatchPeer eve;
+    ASSERT_TRUE(eve.Connect(MatchEndpoint::Port()));
+    PlayerJoined joined;
+    strncpy(joined.name, "Eve", sizeof(joined.name) - 1);
+    eve.Send(joined);
+    PlayerColor color;
+    eve.Send(color);
+    ASSERT_TRUE(this->FramesUntil([]() { return Text("Frame_AllPlayers/Frame_Player2/Name") == "Eve"; }));
+    ASSERT_TRUE(this->FramesUntil([]() { return DrawnReadyMarks(3) == "---"; }));
+
+    // the guests first: the host's screen draws both marks, each guest gets the other's record
+    PlayerReady ready;
+    eve.Send(ready);
+    ASSERT_TRUE(this->FramesUntil([]() { return DrawnReadyMarks(3) == "--x"; })) << DrawnReadyMarks(3);
+    bob.Send(ready);
+    ASSERT_TRUE(this->FramesUntil([]() { return DrawnReadyMarks(3) == "-xx"; })) << DrawnReadyMarks(3);
+    EXPECT_EQ(ReadyRecords(bob, 2), (std::vector<int>{ 2, 1 }));
+    EXPECT_EQ(ReadyRecords(eve, 2), (std::vector<int>{ 2, 1 }));
+
+    // a colour change clears every mark on every screen
+    PlayerColor step;
+    step.color = 1;
+    eve.Send(step);
+    ASSERT_TRUE(this->FramesUntil([]() { return DrawnReadyMarks(3) == "---"; })) << DrawnReadyMarks(3);
+    EXPECT_TRUE(Element("StartButton")->IsEnabled());
+
+    // the host first, then a guest: both marks show here and reach the guests
+    this->Click("StartButton");
+    ASSERT_TRUE(this->FramesUntil([]() { return DrawnReadyMarks(3) == "x--"; })) << DrawnReadyMarks(3);
+    eve.Send(ready);
+    ASSERT_TRUE(this->FramesUntil([]() { return DrawnReadyMarks(3) == "x-x"; })) << DrawnReadyMarks(3);
+    EXPECT_EQ(ReadyRecords(bob, 2), (std::vector<int>{ 0, 2 }));
+    EXPECT_EQ(ReadyRecords(eve, 2), (std::vector<int>{ 0, 2 }));
+
+    // new lobby settings clear them as well
+    this->Raise("IncreaseNumOfTowers");
+    ASSERT_TRUE(this->FramesUntil([]() { return DrawnReadyMarks(3) == "---"; })) << DrawnReadyMarks(3);
+    EXPECT_TRUE(Element("StartButton")->IsEnabled());
 }
 
 TEST_F(MenuLobbyTest, HostLobbyValuesStayWithinTheirLimitsAndTheLevelWraps)
@@ -277,35 +364,68 @@ TEST_F(MenuLobbyTest, ChatLinesShowInTheSendersColourAndAnEmptyLineIsNotSent)
     EXPECT_STREQ(static_cast<UI::TextLabel*>(view->GetItem(1))->GetText().Get(), "Bob: hi");
 }
 
-// a peer's name or chat line never reaches the text markup as tags
-TEST_F(MenuLobbyTest, MarkupInAPeersNameAndChatShowsAsPlainCharacters)
+/// what a label shows of its text: its laid-out lines, "|" between them, each fragment with its trailing blanks
+std::string Shown(UI::Element* element)
+{
+    EXPECT_TRUE(element && element->IsA(UI::TextLabel::RTTI));
+    if (!element || !element->IsA(UI::TextLabel::RTTI))
+    {
+        return std::string();
+    }
+    UI::TextLabel* label = static_cast<UI::TextLabel*>(element);
+    std::string shown;
+    const Util::Array<Util::TextLine> lines = label->LayoutTextLines(label->GetText());
+    for (IndexT i = 0; i < lines.Size(); i++)
+    {
+        shown += (i > 0) ? "|" : "";
+        const Util::Array<Util::TextFragment>& fragments = lines[i].GetFragments();
+        for (IndexT f = 0; f < fragments.Size(); f++)
+        {
+            shown += fragments[f].GetText().Get();
+            shown += std::string(fragments[f].GetTrailingSpaces(), ' ');
+        }
+    }
+    return shown;
+}
+
+// a peer's name or chat line shows as the characters it is: no markup, no line break, control characters as blanks
+TEST_F(MenuLobbyTest, APeersNameAndChatShowExactlyAsTyped)
 {
     this->StartMenu();
     this->Host("Host");
     MatchPeer bob;
     this->Join(bob, "Bob");
-    MatchPeer eve;
-    ASSERT_TRUE(eve.Connect(MatchPort));
-    PlayerJoined joined;
-    strncpy(joined.name, "<b>Eve</b>", sizeof(joined.name) - 1);
-    eve.Send(joined);
-    const char* const label = "Frame_AllPlayers/Frame_Player2/Name";
-    ASSERT_TRUE(this->FramesUntil([&]() { return !Text(label).empty(); }));
-    EXPECT_EQ(Text(label), "bEve/b");
+    const struct
+    {
+        const char* name;
+        const char* shown;
+    } names[] = { { "<b>Bold</b>", "<b>Bold</b>" }, { "A\\nB\\rC", "A\\nB\\rC" }, { "A\nB\r\tC", "A B  C" } };
+    std::vector<std::unique_ptr<MatchPeer>> peers;
+    for (size_t i = 0; i < std::size(names); i++)
+    {
+        peers.push_back(std::make_unique<MatchPeer>());
+        ASSERT_TRUE(peers.back()->Connect(MatchEndpoint::Port()));
+        PlayerJoined joined;
+        strncpy(joined.name, names[i].name, sizeof(joined.name) - 1);
+        peers.back()->Send(joined);
+        const std::string label = "Frame_AllPlayers/Frame_Player" + std::to_string(i + 2) + "/Name";
+        ASSERT_TRUE(this->FramesUntil([&]() { return !Text(label.c_str()).empty(); })) << names[i].name;
+        EXPECT_EQ(Shown(Element(label.c_str())), names[i].shown) << names[i].name;
+    }
 
     NetMessage::Chat line;
-    strncpy(line.text, "<color=#ff0000>red</color><i>", sizeof(line.text) - 1);
+    strncpy(line.text, "<color=#ff0000>red</color><i>\\n", sizeof(line.text) - 1);
     bob.Send(line);
     UI::TextView* view = static_cast<UI::TextView*>(Element("ChatView"));
     ASSERT_TRUE(this->FramesUntil([&]() { return view->GetNumItems() == 1; }));
-    EXPECT_STREQ(static_cast<UI::TextLabel*>(view->GetItem(0))->GetText().Get(), "Bob: color=#ff0000red/colori");
+    EXPECT_EQ(Shown(view->GetItem(0)), "Bob: <color=#ff0000>red</color><i>\\n");
 }
 
 TEST_F(MenuLobbyTest, JoiningShowsTheGuestLobbyWithTheHostsSettings)
 {
-    ASSERT_TRUE(GameServer::Instance()->StartHost(MatchPort, "127.0.0.1"));
+    ASSERT_TRUE(GameServer::Instance()->StartHost(MatchEndpoint::Port(), "127.0.0.1"));
     MatchPeer host;
-    ASSERT_TRUE(host.Connect(MatchPort));
+    ASSERT_TRUE(host.Connect(MatchEndpoint::Port()));
     PlayerJoined hostName;
     strncpy(hostName.name, "Ann", sizeof(hostName.name) - 1);
     host.Send(hostName);
@@ -314,7 +434,7 @@ TEST_F(MenuLobbyTest, JoiningShowsTheGuestLobbyWithTheHostsSettings)
     this->ToNewGamePage("Guest");
     SetText("IPEntry", "127.0.0.1");
     this->Click("JoinGame");
-    EXPECT_EQ(this->Menu()->GetMenuPage(), 'G');
+    ASSERT_TRUE(this->FramesUntil([this]() { return this->Menu()->GetMenuPage() == 'G'; }));
     EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/host_game" }));
     EXPECT_FALSE(GameClient::Instance()->IsHosting());
     EXPECT_FALSE(Element("NumberOfTowers")->IsEnabled());
@@ -345,6 +465,7 @@ TEST_F(MenuLobbyTest, FailedJoinOrHostStaysOnTheNewGamePage)
     // nobody listens at the match port
     SetText("IPEntry", "127.0.0.1");
     this->Click("JoinGame");
+    ASSERT_TRUE(this->FramesUntil([]() { return !IsWindowOpen("won_gui"); }));
     EXPECT_EQ(this->Menu()->GetMenuPage(), 'S');
     EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game" }));
 
@@ -357,7 +478,37 @@ TEST_F(MenuLobbyTest, FailedJoinOrHostStaysOnTheNewGamePage)
     EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game" }));
     EXPECT_FALSE(GameClient::Instance()->IsHosting());
     EXPECT_EQ(nullptr, GameServer::Instance()->GetHost());
-    EXPECT_NE(print.Text().find("cannot host a match, port 32677 is not free"), std::string::npos) << print.Text();
+    const std::string refusal = "cannot host a match, port " + std::to_string(MatchEndpoint::Port()) + " is not free";
+    EXPECT_NE(print.Text().find(refusal), std::string::npos) << print.Text();
+}
+
+// a host that takes no connection: the frames go on under the wait window until the connect gives up
+TEST_F(MenuLobbyTest, AJoinThatGetsNoAnswerKeepsTheFramesGoingAndGivesUpAfterItsTimeOut)
+{
+    // a listener whose one-place queue is full drops every further connection request unanswered
+    PortTaker taker;
+    ASSERT_TRUE(taker.listening);
+    ASSERT_EQ(0, ::listen(taker.socket, 0));
+    MatchPeer filler;
+    ASSERT_TRUE(filler.Connect(MatchEndpoint::Port()));
+
+    this->StartMenu();
+    this->ToNewGamePage("Guest");
+    SetText("IPEntry", "127.0.0.1");
+    GameClient::Instance()->SetConnectTimeout(1500);
+    this->Click("JoinGame");
+    EXPECT_EQ(this->Menu()->GetMenuPage(), 'S');
+    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game", "gui/won_gui" }));
+    // frames run while the connect waits; the page takes no event meanwhile
+    this->Frame();
+    this->Click("BackToMenu");
+    EXPECT_EQ(this->Menu()->GetMenuPage(), 'S');
+    EXPECT_TRUE(IsWindowOpen("won_gui"));
+
+    ASSERT_TRUE(this->FramesUntil([]() { return !IsWindowOpen("won_gui"); }));
+    EXPECT_EQ(this->Menu()->GetMenuPage(), 'S');
+    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game" }));
+    EXPECT_EQ(ClientSocket::Failed, GameClient::Instance()->PollConnect());
 }
 
 TEST_F(MenuLobbyTest, EnteringTheMenuLeavesAMatchStillHosted)

@@ -47,6 +47,13 @@ MenuMusic()
     return names;
 }
 
+/// true when a point lies in a rectangle
+bool
+Inside(const rectangle& r, const vector2& p)
+{
+    return (p.x >= r.v0.x) && (p.x <= r.v1.x) && (p.y >= r.v0.y) && (p.y <= r.v1.y);
+}
+
 /// the rows of a matrix, one text each
 std::vector<std::string>
 Rows(const matrix44& m)
@@ -272,6 +279,37 @@ TEST_F(MenuTest, QuitConfirmationOpensOverThePageAndExitEndsTheProgram)
     EXPECT_TRUE(Journal({ "Input2::InputServer::BeginFrame", "UI::Server::OnFrame" }).empty());
 }
 
+TEST_F(MenuTest, QuitConfirmationTakesTheClicksThatLandOnIt)
+{
+    this->StartMenu();
+    this->ToMainMenu();
+    UI::Element* options = Element("Options");
+    ASSERT_NE(nullptr, options);
+    const vector2 underPanel = options->GetScreenRect().Midpoint();
+    this->Click("Exit");
+    ASSERT_EQ(this->Menu()->GetMenuPage(), 'Q');
+    UI::Element* panel = Element("MenuPanel");
+    ASSERT_NE(nullptr, panel);
+    ASSERT_TRUE(Inside(panel->GetScreenRect(), underPanel)) << "the menu's Options lies under the question";
+
+    // a click on the question's panel raises nothing of the menu under it
+    ClickAt(underPanel);
+    this->Frame();
+    EXPECT_EQ(this->Menu()->GetMenuPage(), 'Q');
+    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/main_menu_1", "gui/confirmation_gui" }));
+
+    // its own button answers
+    ClickAt(Element("BackToMenu")->GetScreenRect().Midpoint());
+    this->Frame();
+    EXPECT_EQ(this->Menu()->GetMenuPage(), 'M');
+    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/main_menu_1" }));
+
+    // with the question gone the menu takes the click again
+    ClickAt(underPanel);
+    this->Frame();
+    EXPECT_EQ(this->Menu()->GetMenuPage(), 'O');
+}
+
 TEST_F(MenuTest, F12SavesAScreenshotAndThePageStays)
 {
     this->StartMenu();
@@ -356,7 +394,7 @@ TEST_F(MenuTest, BackDropsThePendingDisplayMode)
     EXPECT_EQ(nGfxServer2::Instance()->GetDisplayMode().GetAntiAliasSamples(), 2);
 }
 
-TEST_F(MenuTest, AudioSlidersSetTheVolumesUnlessMutedAndBackStoresThem)
+TEST_F(MenuTest, AudioSlidersSetTheVolumesOrWhileMutedTheKeptOnesAndBackStoresThem)
 {
     this->WriteSettings("MusVol = 0.55\nEffVol = 0.25\n");
     this->StartMenu();
@@ -367,13 +405,14 @@ TEST_F(MenuTest, AudioSlidersSetTheVolumesUnlessMutedAndBackStoresThem)
     UI::Slider* effects = static_cast<UI::Slider*>(Element("EffectVolumeSlider"));
     ASSERT_NE(nullptr, music);
     ASSERT_NE(nullptr, effects);
-    EXPECT_FLOAT_EQ(music->GetPosition(), 0.5f);
-    EXPECT_FLOAT_EQ(effects->GetPosition(), 0.2f);
+    // the sliders stand at the volumes' fractions of their ranges ("0.55" is read back as 0.5)
+    const float range = music->GetContentSize() - music->GetVisibleSize();
+    ASSERT_GT(range, 0.0f);
+    EXPECT_FLOAT_EQ(music->GetPosition(), 0.5f * range);
+    EXPECT_FLOAT_EQ(effects->GetPosition(), 0.2f * range);
     EXPECT_FALSE(static_cast<UI::CheckButton*>(Element("MuteCheck"))->IsChecked());
 
     nAudioServer3* audio = nAudioServer3::Instance();
-    const float range = music->GetContentSize() - music->GetVisibleSize();
-    ASSERT_GT(range, 0.0f);
     music->SetPosition(0.75f * range);
     effects->SetPosition(2.0f * range);
     this->Frame();
@@ -388,4 +427,38 @@ TEST_F(MenuTest, AudioSlidersSetTheVolumesUnlessMutedAndBackStoresThem)
     this->Click("Back");
     EXPECT_EQ(this->SettingsBytes(), "MusVol = 0.250000\nEffVol = 1.000000\nMuteAl = 1\n");
     EXPECT_EQ(this->Menu()->GetMenuPage(), 'O');
+}
+
+// muting keeps the volumes: the page shows and stores them, not the silence
+TEST_F(MenuTest, AudioPageOfAMutedGameShowsAndStoresTheKeptVolumes)
+{
+    this->WriteSettings("MusVol = 0.55\nEffVol = 0.25\nMuteAl = 1\n");
+    this->StartMenu();
+    nAudioServer3* audio = nAudioServer3::Instance();
+    ASSERT_TRUE(audio->IsMuted());
+    EXPECT_FLOAT_EQ(audio->GetCategoryVolume(1), 0.0f);
+    this->ToMainMenu();
+    this->Click("Options");
+    this->Click("AudioOptions");
+    UI::Slider* music = static_cast<UI::Slider*>(Element("MusicVolumeSlider"));
+    UI::Slider* effects = static_cast<UI::Slider*>(Element("EffectVolumeSlider"));
+    ASSERT_NE(nullptr, music);
+    ASSERT_NE(nullptr, effects);
+    // the sliders stand at the volumes' fractions of their ranges ("0.55" is read back as 0.5)
+    const float range = music->GetContentSize() - music->GetVisibleSize();
+    ASSERT_GT(range, 0.0f);
+    EXPECT_FLOAT_EQ(music->GetPosition(), 0.5f * range);
+    EXPECT_FLOAT_EQ(effects->GetPosition(), 0.2f * range);
+    EXPECT_TRUE(static_cast<UI::CheckButton*>(Element("MuteCheck"))->IsChecked());
+    this->Frame();
+    EXPECT_FLOAT_EQ(audio->GetCategoryVolume(1), 0.0f) << "the sliders leave the game silent";
+    this->Click("Back");
+    EXPECT_EQ(this->SettingsBytes(), "MusVol = 0.500000\nEffVol = 0.200000\nMuteAl = 1\n");
+
+    // what the sliders showed comes back with the sound
+    this->Click("AudioOptions");
+    this->Click("Mute");
+    EXPECT_FALSE(audio->IsMuted());
+    EXPECT_FLOAT_EQ(audio->GetCategoryVolume(1), 0.5f);
+    EXPECT_FLOAT_EQ(audio->GetCategoryVolume(0), 0.2f);
 }

@@ -1,14 +1,15 @@
 //------------------------------------------------------------------------------
 //  tools/matchbot/main.cc
 //
-//  matchbot GAME SCRIPT TRACE FRAMECAP
+//  matchbot GAME SCRIPT TRACE FRAMECAP [PORT]
 //
 //  The game over the data set beside GAME/tarnhold, drawing on the
 //  recording device system into a null window whose messages also reach
 //  the game's input devices as a player's do, played by the script SCRIPT
 //  at a fixed frame time, with its states, screens and steps traced into
 //  TRACE. Exits with 0 when the script ran to its end within FRAMECAP
-//  frames, 1 when it did not, 2 on unusable arguments.
+//  frames, 1 when it did not, 2 on unusable arguments. With PORT, matches
+//  are hosted on 127.0.0.1:PORT and joined there instead of the match port.
 //------------------------------------------------------------------------------
 #include "core/sysfunc.h"
 #include "gfx/recording/recordingsystem.h"
@@ -18,6 +19,7 @@
 #include "input/sdlbackend.h"
 #include "kernel/ntimeserver.h"
 #include "matchbotapp.h"
+#include "net/matchendpoint.h"
 #include "window/nullbackend.h"
 
 #include <cstdio>
@@ -59,12 +61,14 @@ Play(MatchBot::ScriptRunner& script, MatchBot::TraceWriter& trace, long frameCap
 int
 main(int argc, char** argv)
 {
-    const long frameCap = (argc == 5) ? std::strtol(argv[4], nullptr, 10) : 0;
-    if (frameCap <= 0)
+    const long frameCap = (argc == 5 || argc == 6) ? std::strtol(argv[4], nullptr, 10) : 0;
+    const long port = (argc == 6) ? std::strtol(argv[5], nullptr, 10) : 0;
+    if (frameCap <= 0 || port < 0 || port > 65535)
     {
-        std::fprintf(stderr, "usage: matchbot GAME SCRIPT TRACE FRAMECAP\n");
+        std::fprintf(stderr, "usage: matchbot GAME SCRIPT TRACE FRAMECAP [PORT]\n");
         return 2;
     }
+    MatchEndpoint::UsePort((int)port);
     MatchBot::TraceWriter trace;
     if (!trace.Open(argv[3]))
     {

@@ -29,6 +29,7 @@
 #include "properties/projectilephysicsproperty.h"
 #include "properties/tornlobermoveto.h"
 #include "properties/towerproperty.h"
+#include "plaintext.h"
 #include "properties/towersettransform.h"
 #include "towerhud.h"
 #include "vfx/soundeffect.h"
@@ -144,6 +145,7 @@ GameClient::Instance()
 
 //------------------------------------------------------------------------------
 GameClient::GameClient() :
+    connectTimeoutMs(ClientSocket::DefaultTimeoutMs),
     clock(EngineSeconds),
     hosting(false),
     battleStarted(false)
@@ -237,6 +239,7 @@ GameClient::Reset()
 bool
 GameClient::Connect(const char* address, int port)
 {
+    this->pendingSocket.reset();
     this->connection.reset();
     this->DropIncoming();
     this->connection.reset(new NetConnection(this));
@@ -246,6 +249,45 @@ GameClient::Connect(const char* address, int port)
     }
     this->connectionLost = false;
     return true;
+}
+
+//------------------------------------------------------------------------------
+bool
+GameClient::BeginConnect(const char* address, int port)
+{
+    this->connection.reset();
+    this->DropIncoming();
+    this->pendingSocket.reset(new ClientSocket(address, port, false, this->connectTimeoutMs));
+    return ClientSocket::Failed != this->PollConnect();
+}
+
+//------------------------------------------------------------------------------
+ClientSocket::State
+GameClient::PollConnect()
+{
+    if (!this->pendingSocket)
+    {
+        return (this->connection && this->connection->IsConnected()) ? ClientSocket::Connected : ClientSocket::Failed;
+    }
+    const ClientSocket::State state = this->pendingSocket->Poll(0);
+    if (ClientSocket::Connected == state)
+    {
+        this->connection.reset(new NetConnection(this));
+        this->connection->Attach(std::move(this->pendingSocket));
+        this->connectionLost = false;
+    }
+    else if (ClientSocket::Failed == state)
+    {
+        this->pendingSocket.reset();
+    }
+    return state;
+}
+
+//------------------------------------------------------------------------------
+void
+GameClient::SetConnectTimeout(int milliseconds)
+{
+    this->connectTimeoutMs = milliseconds;
 }
 
 //------------------------------------------------------------------------------
@@ -313,6 +355,7 @@ GameClient::ProcessMessages()
 void
 GameClient::LeaveMatch()
 {
+    this->pendingSocket.reset();
     if (this->connection && this->connection->IsConnected())
     {
         NetMessage::ClientDisconnected leaving;
@@ -793,7 +836,7 @@ GameClient::OnTornloberSpawned(const uint8_t* record)
     this->teamMateTornlobers.Append(tornlober);
     Ptr<VFX::TextEffect> effect = VFX::TextEffect::Create();
     effect->SetEntity(tornlober);
-    effect->SetText(FieldText(spawned.playerName));
+    effect->SetText(Tarnhold::PlainText::FromPeer(FieldText(spawned.playerName)));
     effect->SetFontName("bunny");
     effect->SetColor(this->GetTeamColor(this->ownColorIndex));
     this->nameEffects[spawned.header.clientId] = effect;

@@ -15,6 +15,7 @@
 #include "mathlib/matrix44.h"
 #include "mathlib/vector3.h"
 #include "mathlib/vector4.h"
+#include "net/clientsocket.h"
 #include "net/netlistener.h"
 #include "net/playerstatstable.h"
 #include "util/array.h"
@@ -59,6 +60,12 @@ public:
     void Reset();
     /// connect to the match host; true when connected
     bool Connect(const char* address, int port);
+    /// start connecting to the match host without waiting; false when it failed at once
+    bool BeginConnect(const char* address, int port);
+    /// look at the connect begun without waiting: pending, connected (the connection runs) or failed
+    ClientSocket::State PollConnect();
+    /// milliseconds a connect begun may take before it fails
+    void SetConnectTimeout(int milliseconds);
     /// frame and send a record's size bytes; nothing when not connected
     void Send(const void* record);
     /// the receive thread's entry: queue a record, or the sentinel for a null range
@@ -314,6 +321,8 @@ private:
     matrix44 flyCamStartTransform;
     Util::Array<Ptr<Game::Entity>> teamMateTornlobers;
     std::unique_ptr<NetConnection> connection;
+    std::unique_ptr<ClientSocket> pendingSocket;
+    int connectTimeoutMs;
     std::mutex incomingLock;
     std::deque<Incoming> incoming;
     std::deque<Incoming> draining;

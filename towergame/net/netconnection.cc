@@ -37,6 +37,19 @@ NetConnection::Connect(const char* address, int port)
 }
 
 //------------------------------------------------------------------------------
+void
+NetConnection::Attach(std::unique_ptr<ClientSocket> connectedSocket)
+{
+    this->Disconnect();
+    this->socket = std::move(connectedSocket);
+    this->connected = this->socket && this->socket->IsConnected();
+    if (this->connected)
+    {
+        this->thread.reset(new ClientReceiveThread(this->socket.get(), this));
+    }
+}
+
+//------------------------------------------------------------------------------
 bool
 NetConnection::IsConnected() const
 {

@@ -24,6 +24,8 @@ public:
 
     /// connect to a host name or dotted address; true when connected
     bool Connect(const char* address, int port);
+    /// take over a socket whose connect completed and start receiving on it
+    void Attach(std::unique_ptr<ClientSocket> connectedSocket);
     /// true while connected
     bool IsConnected() const;
     /// frame and send the record's size bytes; nothing when not connected

@@ -329,6 +329,49 @@ TEST_F(GuiPixelTest, WindowIsDrawnIntoItsLayerTarget)
     window->Close();
 }
 
+TEST_F(GuiPixelTest, ALaterWindowIsDrawnOverTheEarlierOnesWhateverTheirShaders)
+{
+    // "textured" draws in the second shader sequence, "plain" in the first: a window opened later covers the
+    // earlier one in either order
+    const std::filesystem::path textures =
+        std::string(IO::AssignRegistry::Instance()->GetAssign("textures").AsCharPtr()).substr(8);
+    WriteSolidTexture(textures / "green.dds", { 0, 255, 0, 255 });
+    const struct
+    {
+        const char* name;
+        const char* shader;
+        const char* mesh;
+        vector4 diffuse;
+        std::vector<uint8_t> colour;
+    } looks[] = { { "plain", "gui", "meshes:quad.nvx2", vector4(1.0f, 0.0f, 0.0f, 1.0f), { 0, 0, 255, 255 } },
+                  { "textured", "guitex", "meshes:quaduv.nvx2", vector4(1.0f, 1.0f, 1.0f, 1.0f), { 0, 255, 0, 255 } } };
+    for (const auto& look : looks)
+    {
+        nTransformNode* root = this->NewResource(look.name);
+        this->kernel->PushCwd(root->Find("canvas"));
+        nShapeNode* quad = static_cast<nShapeNode*>(this->kernel->New("nshapenode", "quad"));
+        this->kernel->PopCwd();
+        quad->SetMesh(look.mesh);
+        quad->SetShader(look.shader);
+        quad->SetVector(nShaderState::MatDiffuse, look.diffuse);
+        quad->SetTexture(nShaderState::DiffMap0, "textures:green.dds");
+        quad->SetLocalBox(bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(1.0f, 1.0f, 0.0f)));
+        this->Save(root);
+    }
+    nTexture2* target = this->ui->GetGuiLayer("Default")->GetRenderer()->GetRenderTarget();
+    for (int top = 0; top < 2; top++)
+    {
+        Ptr<UI::Window> lower = this->OpenWindow(looks[1 - top].name);
+        Ptr<UI::Window> upper = this->OpenWindow(looks[top].name);
+        this->ui->OnFrame();
+        const std::vector<uint8_t> pixels = this->ReadTarget(target);
+        EXPECT_EQ(Pixel(pixels, 32, 24), looks[top].colour) << looks[top].name << " opened last";
+        EXPECT_EQ(Pixel(pixels, 4, 4), (std::vector<uint8_t>{ 0, 0, 0, 0 })) << "cleared once, before the first";
+        upper->Close();
+        lower->Close();
+    }
+}
+
 TEST_F(GuiPixelTest, AQuarterBarAnchoredRightShowsTheRightmostStripeInTheRightQuarter)
 {
     nTransformNode* root = this->NewResource("bar");

@@ -12,6 +12,7 @@ checked after every bot has ended; on a failure every trace and the bots'
 last output lines are shown.
 """
 import os
+import socket
 import subprocess
 import sys
 import tempfile
@@ -37,7 +38,7 @@ class Bot:
         self.gate = None
         self.frame_cap = FRAME_CAP
 
-    def start(self, matchbot, game):
+    def start(self, matchbot, game, port):
         env = dict(os.environ)
         home = os.path.join(self.folder, "home")
         env.update(HOME=home, XDG_DOCUMENTS_DIR=os.path.join(home, "docs"),
@@ -45,7 +46,7 @@ class Bot:
                    SDL_VIDEODRIVER="offscreen")
         with open(self.output, "w") as out:
             self.process = subprocess.Popen(
-                [matchbot, game, self.script, self.trace, str(self.frame_cap)],
+                [matchbot, game, self.script, self.trace, str(self.frame_cap), str(port)],
                 cwd=os.path.join(self.folder, "work"), env=env, stdout=out,
                 stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
 
@@ -154,14 +155,22 @@ HOST_READY = ("text Frame_AllPlayers/Frame_Player1/Name A\ntext Frame_AllPlayers
 CLIENT_READY = "checked Frame_AllPlayers/Frame_Player0/Ready\nclick StartButton\n"
 
 
+def free_port():
+    """a TCP port on the loopback address that nobody listens on now, for the bots' match"""
+    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
 def run(bots, matchbot, game):
     """start each bot once the one before traced its gate line, then wait for all of them"""
     deadline = time.monotonic() + MATCH_TIMEOUT
+    port = free_port()
     started = []
     for bot in bots:
         if started and not wait_for_line(started[-1], started[-1].gate, deadline):
             break
-        bot.start(matchbot, game)
+        bot.start(matchbot, game, port)
         started.append(bot)
     return {bot.name: bot.wait(deadline) for bot in started}
 

@@ -21,7 +21,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from matchtest import Bot, Check, to_main_menu, wait_for_line  # noqa: E402
+from matchtest import Bot, Check, free_port, to_main_menu, wait_for_line  # noqa: E402
 
 FRAME_CAP = 6000
 MATCH_TIMEOUT = 240
@@ -133,11 +133,12 @@ def b_script(host, a):
 def run(bots, matchbot, game, kill_host_when=None):
     """start each bot once the one before traced its gate line; optionally kill the host once a condition holds"""
     deadline = time.monotonic() + MATCH_TIMEOUT
+    port = free_port()
     started = []
     for bot in bots:
         if started and not wait_for_line(started[-1], started[-1].gate, deadline):
             break
-        bot.start(matchbot, game)
+        bot.start(matchbot, game, port)
         started.append(bot)
     if kill_host_when and len(started) == len(bots):
         while not kill_host_when() and time.monotonic() < deadline and bots[0].process.poll() is None:
