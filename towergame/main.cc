@@ -5,7 +5,8 @@
 //  with blanks quoted) and split again, then the game application opened,
 //  run and closed, drawing through OpenGL into an SDL window that takes the
 //  keyboard and mouse. The exit code is 0 after a game that ran, non-zero
-//  when the start was refused or the game's data could not be read.
+//  when the start was refused, the graphics did not start or the game's
+//  data could not be read.
 //------------------------------------------------------------------------------
 #include "commandline.h"
 #include "gfx/gl/glsystem.h"

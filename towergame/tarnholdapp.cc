@@ -212,7 +212,7 @@ TarnholdApp::OnGraphicsServerFailed()
 {
     this->ResetDisplaySettings();
     n_confirm("Could not start the graphics server!\nReverting to default settings. Please try again.");
-    Application::App::Exit();
+    Application::App::Exit(ExitStartFailed);
 }
 
 void

@@ -68,7 +68,7 @@ public:
 protected:
     /// the display mode from the settings
     void SetupDisplayMode() override;
-    /// reset the display settings, tell the user and end the program
+    /// reset the display settings, tell the user and end the program with ExitStartFailed
     void OnGraphicsServerFailed() override;
     /// the game states; the splash is entered at once
     void SetupStateHandlers() override;

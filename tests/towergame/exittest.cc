@@ -129,6 +129,6 @@ TEST_F(ExitTest, AppExitAfterAGraphicsFailureEndsCleanly)
             app.Open();
             std::_Exit(1);
         },
-        testing::ExitedWithCode(0), "Could not start the graphics server!");
+        testing::ExitedWithCode(Application::App::ExitStartFailed), "Could not start the graphics server!");
     EXPECT_NE(this->LogText().find("\nEnd of session: "), std::string::npos) << this->LogText();
 }

@@ -20,11 +20,44 @@
 #include "ui/server.h"
 #include "ui/window.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace
 {
-using TarnholdStartupTest = TarnholdProjectTest;
+/// the documents folder both sides of a death test agree on: the parent names it, the child inherits it
+const char* const DocumentsVariable = "TARNHOLD_STARTUP_TEST_DOCUMENTS";
+
+class TarnholdStartupTest : public TarnholdProjectTest
+{
+protected:
+    void SetUp() override
+    {
+        TarnholdProjectTest::SetUp();
+        // a child forked from a process whose graphics and audio threads ran hangs in its exit handlers:
+        // death tests re-execute the program
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        if (0 == getenv(DocumentsVariable))
+        {
+            this->ownsDocuments = true;
+            setenv(DocumentsVariable, this->documents.c_str(), 1);
+        }
+        this->documents = getenv(DocumentsVariable);
+        this->folder.SetVariable("XDG_DOCUMENTS_DIR", this->documents.c_str());
+    }
+
+    void TearDown() override
+    {
+        if (this->ownsDocuments)
+        {
+            unsetenv(DocumentsVariable);
+        }
+        GTEST_FLAG_SET(death_test_style, "fast");
+        TarnholdProjectTest::TearDown();
+    }
+
+    bool ownsDocuments = false;
+};
 } // namespace
 
 TEST_F(TarnholdStartupTest, OpenRunsTheGameStepsAfterTheFrameworkAndEntersTheSplash)
@@ -92,7 +125,7 @@ TEST_F(TarnholdStartupTest, VolumesComeFromTheSettingsAndSoundIsOnByDefault)
     app.Close();
 }
 
-TEST_F(TarnholdStartupTest, GraphicsDeviceFailureResetsTheDisplayAndExitsWithZero)
+TEST_F(TarnholdStartupTest, GraphicsDeviceFailureResetsTheDisplayAndEndsWithANonZeroCode)
 {
     this->WriteSettings("FullSc = 0\nResolX = 640\nResolY = 480\nVeSync = 1\nAASmpl = 4\nMusVol = 0.5\n");
     const std::string renderPath = this->renderPath;
@@ -104,7 +137,7 @@ TEST_F(TarnholdStartupTest, GraphicsDeviceFailureResetsTheDisplayAndExitsWithZer
             TarnholdProjectApp app(renderPath);
             app.Open();
         },
-        testing::ExitedWithCode(0),
+        testing::ExitedWithCode(Application::App::ExitStartFailed),
         "Could not start the graphics server!\nReverting to default settings. Please try again.");
     EXPECT_EQ(this->SettingsBytes(),
               "FullSc = 0\nResolX = 1280\nResolY = 800\nVeSync = 0\nAASmpl = 2\nMusVol = 0.5\n");

@@ -6,6 +6,7 @@
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstring>
@@ -473,6 +474,9 @@ TEST(FSWrapperDeathTest, MisuseAndSystemFailuresStop)
     FS::CloseFile(writeOnly);
     FS::Handle readOnly = FS::OpenFile("/dev/null", Stream::ReadAccess, Stream::Sequential);
     ASSERT_NE(readOnly, nullptr);
-    EXPECT_DEATH(FS::Write(readOnly, buf, 4), "Win360FSWrapper: WriteFile\\(\\) failed!");
+    // a refused write is the caller's to handle
+    errno = 0;
+    EXPECT_FALSE(FS::Write(readOnly, buf, 4));
+    EXPECT_EQ(errno, EBADF);
     FS::CloseFile(readOnly);
 }
