@@ -43,6 +43,8 @@ enum DisplayKey
 };
 /// the number of characters of a settings key
 const SizeT KeyLength = 6;
+/// longer than any key, separator and value the game writes; a longer line is damage and is skipped
+const SizeT MaxLineLength = 1024;
 /// how far from the camera the towers, rubble and obstacles still cast their shadows, and the fade beyond it:
 /// the deploy and overview cameras look at the field from some 40 m
 const float ShadowDistance = 60.0f;
@@ -297,7 +299,7 @@ TarnholdApp::LoadSettings()
     {
         if (this->settingsReader->Open())
         {
-            this->settingsLines = this->settingsReader->ReadAllLines();
+            this->settingsLines = WithoutOverlongLines(this->settingsReader->ReadAllLines());
             this->settingsReader->Close();
         }
         if (this->settingsStream->IsOpen())
@@ -305,6 +307,23 @@ TarnholdApp::LoadSettings()
             this->settingsStream->Close();
         }
     }
+}
+
+Util::Array<Util::String>
+TarnholdApp::WithoutOverlongLines(const Util::Array<Util::String>& lines)
+{
+    Util::Array<Util::String> kept;
+    for (const Util::String& line : lines)
+    {
+        if (line.Length() > MaxLineLength)
+        {
+            n_warning("TarnholdApp::LoadSettings(): skipped a line of %d characters starting '%.12s'\n", line.Length(),
+                      line.AsCharPtr());
+            continue;
+        }
+        kept.Append(line);
+    }
+    return kept;
 }
 
 Util::String

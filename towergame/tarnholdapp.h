@@ -88,6 +88,8 @@ private:
     int GetSamplesValue() const;
     /// warn that a setting's line is unusable and its default holds
     void WarnInvalid(const Util::String& key, const Util::String& defaultValue) const;
+    /// the lines no longer than a setting can be; each longer one is skipped with a warning
+    static Util::Array<Util::String> WithoutOverlongLines(const Util::Array<Util::String>& lines);
     /// the settings lines as the file's bytes
     Util::String SettingsFileBytes() const;
     /// tell the user once that the game folder cannot be written

@@ -171,6 +171,27 @@ TEST_F(TarnholdSettingsTest, UnusableDisplaySettingsTakeTheirDefaultsWithAWarnin
     EXPECT_EQ(this->app.GetDisplayMode().GetAntiAliasSamples(), 2);
 }
 
+TEST_F(TarnholdSettingsTest, LinesLongerThanAnySettingAreSkippedWithAWarning)
+{
+    // a line of megabytes, one just past the limit, and usable lines around them
+    const std::string huge = "ResolX = " + std::string(4 * 1024 * 1024, '7');
+    const std::string justPast = "_Name_ = 0" + std::string(1024, 'B') + "0";
+    WarningCapture warnings;
+    this->Load("ResolX = 1024\n" + huge + "\n" + justPast + "\nResolY = 768\n");
+    EXPECT_STREQ(this->app.GetSetting("ResolX").AsCharPtr(), "1024") << "the long line does not count as the last one";
+    EXPECT_STREQ(this->app.GetSetting("ResolY").AsCharPtr(), "768");
+    EXPECT_STREQ(this->app.GetGuardedSetting("_Name_").AsCharPtr(), "");
+    for (const char* warning : { "skipped a line of 4194313 characters", "skipped a line of 1035 characters" })
+    {
+        EXPECT_NE(warnings.Text().find(warning), std::string::npos) << warning << " in " << warnings.Text();
+    }
+
+    // the longest line a setting can have still counts
+    const std::string name(1024 - 11, 'C');
+    this->Load("_Name_ = 0" + name + "0\n");
+    EXPECT_STREQ(this->app.GetGuardedSetting("_Name_").AsCharPtr(), name.c_str());
+}
+
 TEST_F(TarnholdSettingsTest, GuardedNamesRoundTripWithoutGrowing)
 {
     this->app.LoadSettings();
