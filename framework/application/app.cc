@@ -151,6 +151,12 @@ App::SetupSubsystems()
     this->halcyr3Runtime = Halcyr3::Halcyr3Runtime::Create();
     this->halcyr3Runtime->Open();
 
+    nFileServer2* fileServer = nFileServer2::Instance();
+    if (!fileServer->DirectoryExists("export:"))
+    {
+        ExitOnDataError(fileServer->ManglePath("export:"), "The game's data folder is missing.");
+    }
+
     this->dbServer = Db2::DbServer::Create();
     if (!this->dbServer->OpenStaticDatabase("export:db/static.db4"))
     {

@@ -232,3 +232,16 @@ TEST_F(TarnholdStartupTest, DamagedGameDataEndsWithAMessageNamingTheFile)
         },
         testing::ExitedWithCode(Application::App::ExitDataError), "File: .*game.db4\nProblem: database disk image is malformed");
 }
+
+TEST_F(TarnholdStartupTest, MissingDataFolderEndsWithAMessageNamingIt)
+{
+    std::filesystem::remove_all(this->game / "export");
+    const std::string renderPath = this->renderPath;
+    EXPECT_EXIT(
+        {
+            TarnholdProjectApp app(renderPath);
+            app.Open();
+        },
+        testing::ExitedWithCode(Application::App::ExitDataError),
+        "File: .*/game/export/?\nProblem: The game.s data folder is missing.");
+}
