@@ -13,6 +13,7 @@
 #include "managers/entitymanager.h"
 #include "misc/nstartupchecker.h"
 #include "resource/nresourceserver.h"
+#include "support/deathtestsharedpath.h"
 #include "support/readonlyfolder.h"
 #include "tarnholdproject.h"
 #include "ui/button.h"
@@ -20,14 +21,10 @@
 #include "ui/server.h"
 #include "ui/window.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace
 {
-/// the documents folder both sides of a death test agree on: the parent names it, the child inherits it
-const char* const DocumentsVariable = "TARNHOLD_STARTUP_TEST_DOCUMENTS";
-
 class TarnholdStartupTest : public TarnholdProjectTest
 {
 protected:
@@ -35,28 +32,19 @@ protected:
     {
         TarnholdProjectTest::SetUp();
         // a child forked from a process whose graphics and audio threads ran hangs in its exit handlers:
-        // death tests re-execute the program
+        // death tests re-execute the program, over the parent's documents folder
         GTEST_FLAG_SET(death_test_style, "threadsafe");
-        if (0 == getenv(DocumentsVariable))
-        {
-            this->ownsDocuments = true;
-            setenv(DocumentsVariable, this->documents.c_str(), 1);
-        }
-        this->documents = getenv(DocumentsVariable);
+        this->documents = this->sharedDocuments.Share("TARNHOLD_STARTUP_TEST_DOCUMENTS", this->documents.string());
         this->folder.SetVariable("XDG_DOCUMENTS_DIR", this->documents.c_str());
     }
 
     void TearDown() override
     {
-        if (this->ownsDocuments)
-        {
-            unsetenv(DocumentsVariable);
-        }
         GTEST_FLAG_SET(death_test_style, "fast");
         TarnholdProjectTest::TearDown();
     }
 
-    bool ownsDocuments = false;
+    DeathTestSharedPath sharedDocuments;
 };
 } // namespace
 
