@@ -260,12 +260,16 @@ CreateFolderPath(const Util::String& path)
     return (0 == stat(path.AsCharPtr(), &st)) && S_ISDIR(st.st_mode);
 }
 
-/// a shell folder that is created when missing
+/// a shell folder that is created when missing; one that cannot be made (a read-only home) is named all
+/// the same, and writing into it fails where it is tried
 Util::String
 CreatedFolderUri(const Util::String& path)
 {
-    bool created = CreateFolderPath(path);
-    n_assert_text(created, "SUCCEEDED(hr)");
+    if (!CreateFolderPath(path))
+    {
+        n_warning("Win360FSWrapper: the folder '%s' does not exist and cannot be made: nothing is saved there\n",
+                  path.AsCharPtr());
+    }
     return MakeFileUri(path);
 }
 

@@ -423,6 +423,11 @@ TEST_F(FSWrapperTest, SpecialFoldersComeFromHomeAndXdg)
     EXPECT_TRUE(std::filesystem::is_directory(this->Path("docs")));
 
     EXPECT_STREQ(FS::GetProgramsDirectory().AsCharPtr(), "file:////opt");
+
+    // a folder that cannot be made is still named; the caller's writes fail there
+    setenv("XDG_DATA_HOME", "/proc/tarnhold-data", 1);
+    EXPECT_STREQ(FS::GetAppDataDirectory().AsCharPtr(), "file:////proc/tarnhold-data");
+    EXPECT_FALSE(std::filesystem::exists("/proc/tarnhold-data"));
 }
 
 TEST_F(FSWrapperTest, TempFolderComesFromTmpDirWithoutTrailingSlash)
