@@ -56,6 +56,9 @@ LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {
             const Util::String uri = Util::String(archivePath.c_str()) + "/" + prefix + file;
             ReadAll(IO::IoServer::Instance()->CreateStream(IO::URI(uri)));
+            IO::URI withPassword = archive->ConvertToZipURI(IO::URI(uri));
+            withPassword.SetQuery(withPassword.Query() + "&pwd=fuzz");
+            ReadAll(IO::IoServer::Instance()->CreateStream(withPassword));
         }
     }
     IO::ArchiveFileSystem::Instance()->Unmount(archive);

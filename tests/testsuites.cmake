@@ -1,7 +1,10 @@
 # Lists the tests of a test executable and writes a CTest file that registers one
-# test per suite: the tests of a suite run in one process, in their own order.
-# SETTINGS names a file that sets EXE, WORKDIR, OUT, TIMEOUT, ENVIRONMENT (a list),
-# LOCKED_FILTER and LOCK (the tests the filter names run under that resource lock).
+# test per suite: the tests of a suite run in one process, shuffled, so that no
+# test comes to depend on one before it. The seed is GTEST_RANDOM_SEED from the
+# environment (scripts/test picks and prints one), else one gtest prints.
+# SETTINGS names a file that sets EXE, WORKDIR, OUT, TIMEOUT, LABEL (every test
+# of the executable has it), ENVIRONMENT (a list), LOCKED_FILTER and LOCK (the
+# tests the filter names run under that resource lock).
 cmake_minimum_required(VERSION 3.25)
 include("${SETTINGS}")
 
@@ -38,8 +41,8 @@ endfunction()
 set(script "")
 # One CTest test: its name, its gtest filter and the resource lock it runs under, if any.
 function(add_suite name filter lock)
-    string(APPEND script "add_test([==[${name}]==] [==[${EXE}]==] [==[--gtest_filter=${filter}]==])\n"
-        "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==] TIMEOUT ${TIMEOUT}")
+    string(APPEND script "add_test([==[${name}]==] [==[${EXE}]==] [==[--gtest_filter=${filter}]==] --gtest_shuffle)\n"
+        "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==] TIMEOUT ${TIMEOUT} LABELS [==[${LABEL}]==]")
     if(ENVIRONMENT)
         string(APPEND script " ENVIRONMENT [==[${ENVIRONMENT}]==]")
     endif()

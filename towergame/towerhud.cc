@@ -278,6 +278,12 @@ TowerHud::ShowCrosshair()
     }
 }
 
+bool
+TowerHud::IsCrosshairShown() const
+{
+    return this->crosshair.isvalid() && this->crosshair->IsVisible();
+}
+
 void
 TowerHud::ShowAmmoNormal(int type)
 {

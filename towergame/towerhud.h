@@ -46,6 +46,8 @@ public:
     void HideCrosshair();
     /// show the crosshair
     void ShowCrosshair();
+    /// true when the crosshair is bound and visible
+    bool IsCrosshairShown() const;
     /// the normal icon of an ammunition kind
     void ShowAmmoNormal(int type);
     /// the chosen icon of an ammunition kind

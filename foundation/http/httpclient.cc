@@ -38,11 +38,27 @@ FindHeadEnd(const char* data, SizeT size)
     }
     return InvalidIndex;
 }
+
+/// why the body of a 200 answer cannot be read, or null when it can
+const char*
+UnreadableBody(const Ptr<HttpResponseReader>& response)
+{
+    if (response->HasTransferCoding())
+    {
+        return "its body comes in a transfer coding (such as chunked), which is not read";
+    }
+    if (!response->HasContentLength())
+    {
+        return "it has no Content-Length, so its body cannot be told from a cut connection";
+    }
+    return 0;
+}
 } // namespace
 
 HttpClient::HttpClient() :
     userAgent("Mozilla"),
-    connectionUsed(false)
+    connectionUsed(false),
+    unreadableReason(nullptr)
 {
     this->tcpClient = TcpClient::Create();
     this->tcpClient->SetBlocking(true);
@@ -89,6 +105,7 @@ HttpClient::SendRequest(HttpMethod::Code requestMethod, const IO::URI& uri, cons
 {
     n_assert(this->IsConnected());
 
+    this->unreadableReason = 0;
     Ptr<IO::MemoryStream> answer = IO::MemoryStream::Create();
     SizeT headEnd = 0;
     bool answered = this->SendHead(requestMethod, uri) && this->ReceiveHead(answer, headEnd);
@@ -114,7 +131,12 @@ HttpClient::SendRequest(HttpMethod::Code requestMethod, const IO::URI& uri, cons
     const bool wellFormed = responseReader->ReadResponse();
     HttpStatus::Code status = responseReader->GetStatusCode();
     bool keepConnection = false;
-    if (wellFormed && responseReader->HasContentLength())
+    this->unreadableReason = (wellFormed && (HttpStatus::OK == status)) ? UnreadableBody(responseReader) : 0;
+    if (0 != this->unreadableReason)
+    {
+        status = HttpStatus::ServiceUnavailable;
+    }
+    else if (wellFormed && responseReader->HasContentLength())
     {
         keepConnection = !responseReader->IsConnectionClose();
         const SizeT contentLength = responseReader->GetContentLength();
@@ -136,6 +158,12 @@ HttpClient::SendRequest(HttpMethod::Code requestMethod, const IO::URI& uri, cons
         this->Disconnect();
     }
     return status;
+}
+
+const char*
+HttpClient::GetUnreadableReason() const
+{
+    return this->unreadableReason;
 }
 
 bool

@@ -39,6 +39,8 @@ public:
     bool IsConnected() const;
     /// send a request and copy the body of a 200 answer into the content stream
     HttpStatus::Code SendRequest(HttpMethod::Code requestMethod, const IO::URI& uri, const Ptr<IO::Stream>& contentStream);
+    /// why the last request's 200 answer had a body that cannot be read, or null
+    const char* GetUnreadableReason() const;
 
     /// the longest answer head accepted
     static const int MaxHeadSize = 64 * 1024;
@@ -60,6 +62,7 @@ private:
     Ptr<Net::TcpClient> tcpClient;
     /// an answer has arrived on the current connection
     bool connectionUsed;
+    const char* unreadableReason;
 };
 
 //------------------------------------------------------------------------------

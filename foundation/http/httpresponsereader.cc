@@ -65,7 +65,8 @@ HttpResponseReader::HttpResponseReader() :
     status(HttpStatus::InvalidHttpStatus),
     contentLength(0),
     hasContentLength(false),
-    connectionClose(false)
+    connectionClose(false),
+    hasTransferCoding(false)
 {
 }
 
@@ -81,6 +82,7 @@ HttpResponseReader::ReadResponse()
     this->contentLength = 0;
     this->hasContentLength = false;
     this->connectionClose = false;
+    this->hasTransferCoding = false;
     this->contentType.Clear();
 
     Ptr<IO::TextReader> textReader = IO::TextReader::Create();
@@ -150,6 +152,12 @@ HttpResponseReader::ParseHeader(const Util::String& line)
         {
             this->contentType.Set(parts[0], parts[1]);
         }
+        return true;
+    }
+    if (HeaderValue(line, "Transfer-Encoding", value))
+    {
+        value.ToLower();
+        this->hasTransferCoding = (value != "identity");
         return true;
     }
     if (HeaderValue(line, "Connection", value))

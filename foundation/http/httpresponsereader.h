@@ -37,6 +37,8 @@ public:
     bool HasContentLength() const;
     /// true when the server closes the connection after this answer
     bool IsConnectionClose() const;
+    /// true when the body comes in a transfer coding (such as chunked), which is not read
+    bool HasTransferCoding() const;
 
 protected:
     virtual ~HttpResponseReader();
@@ -53,7 +55,15 @@ private:
     int contentLength;
     bool hasContentLength;
     bool connectionClose;
+    bool hasTransferCoding;
 };
+
+//------------------------------------------------------------------------------
+inline bool
+HttpResponseReader::HasTransferCoding() const
+{
+    return this->hasTransferCoding;
+}
 
 //------------------------------------------------------------------------------
 inline bool

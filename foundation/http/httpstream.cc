@@ -50,6 +50,11 @@ HttpStream::Open()
             // a body cut short leaves no partial content behind
             this->SetSize(0);
             Core::Print("failed!\n");
+            if (0 != httpClient->GetUnreadableReason())
+            {
+                Core::Print("HttpStream: cannot read the answer to '%s': %s\n", this->uri.AsString().AsCharPtr(),
+                            httpClient->GetUnreadableReason());
+            }
         }
         this->Seek(0, Begin);
     }

@@ -2,21 +2,20 @@
 //  io/xmldocument.cc
 //------------------------------------------------------------------------------
 #include "io/xmldocument.h"
+#include "io/console.h"
 #include "io/ioserver.h"
 #include "io/textwriter.h"
 #include "io/uri.h"
 #include "memory/memory.h"
 #include "util/array.h"
 #include "util/string.h"
-#include "xmlscan/xmlnesting.h"
+#include "xmlscan/xmltext.h"
 
 #include <cstring>
 
 namespace IO
 {
 static const unsigned char Utf8Signature[3] = { 0xef, 0xbb, 0xbf };
-/// zero bytes behind a text: the parser steps over a whole multi-byte sequence, up to four bytes, at once
-static const SizeT TerminatorSize = 4;
 
 /// every document parsed in this program has the white space of its text condensed
 static const struct CondenseWhiteSpace
@@ -45,7 +44,7 @@ XmlDocument::CheckUtf8Signature(const char* text, SizeT length)
 }
 
 bool
-XmlDocument::LoadDocumentFromStream(const Ptr<Stream>& stream, TiXmlEncoding encoding)
+XmlDocument::LoadDocumentFromStream(const Ptr<Stream>& stream, TiXmlEncoding /*encoding*/)
 {
     this->Reset();
     if (!stream.isvalid())
@@ -59,35 +58,14 @@ XmlDocument::LoadDocumentFromStream(const Ptr<Stream>& stream, TiXmlEncoding enc
         this->SetError(TIXML_ERROR_DOCUMENT_EMPTY, 0, 0, TIXML_ENCODING_UNKNOWN);
         return false;
     }
-    char* buf = (char*)Memory::Alloc(Memory::ObjectArrayHeap, size + TerminatorSize);
+    char* buf = (char*)Memory::Alloc(Memory::ObjectArrayHeap, size);
     if (stream->Read(buf, size) != size)
     {
         Memory::Free(Memory::ObjectArrayHeap, buf);
         this->SetError(TIXML_ERROR_OPENING_FILE, 0, 0, TIXML_ENCODING_UNKNOWN);
         return false;
     }
-
-    // CR LF and a lone CR become LF; the text only gets shorter, so convert in place
-    const char* src = buf;
-    const char* end = buf + size;
-    char* dst = buf;
-    while (src < end)
-    {
-        if ('\r' == *src)
-        {
-            *dst++ = '\n';
-            src++;
-            if ((src < end) && ('\n' == *src))
-            {
-                src++;
-            }
-        }
-        else
-        {
-            *dst++ = *src++;
-        }
-    }
-    this->ParseText(buf, (SizeT)(dst - buf), encoding);
+    this->ParseText(buf, size, true);
     Memory::Free(Memory::ObjectArrayHeap, buf);
     return !this->Error();
 }
@@ -112,12 +90,12 @@ XmlDocument::LoadDocumentFromPath(const char* path)
         this->SetError(TIXML_ERROR_DOCUMENT_EMPTY, 0, 0, TIXML_ENCODING_UNKNOWN);
         return false;
     }
-    char* buf = (char*)Memory::Alloc(Memory::ScratchHeap, size + TerminatorSize);
+    char* buf = (char*)Memory::Alloc(Memory::ScratchHeap, size);
     Stream::Size numRead = stream->Read(buf, size);
     stream->Close();
     stream = 0;
 
-    this->ParseText(buf, (numRead > 0) ? numRead : 0, TIXML_DEFAULT_ENCODING);
+    this->ParseText(buf, (numRead > 0) ? numRead : 0, false);
     Memory::Free(Memory::ScratchHeap, buf);
     return !this->Error();
 }
@@ -126,10 +104,7 @@ bool
 XmlDocument::LoadDocumentFromText(const char* text, SizeT length)
 {
     this->Reset();
-    char* buf = (char*)Memory::Alloc(Memory::ScratchHeap, length + TerminatorSize);
-    memcpy(buf, text, length);
-    this->ParseText(buf, length, TIXML_DEFAULT_ENCODING);
-    Memory::Free(Memory::ScratchHeap, buf);
+    this->ParseText(text, length, false);
     return !this->Error();
 }
 
@@ -167,17 +142,21 @@ XmlDocument::SaveDocumentToPath(const char* path)
 }
 
 void
-XmlDocument::ParseText(char* buf, SizeT length, TiXmlEncoding encoding)
+XmlDocument::ParseText(const char* text, SizeT length, bool convertLineEnds)
 {
-    memset(buf + length, 0, TerminatorSize);
-    this->CheckUtf8Signature(buf, length);
-    // the parser recurses once per level: a deeper text would overflow the stack
-    if (!PlatformXml::IsNestingWithin(buf, (size_t)length, MaxNestingDepth))
+    this->CheckUtf8Signature(text, length);
+    PlatformXml::XmlText xmlText;
+    if (!xmlText.Prepare(text, (size_t)length, MaxNestingDepth, convertLineEnds))
     {
+        // documents are also parsed where no console is set up
+        if (Console::HasInstance())
+        {
+            n_printf("IO::XmlDocument: refusing '%s': %s\n", this->Value(), xmlText.GetReason());
+        }
         this->SetError(TIXML_ERROR_PARSING_ELEMENT, 0, 0, TIXML_ENCODING_UNKNOWN);
         return;
     }
-    this->Parse(buf, 0, encoding);
+    xmlText.ParseInto(*this);
 }
 
 TiXmlNode*

@@ -5,8 +5,10 @@
 //  A TinyXML document bound to the foundation's streams and the IO server:
 //  loads from and saves to a stream or a path with assigns and schemes. A
 //  document read from text that began with the UTF-8 signature is saved
-//  with the signature again. A text nesting its elements deeper than
-//  MaxNestingDepth levels is refused as a parsing error before it is parsed.
+//  with the signature again. Every text is prepared by PlatformXml::XmlText
+//  (converted to UTF-8, an internal DTD subset dropped, a text nesting its
+//  elements deeper than MaxNestingDepth levels refused as a parsing error
+//  with a message) and parsed as UTF-8.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "io/stream.h"
@@ -24,7 +26,8 @@ public:
     /// an empty document
     XmlDocument();
 
-    /// parse the rest of an open stream, line ends converted to LF
+    /// parse the rest of an open stream, line ends converted to LF; the text is read as UTF-8
+    /// once converted, whatever encoding is given
     bool LoadDocumentFromStream(const Ptr<Stream>& stream, TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);
     /// parse the file a path names, its bytes unchanged
     bool LoadDocumentFromPath(const char* path);
@@ -48,8 +51,8 @@ private:
     void Reset();
     /// note whether a text begins with the UTF-8 signature
     void CheckUtf8Signature(const char* text, SizeT length);
-    /// parse the length bytes of a buffer that has room for the terminating zeros behind them
-    void ParseText(char* buf, SizeT length, TiXmlEncoding encoding);
+    /// prepare a text for the parser (see PlatformXml::XmlText) and parse it
+    void ParseText(const char* text, SizeT length, bool convertLineEnds);
 
     bool hasUtf8Signature;
 };

@@ -2,13 +2,13 @@
 //------------------------------------------------------------------------------
 //  Memory::BlockPool
 //
-//  Blocks of one size carved from chunks of the Object Heap, so that blocks
-//  taken one after another lie side by side. Each chunk holds twice the
-//  blocks of the one before, up to a limit; a released block is the next one
-//  given out. Blocks are 16-byte aligned, and a block whose size is a
-//  multiple of the cache line starts on one. The chunks go back to the heap
-//  when the pool is destroyed with no block taken; otherwise they stay, for a
-//  block may still be released by a later static destructor. Not thread-safe.
+//  Blocks of one size carved from chunks of the Object Heap, so that blocks taken one after another
+//  lie side by side. Each chunk holds twice the blocks of the one before, up to a limit; a released
+//  block is the next one given out. Blocks are 16-byte aligned, and a block whose size is a multiple
+//  of the cache line starts on one. The chunks go back to the heap when the pool is destroyed with no
+//  block taken; otherwise they stay, for a block may still be released by a later static destructor.
+//  Under the address sanitizer a block is poisoned while it is not given out, so that a use after its
+//  release is caught. Not thread-safe.
 //------------------------------------------------------------------------------
 #include <cstddef>
 

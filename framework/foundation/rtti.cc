@@ -4,19 +4,12 @@
 #include "foundation/rtti.h"
 #include "core/debug.h"
 #include "core/sysfunc.h"
-#include "memory/memory.h"
 
 namespace Foundation
 {
 
 namespace
 {
-#ifdef __SANITIZE_ADDRESS__
-const bool PoolsInstances = false;
-#else
-const bool PoolsInstances = true;
-#endif
-
 /// the records that have had instances; built on first use, released at exit
 Util::Array<Rtti*>&
 RttiArray()
@@ -91,7 +84,7 @@ Rtti::AllocInstanceMemory()
         this->AddToRttiArray();
     }
     this->numInstances++;
-    return PoolsInstances ? this->instancePool.Alloc() : Memory::Alloc(Memory::ObjectHeap, (size_t)this->instanceSize);
+    return this->instancePool.Alloc();
 }
 
 void
@@ -100,12 +93,7 @@ Rtti::FreeInstanceMemory(void* ptr)
     n_assert(this->instanceSize > 0);
     n_assert(this->numInstances >= 1);
     this->numInstances--;
-    if (PoolsInstances)
-    {
-        this->instancePool.Free(ptr);
-        return;
-    }
-    Memory::Free(Memory::ObjectHeap, ptr);
+    this->instancePool.Free(ptr);
 }
 
 void

@@ -7,8 +7,8 @@
 //  record registers nothing; the class's RegisterWithFactory does. Records
 //  that have had an instance are listed in the RttiArray, on which the
 //  instance statistics work. The instances of a class share a block pool on
-//  the Object Heap, except under the address sanitizer, whose use and leak
-//  checks follow each heap block. Main thread only.
+//  the Object Heap, under the address sanitizer too, which then checks for
+//  leaks by the pool's chunks, not by instance. Main thread only.
 //------------------------------------------------------------------------------
 #include "core/types.h"
 #include "memory/blockpool.h"

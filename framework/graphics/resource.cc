@@ -133,8 +133,7 @@ bool
 Resource::Exists(const nString& name)
 {
     Util::Array<nString> tokens = name.Tokenize("/");
-    if ((tokens.Size() < 2) || (-1 != name.FindStringIndex("..")) || (-1 != name.FindCharIndex(':')) ||
-        (-1 != name.FindCharIndex('\\')))
+    if ((tokens.Size() < 2) || !IsSafeName(name))
     {
         return false;
     }
@@ -143,6 +142,12 @@ Resource::Exists(const nString& name)
     const bool inPool = (0 != kernel->Lookup(name.Get()));
     kernel->PopCwd();
     return inPool || nFileServer2::Instance()->FileExists(FileName(tokens));
+}
+
+bool
+Resource::IsSafeName(const nString& name)
+{
+    return (-1 == name.FindStringIndex("..")) && (-1 == name.FindCharIndex(':')) && (-1 == name.FindCharIndex('\\'));
 }
 
 void

@@ -44,6 +44,8 @@ public:
     /// true when a name from outside names a resource that Load finds: category and name, no "..",
     /// no ':' or '\\', and its node in the pool or its file under "gfxlib:"
     static bool Exists(const nString& name);
+    /// true for a resource name that stays inside its folder: no "..", ':' or '\\'
+    static bool IsSafeName(const nString& name);
 
 protected:
     /// destructor, the resource must be unloaded

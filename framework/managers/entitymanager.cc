@@ -466,9 +466,8 @@ EntityManager::GetEntitiesByAttrs(const Util::Array<Attr::Attribute>& attrs, boo
         Game::Entity* entity = categoryManager->GetInstanceEntity(entries[i]);
         if (liveOnly)
         {
-            n_assert_text(nullptr != entity, "entity.isvalid()");
-            n_assert(entity->IsA(Game::Entity::RTTI));
-            if (Game::Entity::LivePool == entity->GetEntityPool())
+            // the row of a deleted entity has none
+            if ((nullptr != entity) && entity->IsA(Game::Entity::RTTI) && (Game::Entity::LivePool == entity->GetEntityPool()))
             {
                 result.Append(entity);
             }
@@ -509,7 +508,12 @@ EntityManager::ExistsEntityByAttr(const Attr::Attribute& attr)
 Game::Entity*
 EntityManager::GetEntityByAttr(const Attr::Attribute& attr, bool liveOnly, bool failIfNotExists)
 {
+    // rows of deleted entities may come before the live one: then a live search takes every row
     Util::Array<Ptr<Game::Entity>> entities = this->GetEntitiesByAttr(attr, liveOnly, true);
+    if (entities.IsEmpty() && liveOnly)
+    {
+        entities = this->GetEntitiesByAttr(attr, liveOnly, false);
+    }
     if (entities.IsEmpty())
     {
         if (failIfNotExists)
@@ -532,6 +536,10 @@ EntityManager::GetEntityByAttrs(const Util::Array<Attr::Attribute>& attrs, bool 
 {
     n_assert(attrs.Size() > 0);
     Util::Array<Ptr<Game::Entity>> entities = this->GetEntitiesByAttrs(attrs, liveOnly, true);
+    if (entities.IsEmpty() && liveOnly)
+    {
+        entities = this->GetEntitiesByAttrs(attrs, liveOnly, false);
+    }
     if (entities.IsEmpty())
     {
         if (failIfNotExists)

@@ -10,8 +10,10 @@
 #include "physics/materialtable.h"
 #include "physics/server.h"
 #include "physics/sphereshape.h"
+#include "physics/valuecheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace
@@ -190,6 +192,11 @@ CharEntity::OnStepBefore()
 void
 CharEntity::SetTransform(const matrix44& m)
 {
+    if (!ValueCheck::IsUsableTransform(m))
+    {
+        n_warning("Physics::CharEntity::SetTransform(): refused a degenerate or non-finite transform\n");
+        return;
+    }
     matrix44 body = m;
     body.m[3][1] += this->radius + this->hover;
     Entity::SetTransform(body);
@@ -234,6 +241,11 @@ CharEntity::GetVelocity() const
 void
 CharEntity::SetDesiredVelocity(const vector3& v, float limit)
 {
+    if (!ValueCheck::IsFinite(v) || !std::isfinite(limit))
+    {
+        n_warning("Physics::CharEntity::SetDesiredVelocity(): refused a non-finite velocity\n");
+        return;
+    }
     this->desiredVelocity = v;
     this->movementLimit = limit;
     const Level* level = Server::Instance()->GetLevel();

@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "physics/composite.h"
 #include "physics/entity.h"
+#include "physics/valuecheck.h"
 
 #include <cmath>
 
@@ -284,6 +285,12 @@ Composite::HasLinkType(RigidBody::LinkType type) const
 void
 Composite::SetTransform(const matrix44& m)
 {
+    if (!ValueCheck::IsUsableTransform(m))
+    {
+        n_warning("Physics::Composite::SetTransform(): '%s' refused a degenerate or non-finite transform\n",
+                  this->name.Get());
+        return;
+    }
     this->transform = m;
     this->transformWasSet = true;
     if (this->IsAttached())

@@ -4,6 +4,7 @@
 #include "physics/entity.h"
 #include "physics/compositeloader.h"
 #include "physics/server.h"
+#include "physics/valuecheck.h"
 
 namespace
 {
@@ -167,6 +168,11 @@ Entity::OnFrameAfter()
 void
 Entity::SetTransform(const matrix44& m)
 {
+    if (!ValueCheck::IsUsableTransform(m))
+    {
+        n_warning("Physics::Entity::SetTransform(): refused a degenerate or non-finite transform\n");
+        return;
+    }
     if (this->composite.isvalid())
     {
         this->composite->SetTransform(m);

@@ -6,6 +6,7 @@
 #include "physics/meshcache.h"
 #include "gfx2/ngfxserver2.h"
 #include "managers/debugmanager.h"
+#include "physics/valuecheck.h"
 
 namespace
 {
@@ -147,8 +148,12 @@ bool
 MeshShape::RayCheck(const vector3& start, const vector3& vec, vector3& contact)
 {
     const float length = vec.Length();
-    n_assert(0 < length);
     n_assert(0 != MeshShape::odeRayGeomId);
+    if (!ValueCheck::IsFinite(start) || !ValueCheck::IsUsableRay(vec))
+    {
+        n_warning("Physics::MeshShape::RayCheck(): refused a zero-length or non-finite ray\n");
+        return false;
+    }
     vector3 dir = vec;
     dir.Normalize();
     dGeomRaySetLength(odeRayGeomId, length);

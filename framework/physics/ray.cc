@@ -6,6 +6,7 @@
 #include "physics/rigidbody.h"
 #include "physics/server.h"
 #include "physics/shape.h"
+#include "physics/valuecheck.h"
 
 namespace Physics
 {
@@ -51,6 +52,11 @@ Ray::DoRayCheck(const matrix44& m, Util::Array<ContactPoint>& contacts, bool bac
     this->checkStart = m.TransformPoint(this->origin);
     vector3 end = m.TransformPoint(this->origin + this->vec);
     this->checkDirection = end - this->checkStart;
+    if (!ValueCheck::IsFinite(this->checkStart) || !ValueCheck::IsUsableRay(this->checkDirection))
+    {
+        n_warning("Physics::Ray::DoRayCheck(): refused a zero-length or non-finite ray\n");
+        return 0;
+    }
     float length = this->checkDirection.Length();
     this->checkDirection.Normalize();
 

@@ -4,6 +4,7 @@
 #include "physics/rigidbody.h"
 #include "physics/level.h"
 #include "physics/server.h"
+#include "physics/valuecheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,6 +138,12 @@ RigidBody::Detach()
 void
 RigidBody::SetTransform(const matrix44& m)
 {
+    if (!ValueCheck::IsUsableTransform(m))
+    {
+        n_warning("Physics::RigidBody::SetTransform(): body '%s' refused a degenerate or non-finite transform\n",
+                  this->name.Get());
+        return;
+    }
     this->transform = m;
     if (this->IsAttached())
     {
@@ -185,6 +192,12 @@ void
 RigidBody::ApplyImpulseAtPos(const vector3& impulse, const vector3& pos, bool multiplyByMass)
 {
     n_assert(this->IsAttached());
+    if (!ValueCheck::IsFinite(impulse) || !ValueCheck::IsFinite(pos))
+    {
+        n_warning("Physics::RigidBody::ApplyImpulseAtPos(): body '%s' refused a non-finite impulse\n",
+                  this->name.Get());
+        return;
+    }
     Server* server = Server::Instance();
     dWorldID worldId = server->GetOdeWorldId();
     double stepSize = server->GetLevel()->GetStepSize();

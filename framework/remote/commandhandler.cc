@@ -9,6 +9,8 @@
 #include "managers/factorymanager.h"
 #include "message/dispatcher.h"
 #include "message/entitymessages.h"
+#include "physics/valuecheck.h"
+#include "util/cmdlineargs.h"
 
 namespace Remote
 {
@@ -80,10 +82,25 @@ CommandHandler::IsPhysicsResource(const nString& name)
 {
     nString path;
     path.Format("physics:%s.xml", name.Get());
-    if (name.IsEmpty() || (-1 != name.FindStringIndex("..")) || (-1 != name.FindCharIndex(':')) ||
-        (-1 != name.FindCharIndex('\\')) || !nFileServer2::Instance()->FileExists(path))
+    if (name.IsEmpty() || !Graphics::Resource::IsSafeName(name) || !nFileServer2::Instance()->FileExists(path))
     {
         n_printf("Remote: no physics resource '%s'!\n", name.Get());
+        return false;
+    }
+    return true;
+}
+
+bool
+CommandHandler::ReadTransform(const CmdLineArgs& args, matrix44& transform)
+{
+    transform = args.HasArg("transform") ? args.GetMatrix44Arg("transform") : matrix44();
+    if (args.HasErrors())
+    {
+        return false;
+    }
+    if (!Physics::ValueCheck::IsFinite(transform))
+    {
+        n_printf("Remote: the transform of '%s' is not finite!\n", args.GetCmdName().Get());
         return false;
     }
     return true;

@@ -43,11 +43,14 @@ protected:
     /// true when an entity of a category can be made from a template, or from attributes when the template
     /// is empty; what is missing is printed
     static bool CanCreateEntity(const nString& category, const nString& templateName);
+    /// the command's "transform" argument, the identity without one; false, with what is wrong printed, when it
+    /// is not 16 finite numbers
+    static bool ReadTransform(const CmdLineArgs& args, matrix44& transform);
     /// hand an entity a transform message at once
     static void SendTransform(Game::Entity* entity, const matrix44& transform);
     /// true for a graphics resource name a tool may give: see Graphics::Resource::Exists; what is wrong is printed
     static bool IsGraphicsResource(const nString& name);
-    /// true for a physics resource name a tool may give: no "..", ':' or '\\', and its composite file exists;
+    /// true for a physics resource name a tool may give: see Graphics::Resource::IsSafeName, and its composite file exists;
     /// what is wrong is printed
     static bool IsPhysicsResource(const nString& name);
 

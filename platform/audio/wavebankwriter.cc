@@ -5,40 +5,65 @@
 #include "audio/audiotypes.h"
 #include "audio/littleendian.h"
 #include "audio/wavebankfile.h"
+#include "audio/waveconverter.h"
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace PlatformAudio
 {
 bool
 WaveBankWriter::AddWave(const std::string& name, const std::vector<uint8_t>& riffFile)
 {
+    return this->Add(name, riffFile, name);
+}
+
+const std::string&
+WaveBankWriter::GetError() const
+{
+    return this->error;
+}
+
+bool
+WaveBankWriter::Add(const std::string& name, const std::vector<uint8_t>& riffFile, const std::string& label)
+{
+    this->error.clear();
     if (name.empty() || name.size() >= WaveBankFile::NameSize || riffFile.size() > INT32_MAX)
     {
+        this->error = "'" + label + "': name empty or too long, or file too large";
         return false;
     }
     for (const Wave& w : this->waves)
     {
         if (w.name == name)
         {
+            this->error = "'" + label + "': name taken";
             return false;
         }
     }
+    std::vector<uint8_t> playable;
+    std::string reason;
+    if (!WaveConverter::ToPlayable(riffFile, playable, reason))
+    {
+        this->error = "'" + label + "': " + reason;
+        return false;
+    }
     RiffWave check;
-    ReadAt read = [&riffFile](uint64_t offset, void* dst, uint32_t n) {
-        if (offset > riffFile.size() || n > riffFile.size() - offset)
+    ReadAt read = [&playable](uint64_t offset, void* dst, uint32_t n) {
+        if (offset > playable.size() || n > playable.size() - offset)
         {
             return false;
         }
-        memcpy(dst, riffFile.data() + offset, n);
+        memcpy(dst, playable.data() + offset, n);
         return true;
     };
-    if (!check.Parse(read, 0, (uint32_t)riffFile.size()))
+    if (!check.Parse(read, 0, (uint32_t)playable.size()))
     {
+        this->error = "'" + label + "': not a usable wave (rate, block size or chunks out of range)";
         return false;
     }
-    this->waves.push_back({name, riffFile});
+    this->waves.push_back({name, std::move(playable)});
     return true;
 }
 
@@ -59,7 +84,7 @@ WaveBankWriter::AddWaveFile(const std::string& name, const std::string& path)
     }
     bool readAll = (0 == ferror(f));
     fclose(f);
-    return readAll && this->AddWave(name, bytes);
+    return readAll && this->Add(name, bytes, path);
 }
 
 std::vector<uint8_t>

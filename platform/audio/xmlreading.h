@@ -2,7 +2,7 @@
 //------------------------------------------------------------------------------
 //  PlatformAudio reading of the bank XML files: the root and number attributes.
 //------------------------------------------------------------------------------
-#include "xmlscan/xmlnesting.h"
+#include "xmlscan/xmltext.h"
 
 #include <charconv>
 #include <cstdint>
@@ -19,13 +19,12 @@ constexpr int MaxNestingDepth = 64;
 inline const TiXmlElement*
 ParseRoot(TiXmlDocument& doc, const void* text, uint32_t size, const char* rootName)
 {
-    // the parser recurses once per level: a deeper text would overflow the stack
-    if (!PlatformXml::IsNestingWithin((const char*)text, size, MaxNestingDepth))
+    PlatformXml::XmlText xmlText;
+    if (!xmlText.Prepare(text, size, MaxNestingDepth, false))
     {
         return nullptr;
     }
-    std::string content((const char*)text, size);
-    doc.Parse(content.c_str());
+    xmlText.ParseInto(doc);
     const TiXmlElement* root = doc.RootElement();
     return (doc.Error() || nullptr == root || 0 != strcmp(rootName, root->Value())) ? nullptr : root;
 }

@@ -6,7 +6,9 @@
 #include "gfx/font/font.h"
 #include "gfx2/nd3d9server.h"
 #include "gfx2/ndxtrace.h"
+#include "io/archfs/archivefilesystem.h"
 #include "io/assignregistry.h"
+#include "io/ioserver.h"
 #include "kernel/nclassmodule.h"
 
 nImplementEngineClass(nD3D9Font, "nfont2");
@@ -45,9 +47,33 @@ nString
 nD3D9Font::PrivateFontPath() const
 {
     Util::String resolved = IO::AssignRegistry::Instance()->ResolveAssigns(this->fontDesc.GetFilename().Get());
+    IO::URI uri(resolved);
+    if (IO::ArchiveFileSystem::HasInstance() && ("zip" == IO::ArchiveFileSystem::Instance()->MapFileURIToArchive(uri).Scheme()))
+    {
+        // the face reader opens files by path: a font inside an archive is read from a copy in the temp folder
+        Util::String copy = IO::AssignRegistry::Instance()->ResolveAssigns("temp:archivefonts/");
+        copy.Append(uri.LocalPath().ExtractFileName());
+        resolved = copy;
+    }
     nString path = resolved.AsCharPtr();
     path.Replace("file:///", "");
     return path;
+}
+
+bool
+nD3D9Font::CopyFontOutOfArchive() const
+{
+    IO::URI uri(IO::AssignRegistry::Instance()->ResolveAssigns(this->fontDesc.GetFilename().Get()));
+    nString copy = this->PrivateFontPath();
+    IO::URI copyUri;
+    copyUri.SetScheme("file");
+    copyUri.SetLocalPath(copy.Get());
+    if (uri.LocalPath() == copyUri.LocalPath())
+    {
+        return true;
+    }
+    IO::IoServer::Instance()->CreateDirectory(IO::URI(IO::AssignRegistry::Instance()->ResolveAssigns("temp:archivefonts")));
+    return IO::IoServer::Instance()->CopyFile(uri, copyUri);
 }
 
 bool
@@ -57,6 +83,10 @@ nD3D9Font::LoadResource()
     n_assert(0 == this->d3dFont);
     if (!this->fontDesc.GetFilename().IsEmpty())
     {
+        if (!this->CopyFontOutOfArchive())
+        {
+            n_printf("nD3D9Font: could not copy '%s' out of its archive\n", this->fontDesc.GetFilename().Get());
+        }
         int numFonts = Gfx::FaceRegistry::Instance().AddPrivateFile(this->PrivateFontPath().Get());
         n_assert(numFonts > 0);
     }

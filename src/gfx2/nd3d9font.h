@@ -32,8 +32,11 @@ public:
     static int ComputeHeight(int height, float fontScale, int fontMinHeight);
 
 private:
-    /// the private font file with its assigns resolved and every "file:///" removed
+    /// the private font file with its assigns resolved and every "file:///" removed; for a file inside a
+    /// mounted archive, its copy in the temp folder
     nString PrivateFontPath() const;
+    /// copy a font file that lies in a mounted archive to its private path; false when that fails
+    bool CopyFontOutOfArchive() const;
 
     Gfx::Font* d3dFont;
 };

@@ -299,7 +299,7 @@ nD3D9Texture::LoadD3DXFile()
     Gfx::Device* d3d9Dev = nD3D9Server::Instance()->GetD3D9Device();
     n_assert(d3d9Dev);
 
-    // the stream closes when the load ends
+    // the stream is closed (and so unmapped) when the texture is made: an archive's stream must not go mapped
     nString filename = this->GetFilename();
     Ptr<IO::Stream> stream = IO::IoServer::Instance()->CreateStream(IO::URI(filename.Get()));
     stream->SetAccessMode(IO::Stream::ReadAccess);
@@ -353,6 +353,7 @@ nD3D9Texture::LoadD3DXFile()
     {
         n_error("nD3D9Texture::LoadD3DXFile(): Unsupported texture type (cube texture?) in file '%s'\n!", filename.Get());
     }
+    stream->Close();
     this->QueryD3DTextureAttributes();
     return true;
 }

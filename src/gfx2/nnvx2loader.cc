@@ -64,6 +64,13 @@ nNvx2Loader::Open()
         this->streamReader = nullptr;
         return false;
     }
+    // a stream whose data is damaged comes back unmapped
+    if (stream->CanBeMapped() && !stream->IsMapped())
+    {
+        n_printf("nNvx2Loader: could not read file '%s'!\n", this->filename.Get());
+        this->Close();
+        return false;
+    }
     if (!this->ReadHeader())
     {
         n_printf("nNvx2Loader: '%s' is not a NVX2 file!\n", this->filename.Get());
@@ -160,9 +167,15 @@ void
 nNvx2Loader::Close()
 {
     n_assert(this->streamReader.isvalid());
+    Ptr<IO::Stream> stream = this->streamReader->GetStream();
     if (this->streamReader->IsOpen())
     {
         this->streamReader->Close();
+    }
+    // the loader opened the stream itself, so the reader leaves it open (and mapped)
+    if (stream->IsOpen())
+    {
+        stream->Close();
     }
     this->streamReader = nullptr;
 }

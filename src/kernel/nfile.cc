@@ -3,9 +3,12 @@
 //------------------------------------------------------------------------------
 #include "kernel/nfile.h"
 #include "core/debug.h"
+#include "io/archfs/archivefilesystem.h"
+#include "io/ioserver.h"
 #include "kernel/nfileserver2.h"
 #include "memory/memory.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -55,12 +58,33 @@ OpenFlags(const nString& accessMode)
     }
     return flags;
 }
+
+/// the file URI of a local path
+IO::URI
+FileUri(const nString& path)
+{
+    IO::URI uri;
+    uri.SetScheme("file");
+    uri.SetLocalPath(path.Get());
+    return uri;
+}
+
+/// true when a mounted archive holds the file of a local path
+bool
+IsInArchive(const nString& path)
+{
+    return IO::IoServer::HasInstance() && IO::ArchiveFileSystem::HasInstance()
+           && ("zip" == IO::ArchiveFileSystem::Instance()->MapFileURIToArchive(FileUri(path)).Scheme());
+}
 } // namespace
 
 nFile::nFile() :
     lineNumber(0),
     isOpen(false),
-    handle(-1)
+    handle(-1),
+    archiveData(nullptr),
+    archiveSize(0),
+    archivePos(0)
 {
 }
 
@@ -77,6 +101,10 @@ nFile::Exists(const nString& fileName) const
 {
     n_assert(fileName.IsValid());
     nString path = nFileServer2::Instance()->ManglePath(fileName);
+    if (IsInArchive(path))
+    {
+        return IO::IoServer::Instance()->FileExists(FileUri(path));
+    }
     struct stat st;
     return (0 == stat(path.Get(), &st)) && !S_ISDIR(st.st_mode);
 }
@@ -90,6 +118,10 @@ nFile::Open(const nString& fileName, const nString& accessMode)
 
     this->lineNumber = 0;
     nString path = nFileServer2::Instance()->ManglePath(fileName);
+    if ((O_RDONLY == (OpenFlags(accessMode) & O_ACCMODE)) && IsInArchive(path))
+    {
+        return this->OpenInArchive(path);
+    }
     int fd = open(path.Get(), OpenFlags(accessMode), 0666);
     if (fd < 0)
     {
@@ -107,11 +139,46 @@ nFile::Open(const nString& fileName, const nString& accessMode)
     return true;
 }
 
+bool
+nFile::OpenInArchive(const nString& path)
+{
+    Ptr<IO::Stream> stream = IO::IoServer::Instance()->CreateStream(FileUri(path));
+    stream->SetAccessMode(IO::Stream::ReadAccess);
+    if (!stream->Open())
+    {
+        return false;
+    }
+    int size = (int)stream->GetSize();
+    char* data = (char*)Memory::Alloc(Memory::ScratchHeap, (size_t)std::max(size, 1));
+    bool complete = (0 == size) || (stream->Read(data, size) == size);
+    stream->Close();
+    if (!complete)
+    {
+        Memory::Free(Memory::ScratchHeap, data);
+        return false;
+    }
+    this->archiveData = data;
+    this->archiveSize = size;
+    this->archivePos = 0;
+    this->isOpen = true;
+    return true;
+}
+
 void
 nFile::Close()
 {
     n_assert(this->IsOpen());
-    close(this->handle);
+    if (this->archiveData)
+    {
+        Memory::Free(Memory::ScratchHeap, this->archiveData);
+        this->archiveData = nullptr;
+        this->archiveSize = 0;
+        this->archivePos = 0;
+    }
+    else
+    {
+        close(this->handle);
+    }
     this->handle = -1;
     this->isOpen = false;
 }
@@ -120,6 +187,10 @@ int
 nFile::Write(const void* buffer, int numBytes)
 {
     n_assert(this->IsOpen());
+    if (this->archiveData)
+    {
+        return 0;
+    }
     const char* ptr = (const char*)buffer;
     int numWritten = 0;
     while (numWritten < numBytes)
@@ -142,6 +213,13 @@ int
 nFile::Read(void* buffer, int numBytes)
 {
     n_assert(this->IsOpen());
+    if (this->archiveData)
+    {
+        int numCopied = std::clamp(this->archiveSize - this->archivePos, 0, std::max(numBytes, 0));
+        memcpy(buffer, this->archiveData + this->archivePos, (size_t)numCopied);
+        this->archivePos += numCopied;
+        return numCopied;
+    }
     char* ptr = (char*)buffer;
     int numRead = 0;
     while (numRead < numBytes)
@@ -164,6 +242,10 @@ int
 nFile::Tell() const
 {
     n_assert(this->IsOpen());
+    if (this->archiveData)
+    {
+        return this->archivePos;
+    }
     return (int)lseek(this->handle, 0, SEEK_CUR);
 }
 
@@ -179,6 +261,17 @@ nFile::Seek(int offset, SeekType seekType)
         case End:     whence = SEEK_END; break;
         default:      return false;
     }
+    if (this->archiveData)
+    {
+        int64_t base = (SEEK_SET == whence) ? 0 : ((SEEK_CUR == whence) ? this->archivePos : this->archiveSize);
+        int64_t target = base + offset;
+        if ((target < 0) || (target > INT_MAX))
+        {
+            return false;
+        }
+        this->archivePos = (int)target;
+        return true;
+    }
     return lseek(this->handle, (off_t)offset, whence) >= 0;
 }
 
@@ -193,6 +286,10 @@ int
 nFile::GetSize() const
 {
     n_assert(this->IsOpen());
+    if (this->archiveData)
+    {
+        return this->archiveSize;
+    }
     struct stat st;
     return (0 == fstat(this->handle, &st)) ? (int)st.st_size : 0;
 }
@@ -202,7 +299,7 @@ nFile::GetLastWriteTime() const
 {
     n_assert(this->IsOpen());
     struct stat st;
-    if (0 != fstat(this->handle, &st))
+    if (this->archiveData || (0 != fstat(this->handle, &st)))
     {
         return nFileTime();
     }

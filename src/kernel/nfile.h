@@ -3,7 +3,9 @@
 //  nFile
 //
 //  One disk file, opened by a path with assigns. Created by the engine file
-//  server's NewFileObject and given back with Release.
+//  server's NewFileObject and given back with Release. A file inside a zip
+//  archive the IO server has mounted is opened for reading from the archive,
+//  its whole content held in memory.
 //------------------------------------------------------------------------------
 #include "io/win360/filetime.h"
 #include "kernel/nrefcounted.h"
@@ -63,9 +65,16 @@ public:
     ushort GetLineNumber() const;
 
 private:
+    /// read the whole file from the archive that holds a path; false when no mounted archive does
+    bool OpenInArchive(const nString& path);
+
     ushort lineNumber;
     bool isOpen;
     int handle;
+    /// the content of a file read from an archive, null for a disk file
+    char* archiveData;
+    int archiveSize;
+    int archivePos;
 };
 
 inline bool

@@ -5,6 +5,7 @@
 //  key, the in-game menu switching the tower's input and crosshair, the
 //  centred cursor, and the wreck view with its five seconds of world.
 //------------------------------------------------------------------------------
+#include "foundation/net/nettestutil.h"
 #include "game/entity.h"
 #include "gamestate_battle.h"
 #include "gfx2/ngfxserver2.h"
@@ -23,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 namespace
 {
@@ -186,11 +186,10 @@ TEST_F(BattleTest, ALostTowerGivesTheSwitchTowerStateItsFiveSecondsToo)
         placed.transform[12] = -20.0f * index;
         this->host->Send(placed);
     }
-    for (int i = 0; (i < 5000) && (this->client->GetOwnTeamTowerCount() < 2); i++)
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    NetTest::WaitUntil([this]() {
         this->client->ProcessMessages();
-    }
+        return this->client->GetOwnTeamTowerCount() >= 2;
+    }, std::chrono::seconds(20));
     ASSERT_EQ(this->client->GetOwnTeamTowerCount(), 2);
     this->Enter("GameState_Battle");
     this->Enter("GameState_SwitchTower");

@@ -290,6 +290,21 @@ TEST_F(DemoDataTest, TheScriptedVariantTurnsNoTowerAndDestroysOneWithOneShot)
     EXPECT_EQ(TestSupport::RunPython(query, scripted.string()), "[(0.0, 0.0, 100)]\n[(100,)]\n");
 }
 
+TEST_F(DemoDataTest, AFullPowerKickStaysWithinOneAndAHalfDegreesWhileAMouseCountStillTurnsTheAim)
+{
+    // the kick of a shot is power * 0.05 units of mouse motion on each axis; a count of the mouse is a tenth
+    // of a unit at the input server's mouse factor of 1
+    const char* const query =
+        "import math, sqlite3, sys\n"
+        "c = sqlite3.connect(sys.argv[1] + \"/export/db/static.db4\")\n"
+        "for sx, sy, power in c.execute(\"SELECT TowerAimScaleX, TowerAimScaleY, TowerFirePower_Max FROM "
+        "_Template_Tower\"):\n"
+        "    kick = max(sx, sy) * power * 0.05\n"
+        "    count = min(sx, sy) * 0.1\n"
+        "    print(math.degrees(kick) <= 1.5, 0.02 <= math.degrees(count) <= 0.1)\n";
+    EXPECT_EQ(TestSupport::RunPython(query, Set.string()), "True True\n");
+}
+
 TEST_F(DemoDataTest, IndependentReadersTakeTheDatabasesTablesAndMeshes)
 {
     const std::string db = (Set / "export/db").string();

@@ -7,6 +7,7 @@
 #include "input2/inputevent.h"
 #include "input2/inputserver.h"
 #include "kernel/ntimeserver.h"
+#include "net/gameclient.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/server.h"
@@ -31,6 +32,8 @@ MenuTest::TearDown()
         this->app->Close();
     }
     this->app.reset();
+    // the client lives for the process: a match that a test joined or gave up ends with the test
+    GameClient::Instance()->Reset();
     TarnholdProjectTest::TearDown();
 }
 

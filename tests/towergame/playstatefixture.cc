@@ -22,6 +22,7 @@
 #include "towerhud.h"
 #include "ui/element.h"
 
+#include <chrono>
 #include <unistd.h>
 
 namespace Properties
@@ -129,7 +130,8 @@ PlayStateTest::SetUp()
     team.teamSize = 1;
     team.numTeams = 2;
     this->host->Send(team);
-    for (int i = 0; (i < 5000) && (this->client->GetOwnTeamIndex() != 1); i++)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((this->client->GetOwnTeamIndex() != 1) && (std::chrono::steady_clock::now() < deadline))
     {
         usleep(1000);
         this->client->ProcessMessages();

@@ -7,6 +7,7 @@
 //------------------------------------------------------------------------------
 #include "attrids/coreattrids.h"
 #include "foundation/calllog.h"
+#include "foundation/net/nettestutil.h"
 #include "game/entity.h"
 #include "gfx2/ngfxserver2.h"
 #include "input2/inputevent.h"
@@ -21,7 +22,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 namespace
 {
@@ -130,11 +130,10 @@ TEST_F(SpectateTest, ALostConnectionLeadsBackToTheResultScreen)
     EXPECT_NE(this->StateFrame(), "GameState_GameOver");
     this->host->Close();
     std::string next;
-    for (int frame = 0; (frame < 500) && (next != "GameState_GameOver"); frame++)
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    NetTest::WaitUntil([&]() {
         next = this->StateFrame();
-    }
+        return next == "GameState_GameOver";
+    }, std::chrono::seconds(20));
     EXPECT_EQ(next, "GameState_GameOver");
     EXPECT_TRUE(this->client->IsConnectionLost());
 }

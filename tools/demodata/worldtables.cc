@@ -86,8 +86,10 @@ const std::vector<std::pair<std::string, std::string>> TowerTuning = {
     { "TowerAimDegrees_MinX", "-180" },
     { "TowerAimDegrees_MaxY", "60" },
     { "TowerAimDegrees_MinY", "-5" },
-    { "TowerAimScaleX", "0.2" },
-    { "TowerAimScaleY", "0.2" },
+    // radians per unit of mouse motion (a tenth of a count): 0.04 degrees a count; the aim's kick on firing,
+    // power * 0.05 units, stays within 1.2 degrees on each axis at the full power of 60
+    { "TowerAimScaleX", "0.007" },
+    { "TowerAimScaleY", "0.007" },
     { "TowerTurnRateX", "2" },
     { "TowerTurnRateY", "2" },
     { "TowerFirePower_Min", "10" },

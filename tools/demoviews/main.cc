@@ -90,7 +90,7 @@ main(int argc, char** argv)
     nD3D9Server::SetSystem(&graphics);
     nWin32WindowHandler::SetBackend(&windows);
     nDI8Server::SetBackend(&input);
-    script.SetWindows(&windows);
+    script.SetPoster([&windows](const Window::Message& msg) { windows.Post(msg); });
     const bool succeeded = Play(script, trace, frameCap);
     nDI8Server::SetBackend(nullptr);
     nWin32WindowHandler::SetBackend(nullptr);

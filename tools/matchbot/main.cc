@@ -1,15 +1,19 @@
 //------------------------------------------------------------------------------
 //  tools/matchbot/main.cc
 //
-//  matchbot GAME SCRIPT TRACE FRAMECAP [PORT]
+//  matchbot [--window] GAME SCRIPT TRACE FRAMECAP [PORT]
 //
 //  The game over the data set beside GAME/tarnhold, drawing on the
 //  recording device system into a null window whose messages also reach
-//  the game's input devices as a player's do, played by the script SCRIPT
+//  the game's input devices as a player's do (with --window, an SDL window
+//  that takes the display's own mouse and keyboard besides the script's
+//  messages), played by the script SCRIPT
 //  at a fixed frame time, with its states, screens and steps traced into
 //  TRACE. Exits with 0 when the script ran to its end within FRAMECAP
-//  frames, 1 when it did not, 2 on unusable arguments. With PORT, matches
-//  are hosted on 127.0.0.1:PORT and joined there instead of the match port.
+//  frames, 1 when it did not, 2 on unusable arguments, 3 when SIGTERM or
+//  SIGINT ended it (it leaves the game as a player would, at the next
+//  frame). With PORT, matches are hosted on 127.0.0.1:PORT and joined there
+//  instead of the match port.
 //------------------------------------------------------------------------------
 #include "core/sysfunc.h"
 #include "gfx/recording/recordingsystem.h"
@@ -20,10 +24,13 @@
 #include "kernel/ntimeserver.h"
 #include "matchbotapp.h"
 #include "net/matchendpoint.h"
+#include "postingsdlbackend.h"
 #include "window/nullbackend.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace
@@ -40,32 +47,84 @@ AlwaysInFront(uint32_t)
     return true;
 }
 
-/// play a loaded script; true when it ran to its end
-bool
+/// the exit codes
+enum Outcome
+{
+    Done = 0,
+    NotDone = 1,
+    Stopped = 3,
+};
+
+/// let SIGTERM and SIGINT end the run at the next frame
+void
+CatchStopSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = MatchBot::MatchBotApp::RequestStop;
+    sigemptyset(&action.sa_mask);
+    for (int signal : { SIGTERM, SIGINT })
+    {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+/// play a loaded script
+Outcome
 Play(MatchBot::ScriptRunner& script, MatchBot::TraceWriter& trace, long frameCap)
 {
     MatchBot::MatchBotApp app(script, trace, frameCap);
     if (!app.Open())
     {
         trace.Write("fail", "the game does not open");
-        return false;
+        return NotDone;
     }
     nTimeServer::Instance()->LockDeltaT(FrameTime);
     nTimeServer::Instance()->WaitDeltaT(FramePause);
     app.Run();
     app.Close();
-    return app.Succeeded();
+    if (app.Stopped())
+    {
+        return Stopped;
+    }
+    return app.Succeeded() ? Done : NotDone;
+}
+
+/// play a loaded script on the windows of a backend whose Post queues a message
+template <class WINDOWS>
+Outcome
+PlayOn(WINDOWS& windows, MatchBot::ScriptRunner& script, MatchBot::TraceWriter& trace, long frameCap)
+{
+    Gfx::RecordingSystem graphics;
+    // nothing reads the draw calls of a bot run
+    graphics.GetLog().SetKeepLines(false);
+    Input::SdlBackend input(&windows);
+    input.SetFocusQuery(AlwaysInFront);
+    nD3D9Server::SetSystem(&graphics);
+    nWin32WindowHandler::SetBackend(&windows);
+    nDI8Server::SetBackend(&input);
+    script.SetPoster([&windows](const Window::Message& msg) { windows.Post(msg); });
+    const Outcome outcome = Play(script, trace, frameCap);
+    nDI8Server::SetBackend(nullptr);
+    nWin32WindowHandler::SetBackend(nullptr);
+    nD3D9Server::SetSystem(nullptr);
+    return outcome;
 }
 } // namespace
 
 int
 main(int argc, char** argv)
 {
+    const bool windowed = (argc > 1) && (0 == std::strcmp(argv[1], "--window"));
+    if (windowed)
+    {
+        argc--;
+        argv++;
+    }
     const long frameCap = (argc == 5 || argc == 6) ? std::strtol(argv[4], nullptr, 10) : 0;
     const long port = (argc == 6) ? std::strtol(argv[5], nullptr, 10) : 0;
     if (frameCap <= 0 || port < 0 || port > 65535)
     {
-        std::fprintf(stderr, "usage: matchbot GAME SCRIPT TRACE FRAMECAP [PORT]\n");
+        std::fprintf(stderr, "usage: matchbot [--window] GAME SCRIPT TRACE FRAMECAP [PORT]\n");
         return 2;
     }
     MatchEndpoint::UsePort((int)port);
@@ -84,21 +143,22 @@ main(int argc, char** argv)
     }
     const std::string program = std::string(argv[1]) + "/tarnhold";
     Core::SysFunc::SetProgramPath(program.c_str());
-    Gfx::RecordingSystem graphics;
-    Window::NullBackend windows;
-    Input::SdlBackend input(&windows);
-    input.SetFocusQuery(AlwaysInFront);
-    nD3D9Server::SetSystem(&graphics);
-    nWin32WindowHandler::SetBackend(&windows);
-    nDI8Server::SetBackend(&input);
-    script.SetWindows(&windows);
-    const bool succeeded = Play(script, trace, frameCap);
-    nDI8Server::SetBackend(nullptr);
-    nWin32WindowHandler::SetBackend(nullptr);
-    nD3D9Server::SetSystem(nullptr);
-    if (!succeeded)
+    CatchStopSignals();
+    Outcome outcome = NotDone;
+    if (windowed)
     {
-        std::fprintf(stderr, "matchbot: failed at step: %s\n", script.CurrentLine().c_str());
+        MatchBot::PostingSdlBackend windows;
+        outcome = PlayOn(windows, script, trace, frameCap);
     }
-    return succeeded ? 0 : 1;
+    else
+    {
+        Window::NullBackend windows;
+        outcome = PlayOn(windows, script, trace, frameCap);
+    }
+    if (Done != outcome)
+    {
+        std::fprintf(stderr, "matchbot: %s at step: %s\n", (Stopped == outcome) ? "stopped" : "failed",
+                     script.CurrentLine().c_str());
+    }
+    return outcome;
 }

@@ -8,6 +8,7 @@
 #include "ui/server.h"
 #include "ui/window.h"
 
+#include <csignal>
 #include <cstdio>
 
 namespace MatchBot
@@ -16,6 +17,8 @@ namespace
 {
 /// the frames between two traces of the shots in flight
 const long ShotTraceFrames = 5;
+/// set by a stop request, read by the frame
+volatile std::sig_atomic_t StopRequested = 0;
 } // namespace
 
 MatchBotApp::MatchBotApp(ScriptRunner& script, TraceWriter& trace, long frameCap) :
@@ -23,8 +26,15 @@ MatchBotApp::MatchBotApp(ScriptRunner& script, TraceWriter& trace, long frameCap
     trace(trace),
     frameCap(frameCap),
     frame(0),
-    succeeded(false)
+    succeeded(false),
+    stopped(false)
 {
+}
+
+void
+MatchBotApp::RequestStop(int)
+{
+    StopRequested = 1;
 }
 
 void
@@ -38,6 +48,13 @@ void
 MatchBotApp::OnFrame()
 {
     this->trace.SetFrame(++this->frame);
+    if (StopRequested && !this->stopped)
+    {
+        this->stopped = true;
+        this->trace.Write("fail", "stopped at: " + this->script.CurrentLine());
+        this->RequestState("Exit");
+        return;
+    }
     this->TraceScreens();
     if (0 == this->frame % ShotTraceFrames)
     {

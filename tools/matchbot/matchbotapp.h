@@ -25,6 +25,10 @@ public:
 
     /// true when the script ran to its end within the frame cap
     bool Succeeded() const;
+    /// true when a stop was requested before the script ended
+    bool Stopped() const;
+    /// ask the running application to leave at its next frame; safe in a signal handler
+    static void RequestStop(int signal);
 
 protected:
     /// trace the state entered
@@ -43,6 +47,7 @@ private:
     long frameCap;
     long frame;
     bool succeeded;
+    bool stopped;
     std::set<std::string> openScreens;
 };
 
@@ -51,5 +56,12 @@ inline bool
 MatchBotApp::Succeeded() const
 {
     return this->succeeded;
+}
+
+//------------------------------------------------------------------------------
+inline bool
+MatchBotApp::Stopped() const
+{
+    return this->stopped;
 }
 } // namespace MatchBot

@@ -13,7 +13,10 @@
 #include "net/netmessageheader.h"
 #include "input2/mouse.h"
 #include "managers/entitymanager.h"
+#include "graphics/cameraentity.h"
+#include "graphics/server.h"
 #include "properties/towerproperty.h"
+#include "towerhud.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/checkbutton.h"
@@ -23,7 +26,6 @@
 #include "ui/textlabel.h"
 #include "ui/window.h"
 #include "window/messages.h"
-#include "window/nullbackend.h"
 
 #include <algorithm>
 #include <cctype>
@@ -219,7 +221,7 @@ ListText(UI::List* list)
 
 /// the window message of a mouse button going down or up at the mouse's position
 void
-PostButton(Window::NullBackend* windows, bool down, const std::string& name)
+PostButton(const ScriptRunner::Poster& post, bool down, const std::string& name)
 {
     const Input2::MouseButton::Code button = ButtonCode(name);
     uint32_t message = down ? Window::WmMButtonDown : Window::WmMButtonUp;
@@ -232,8 +234,8 @@ PostButton(Window::NullBackend* windows, bool down, const std::string& name)
         message = down ? Window::WmRButtonDown : Window::WmRButtonUp;
     }
     const vector2 pixel = Input2::InputServer::Instance()->GetDefaultMouse()->GetPixelPosition();
-    windows->Post(Window::Message{ nD3D9Server::Instance()->GetWindowHandler().GetHwnd(), message, 0,
-                                   Window::MakePointParam((int)pixel.x, (int)pixel.y) });
+    post(Window::Message{ nD3D9Server::Instance()->GetWindowHandler().GetHwnd(), message, 0,
+                          Window::MakePointParam((int)pixel.x, (int)pixel.y) });
 }
 
 /// the mouse at a screen position, 0 to 1
@@ -290,9 +292,9 @@ MotionFor(float error, float unit)
 } // namespace
 
 void
-ScriptRunner::SetWindows(Window::NullBackend* backend)
+ScriptRunner::SetPoster(const Poster& poster)
 {
-    this->windows = backend;
+    this->post = poster;
 }
 
 void
@@ -336,8 +338,8 @@ ScriptRunner::Parse(const std::string& text, Line& line)
         { "key", Key },     { "type", Type },     { "set", Set },     { "click", Click },
         { "raise", Raise },   { "show", Show },   { "point", Point },     { "mouse", Mouse },       { "press", Press },       { "release", Release },
         { "wheel", Wheel }, { "send", Send }, { "await", Await }, { "health", Health }, { "gone", Gone },
-        { "at", At },       { "aim", Aim },   { "facing", Facing }, { "mark", Mark }, { "aimback", AimBack },
-        { "picture", Picture },
+        { "at", At },       { "aim", Aim },   { "facing", Facing }, { "sight", Sight },
+        { "view", View },   { "rubble", Rubble }, { "picture", Picture },
     };
     std::string word, rest;
     SplitWord(text, word, rest);
@@ -360,7 +362,7 @@ ScriptRunner::Parse(const std::string& text, Line& line)
             {
                 return FrameCount(line.name) > 0;
             }
-            if (Point == line.verb)
+            if ((Point == line.verb) || (Sight == line.verb))
             {
                 return ParsePoint(rest, line.point);
             }
@@ -417,7 +419,7 @@ ScriptRunner::Step(const std::string& state)
     }
     const Line& line = this->lines[this->current];
     this->note.clear();
-    const bool done = (line.verb <= AimBack) ? this->Holds(line, state) : Act(line);
+    const bool done = (line.verb <= Sight) ? this->Holds(line, state) : Act(line);
     if (done)
     {
         this->current++;
@@ -468,8 +470,8 @@ ScriptRunner::Holds(const Line& line, const std::string& state)
         }
         case Gone:
             return nullptr == LiveEntity(line.name);
-        case AimBack:
-            return this->AimBackTo(line.name);
+        case Sight:
+            return this->SightOn(line.point);
         case At:
         {
             Game::Entity* entity = LiveEntity(line.name);
@@ -482,6 +484,8 @@ ScriptRunner::Holds(const Line& line, const std::string& state)
             const float dz = p.z - line.point[1];
             return (dx * dx + dz * dz) < 0.25f;
         }
+        case Rubble:
+            return this->NoteRubble(line.name);
         default:
             return ++this->framesWaited >= FrameCount(line.name);
     }
@@ -497,11 +501,11 @@ ScriptRunner::Act(const Line& line)
         {
             // world keys go down and up as window messages, which the game takes within its frame as a player's
             const uint32_t vk = VirtualKey(line.name);
-            if (this->windows && (0 != vk))
+            if (this->post && (0 != vk))
             {
                 const uint32_t window = nD3D9Server::Instance()->GetWindowHandler().GetHwnd();
-                this->windows->Post(Window::Message{ window, Window::WmKeyDown, vk, 1 });
-                this->windows->Post(Window::Message{ window, Window::WmKeyUp, vk, 1 });
+                this->post(Window::Message{ window, Window::WmKeyDown, vk, 1 });
+                this->post(Window::Message{ window, Window::WmKeyUp, vk, 1 });
             }
             else
             {
@@ -540,20 +544,7 @@ ScriptRunner::Act(const Line& line)
                        ("file:///" + this->pictureFolder + "/" + line.name + ".png").c_str(), nTexture2::PNG);
         case Aim:
             this->PostMotion((int)line.point[0], (int)line.point[1]);
-            return nullptr != this->windows;
-        case Mark:
-        {
-            const Properties::TowerProperty* tower = LiveTower(line.name);
-            if (tower)
-            {
-                this->marked.yaw = tower->GetTargetYaw();
-                this->marked.pitch = tower->GetTargetPitch();
-                this->lastDx = 0;
-                this->lastDy = 0;
-                this->settleFrames = 0;
-            }
-            return nullptr != tower;
-        }
+            return (bool)this->post;
         case Facing:
         {
             Game::Entity* entity = LiveEntity(line.name);
@@ -567,6 +558,8 @@ ScriptRunner::Act(const Line& line)
             this->note = text;
             return true;
         }
+        case View:
+            return this->NoteView(line.name);
         case Show:
             if (FindElement(line.name))
             {
@@ -576,11 +569,11 @@ ScriptRunner::Act(const Line& line)
             return false;
         case Press:
         case Release:
-            if (this->windows)
+            if (this->post)
             {
-                PostButton(this->windows, Press == line.verb, line.name);
+                PostButton(this->post, Press == line.verb, line.name);
             }
-            return nullptr != this->windows;
+            return (bool)this->post;
         case Set:
             element = FindElement(line.name);
             if (element && element->IsA(UI::TextEntry::RTTI))
@@ -649,60 +642,108 @@ ScriptRunner::ElementText(const std::string& name)
 }
 
 bool
-ScriptRunner::AimBackTo(const std::string& name)
+ScriptRunner::SightOn(const float point[3])
 {
-    const Properties::TowerProperty* tower = LiveTower(name);
-    if (nullptr == tower)
+    Graphics::CameraEntity* camera =
+        Graphics::Server::HasInstance() ? Graphics::Server::Instance()->GetCamera() : nullptr;
+    const TowerHud* hud = TowerHud::Instance();
+    if ((nullptr == camera) || !hud->IsCrosshairShown())
     {
         return false;
     }
-    const TowerAim now{ tower->GetTargetYaw(), tower->GetTargetPitch() };
-    // a motion reaches the tower some frames after it was posted, and the input layer may hand it on in parts:
-    // it is measured once the wait is long enough and the aim has held still for a frame
+    const vector3 p = camera->GetViewProjection().TransformCoord(vector3(point[0], point[1], point[2]));
+    const vector2 cross = hud->GetCrosshairPosition();
+    const Offset now{ (0.5f + 0.5f * p.x) - cross.x, cross.y - (0.5f - 0.5f * p.y) };
+    // a motion turns the view some frames after it was posted, and the camera glides after it: it is measured
+    // once the wait is long enough and the picture has held still for a frame
     if (this->settleFrames > 0)
     {
-        const bool still = (now.yaw == this->seenAim.yaw) && (now.pitch == this->seenAim.pitch);
-        const bool moved = (now.yaw != this->lastAim.yaw) || (now.pitch != this->lastAim.pitch);
-        this->seenAim = now;
+        const bool still = (std::fabs(now.x - this->seenOffset.x) < 1e-5f) &&
+                           (std::fabs(now.y - this->seenOffset.y) < 1e-5f);
+        this->seenOffset = now;
         const bool waited = this->settleFrames <= MaxSettleFrames - MinSettleFrames;
-        if (!(still && moved && waited) && (--this->settleFrames > 0))
+        if (!(still && waited) && (--this->settleFrames > 0))
         {
             return false;
         }
         this->settleFrames = 0;
     }
-    // what the last motion turned the aim by, per unit: the tower's scale as the input layer passes it
-    if (0 != this->lastDx)
+    // what the last motion moved the offset by, per unit, with its sign: the motion's direction is learnt
+    const float MinUnit = 1e-5f;
+    if ((0 != this->lastDx) && (std::fabs(now.x - this->lastOffset.x) > MinUnit * std::abs(this->lastDx)))
     {
-        this->unit.yaw = std::max(std::fabs((now.yaw - this->lastAim.yaw) / (float)this->lastDx), 1e-4f);
+        this->unit.x = (now.x - this->lastOffset.x) / (float)this->lastDx;
     }
-    if (0 != this->lastDy)
+    if ((0 != this->lastDy) && (std::fabs(now.y - this->lastOffset.y) > MinUnit * std::abs(this->lastDy)))
     {
-        this->unit.pitch = std::max(std::fabs((now.pitch - this->lastAim.pitch) / (float)this->lastDy), 1e-4f);
+        this->unit.y = (now.y - this->lastOffset.y) / (float)this->lastDy;
     }
-    // a motion to the right turns the aim's yaw down; a motion down turns its pitch up
-    this->lastDx = -MotionFor(this->marked.yaw - now.yaw, this->unit.yaw);
-    this->lastDy = MotionFor(this->marked.pitch - now.pitch, this->unit.pitch);
-    this->lastAim = now;
-    const bool turned = (std::fabs(tower->GetCurrentYaw() - now.yaw) < 1e-3f) &&
-                        (std::fabs(tower->GetCurrentPitch() - now.pitch) < 1e-3f);
+    this->lastDx = MotionFor(-now.x, this->unit.x);
+    this->lastDy = MotionFor(-now.y, this->unit.y);
+    this->lastOffset = now;
     if ((0 == this->lastDx) && (0 == this->lastDy))
     {
-        return turned;
+        char text[96];
+        std::snprintf(text, sizeof(text), "%.4f %.4f motion %d %d", now.x, now.y, this->sightMotionX,
+                      this->sightMotionY);
+        this->note = text;
+        this->sightMotionX = 0;
+        this->sightMotionY = 0;
+        return true;
     }
+    this->sightMotionX += this->lastDx;
+    this->sightMotionY += this->lastDy;
     this->PostMotion(this->lastDx, this->lastDy);
-    this->seenAim = now;
+    this->seenOffset = now;
     this->settleFrames = MaxSettleFrames;
     return false;
+}
+
+bool
+ScriptRunner::NoteRubble(const std::string& name)
+{
+    Game::Entity* rubble = Managers::EntityManager::Instance()->GetEntityByAttr(
+        Attr::Attribute(Attr::RubbleName, nString(name.c_str())), true, false);
+    if (nullptr == rubble)
+    {
+        return false;
+    }
+    const vector3 p = rubble->GetTransform().GetPosition();
+    char text[64];
+    std::snprintf(text, sizeof(text), "rubble %.2f %.2f", p.x, p.z);
+    this->note = text;
+    return true;
+}
+
+bool
+ScriptRunner::NoteView(const std::string& name)
+{
+    Game::Entity* entity = LiveEntity(name);
+    Graphics::CameraEntity* camera =
+        Graphics::Server::HasInstance() ? Graphics::Server::Instance()->GetCamera() : nullptr;
+    if ((nullptr == entity) || (nullptr == camera))
+    {
+        return false;
+    }
+    // the camera looks along its negative z axis
+    const vector3 z = entity->GetTransform().GetZAxis();
+    const vector3 view = -camera->GetTransform().GetZAxis();
+    const float Degrees = 57.29578f;
+    char text[96];
+    std::snprintf(text, sizeof(text), "view %.3f %.3f %.3f %.3f", std::atan2(z.x, z.z) * Degrees,
+                  std::asin(std::clamp(z.y / z.Length(), -1.0f, 1.0f)) * Degrees, std::atan2(view.x, view.z) * Degrees,
+                  std::asin(std::clamp(view.y / view.Length(), -1.0f, 1.0f)) * Degrees);
+    this->note = text;
+    return true;
 }
 
 void
 ScriptRunner::PostMotion(int dx, int dy)
 {
-    if (this->windows)
+    if (this->post)
     {
-        this->windows->Post(Window::Message{ nD3D9Server::Instance()->GetWindowHandler().GetHwnd(), Window::WmInput, 0,
-                                             Window::MakePointParam(dx, dy) });
+        this->post(Window::Message{ nD3D9Server::Instance()->GetWindowHandler().GetHwnd(), Window::WmInput, 0,
+                                    Window::MakePointParam(dx, dy) });
     }
 }
 

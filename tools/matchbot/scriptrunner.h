@@ -18,9 +18,13 @@
 //    gone NAME           no live entity is named NAME
 //    at NAME X Z         the live entity named NAME stands within half a
 //                        unit of (X, Z) on the ground plane
-//    aimback NAME        the mouse device moves, a motion at a time, until the
-//                        aim of the tower named NAME is back where "mark"
-//                        noted it and its barrel has turned there
+//    rubble NAME         a live entity is the rubble of the tower named NAME;
+//                        its position on the ground plane goes into the note
+//    sight X Y Z         the mouse device moves, a motion at a time, until the
+//                        crosshair stands over the screen position of the
+//                        world point (X, Y, Z), as a player aims: by the
+//                        picture alone; the offsets left and the motion it
+//                        took go into the note
 //  Acting verbs act once in the frame they are reached:
 //    key NAME            the key goes down and up (digits, letters and Space
 //                        as window messages, the others as input events)
@@ -43,12 +47,17 @@
 //                        layer reports a physical motion to the input layer
 //    facing NAME         the heading of the live entity named NAME, in
 //                        degrees about the up axis, goes into the note
-//    mark NAME           the aim of the tower named NAME is noted
+//    view NAME           the heading and pitch of the live entity named NAME
+//                        along its z axis, then those of the camera's view,
+//                        in degrees, go into the note
 //    picture NAME        the last frame drawn goes into the picture folder as
 //                        the PNG file NAME.png (a name of letters, digits,
 //                        '_' and '-'); it holds the script without a folder
 //  Elements are found in the open windows, topmost first.
 //------------------------------------------------------------------------------
+#include "window/messages.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,18 +65,17 @@ namespace UI
 {
 class Element;
 }
-namespace Window
-{
-class NullBackend;
-}
 
 namespace MatchBot
 {
 class ScriptRunner
 {
 public:
-    /// the window backend that takes the mouse button messages; without one a button step holds the script
-    void SetWindows(Window::NullBackend* backend);
+    /// queues a window message as the window layer delivers a player's
+    typedef std::function<void(const Window::Message&)> Poster;
+
+    /// what takes the key, button and motion messages; without one a button step holds the script
+    void SetPoster(const Poster& poster);
     /// the folder the pictures go into; without one a picture step holds the script
     void SetPictureFolder(const std::string& folder);
     /// read a script; false with a message naming the line when a line is unusable
@@ -100,7 +108,8 @@ private:
         Health,
         Gone,
         At,
-        AimBack,
+        Rubble,
+        Sight,
         Key,
         Type,
         Set,
@@ -115,7 +124,7 @@ private:
         Send,
         Aim,
         Facing,
-        Mark,
+        View,
         Picture,
     };
     struct Line
@@ -134,32 +143,39 @@ private:
     /// do an acting step; false when its element is missing
     bool Act(const Line& line);
 
-    /// move the mouse toward the marked aim of a tower; true once it is there
-    bool AimBackTo(const std::string& name);
+    /// move the mouse toward putting the crosshair over a world point; true once it is there
+    bool SightOn(const float point[3]);
+    /// note where the rubble of a tower lies; false while there is none
+    bool NoteRubble(const std::string& name);
+    /// note the view of an entity and the camera's; false while either is missing
+    bool NoteView(const std::string& name);
     /// post a motion of the mouse device
     void PostMotion(int dx, int dy);
 
-    /// an aim: the tower's target yaw and pitch in radians
-    struct TowerAim
+    /// a screen offset: how far a point lies to the right of the crosshair and above it, 0 to 1 across
+    struct Offset
     {
-        float yaw = 0.0f;
-        float pitch = 0.0f;
+        float x = 0.0f;
+        float y = 0.0f;
     };
 
     std::vector<Line> lines;
-    Window::NullBackend* windows = nullptr;
+    Poster post;
     std::string pictureFolder;
-    TowerAim marked;
-    /// the turn one unit of motion gave, as last measured, and the last motion and the aim it started from
-    TowerAim unit{ 0.01f, 0.01f };
-    TowerAim lastAim;
+    /// the offset one unit of motion gave, as last measured (signed), and the last motion and the offset it
+    /// started from
+    Offset unit{ -0.001f, 0.001f };
+    Offset lastOffset;
     int lastDx = 0;
     int lastDy = 0;
-    /// the frames left to wait for the last motion, and the aim seen in the frame before
-    static constexpr int MaxSettleFrames = 60;
+    /// the motion posted by the current sight step
+    int sightMotionX = 0;
+    int sightMotionY = 0;
+    /// the frames left to wait for the last motion, and the offset seen in the frame before
+    static constexpr int MaxSettleFrames = 90;
     static constexpr int MinSettleFrames = 6;
     int settleFrames = 0;
-    TowerAim seenAim;
+    Offset seenOffset;
     size_t current = 0;
     long framesWaited = 0;
     std::string note;

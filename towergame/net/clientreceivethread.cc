@@ -8,6 +8,12 @@
 const uint8_t ClientReceiveThread::ConnectionLost[] = "ConnectionLost";
 const int ClientReceiveThread::ConnectionLostLength = sizeof(ConnectionLost) - 1;
 
+namespace
+{
+/// longest a receive waits before the stall is checked again, in milliseconds
+const int ReceiveSliceMs = 250;
+} // namespace
+
 //------------------------------------------------------------------------------
 ClientReceiveThread::ClientReceiveThread(ClientSocket* s, NetListener* l) :
     socket(s),
@@ -37,11 +43,16 @@ ClientReceiveThread::Run()
 {
     for (;;)
     {
-        int length = this->socket->Receive(this->receiveBuffer.get(), SocketConnection::MaxReceiveSize);
+        int length = this->socket->Receive(this->receiveBuffer.get(), SocketConnection::MaxReceiveSize, ReceiveSliceMs);
+        const double now = NetStreamReader::Now();
         NetStreamReader::Result result = NetStreamReader::Overflow;
         if (length > 0)
         {
-            result = this->reader.Receive(this->receiveBuffer.get(), length);
+            result = this->reader.Receive(this->receiveBuffer.get(), length, now);
+        }
+        else if ((length == 0) && !this->reader.IsStalled(now, StallLimit))
+        {
+            result = NetStreamReader::Pending;
         }
         if (result == NetStreamReader::Overflow)
         {

@@ -4,7 +4,8 @@
 //
 //  The receive thread of a match client: hands each delivery of the stream
 //  to its listener, and the connection-lost text once the connection fails,
-//  ends or sends no frames; then it ends. Starts at construction.
+//  ends, sends no frames or stops inside a frame for StallLimit seconds;
+//  then it ends. Starts at construction.
 //------------------------------------------------------------------------------
 #include "net/netstreamreader.h"
 #include "net/netthread.h"
@@ -17,6 +18,9 @@ class NetListener;
 class ClientReceiveThread : public NetThread
 {
 public:
+    /// seconds the host may stop inside a frame before the connection counts as lost
+    static constexpr double StallLimit = 30.0;
+
     /// start receiving on a connected socket
     ClientReceiveThread(ClientSocket* socket, NetListener* listener);
     /// stops the thread

@@ -122,6 +122,7 @@ GameServer::Shutdown()
     this->towerHits.Clear();
     this->projectileImpacts.Clear();
     this->obstacleHits.Clear();
+    this->logThrottles.clear();
     this->towersPerTeam = 0;
     this->nextSequenceNumber = 0;
     this->matchStarted = false;
@@ -340,6 +341,7 @@ GameServer::OnClientDisconnected(const NetMessageHeader& record)
         this->names.erase(clientId);
     }
     this->connectedPlayers.erase(clientId);
+    this->EndRecordLog(clientId);
     this->RelayToOthers(&record);
     this->colors.erase(clientId);
     if (this->IsDeploying())
@@ -593,11 +595,38 @@ void
 GameServer::LogUnknownRecord(const uint8_t* record, int size)
 {
     NetMessageHeader header = Read<NetMessageHeader>(record);
-    nString message;
-    message.Format("\n Message with type: %d and length %d received from client with id %d:\n", header.type,
-                   header.size, header.clientId);
-    message.AppendRange((const char*)record, (int)strnlen((const char*)record, (size_t)size));
-    LogWriter::Instance()->Write(message);
+    RecordLogThrottle& throttle = this->logThrottles[header.clientId];
+    if (throttle.Note(this->clock()))
+    {
+        nString message;
+        message.Format("\n Message with type: %d and length %d received from client with id %d:\n", header.type,
+                       header.size, header.clientId);
+        message.AppendRange((const char*)record, (int)strnlen((const char*)record, (size_t)size));
+        LogWriter::Instance()->Write(message);
+    }
+    if (throttle.IsFlooding() && this->host)
+    {
+        this->host->Disconnect(header.clientId);
+    }
+}
+
+//------------------------------------------------------------------------------
+void
+GameServer::EndRecordLog(int clientId)
+{
+    auto it = this->logThrottles.find(clientId);
+    if (it == this->logThrottles.end())
+    {
+        return;
+    }
+    if (it->second.GetSuppressed() > 0)
+    {
+        nString message;
+        message.Format("\n %d more unknown messages from client with id %d were not written%s\n",
+                       it->second.GetSuppressed(), clientId, it->second.IsFlooding() ? "; it was dropped for them" : "");
+        LogWriter::Instance()->Write(message);
+    }
+    this->logThrottles.erase(it);
 }
 
 //------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "net/netlistener.h"
 #include "net/netmessages.h"
 #include "net/playerstatstable.h"
+#include "net/recordlogthrottle.h"
 #include "util/array.h"
 #include "util/nstring.h"
 
@@ -105,8 +106,10 @@ private:
     void OnTornloberSpawned(uint8_t* record, int clientId);
     /// a chat line
     void OnChat(uint8_t* record, int clientId);
-    /// write a record nobody handles to the session log
+    /// write a record nobody handles to the session log, a few a second per player; drop a player that floods
     void LogUnknownRecord(const uint8_t* record, int size);
+    /// write how many of a departed player's unknown records were not logged, and forget its throttle
+    void EndRecordLog(int clientId);
 
     /// to every connected player but the one in the record's client id
     void RelayToOthers(const void* record);
@@ -166,6 +169,7 @@ private:
     DuplicateFilter towerHits;
     DuplicateFilter projectileImpacts;
     DuplicateFilter obstacleHits;
+    std::map<int, RecordLogThrottle> logThrottles;
     int nextSequenceNumber;
     bool matchStarted;
     bool battle;

@@ -2,16 +2,20 @@
 //------------------------------------------------------------------------------
 //  HostClientThread
 //
-//  The host's receive thread of one player: hands each delivery of the
-//  player's stream to the host with the player's client id, and reports a
+//  The host's receive thread of one connection: hands each delivery of the
+//  stream to the host with the connection's client id, and reports a
 //  ClientDisconnected once the connection fails, ends or sends no frames;
-//  then it ends. Owns the player's connection and the player's sender,
-//  which runs from construction on and sends the frames the host queues.
+//  then it ends. A connection that has not joined (the host admits it on its
+//  first record) within the join time-out, or that stops inside a frame for
+//  longer than that, is dropped the same way. Owns the connection and its
+//  sender, which runs from construction on and sends the frames the host
+//  queues.
 //------------------------------------------------------------------------------
 #include "net/hostsendthread.h"
 #include "net/netstreamreader.h"
 #include "net/netthread.h"
 
+#include <atomic>
 #include <memory>
 
 class NetListener;
@@ -21,7 +25,7 @@ class HostClientThread : public NetThread
 {
 public:
     /// take over a connection and start its sender; Resume starts receiving
-    HostClientThread(SocketConnection* connection, NetListener* host, int clientId);
+    HostClientThread(SocketConnection* connection, NetListener* host, int clientId, double joinTimeout);
     /// stops the thread and closes the connection
     ~HostClientThread() override;
 
@@ -29,8 +33,12 @@ public:
     void Stop();
     /// the player's connection
     SocketConnection* GetConnection() const;
-    /// the player's client id
+    /// the connection's client id
     int GetClientId() const;
+    /// the connection became the player of a client id
+    void Admit(int clientId);
+    /// true once the host has admitted the connection as a player
+    bool IsAdmitted() const;
     /// queue frame bytes for the player; never waits for the socket
     void Queue(const uint8_t* bytes, int length);
     /// let the sender send the queued bytes
@@ -41,9 +49,14 @@ protected:
     void Run() override;
 
 private:
+    /// true when the connection is past its join or frame deadline at time now
+    bool IsOverdue(double now, double connectedAt) const;
+
     std::unique_ptr<SocketConnection> connection;
     NetListener* host;
-    int clientId;
+    std::atomic<int> clientId;
+    std::atomic<bool> admitted;
+    double joinTimeout;
     NetStreamReader reader;
     std::unique_ptr<uint8_t[]> receiveBuffer;
     HostSendThread sender;

@@ -12,12 +12,17 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <unistd.h>
 
 namespace
 {
 /// seconds a send to a player may block before the player is dropped
 const double DefaultSendTimeout = 5.0;
+/// seconds a connection has to send its player's name
+const double DefaultJoinTimeout = 5.0;
+/// the ids of connections that wait to join, far above every client id
+const int FirstTicket = 1 << 20;
 
 /// the size field of a record
 int
@@ -43,9 +48,12 @@ NetHost::NetHost(int p, NetListener* o, const char* address) :
     bindAddress(address),
     port(p),
     sendTimeout(DefaultSendTimeout),
+    joinTimeout(DefaultJoinTimeout),
     listening(false),
     accepting(false),
-    stopped(false)
+    stopped(false),
+    hasPlayer(false),
+    nextTicket(FirstTicket)
 {
     ::sem_init(&this->semaphore, 0, 1);
     this->listenSocket.reset(new ServerSocket(address, p));
@@ -95,6 +103,13 @@ void
 NetHost::SetSendTimeout(double seconds)
 {
     this->sendTimeout = seconds;
+}
+
+//------------------------------------------------------------------------------
+void
+NetHost::SetJoinTimeout(double seconds)
+{
+    this->joinTimeout = seconds;
 }
 
 //------------------------------------------------------------------------------
@@ -167,6 +182,10 @@ NetHost::Stop()
                 live.push_back(thread.get());
             }
         }
+        for (const std::unique_ptr<HostClientThread>& thread : this->pending)
+        {
+            live.push_back(thread.get());
+        }
         this->ReleaseSemaphore();
     }
     // each thread reports its player's departure on the way out
@@ -175,6 +194,7 @@ NetHost::Stop()
         thread->Stop();
     }
     this->clients.clear();
+    this->pending.clear();
     this->finishedClients.clear();
     this->freeSlots.clear();
     this->stopped = true;
@@ -223,8 +243,18 @@ NetHost::ReceiveFromClient(uint8_t* delivery, int length, int clientId)
     {
         return;
     }
-    ForEachRecord(delivery, length, this->record,
-                  [this, clientId](uint8_t* rec, int size) { this->owner->ReceiveFromClient(rec, size, clientId); });
+    // a waiting connection's first record decides whether it plays; a refused one is heard no more
+    int id = clientId;
+    ForEachRecord(delivery, length, this->record, [this, &id](uint8_t* rec, int size) {
+        if (IsTicket(id))
+        {
+            id = this->Admit(id, rec);
+        }
+        if (id >= 0)
+        {
+            this->owner->ReceiveFromClient(rec, size, id);
+        }
+    });
     this->ReleaseSemaphore();
 }
 
@@ -236,7 +266,14 @@ NetHost::ClientLost(const NetMessageHeader& rec)
     {
         return;
     }
-    if (rec.type == NetMessageType::ClientDisconnected)
+    int index = this->FindPending(rec.clientId);
+    if (index >= 0)
+    {
+        // a connection that never joined leaves unheard
+        this->finishedClients.push_back(std::move(this->pending[(size_t)index]));
+        this->pending.erase(this->pending.begin() + index);
+    }
+    else if (rec.type == NetMessageType::ClientDisconnected)
     {
         this->owner->ClientLost(rec);
         int id = rec.clientId;
@@ -254,7 +291,7 @@ void
 NetHost::Run()
 {
     // the hosting player's own client comes first, and only from this computer
-    while (this->clients.empty() && this->accepting)
+    while (!this->hasPlayer && this->accepting)
     {
         SocketConnection* connection = this->listenSocket->Accept();
         if (connection && !connection->IsFromThisComputer())
@@ -287,17 +324,44 @@ NetHost::AddClient(SocketConnection* connection)
         delete connection;
         return;
     }
-    int numPlayers = 0;
-    for (const std::unique_ptr<HostClientThread>& thread : this->clients)
-    {
-        numPlayers += thread ? 1 : 0;
-    }
-    if (numPlayers >= MaxClients)
+    int numPlayers = this->CountPlayers();
+    // dropped waiting connections stay in the list until their threads have ended
+    if ((numPlayers >= MaxClients) || ((int)this->pending.size() >= 2 * MaxPending))
     {
         this->ReleaseSemaphore();
         NetPrint::Printf("Error: no free player slot, connection closed.\n");
         delete connection;
         return;
+    }
+    if ((int)this->pending.size() >= MaxPending)
+    {
+        this->pending[this->pending.size() - MaxPending]->GetConnection()->Shutdown();
+    }
+    int ticket = this->nextTicket;
+    this->nextTicket = (ticket == std::numeric_limits<int>::max()) ? FirstTicket : ticket + 1;
+    connection->SetSendTimeout(this->sendTimeout);
+    this->pending.emplace_back(new HostClientThread(connection, this, ticket, this->joinTimeout));
+    this->pending.back()->Resume();
+    this->ReleaseSemaphore();
+}
+
+//------------------------------------------------------------------------------
+int
+NetHost::Admit(int ticket, const uint8_t* firstRecord)
+{
+    int index = this->FindPending(ticket);
+    if (index < 0)
+    {
+        return -1;
+    }
+    HostClientThread* thread = this->pending[(size_t)index].get();
+    int numPlayers = this->CountPlayers();
+    if ((NetMessage::Read<NetMessageHeader>(firstRecord).type != NetMessageType::PlayerJoined) ||
+        (numPlayers >= MaxClients))
+    {
+        NetPrint::Printf("Error: a connection that did not join as a player was closed.\n");
+        thread->GetConnection()->Shutdown();
+        return -1;
     }
     int id = (int)this->clients.size();
     if (this->freeSlots.empty())
@@ -309,13 +373,14 @@ NetHost::AddClient(SocketConnection* connection)
         id = *this->freeSlots.begin();
         this->freeSlots.erase(this->freeSlots.begin());
     }
-    connection->SetSendTimeout(this->sendTimeout);
-    this->clients[(size_t)id].reset(new HostClientThread(connection, this, id));
-    this->clients[(size_t)id]->Resume();
+    this->clients[(size_t)id] = std::move(this->pending[(size_t)index]);
+    this->pending.erase(this->pending.begin() + index);
+    thread->Admit(id);
+    this->hasPlayer = true;
     NetMessage::ClientConnected notice;
     notice.header.clientId = id;
     this->owner->ClientLost(notice.header);
-    this->ReleaseSemaphore();
+    return id;
 }
 
 //------------------------------------------------------------------------------
@@ -327,6 +392,39 @@ NetHost::FindClient(int clientId) const
         return nullptr;
     }
     return this->clients[(size_t)clientId].get();
+}
+
+//------------------------------------------------------------------------------
+int
+NetHost::CountPlayers() const
+{
+    int numPlayers = 0;
+    for (const std::unique_ptr<HostClientThread>& thread : this->clients)
+    {
+        numPlayers += thread ? 1 : 0;
+    }
+    return numPlayers;
+}
+
+//------------------------------------------------------------------------------
+int
+NetHost::FindPending(int ticket) const
+{
+    for (size_t i = 0; i < this->pending.size(); i++)
+    {
+        if (this->pending[i]->GetClientId() == ticket)
+        {
+            return (int)i;
+        }
+    }
+    return -1;
+}
+
+//------------------------------------------------------------------------------
+bool
+NetHost::IsTicket(int clientId)
+{
+    return clientId >= FirstTicket;
 }
 
 //------------------------------------------------------------------------------

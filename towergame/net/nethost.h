@@ -5,8 +5,12 @@
 //  The match host's network side. Its own thread accepts players on the
 //  bind address (empty: any); until the first player is in, connections
 //  from other computers are closed, so the hosting player's own client is
-//  always client id 0. Each player gets a receive thread and the lowest
-//  free client id; at most MaxClients play at once.
+//  always client id 0. Each connection gets a receive thread at once, but is
+//  a player only when its first record, the player's name, has arrived
+//  whole: then it gets the lowest free client id and the owner hears of it.
+//  A connection that does not join within the join time-out is dropped
+//  unheard, and at most MaxPending wait to join (a newcomer drops the
+//  oldest); at most MaxClients play at once.
 //
 //  Every delivery to the owner runs under one semaphore, so the owner sees
 //  one record at a time; the owner's other threads take the same semaphore
@@ -35,6 +39,8 @@ class NetHost : public NetThread, public NetListener
 public:
     /// most players connected at once
     static const int MaxClients = 8;
+    /// most connections waiting to join at once
+    static const int MaxPending = 8;
 
     /// listen on the bind address (empty: any) at a port (0: any free port) and start accepting
     NetHost(int port, NetListener* owner, const char* bindAddress = "");
@@ -49,6 +55,9 @@ public:
     nString GetLocalAddress() const;
     /// give up a send to a player after this many seconds and drop the player (applies to new players)
     void SetSendTimeout(double seconds);
+    /// drop a connection that has not joined, or that stops inside a frame, for this many seconds (applies to new
+    /// connections)
+    void SetJoinTimeout(double seconds);
 
     /// frame the record's size bytes and send them to every player
     void Broadcast(const void* record);
@@ -78,8 +87,16 @@ protected:
 private:
     /// give a new connection a client id and a receive thread, or refuse it
     void AddClient(SocketConnection* connection);
+    /// make a waiting connection a player when its first record names it: its client id, or -1 when it is refused
+    int Admit(int ticket, const uint8_t* firstRecord);
     /// the thread of a player, null for an id without one
     HostClientThread* FindClient(int clientId) const;
+    /// number of players in the client table
+    int CountPlayers() const;
+    /// the index of a waiting connection in the pending list, -1 when there is none
+    int FindPending(int ticket) const;
+    /// true for the id of a connection that waits to join
+    static bool IsTicket(int clientId);
     /// destroy the threads of players that left
     void DestroyFinishedThreads();
     /// queue the current frame for one player
@@ -91,15 +108,20 @@ private:
     nString bindAddress;
     int port;
     double sendTimeout;
+    double joinTimeout;
     sem_t semaphore;
 
     std::unique_ptr<ServerSocket> listenSocket;
     bool listening;
     std::atomic<bool> accepting;
     bool stopped;
+    /// set once the first player has joined
+    std::atomic<bool> hasPlayer;
+    int nextTicket;
 
     std::set<int> freeSlots;
     std::vector<std::unique_ptr<HostClientThread>> clients;
+    std::vector<std::unique_ptr<HostClientThread>> pending;
     std::vector<std::unique_ptr<HostClientThread>> finishedClients;
     std::vector<uint8_t> frame;
     std::vector<uint8_t> record;

@@ -5,8 +5,10 @@
 #include "net/netmessages.h"
 #include "physics/level.h"
 #include "physics/server.h"
+#include "physics/valuecheck.h"
 
 #include <cmath>
+#include <cstring>
 
 using NetMessage::Read;
 
@@ -144,14 +146,12 @@ NetRecordCheck::HasValidFloats(const uint8_t* record, const bbox3& levelBox)
         case NetMessageType::TowerPlaced:
         {
             TowerPlaced placed = Read<TowerPlaced>(record);
-            return AreBounded(placed.transform, 12) && IsInside(&placed.transform[12], levelBox) &&
-                   AreBounded(&placed.transform[15], 1);
+            return IsPlacement(placed.transform, levelBox);
         }
         case NetMessageType::TowerMoved:
         {
             TowerMoved moved = Read<TowerMoved>(record);
-            return AreBounded(moved.transform, 12) && IsInside(&moved.transform[12], levelBox) &&
-                   AreBounded(&moved.transform[15], 1);
+            return IsPlacement(moved.transform, levelBox);
         }
         case NetMessageType::TowerAim:
         {
@@ -198,6 +198,16 @@ NetRecordCheck::AreBounded(const float* values, int count)
         }
     }
     return true;
+}
+
+//------------------------------------------------------------------------------
+bool
+NetRecordCheck::IsPlacement(const float* transform, const bbox3& box)
+{
+    matrix44 m;
+    std::memcpy(&m.m[0][0], transform, sizeof(m.m));
+    return AreBounded(transform, 12) && IsInside(&transform[12], box) && AreBounded(&transform[15], 1) &&
+           Physics::ValueCheck::IsRotation(m);
 }
 
 //------------------------------------------------------------------------------

@@ -6,8 +6,9 @@
 //  record is well formed when it holds at least a header, its header size is
 //  its length and it covers its type's layout; only well-formed records are
 //  read at all. Field checks then reject indices that no real peer sends,
-//  and floats that are not finite or lie far outside the play space: a NaN
-//  or an enormous value would end the physics simulation of every player.
+//  and floats that are not finite or lie far outside the play space, and
+//  transforms whose 3x3 part is not a rotation: a NaN, an enormous value or
+//  collapsed axes would end the physics simulation of every player.
 //------------------------------------------------------------------------------
 #include "mathlib/bbox3.h"
 
@@ -43,6 +44,8 @@ private:
     static bool IsColorIndex(int32_t index);
     /// true when count floats are finite and of at most MaxMagnitude
     static bool AreBounded(const float* values, int count);
+    /// true when a 16-float transform is bounded, a rotation, and placed within the box grown by PositionMargin
+    static bool IsPlacement(const float* transform, const bbox3& box);
     /// true when a point is finite and lies within the box grown by PositionMargin
     static bool IsInside(const float* point, const bbox3& box);
 };

@@ -4,16 +4,19 @@
 #include "net/netstreamreader.h"
 #include "net/netframing.h"
 
+#include <chrono>
+
 //------------------------------------------------------------------------------
 NetStreamReader::NetStreamReader() :
     delivery(nullptr),
-    deliveryLength(0)
+    deliveryLength(0),
+    pendingSince(0.0)
 {
 }
 
 //------------------------------------------------------------------------------
 NetStreamReader::Result
-NetStreamReader::Receive(uint8_t* chunk, int length)
+NetStreamReader::Receive(uint8_t* chunk, int length, double now)
 {
     this->delivery = nullptr;
     this->deliveryLength = 0;
@@ -27,6 +30,10 @@ NetStreamReader::Receive(uint8_t* chunk, int length)
         if ((int)this->pending.size() + length > MaxPendingBytes)
         {
             return Overflow;
+        }
+        if (this->pending.empty())
+        {
+            this->pendingSince = now;
         }
         this->pending.insert(this->pending.end(), chunk, chunk + length);
         return Pending;
@@ -50,6 +57,7 @@ NetStreamReader::Receive(uint8_t* chunk, int length)
         this->deliveryLength = (int)this->joined.size();
     }
     this->pending.assign(chunk + lastEtx + 1, chunk + length);
+    this->pendingSince = now;
     return Delivered;
 }
 
@@ -72,4 +80,18 @@ int
 NetStreamReader::GetPendingLength() const
 {
     return (int)this->pending.size();
+}
+
+//------------------------------------------------------------------------------
+bool
+NetStreamReader::IsStalled(double now, double limit) const
+{
+    return !this->pending.empty() && (now - this->pendingSince > limit);
+}
+
+//------------------------------------------------------------------------------
+double
+NetStreamReader::Now()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }

@@ -7,6 +7,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -139,6 +140,28 @@ SocketConnection::Receive(uint8_t* buffer, int capacity)
     }
     NetPrint::Printf("GWOT MESSAGE WoHOO\n");
     return (int)n;
+}
+
+//------------------------------------------------------------------------------
+int
+SocketConnection::Receive(uint8_t* buffer, int capacity, int timeoutMs)
+{
+    if (this->socket < 0)
+    {
+        return -1;
+    }
+    pollfd entry = { this->socket, POLLIN, 0 };
+    int rc;
+    do
+    {
+        rc = ::poll(&entry, 1, timeoutMs);
+    } while ((rc < 0) && (errno == EINTR));
+    if (rc == 0)
+    {
+        return 0;
+    }
+    // readable, closed or failed: the receive tells which
+    return (rc < 0) ? -1 : this->Receive(buffer, capacity);
 }
 
 //------------------------------------------------------------------------------

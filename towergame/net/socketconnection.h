@@ -29,6 +29,8 @@ public:
     int SendNow(const uint8_t* bytes, int length);
     /// receive at most capacity bytes into buffer; the count, or -1 when the connection failed or ended
     int Receive(uint8_t* buffer, int capacity);
+    /// the same, waiting at most timeoutMs for bytes; 0 when none arrived in that time
+    int Receive(uint8_t* buffer, int capacity, int timeoutMs);
     /// give up sends that block longer than this (0: wait forever)
     void SetSendTimeout(double seconds);
     /// end both directions so blocked calls return; the socket stays open

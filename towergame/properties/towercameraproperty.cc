@@ -67,6 +67,7 @@ TowerCameraProperty::OnStart()
     Game::Entity* tower = this->GetEntity();
     tower->SetBool(Attr::CameraFocus, false);
     tower->SetVector3(Attr::TowerCameraLookatDirection, tower->GetTransform().GetZAxis() * LookAtDistance);
+    this->turnedFor = tower->GetTransform();
     this->SetShakeVector(tower->GetVector3(Attr::TowerCameraShake));
 }
 
@@ -151,13 +152,13 @@ TowerCameraProperty::Orbit(const Message::CameraOrbit* msg)
 void
 TowerCameraProperty::TurnWithTower(const Message::TowerSetTransform* msg)
 {
-    const matrix44& current = this->GetEntity()->GetTransform();
     const vector3 newX = msg->GetTransform().GetXAxis();
-    float angle = vector3::Angle(newX, current.GetXAxis());
-    if (newX.Dot(current.GetZAxis()) > 0.0f)
+    float angle = vector3::Angle(newX, this->turnedFor.GetXAxis());
+    if (newX.Dot(this->turnedFor.GetZAxis()) > 0.0f)
     {
         angle = -angle;
     }
+    this->turnedFor = msg->GetTransform();
     this->RotateCameraVectors(angle);
 }
 } // namespace Properties

@@ -55,6 +55,9 @@ private:
 
     VectorFeedbackLoop positionLoop;
     VectorFeedbackLoop lookAtLoop;
+    /// the tower transform the camera vectors were last turned for: the tower property may have moved the
+    /// entity already when the move reaches this property
+    matrix44 turnedFor;
 };
 FrameworkRegisterClass(TowerCameraProperty);
 } // namespace Properties

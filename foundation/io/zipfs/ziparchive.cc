@@ -7,8 +7,10 @@
 #include "io/assignregistry.h"
 #include "io/filestream.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 namespace IO
 {
@@ -18,10 +20,72 @@ namespace
 {
 /// bytes of a central directory record without its name, extra field and comment
 const int64_t CentralRecordSize = 46;
-/// compression method of an entry stored as it is
-const uLong StoredMethod = 0;
-/// compression method of a deflated entry
-const uLong DeflatedMethod = 8;
+/// longest extra field of a central directory record
+const uLong MaxExtraFieldLength = 65535;
+/// a 32-bit size field whose value is kept in the Zip64 extra field
+const ZPOS64_T Zip64Marker = 0xffffffffu;
+/// the id of the Zip64 extra field
+const unsigned Zip64ExtraId = 0x0001;
+
+/// a little-endian number of numBytes bytes
+uint64_t
+ReadLittleEndian(const uint8_t* bytes, int numBytes)
+{
+    uint64_t value = 0;
+    for (int i = numBytes - 1; i >= 0; i--)
+    {
+        value = (value << 8) | bytes[i];
+    }
+    return value;
+}
+
+/// replace the sizes the 32-bit fields mark with those of the Zip64 extra field;
+/// false when the field is missing or too short for them
+bool
+ReadZip64Sizes(unz_file_info64& fileInfo, const uint8_t* extra, uLong extraSize)
+{
+    // the field holds the marked values in this order, 8 bytes each
+    ZPOS64_T* marked[2] = {&fileInfo.uncompressed_size, &fileInfo.compressed_size};
+    int numMarked = 0;
+    for (ZPOS64_T* size : marked)
+    {
+        numMarked += (Zip64Marker == *size) ? 1 : 0;
+    }
+    if (0 == numMarked)
+    {
+        return true;
+    }
+    uLong pos = 0;
+    while (pos + 4 <= extraSize)
+    {
+        unsigned id = (unsigned)ReadLittleEndian(extra + pos, 2);
+        uLong length = (uLong)ReadLittleEndian(extra + pos + 2, 2);
+        pos += 4;
+        if (pos + length > extraSize)
+        {
+            return false;
+        }
+        if (Zip64ExtraId == id)
+        {
+            if (length < (uLong)numMarked * 8)
+            {
+                return false;
+            }
+            const uint8_t* value = extra + pos;
+            for (ZPOS64_T* size : marked)
+            {
+                if (Zip64Marker == *size)
+                {
+                    *size = ReadLittleEndian(value, 8);
+                    value += 8;
+                }
+            }
+            return true;
+        }
+        pos += length;
+    }
+    return false;
+}
 
 /// the size of a file, -1 when it cannot be opened
 int64_t
@@ -106,21 +170,25 @@ ZipArchive::ParseTableOfContents(int64_t archiveFileSize)
     bool countFits = (UNZ_OK == res) && ((int64_t)globalInfo.number_entry <= archiveFileSize / CentralRecordSize);
 
     char name[MaxFileNameLength + 1];
+    std::vector<uint8_t> extra(MaxExtraFieldLength);
     res = countFits ? unzGoToFirstFile(this->zipFileHandle) : UNZ_BADZIPFILE;
     while (UNZ_OK == res)
     {
         // a name as long as the buffer comes back without terminator
         memset(name, 0, sizeof(name));
-        unz_file_info fileInfo;
-        res = unzGetCurrentFileInfo(this->zipFileHandle, &fileInfo, name, MaxFileNameLength, nullptr, 0, nullptr, 0);
+        unz_file_info64 fileInfo;
+        res = unzGetCurrentFileInfo64(this->zipFileHandle, &fileInfo, name, MaxFileNameLength, extra.data(),
+                                      MaxExtraFieldLength, nullptr, 0);
         if (UNZ_OK != res)
         {
             break;
         }
-        const char* reason = CheckEntry(fileInfo, name, archiveFileSize);
+        uLong extraSize = std::min(fileInfo.size_file_extra, MaxExtraFieldLength);
+        const char* reason = ReadZip64Sizes(fileInfo, extra.data(), extraSize) ? CheckEntry(fileInfo, name, archiveFileSize)
+                                                                            : "Zip64 extra field missing or short";
         if (0 == reason)
         {
-            this->AddEntry(name);
+            this->AddEntry(name, (uint)fileInfo.uncompressed_size);
         }
         else
         {
@@ -138,7 +206,7 @@ ZipArchive::ParseTableOfContents(int64_t archiveFileSize)
 }
 
 const char*
-ZipArchive::CheckEntry(const unz_file_info& fileInfo, const char* name, int64_t archiveFileSize)
+ZipArchive::CheckEntry(const unz_file_info64& fileInfo, const char* name, int64_t archiveFileSize)
 {
     if (fileInfo.size_filename > (uLong)MaxFileNameLength)
     {
@@ -160,17 +228,17 @@ ZipArchive::CheckEntry(const unz_file_info& fileInfo, const char* name, int64_t 
             return "name holds a \".\" or \"..\" part";
         }
     }
-    if ((fileInfo.uncompressed_size > (uLong)INT_MAX) || ((int64_t)fileInfo.compressed_size > archiveFileSize))
+    if ((fileInfo.uncompressed_size > (ZPOS64_T)INT_MAX) || (fileInfo.compressed_size > (ZPOS64_T)archiveFileSize))
     {
         return "size out of range";
     }
     bool encrypted = (0 != (fileInfo.flag & ZipFileEntry::EncryptedFlag));
-    if ((StoredMethod == fileInfo.compression_method) && !encrypted
+    if ((ZipFileEntry::StoredMethod == fileInfo.compression_method) && !encrypted
         && (fileInfo.uncompressed_size != fileInfo.compressed_size))
     {
         return "stored size differs from its compressed size";
     }
-    if ((DeflatedMethod == fileInfo.compression_method)
+    if ((ZipFileEntry::DeflatedMethod == fileInfo.compression_method)
         && (fileInfo.uncompressed_size > fileInfo.compressed_size * MaxDeflateRatio))
     {
         return "size cannot be inflated from its compressed size";
@@ -179,7 +247,7 @@ ZipArchive::CheckEntry(const unz_file_info& fileInfo, const char* name, int64_t 
 }
 
 void
-ZipArchive::AddEntry(const Util::String& path)
+ZipArchive::AddEntry(const Util::String& path, uint uncompressedSize)
 {
     n_assert(path.IsValid());
     char lastChar = path[path.Length() - 1];
@@ -210,7 +278,8 @@ ZipArchive::AddEntry(const Util::String& path)
     }
     else
     {
-        dirEntry->AddFileEntry(lastName)->Setup(lastName, this->zipFileHandle, &this->critSect);
+        dirEntry->AddFileEntry(lastName)->Setup(lastName, this->zipFileHandle, &this->critSect, &this->encryptedReader,
+                                                uncompressedSize);
     }
 }
 

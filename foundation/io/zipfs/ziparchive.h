@@ -10,10 +10,12 @@
 //  The archive file is outside input. Set-up refuses an archive whose entry
 //  count or central directory is damaged, and skips (with a message) entries
 //  whose names are empty, too long, hold a zero byte or a "." or ".." part,
-//  repeat an earlier file, or whose sizes cannot be right.
+//  repeat an earlier file, or whose sizes cannot be right. Sizes kept in the
+//  Zip64 extra field are read from there.
 //------------------------------------------------------------------------------
 #include "io/archfs/archivebase.h"
 #include "io/zipfs/zipdirentry.h"
+#include "io/zipfs/zipencryptedreader.h"
 #include "threading/win360/win360criticalsection.h"
 
 #include <cstdint>
@@ -58,9 +60,9 @@ private:
     /// walk the central directory into the entry tree; false when it is damaged
     bool ParseTableOfContents(int64_t archiveFileSize);
     /// why the current entry cannot be taken, or null when it can
-    static const char* CheckEntry(const unz_file_info& fileInfo, const char* name, int64_t archiveFileSize);
+    static const char* CheckEntry(const unz_file_info64& fileInfo, const char* name, int64_t archiveFileSize);
     /// add the current entry under its path
-    void AddEntry(const Util::String& path);
+    void AddEntry(const Util::String& path, uint uncompressedSize);
     /// the directory reached by the first numDirs parts of a path, or null
     const ZipDirEntry* WalkDirs(const Util::Array<Util::String>& parts, SizeT numDirs) const;
 
@@ -68,5 +70,6 @@ private:
     unzFile zipFileHandle;
     ZipDirEntry rootDirEntry;
     Win360::Win360CriticalSection critSect;
+    ZipEncryptedReader encryptedReader;
 };
 } // namespace IO

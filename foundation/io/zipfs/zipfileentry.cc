@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "io/zipfs/zipfileentry.h"
 #include "core/debug.h"
+#include "io/zipfs/zipencryptedreader.h"
 #include "threading/win360/win360criticalsection.h"
 
 #include <zlib.h>
@@ -11,10 +12,14 @@ namespace IO
 {
 ZipFileEntry::ZipFileEntry() :
     archiveCritSect(nullptr),
+    encryptedReader(nullptr),
     zipFileHandle(nullptr),
     filePos{0, 0},
     uncompressedSize(0),
     isEncrypted(false),
+    flags(0),
+    method(0),
+    dosDate(0),
     crc(0),
     readCrc(0),
     readBytes(0)
@@ -27,22 +32,28 @@ ZipFileEntry::~ZipFileEntry()
 }
 
 void
-ZipFileEntry::Setup(const Util::StringAtom& entryName, unzFile h, Win360::Win360CriticalSection* critSect)
+ZipFileEntry::Setup(const Util::StringAtom& entryName, unzFile h, Win360::Win360CriticalSection* critSect,
+                    ZipEncryptedReader* reader, uint size)
 {
     n_assert(0 != h);
     n_assert(0 == this->zipFileHandle);
     n_assert(0 != critSect);
+    n_assert(0 != reader);
     this->name = entryName;
     this->zipFileHandle = h;
     this->archiveCritSect = critSect;
+    this->encryptedReader = reader;
 
     int res = unzGetFilePos(this->zipFileHandle, &this->filePos);
     n_assert(UNZ_OK == res);
     unz_file_info fileInfo;
     res = unzGetCurrentFileInfo(this->zipFileHandle, &fileInfo, nullptr, 0, nullptr, 0, nullptr, 0);
     n_assert(UNZ_OK == res);
-    this->uncompressedSize = (uint)fileInfo.uncompressed_size;
+    this->uncompressedSize = size;
     this->isEncrypted = (0 != (fileInfo.flag & EncryptedFlag));
+    this->flags = (uint)fileInfo.flag;
+    this->method = (uint)fileInfo.compression_method;
+    this->dosDate = (uint)fileInfo.dosDate;
     this->crc = (uint)fileInfo.crc;
 }
 
@@ -69,13 +80,14 @@ ZipFileEntry::Open(const Util::String& password)
 {
     n_assert(0 != this->archiveCritSect);
     this->archiveCritSect->Enter();
-    // the library decrypts whenever it is given a password, so only an encrypted entry gets one
-    bool canOpen = (0 != this->zipFileHandle) && (password.IsValid() || !this->isEncrypted);
-    if (canOpen && (UNZ_OK == unzGoToFilePos(this->zipFileHandle, &this->filePos)))
+    if (0 != this->zipFileHandle)
     {
-        int res = this->isEncrypted ? unzOpenCurrentFilePassword(this->zipFileHandle, password.AsCharPtr())
-                                    : unzOpenCurrentFile(this->zipFileHandle);
-        if (UNZ_OK == res)
+        const char* reason = this->CheckOpen(password);
+        if (0 != reason)
+        {
+            n_printf("IO::ZipFileEntry::Open(): cannot open '%s': %s!\n", this->name.Value(), reason);
+        }
+        else if ((UNZ_OK == unzGoToFilePos(this->zipFileHandle, &this->filePos)) && this->OpenCurrent(password))
         {
             this->readCrc = (uint)crc32(0L, Z_NULL, 0);
             this->readBytes = 0;
@@ -86,16 +98,70 @@ ZipFileEntry::Open(const Util::String& password)
     return false;
 }
 
+const char*
+ZipFileEntry::CheckOpen(const Util::String& password) const
+{
+    if ((StoredMethod != this->method) && (DeflatedMethod != this->method))
+    {
+        return "compressed with a method other than stored or deflated";
+    }
+    if (this->isEncrypted && (0 != (this->flags & StrongEncryptionFlag)))
+    {
+        return "strong encryption is not supported";
+    }
+    if (this->isEncrypted && password.IsEmpty())
+    {
+        return "encrypted, and no password was given";
+    }
+    return 0;
+}
+
+bool
+ZipFileEntry::OpenCurrent(const Util::String& password)
+{
+    if (!this->isEncrypted)
+    {
+        return UNZ_OK == unzOpenCurrentFile(this->zipFileHandle);
+    }
+    if (!this->encryptedReader->Open(this->zipFileHandle, password, this->CheckByte(), DeflatedMethod == this->method))
+    {
+        n_printf("IO::ZipFileEntry::Open(): wrong password for '%s', or its encryption header is damaged!\n", this->name.Value());
+        return false;
+    }
+    return true;
+}
+
+uint8_t
+ZipFileEntry::CheckByte() const
+{
+    // an entry written before its checksum was known is checked against its time instead
+    if (0 != (this->flags & DataDescriptorFlag))
+    {
+        return (uint8_t)(this->dosDate >> 8);
+    }
+    return (uint8_t)(this->crc >> 24);
+}
+
 bool
 ZipFileEntry::Read(void* buf, uint numBytes)
 {
     n_assert(0 != this->zipFileHandle);
     n_assert(0 != buf);
     n_assert(0 != this->archiveCritSect);
-    int bytesRead = unzReadCurrentFile(this->zipFileHandle, buf, numBytes);
-    if ((bytesRead < 0) || ((uint)bytesRead != numBytes))
+    if (this->isEncrypted)
     {
-        return false;
+        if (!this->encryptedReader->Read(buf, numBytes))
+        {
+            return false;
+        }
+    }
+    else
+    {
+        int bytesRead = unzReadCurrentFile(this->zipFileHandle, buf, numBytes);
+        if ((bytesRead < 0) || ((uint)bytesRead != numBytes))
+        {
+            return false;
+        }
     }
     this->readCrc = (uint)crc32(this->readCrc, (const Bytef*)buf, numBytes);
     this->readBytes += numBytes;
@@ -111,7 +177,11 @@ void
 ZipFileEntry::Close()
 {
     n_assert(0 != this->archiveCritSect);
-    if (0 != this->zipFileHandle)
+    if ((0 != this->zipFileHandle) && this->isEncrypted)
+    {
+        this->encryptedReader->Close();
+    }
+    else if (0 != this->zipFileHandle)
     {
         // a checksum failure was reported by Read; anything else is the library's state
         int res = unzCloseCurrentFile(this->zipFileHandle);

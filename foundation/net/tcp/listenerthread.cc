@@ -135,6 +135,16 @@ StdTcpServer::ListenerThread::ReportListenResult(bool listening)
     this->listenResultEvent.Signal();
 }
 
+IpAddress
+StdTcpServer::ListenerThread::WakeUpAddress(const IpAddress& listenAddress)
+{
+    if (htonl(INADDR_ANY) == listenAddress.GetSockAddr().sin_addr.s_addr)
+    {
+        return IpAddress("127.0.0.1", listenAddress.GetPort());
+    }
+    return listenAddress;
+}
+
 void
 StdTcpServer::ListenerThread::WakeUp()
 {
@@ -144,15 +154,10 @@ StdTcpServer::ListenerThread::WakeUp()
     this->listenSocketLock.Enter();
     if (this->listenSocket.isvalid())
     {
-        IpAddress wakeUpAddr = this->ipAddress;
-        if (htonl(INADDR_ANY) == wakeUpAddr.GetSockAddr().sin_addr.s_addr)
-        {
-            wakeUpAddr = IpAddress("127.0.0.1", this->ipAddress.GetPort());
-        }
         Ptr<Socket> sock = Socket::Create();
         if (sock->Open(Socket::TCP))
         {
-            sock->SetAddress(wakeUpAddr);
+            sock->SetAddress(WakeUpAddress(this->ipAddress));
             sock->Connect();
             sock->Close();
         }

@@ -31,6 +31,8 @@ public:
     void SetClientConnectionClass(const Core::Rtti* rtti);
     /// wait until the listener listens or has failed to; true when it listens
     bool WaitForListenResult();
+    /// the address a wake-up connection goes to: the listening address, loopback for "any"
+    static IpAddress WakeUpAddress(const IpAddress& listenAddress);
 
 protected:
     /// destructor

@@ -14,6 +14,8 @@
 #include "util/cmdlineargs.h"
 #include "util/stringtools.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace Remote
@@ -22,11 +24,15 @@ FrameworkImplementClass(Remote::CreateEntity, Remote::CommandHandler);
 
 namespace
 {
-/// read count numbers of a text; false when it holds another count
+/// read count finite numbers of a text; false when it holds another count or "nan" or "inf" among them
 bool
 ReadFloats(const nString& text, float* values, int count)
 {
-    return Util::StringTools::ParseFloats(text.Get(), text.Length(), values, count) == count;
+    if (Util::StringTools::ParseFloats(text.Get(), text.Length(), values, count) != count)
+    {
+        return false;
+    }
+    return std::all_of(values, values + count, [](float v) { return std::isfinite(v); });
 }
 
 /// the attribute of an id from a value text; false when the text does not fit the type
@@ -38,7 +44,10 @@ ConvertAttr(const Attr::AttrId& id, const nString& text, Attr::Attribute& attr, 
     switch (id.GetValueType())
     {
         case Attr::IntType: attr = Attr::Attribute(id, atoi(text.Get())); return true;
-        case Attr::FloatType: attr = Attr::Attribute(id, (float)atof(text.Get())); return true;
+        case Attr::FloatType:
+            f[0] = strtof(text.Get(), nullptr);
+            attr = Attr::Attribute(id, f[0]);
+            return std::isfinite(f[0]);
         case Attr::BoolType: attr = Attr::Attribute(id, text != "0"); return true;
         case Attr::StringType: attr = Attr::Attribute(id, text); return true;
         case Attr::Vector3Type:
@@ -235,9 +244,9 @@ CreateEntity::HandleCommand(const CmdLineArgs& args)
     const nString category = args.GetStringArg("category");
     const nString templateName = args.GetStringArg("template");
     const nString id = args.GetStringArg("id");
-    const matrix44 transform = args.HasArg("transform") ? args.GetMatrix44Arg("transform") : matrix44();
+    matrix44 transform;
     Attr::AttributeContainer attrs;
-    if (args.HasErrors() || !ReadAttrs(args, attrs) || !HasValidResources(attrs))
+    if (!ReadTransform(args, transform) || !ReadAttrs(args, attrs) || !HasValidResources(attrs))
     {
         return false;
     }

@@ -23,8 +23,8 @@ bool
 UpdateCamera::HandleCommand(const CmdLineArgs& args)
 {
     n_assert(args.GetCmdName() == "updatecamera");
-    const matrix44 transform = args.HasArg("transform") ? args.GetMatrix44Arg("transform") : matrix44();
-    if (args.HasErrors())
+    matrix44 transform;
+    if (!ReadTransform(args, transform))
     {
         return false;
     }

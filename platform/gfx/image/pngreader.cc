@@ -55,6 +55,8 @@ PngReader::Decode(const uint8_t* data, size_t size, std::vector<uint8_t>* texels
     {
         return false;
     }
+    // 16-bit components without gamma chunks are sRGB like 8-bit ones, not linear light
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     image.format = PNG_FORMAT_BGRA;
     texels->resize(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, texels->data(), 0, nullptr))

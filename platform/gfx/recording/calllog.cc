@@ -9,7 +9,24 @@ namespace Gfx
 void
 CallLog::Add(const std::string& line)
 {
-    this->lines.push_back(line);
+    if (this->keepLines)
+    {
+        this->lines.push_back(line);
+    }
+}
+
+//------------------------------------------------------------------------------
+void
+CallLog::SetKeepLines(bool keep)
+{
+    this->keepLines = keep;
+}
+
+//------------------------------------------------------------------------------
+bool
+CallLog::GetKeepLines() const
+{
+    return this->keepLines;
 }
 
 //------------------------------------------------------------------------------

@@ -5,7 +5,8 @@
 //  The calls a recording backend received, one line each, as
 //  "Name(arg, arg)". Matches checks that patterns appear in order as a
 //  subsequence of the lines; in a pattern '*' stands for any run of
-//  characters and '?' for one character.
+//  characters and '?' for one character. A log that does not keep its lines
+//  drops every line it is given, so that a long run holds no memory for it.
 //------------------------------------------------------------------------------
 #include <string>
 #include <vector>
@@ -15,8 +16,12 @@ namespace Gfx
 class CallLog
 {
 public:
-    /// append a line
+    /// append a line, unless the log keeps none
     void Add(const std::string& line);
+    /// keep the lines added from now on (the default) or drop them
+    void SetKeepLines(bool keep);
+    /// true when added lines are kept
+    bool GetKeepLines() const;
     /// forget every line
     void Clear();
     /// the lines in call order
@@ -33,5 +38,6 @@ public:
 
 private:
     std::vector<std::string> lines;
+    bool keepLines = true;
 };
 } // namespace Gfx

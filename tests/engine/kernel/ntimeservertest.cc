@@ -13,8 +13,21 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace
 {
+typedef std::chrono::steady_clock Clock;
+/// what the conversions of the two monotonic clocks' counts to seconds may differ by
+const double Slack = 1e-6;
+
+/// seconds from a point of the monotonic clock, the time server's own, to now
+double
+SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 class TimeServerTest : public testing::Test
 {
 protected:
@@ -45,10 +58,11 @@ TEST_F(TimeServerTest, LockedClockAdvancesExactlyOneStepPerTrigger)
     this->time->StartTime();
 
     // unlocked, it runs on from the locked value
+    const Clock::time_point unlocked = Clock::now();
     this->time->LockDeltaT(0.0);
     double now = this->time->GetTime();
     EXPECT_GE(now, expected);
-    EXPECT_LT(now, expected + 0.5);
+    EXPECT_LE(now - expected, SecondsSince(unlocked) + Slack);
 }
 
 TEST_F(TimeServerTest, UnlockingAFreeClockLeavesItRunning)
@@ -76,10 +90,11 @@ TEST_F(TimeServerTest, StoppedClockHoldsItsValueAndContinuesFromIt)
     EXPECT_TRUE(capture.Contains("Time already stopped!\n"));
     EXPECT_EQ(this->time->GetTime(), stoppedAt);
 
+    const Clock::time_point started = Clock::now();
     this->time->StartTime();
     double resumed = this->time->GetTime();
     EXPECT_GE(resumed, stoppedAt);
-    EXPECT_LT(resumed, stoppedAt + 0.05);
+    EXPECT_LE(resumed - stoppedAt, SecondsSince(started) + Slack) << "the stopped 0.05 s must not count";
 
     // a reset while stopped reads 0 until started
     this->time->StopTime();
@@ -91,10 +106,11 @@ TEST_F(TimeServerTest, StoppedClockHoldsItsValueAndContinuesFromIt)
 
 TEST_F(TimeServerTest, SetTimeMovesTheClock)
 {
+    const Clock::time_point set = Clock::now();
     this->time->SetTime(10.0);
     double now = this->time->GetTime();
     EXPECT_GE(now, 10.0);
-    EXPECT_LT(now, 10.5);
+    EXPECT_LE(now - 10.0, SecondsSince(set) + Slack);
 
     this->time->StopTime();
     this->time->SetTime(3.5);

@@ -86,7 +86,7 @@ TEST_P(TheoraFfmpegTest, FramesMatchFfmpegsDecoder)
         clip = this->WriteClip("clip.ogg", { YuvPicture::Ramps(c.width, c.height), YuvPicture::Halves(c.width, c.height, 200, 50) }, c.picX, c.picY);
     }
     ASSERT_FALSE(clip.empty());
-    const std::vector<uint8_t> reference = FfmpegFrames(clip);
+    const std::vector<uint8_t> reference = FfmpegFrames(clip, c.width, c.height);
     const size_t frameBytes = (size_t)c.width * c.height * 4;
     ASSERT_EQ(reference.size(), frameBytes * c.numFrames) << "ffmpeg's frames";
 
@@ -99,15 +99,19 @@ TEST_P(TheoraFfmpegTest, FramesMatchFfmpegsDecoder)
     {
         this->server->Trigger();
         const std::vector<uint8_t> expected(reference.begin() + frameBytes * frame, reference.begin() + frameBytes * (frame + 1));
-        EXPECT_LE(LargestColourDifference(ReadTexture(tex), expected), 2) << "frame " << frame;
+        // both decoders give the same planes, and they are converted alike
+        EXPECT_EQ(LargestColourDifference(ReadTexture(tex), expected), 0) << "frame " << frame;
     }
     player->Close();
 }
 
-// the 40 × 30 picture sits at (4, 2) of a 48 × 32 frame: a picture read from the wrong place differs
+// the 40 × 30 picture sits at (4, 2) of a 48 × 32 frame: a picture read from the wrong place differs;
+// odd sizes leave a last chroma sample that serves one luma column or row only
 INSTANTIATE_TEST_SUITE_P(Cases, TheoraFfmpegTest, testing::Values(
     FfmpegCase{ "square32", 32, 32, 0, 0, 2 },
     FfmpegCase{ "offset40x30", 40, 30, 4, 2, 2 },
+    FfmpegCase{ "odd33x17", 33, 17, 0, 0, 2 },
+    FfmpegCase{ "odd37x21at2x4", 37, 21, 2, 4, 2 },
     FfmpegCase{ "theoravorbis", 32, 24, 0, 0, 5 }),
     [](const testing::TestParamInfo<FfmpegCase>& info) { return std::string(info.param.name); });
 
@@ -290,7 +294,7 @@ TEST(TheoraGLTest, PicturesReachTheGLTextureInTheirByteOrder)
     ASSERT_EQ(device->StretchRect(level, backBuffer), Gfx::Ok);
     level->Release();
     backBuffer->Release();
-    EXPECT_LE(LargestColourDifference(gfx.Read(), FfmpegFrames(clip)), 2);
+    EXPECT_LE(LargestColourDifference(gfx.Read(), FfmpegFrames(clip, 32, 32)), 2);
 
     player->Close();
     player->Release();

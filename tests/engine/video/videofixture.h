@@ -117,17 +117,50 @@ NewFilledTexture(nGfxServer2* gfxServer, const char* name, int w, int h, uint8_t
     return tex;
 }
 
-/// every frame of a clip as ffmpeg decodes and converts it to B, G, R, A: cropped exactly to the
-/// picture ("unaligned"), with the nearest chroma sample and exact rounding
+/// a clip's frames as ffmpeg decodes them, planar in the clip's own chroma format (4:2:0, 4:2:2 or
+/// 4:4:4) of the picture's size, cropped exactly to the picture ("unaligned") with no scaler involved,
+/// converted to B, G, R, A the way the player converts: one chroma sample for each block of luma it
+/// covers from the picture's corner (the clip writer keeps the picture's offsets even), studio-range
+/// BT.601 in 8.8 fixed point
 inline std::vector<uint8_t>
-FfmpegFrames(const std::string& path)
+FfmpegFrames(const std::string& path, int width, int height)
 {
+    std::string pixelFormat = TestSupport::RunCommand("ffprobe -v error -select_streams v:0 -show_entries stream=pix_fmt "
+                                                      "-of default=noprint_wrappers=1:nokey=1 '" + path + "'");
+    pixelFormat = pixelFormat.substr(0, pixelFormat.find('\n'));
+    const int xShift = (pixelFormat == "yuv444p") ? 0 : 1;
+    const int yShift = (pixelFormat == "yuv420p") ? 1 : 0;
+    EXPECT_TRUE((pixelFormat == "yuv420p") || (pixelFormat == "yuv422p") || (pixelFormat == "yuv444p")) << pixelFormat;
     int status = -1;
-    std::string out = TestSupport::RunCommand("ffmpeg -v error -flags unaligned -i '" + path +
-                                              "' -an -sws_flags neighbor+accurate_rnd+full_chroma_int -f rawvideo -pix_fmt bgra - 2>/dev/null",
-                                              &status);
+    const std::string planes = TestSupport::RunCommand("ffmpeg -v error -flags unaligned -i '" + path + "' -an -f rawvideo -pix_fmt "
+                                                       + pixelFormat + " - 2>/dev/null", &status);
     EXPECT_EQ(status, 0) << "ffmpeg failed on " << path;
-    return std::vector<uint8_t>(out.begin(), out.end());
+    const int chromaWidth = (width + xShift) >> xShift;
+    const size_t lumaBytes = (size_t)width * height;
+    const size_t chromaBytes = (size_t)chromaWidth * ((height + yShift) >> yShift);
+    const size_t frameBytes = lumaBytes + 2 * chromaBytes;
+    std::vector<uint8_t> frames;
+    for (size_t at = 0; at + frameBytes <= planes.size(); at += frameBytes)
+    {
+        const uint8_t* y = (const uint8_t*)planes.data() + at;
+        const uint8_t* u = y + lumaBytes;
+        const uint8_t* v = u + chromaBytes;
+        for (int i = 0; i < height; i++)
+        {
+            for (int j = 0; j < width; j++)
+            {
+                const size_t chroma = (size_t)(i >> yShift) * chromaWidth + (j >> xShift);
+                const int c = 298 * (y[(size_t)i * width + j] - 16);
+                const int d = u[chroma] - 128;
+                const int e = v[chroma] - 128;
+                frames.push_back((uint8_t)std::clamp((c + 516 * d + 128) >> 8, 0, 255));
+                frames.push_back((uint8_t)std::clamp((c - 100 * d - 208 * e + 128) >> 8, 0, 255));
+                frames.push_back((uint8_t)std::clamp((c + 409 * e + 128) >> 8, 0, 255));
+                frames.push_back(255);
+            }
+        }
+    }
+    return frames;
 }
 
 /// the largest difference of B, G and R between two pictures; alpha must be 255 in both

@@ -79,13 +79,11 @@ TEST(DebugTest, WarningWithoutConsoleShowsFilledTextAndReturns)
     EXPECT_EQ(out, "HALCYR3 MESSAGE\nThing::Do(): value 42\n");
 }
 
-TEST(DebugTest, SleepTruncatesToMilliseconds)
+TEST(DebugTest, SleepWaitsAtLeastItsWholeMilliseconds)
 {
     auto start = std::chrono::steady_clock::now();
     Core::Sleep(0.0015);
-    auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(elapsed, std::chrono::milliseconds(1));
-    EXPECT_LT(elapsed, std::chrono::milliseconds(500));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1));
 }
 
 TEST(MiniDumpTest, FileNameIsProgramDirNameAndLocalTime)

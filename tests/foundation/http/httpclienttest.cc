@@ -105,7 +105,12 @@ INSTANTIATE_TEST_SUITE_P(Answers, HttpClientAnswerTest, testing::Values(
     AnswerCase{"NotFoundWithBody", {{"HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found"}}, 404, "", false},
     AnswerCase{"StatusLineWithoutReason", {{"HTTP/1.1 200\r\nContent-Length: 2\r\n\r\nhi"}}, 0xFFFF, "", false},
     AnswerCase{"NotHttp", {{"ICY 200 OK\r\n\r\n"}}, 0xFFFF, "", false},
-    AnswerCase{"NoContentLength", {{"HTTP/1.1 200 OK\r\n\r\nbody"}}, 200, "", false},
+    // a body the client cannot read fails the request: chunked, or ended by closing the connection
+    AnswerCase{"NoContentLength", {{"HTTP/1.1 200 OK\r\n\r\nbody"}}, 503, "", false},
+    AnswerCase{"Http10CloseDelimited", {{"HTTP/1.0 200 OK\r\n\r\nbody"}, true}, 503, "", false},
+    AnswerCase{"Chunked", {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"}}, 503, "", false},
+    AnswerCase{"ChunkedWithContentLength", {{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nTransfer-Encoding: Chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"}}, 503, "", false},
+    AnswerCase{"IdentityCoding", {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: identity\r\nContent-Length: 2\r\n\r\nok"}}, 200, "ok", true},
     AnswerCase{"ZeroContentLength", {{"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"}}, 200, "", true},
     AnswerCase{"SegmentedBody", {{"HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\nhel", "lo w", "orld"}}, 200, "hello world", true},
     AnswerCase{"HeadSplitAcrossSegments", {{"HTTP/1.1 200 OK\r\nContent-Le", "ngth: 5\r\nContent-Type: text/plain\r\n", "\r\nhello"}}, 200, "hello", true},

@@ -12,6 +12,7 @@
 #include "io/ioserver.h"
 #include "support/printcapture.h"
 #include "pythonhttpserver.h"
+#include "rawhttpserver.h"
 #include <gtest/gtest.h>
 #include <fstream>
 #include <type_traits>
@@ -148,6 +149,23 @@ TEST_F(HttpStreamTest, DamagedOrMissingNzPayloadFailsAndLeavesStreamClosed)
 TEST_F(HttpStreamTest, NzPayloadWithWrongMagicIsFatal)
 {
     EXPECT_DEATH(this->OpenStream<HttpNzStream>("badmagic", false), "HttpNzStream: stream '.*' is not in \\.nz format!");
+}
+
+// a chunked answer and one ended by closing the connection opened as empty streams that reported success
+TEST_F(HttpStreamTest, AnswersWhoseBodyCannotBeReadFailToOpenNamingTheUriAndTheReason)
+{
+    RawHttpServer raw({ RawReply{ { "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n" } },
+                        RawReply{ { "HTTP/1.0 200 OK\r\n\r\nbody" }, true } });
+    for (const char* reason : { "transfer coding (such as chunked)", "it has no Content-Length" })
+    {
+        const std::string uri = "http://127.0.0.1:" + std::to_string(raw.Port()) + "/res";
+        Ptr<HttpStream> stream = HttpStream::Create();
+        stream->SetURI(uri.c_str());
+        stream->SetAccessMode(IO::Stream::ReadAccess);
+        EXPECT_FALSE(stream->Open()) << reason;
+        EXPECT_TRUE(this->prints.Contains("cannot read the answer to '" + uri + "'")) << this->prints.Text();
+        EXPECT_TRUE(this->prints.Contains(reason)) << this->prints.Text();
+    }
 }
 
 TEST(HttpStreamDeathTest, OpeningWithoutRegistryAsserts)

@@ -279,6 +279,24 @@ TEST(XmlReaderTest, StreamLineEndsBecomeLineFeeds)
     reader->Close();
 }
 
+// UTF-16 ended the program ("Error document empty"), a declared Latin-1 text came back as Latin-1 bytes and
+// an internal DTD subset left the reader without a current node
+TEST(XmlReaderTest, ReadsUtf16Latin1AndInternalSubsetsAsUtf8)
+{
+    const std::string utf16le("\xff\xfe<\0r\0 \0a\0=\0\"\0\xe9\0\"\0>\0\xac\x20<\0/\0r\0>\0", 30);
+    const std::string latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r a=\"\xe9\">&#x20AC;</r>";
+    const std::string subset = "<!DOCTYPE r [ <!ELEMENT r ANY> ]>\r\n<r a=\"\xc3\xa9\">\xe2\x82\xac</r>";
+    for (const std::string& text : { utf16le, latin1, subset })
+    {
+        Ptr<IO::XmlReader> reader = OpenReader(text);
+        ASSERT_TRUE(reader->IsOpen());
+        EXPECT_STREQ(reader->GetCurrentNodeName().AsCharPtr(), "r");
+        EXPECT_STREQ(reader->GetString("a").AsCharPtr(), "\xc3\xa9");
+        EXPECT_STREQ(reader->GetContent().AsCharPtr(), "\xe2\x82\xac");
+        reader->Close();
+    }
+}
+
 TEST(XmlDocumentTest, LoadingReportsTheTinyXmlErrors)
 {
     struct Case { const char* name; Ptr<IO::Stream> stream; int errorId; const char* desc; };

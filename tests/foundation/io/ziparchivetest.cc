@@ -305,19 +305,26 @@ TEST_F(ZipArchiveTest, EntriesWithImpossibleSizesAreSkipped)
     EXPECT_TRUE(capture.Contains("size out of range"));
 }
 
-TEST_F(ZipArchiveTest, EntriesWithZip64SizesAreSkipped)
+TEST_F(ZipArchiveTest, EntriesWhoseZip64FieldIsMissingAreSkipped)
 {
-    // the zip tool's -fz keeps the sizes in the Zip64 extra field, which the zip library leaves unread
+    // the zip tool's -fz keeps the uncompressed size in the Zip64 extra field; rename that field
     WriteBytes(this->folder.Path() / "src" / "wide.txt", "zip64");
+    WriteBytes(this->folder.Path() / "src" / "fine.txt", "fine");
     ASSERT_EQ("ok\n", TestSupport::RunCommand("cd '" + (this->folder.Path() / "src").string() + "' && zip -q -fz '"
-                                               + this->Path("z64.zip").string() + "' wide.txt && echo ok"));
+                                               + this->Path("z64.zip").string() + "' wide.txt fine.txt && echo ok"));
+    std::string bytes = ReadBytes(this->Path("z64.zip"));
+    size_t zip64Field = bytes.find(std::string("\x01\x00\x08\x00", 4), FindNth(bytes, CentralSignature, 0));
+    ASSERT_LT(zip64Field, FindNth(bytes, CentralSignature, 1));
+    bytes[zip64Field] = 0x55;
+    WriteBytes(this->Path("z64.zip"), bytes);
 
     PrintCapture capture;
     Ptr<IO::Archive> archive = this->Mount("z64");
     ASSERT_TRUE(archive.isvalid());
     EXPECT_EQ(nullptr, archive->FindFileEntry("wide.txt"));
+    EXPECT_EQ("fine", ReadStream(this->server->CreateStream(this->Uri("fine.txt"))));
     EXPECT_TRUE(capture.Contains("skipping entry 'wide.txt'")) << capture.Text();
-    EXPECT_TRUE(capture.Contains("size out of range"));
+    EXPECT_TRUE(capture.Contains("Zip64 extra field missing or short"));
 }
 
 TEST_F(ZipArchiveTest, AnOpenEntryLocksTheArchiveAgainstOtherThreads)
@@ -445,7 +452,7 @@ TEST_F(ZipArchiveDeathTest, MisuseFailsItsAssertion)
     EXPECT_DEATH(this->Mount("pack"), "!this->IsMounted\\(uri\\)");
     EXPECT_DEATH(this->server->UnmountArchive(this->Uri("other")), "this->IsMounted\\(uri\\)");
     EXPECT_DEATH(archive->ConvertToZipURI(IO::URI("/elsewhere/a.txt")), "doesn't point into this zip archive");
-    EXPECT_DEATH(archive->FindFileEntry("top.txt")->Setup("x", nullptr, nullptr), "0 != h");
+    EXPECT_DEATH(archive->FindFileEntry("top.txt")->Setup("x", nullptr, nullptr, nullptr, 0), "0 != h");
     zlib_filefunc_def funcs;
     fill_iostream_filefunc(&funcs);
     EXPECT_DEATH(funcs.zopen_file(nullptr, this->Path("pack.zip").c_str(), ZLIB_FILEFUNC_MODE_WRITE),

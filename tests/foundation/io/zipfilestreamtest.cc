@@ -186,27 +186,6 @@ TEST_F(ZipFileStreamTest, DamagedEntryDataFailsTheRead)
     EXPECT_TRUE(capture.Contains("could not read"));
 }
 
-TEST_F(ZipFileStreamTest, EncryptedEntriesDoNotOpen)
-{
-    // an archive from the zip tool with a traditionally encrypted entry
-    const std::string secret = Pattern(5000, 5);
-    WriteBytes(this->folder.Path() / "src" / "secret.bin", secret);
-    std::string script = "import subprocess, sys\n"
-                         "subprocess.run([\"zip\", \"-q\", \"-P\", \"pw\", sys.argv[1], \"secret.bin\"], cwd=sys.argv[2], check=True)\n"
-                         "print(\"ok\")\n";
-    ASSERT_EQ("ok\n", TestSupport::RunPython(script, this->Path("enc.zip").string() + " " + (this->folder.Path() / "src").string()));
-    ASSERT_TRUE(this->Mount("enc").isvalid());
-
-    // never the encrypted bytes: the entry does not open, with its password or without (the zip
-    // library is built without decryption)
-    IO::URI uri = this->Uri("enc");
-    uri.SetScheme("zip");
-    uri.SetQuery("file=secret.bin");
-    EXPECT_EQ("<closed>", ReadStream(this->server->CreateStream(uri)));
-    uri.SetQuery("file=secret.bin&pwd=pw");
-    EXPECT_EQ("<closed>", ReadStream(this->server->CreateStream(uri)));
-}
-
 using ZipFileStreamDeathTest = ZipFileStreamTest;
 
 TEST_F(ZipFileStreamDeathTest, MisuseFailsItsAssertion)

@@ -2,6 +2,7 @@
 //  tcpservertest.cc
 //------------------------------------------------------------------------------
 #include "io/memorystream.h"
+#include "net/tcp/listenerthread.h"
 #include "net/tcp/tcpclient.h"
 #include "net/tcp/tcpserver.h"
 #include "nettestutil.h"
@@ -186,14 +187,17 @@ TEST_F(TcpServerTest, CloseWakesTheListenerAndClientsBlockedInRecv)
     EXPECT_TRUE(prints.Contains("ListenerThread shutting down!\n"));
 }
 
-TEST_F(TcpServerTest, ServerOnAnyAddressClosesThroughTheWakeUpConnection)
+// tests listen on loopback only: a server on any address would take connections from other computers
+TEST(TcpServerWakeUpTest, AServerOnAnyAddressIsWokenThroughLoopback)
 {
-    this->server->SetAddress(Net::IpAddress("any", this->port));
-    ASSERT_TRUE(this->server->Open());
-    this->Connect();
-    auto closing = std::async(std::launch::async, [&] { this->server->Close(); });
-    ASSERT_EQ(std::future_status::ready, closing.wait_for(std::chrono::seconds(10)));
-    EXPECT_EQ(0, this->server->GetNumClientConnections());
+    struct WakeCase { const char* listen; const char* wake; };
+    for (const WakeCase& c : { WakeCase{ "any", "127.0.0.1" }, WakeCase{ "127.0.0.1", "127.0.0.1" },
+                               WakeCase{ "10.1.2.3", "10.1.2.3" } })
+    {
+        Net::IpAddress wake = Net::StdTcpServer::ListenerThread::WakeUpAddress(Net::IpAddress(c.listen, 4711));
+        EXPECT_EQ(std::string(wake.GetHostAddr().AsCharPtr()), c.wake) << c.listen;
+        EXPECT_EQ(wake.GetPort(), 4711) << c.listen;
+    }
 }
 
 TEST_F(TcpServerTest, ServerCanBeOpenedAgainAfterClose)

@@ -6,6 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+namespace
+{
+typedef std::chrono::steady_clock Clock;
+
+/// seconds from a point of the monotonic clock, the timer's own, to now
+double
+SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+} // namespace
+
 TEST(TimerTest, NewTimerIsStoppedAtZero)
 {
     Timing::Timer timer;
@@ -17,17 +31,22 @@ TEST(TimerTest, NewTimerIsStoppedAtZero)
 TEST(TimerTest, TimeSpentStoppedIsNotCounted)
 {
     Timing::Timer timer;
+    Clock::time_point start = Clock::now();
     timer.Start();
     Core::SysFunc::Sleep(0.1);
     timer.Stop();
+    double running = SecondsSince(start);
     double firstRun = timer.GetTime();
     Core::SysFunc::Sleep(0.3);
     EXPECT_EQ(timer.GetTime(), firstRun) << "a stopped timer must not advance";
+    start = Clock::now();
     timer.Start();
     Core::SysFunc::Sleep(0.1);
     timer.Stop();
+    running += SecondsSince(start);
     EXPECT_GE(timer.GetTime(), 0.2);
-    EXPECT_LT(timer.GetTime(), 0.45) << "the stopped 0.3 s must not count";
+    // the spans measured around each Start and Stop hold the timer's time, and not the stopped 0.3 s
+    EXPECT_LE(timer.GetTime(), running) << "the stopped 0.3 s must not count";
     EXPECT_NEAR((double)timer.GetTicks(), timer.GetTime() * 1000.0, 1.0);
 }
 
@@ -36,9 +55,11 @@ TEST(TimerTest, ResetOfRunningTimerRestartsFromZero)
     Timing::Timer timer;
     timer.Start();
     Core::SysFunc::Sleep(0.2);
+    const Clock::time_point reset = Clock::now();
     timer.Reset();
     EXPECT_TRUE(timer.IsRunning());
-    EXPECT_LT(timer.GetTime(), 0.1);
+    const double sinceReset = timer.GetTime();
+    EXPECT_LE(sinceReset, SecondsSince(reset)) << "the 0.2 s before the reset must not count";
     timer.Stop();
     timer.Reset();
     EXPECT_FALSE(timer.IsRunning());

@@ -6,11 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
+#include <memory>
 #include <thread>
 
 namespace
 {
 typedef std::chrono::steady_clock Clock;
+
+/// how long a loaded machine may take for Waits that should not sleep at all
+const std::chrono::seconds Deadline(60);
+
+/// seconds from a point of the clock to now
+double
+SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 /// seconds taken by a number of Waits in a row
 double
@@ -21,7 +33,24 @@ SecondsForWaits(Application::FrameThrottle& throttle, int waits)
     {
         throttle.Wait();
     }
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return SecondsSince(start);
+}
+
+/// true when a number of Waits, on a thread of their own, end before the deadline; a throttle
+/// that sleeps instead is left sleeping there
+bool
+WaitsEndBeforeTheDeadline(const std::shared_ptr<Application::FrameThrottle>& throttle, int waits)
+{
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> ended = done->get_future();
+    std::thread([throttle, waits, done] {
+        for (int i = 0; i < waits; i++)
+        {
+            throttle->Wait();
+        }
+        done->set_value();
+    }).detach();
+    return std::future_status::ready == ended.wait_for(Deadline);
 }
 } // namespace
 
@@ -37,11 +66,18 @@ TEST(FrameThrottleTest, FramesTakeAtLeastThePeriodOfTheRate)
 
 TEST(FrameThrottleTest, NoRateLetsEveryFrameRunAtOnce)
 {
-    Application::FrameThrottle throttle;
-    throttle.SetRate(0.0);
-    EXPECT_EQ(throttle.GetRate(), 0.0);
-    // a throttle that slept would take seconds
-    EXPECT_LT(SecondsForWaits(throttle, 1000), 1.0);
+    for (double rate : { 0.0, -5.0 })
+    {
+        auto throttle = std::make_shared<Application::FrameThrottle>();
+        // a frame of a thousand seconds has begun
+        throttle->SetRate(0.001);
+        throttle->Wait();
+        throttle->SetRate(rate);
+        EXPECT_EQ(throttle->GetRate(), 0.0) << rate;
+        // at the earlier rate the next Wait would sleep for a thousand seconds, at the default one
+        // these would take almost three minutes
+        EXPECT_TRUE(WaitsEndBeforeTheDeadline(throttle, 10000)) << rate;
+    }
 }
 
 TEST(FrameThrottleTest, AnOverrunFrameIsNotMadeUpByShorterOnes)
@@ -49,8 +85,12 @@ TEST(FrameThrottleTest, AnOverrunFrameIsNotMadeUpByShorterOnes)
     Application::FrameThrottle throttle;
     throttle.SetRate(10.0);
     throttle.Wait();
+    // the frame's work takes longer than its period
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    // the late frame ends at once, the next one gets its whole period again
-    EXPECT_LT(SecondsForWaits(throttle, 1), 0.05);
-    EXPECT_GE(SecondsForWaits(throttle, 1), 0.099);
+    // the late frame ends at once, and the next one gets its whole period again from there: were the
+    // late time made up, the next frame would end 0.2 s after the first, 0.05 s after this point
+    const Clock::time_point late = Clock::now();
+    throttle.Wait();
+    throttle.Wait();
+    EXPECT_GE(SecondsSince(late), 0.099);
 }

@@ -43,3 +43,26 @@ TEST(FrameworkRefCountedDeathTest, ReleaseAtZeroAndDestroyingReferencedObjectFai
         delete dog;
     }, "0 == this->refCount");
 }
+
+TEST(FrameworkRefCountedDeathTest, TouchingAReleasedObjectIsCaughtThroughTheInstancePool)
+{
+#ifdef __SANITIZE_ADDRESS__
+    // the pool is on: the block of a released object is the next one given out
+    Zoo::Dog* first = Zoo::Dog::Create();
+    first->AddRef();
+    first->Release();
+    Zoo::Dog* second = Zoo::Dog::Create();
+    EXPECT_EQ(second, first);
+    second->AddRef();
+    second->Release();
+    EXPECT_DEATH({
+        Zoo::Dog* dog = Zoo::Dog::Create();
+        dog->AddRef();
+        dog->Release();
+        volatile int* posts = &dog->numPostCreates;
+        *posts = 2;
+    }, "use-after-poison");
+#else
+    GTEST_SKIP() << "built without the address sanitizer";
+#endif
+}

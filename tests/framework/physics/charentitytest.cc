@@ -1,6 +1,7 @@
 //------------------------------------------------------------------------------
 //  tests/framework/physics/charentitytest.cc
 //------------------------------------------------------------------------------
+#include "../application/warningcapture.h"
 #include "physicsfixture.h"
 #include "physics/capsuleshape.h"
 #include "character/ncharacter2.h"
@@ -12,9 +13,11 @@
 #include "physics/ragdoll.h"
 #include "physics/server.h"
 #include "physics/sphereshape.h"
+#include "physics/valuecheck.h"
 #include "support/collidemeshfiles.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <gtest/gtest.h>
@@ -190,6 +193,25 @@ TEST_F(CharEntityTest, TheDesiredVelocityIsShortenedToTheMovementLimitOfTheFrame
     EXPECT_TRUE(character->GetDesiredVelocity().IsEqual(vector3(0, 0, 25), 1e-4f));
     character->SetDesiredVelocity(vector3(0, 0, 10), 1.0f);
     EXPECT_TRUE(character->GetDesiredVelocity().IsEqual(vector3(0, 0, 10), 1e-6f)) << "within the limit";
+}
+
+TEST_F(CharEntityTest, NonFiniteVelocitiesAndDegenerateTransformsAreRefused)
+{
+    WarningCapture warnings;
+    Ptr<Physics::CharEntity> character = this->AttachCharacter(vector3(0, 0, 0));
+    character->SetDesiredVelocity(vector3(1, 0, 0), 100.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    character->SetDesiredVelocity(vector3(nan, 0, 0), 100.0f);
+    character->SetDesiredVelocity(vector3(0, 0, 1), std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(character->GetDesiredVelocity().IsEqual(vector3(1, 0, 0), 0.0f));
+    matrix44 collapsed;
+    collapsed.m[0][0] = 0.0f;
+    collapsed.m[1][1] = 0.0f;
+    character->SetTransform(collapsed);
+    this->Advance(0.04);
+    EXPECT_TRUE(Physics::ValueCheck::IsFinite(character->GetTransform()));
+    EXPECT_NE(warnings.Text().find("SetDesiredVelocity(): refused"), std::string::npos) << warnings.Text();
+    EXPECT_NE(warnings.Text().find("CharEntity::SetTransform(): refused"), std::string::npos) << warnings.Text();
 }
 
 TEST_F(CharEntityTest, TheTransformIsUprightWithItsOriginAtTheFeet)

@@ -4,6 +4,7 @@
 //  Collide meshes read from nvx2 files written by Python, the mesh cache,
 //  meshes assembled by appending, and mesh shapes in the level.
 //------------------------------------------------------------------------------
+#include "../application/warningcapture.h"
 #include "physicsfixture.h"
 #include "physics/collidecategory.h"
 #include "physics/materialtable.h"
@@ -13,6 +14,7 @@
 #include "physics/server.h"
 #include "support/collidemeshfiles.h"
 
+#include <limits>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -108,8 +110,13 @@ TEST_F(MeshTest, ARayMissesAndTheContactStays)
     EXPECT_FALSE(floor->RayCheck(vector3(0, 3, 0), vector3(0, -2, 0), contact));
     EXPECT_FALSE(floor->RayCheck(vector3(30, 3, 0), vector3(0, -5, 0), contact));
     EXPECT_FALSE(floor->RayCheck(vector3(0, -3, 0), vector3(0, 5, 0), contact));
+    // a zero or non-finite ray is refused with a warning instead of reaching the simulation
+    WarningCapture warnings;
+    EXPECT_FALSE(floor->RayCheck(vector3(0, 3, 0), vector3(0, 0, 0), contact));
+    EXPECT_FALSE(floor->RayCheck(vector3(0, 3, 0), vector3(0, -std::numeric_limits<float>::quiet_NaN(), 0), contact));
+    EXPECT_FALSE(floor->RayCheck(vector3(std::numeric_limits<float>::infinity(), 3, 0), vector3(0, -5, 0), contact));
+    EXPECT_NE(warnings.Text().find("Physics::MeshShape::RayCheck(): refused"), std::string::npos) << warnings.Text();
     EXPECT_TRUE(contact.IsEqual(vector3(7, 7, 7), 0.0f));
-    EXPECT_DEATH(floor->RayCheck(vector3(0, 3, 0), vector3(0, 0, 0), contact), "0 < length");
 }
 
 TEST_F(MeshTest, AMeshShapeIsAMasslessStaticEnvironmentShape)

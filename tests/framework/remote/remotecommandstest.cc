@@ -105,6 +105,7 @@ TEST_F(RemoteCommandsTest, HostileLinesAreRefusedWithNothingChanged)
     EXPECT_EQ(this->gameState->GetLevelName(), level);
     EXPECT_FALSE(Run<Remote::ToggleDebug>("toggledebug"));
     EXPECT_FALSE(Run<Remote::UpdateCamera>("updatecamera transform=\"1 2 3\""));
+    EXPECT_FALSE(Run<Remote::UpdateCamera>("updatecamera transform=\"1 0 0 0 0 nan 0 0 0 0 1 0 0 0 0 1\""));
     EXPECT_FALSE(Run<Remote::DeleteEntity>("deleteentity"));
     EXPECT_FALSE(Run<Remote::CutsceneControl>("cutscenecontrol id=a"));
     EXPECT_FALSE(Run<Remote::CutsceneControl>("cutscenecontrol id=a cmd=update"));
@@ -120,6 +121,12 @@ TEST_F(RemoteCommandsTest, HostileLinesAreRefusedWithNothingChanged)
         "createentity category=Object template=Crate id=x attr=Physics#missing",
         "createentity category=Object template=Crate id=x attr=Graphics#test/../../outside",
         "createentity category=Object template=Crate id=x attr=Graphics#test/missing",
+        // numbers that parse but are no numbers
+        "createentity category=Object template=Crate id=x transform=\"nan 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1\"",
+        "createentity category=Object template=Crate id=x transform=\"1 0 0 0 0 1 0 0 0 0 1 0 inf 0 0 1\"",
+        "createentity category=Object template=Crate id=x transform=\"1 0 0 0 0 1 0 0 0 0 1 0 1e300 0 0 1\"",
+        "createentity category=Object template=Crate id=x attr=Transform#1,0,0,0,0,1,0,0,0,0,1,0,-infinity,0,0,1",
+        "createentity category=Object template=Crate id=x attr=TestFloatAttr#nan",
     };
     for (const char* line : refusedEntities)
     {
@@ -162,5 +169,28 @@ TEST_F(RemoteCommandsTest, CreateEntityMakesOrUpdatesByIdAndDeleteEntityRemovesI
     EXPECT_TRUE(WithId("box").IsEmpty());
     EXPECT_TRUE(Run<Remote::DeleteEntity>("deleteentity id=box"));
     EXPECT_TRUE(Run<Remote::CutsceneControl>("cutscenecontrol id=box cmd=play"));
+}
+
+// the rows of deleted entities stay in the category; the lookup once took the first one and ended the program
+TEST_F(RemoteCommandsTest, CreatingAndDeletingOneIdAgainAndAgainFindsTheLiveEntity)
+{
+    this->EnterGame(Application::GameStateHandler::NewGame, "L1");
+    static const Attr::IntAttrId intAttr("TestIntAttr");
+    for (int round = 0; round < 3; round++)
+    {
+        nString create;
+        create.Format("createentity category=Object template=Crate id=box attr=TestIntAttr#%d", round);
+        ASSERT_TRUE(Run<Remote::CreateEntity>(create.Get())) << "round " << round;
+        Util::Array<Ptr<Game::Entity>> made = WithId("box");
+        ASSERT_EQ(made.Size(), 1) << "round " << round;
+        EXPECT_EQ(made[0]->GetInt(intAttr), round);
+        ASSERT_TRUE(Run<Remote::CreateEntity>("createentity category=Object template=Crate id=box attr=TestIntAttr#40"));
+        EXPECT_EQ(made[0]->GetInt(intAttr), 40) << "the live entity is updated in round " << round;
+        ASSERT_TRUE(Run<Remote::DeleteEntity>("deleteentity id=box"));
+        Game::Server::Instance()->OnFrame();
+        EXPECT_TRUE(WithId("box").IsEmpty()) << "round " << round;
+    }
+    ASSERT_TRUE(Run<Remote::CreateEntity>("createentity category=Object template=Crate id=box"));
+    EXPECT_EQ(WithId("box").Size(), 1);
 }
 } // namespace

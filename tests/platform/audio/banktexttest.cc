@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoundBankRefusalTest, testing::Values(
     TextCase{"curve without gains", "<SoundBank><Cue name=\"c\"><Variation wave=\"b:w\"/>"
                                     "<Rpc variable=\"v\" curve=\"1 2\"/></Cue></SoundBank>"},
     TextCase{"name too long", "<SoundBank><Cue name=\"ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc\">"
-                              "<Variation wave=\"b:w\"/></Cue></SoundBank>"}));
+                              "<Variation wave=\"b:w\"/></Cue></SoundBank>"},
+    // a lead byte at the end steps over three bytes behind the text: they were read past its copy
+    TextCase{"lead byte at the end", "<SoundBank><Cue name=\"\xf0"}));
 
 TEST(BankTextTest, TextsNestedTooDeeplyAreRefusedUnparsed)
 {

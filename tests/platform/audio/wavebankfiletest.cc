@@ -19,19 +19,7 @@ using namespace PlatformAudio;
 
 namespace
 {
-/// a reader over a byte vector
-ReadAt
-MemoryReader(const std::vector<uint8_t>& bytes)
-{
-    return [&bytes](uint64_t offset, void* dst, uint32_t n) {
-        if (offset > bytes.size() || n > bytes.size() - offset)
-        {
-            return false;
-        }
-        memcpy(dst, bytes.data() + offset, n);
-        return true;
-    };
-}
+using WaveMaker::MemoryReader;
 
 /// a bank of two waves written by our writer
 std::vector<uint8_t>

@@ -85,4 +85,17 @@ ReadFile(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+PlatformAudio::ReadAt
+MemoryReader(const std::vector<uint8_t>& bytes)
+{
+    return [&bytes](uint64_t offset, void* dst, uint32_t n) {
+        if (offset > bytes.size() || n > bytes.size() - offset)
+        {
+            return false;
+        }
+        memcpy(dst, bytes.data() + offset, n);
+        return true;
+    };
+}
 } // namespace WaveMaker

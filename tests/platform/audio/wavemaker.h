@@ -2,6 +2,8 @@
 //------------------------------------------------------------------------------
 //  Test waves: RIFF/WAVE bytes of tones whose samples the tests can derive.
 //------------------------------------------------------------------------------
+#include "audio/riffwave.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,4 +20,6 @@ std::vector<uint8_t> Sine(uint32_t rate, uint32_t frames, float amplitude, float
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 /// read a file's bytes
 std::vector<uint8_t> ReadFile(const std::string& path);
+/// a reader over bytes that stay alive while it is used
+PlatformAudio::ReadAt MemoryReader(const std::vector<uint8_t>& bytes);
 } // namespace WaveMaker

@@ -51,4 +51,16 @@ TEST(CallLogTest, MatchesOrderedSubsequence)
     EXPECT_FALSE(log.Matches({"Draw*", "Draw*"}));
     EXPECT_EQ(log.Count("*Scene()"), 2);
 }
+
+TEST(CallLogTest, DropsLinesWhileNotKeepingThem)
+{
+    Gfx::CallLog log;
+    EXPECT_TRUE(log.GetKeepLines());
+    log.Add("BeginScene()");
+    log.SetKeepLines(false);
+    log.Add("Present()");
+    log.SetKeepLines(true);
+    log.Add("EndScene()");
+    EXPECT_EQ(log.ToString(), "BeginScene()\nEndScene()\n");
+}
 } // namespace

@@ -71,7 +71,6 @@ for x in range(16):
         quads.putpixel((x, y), [(200, 30, 30), (30, 200, 30), (30, 30, 200), (240, 240, 240)][(y // 8) * 2 + x // 8])
 quads.save(folder + "/rgb.jpg", quality=95)
 Image.new("L", (8, 8), 77).save(folder + "/grey.jpg", quality=95)
-Image.new("CMYK", (8, 8), (10, 20, 30, 40)).save(folder + "/cmyk.jpg")
 data = open(folder + "/rgb.jpg", "rb").read()
 open(folder + "/cut.jpg", "wb").write(data[: len(data) // 2])
 open(folder + "/garbage.jpg", "wb").write(data[:200] + bytes(range(256)) * 4)
@@ -128,7 +127,7 @@ TEST_F(ImageCodecTest, PilJpegAndPngFilesLoadTheirTexels)
 TEST_F(ImageCodecTest, BrokenJpegAndPngFilesAreRefused)
 {
     this->Python(PilScript, this->folder.Path().string());
-    for (const char* name : {"cmyk.jpg", "cut.jpg", "garbage.jpg", "wide.png", "cut.png", "crc.png"})
+    for (const char* name : {"cut.jpg", "garbage.jpg", "wide.png", "cut.png", "crc.png"})
     {
         std::vector<uint8_t> file = ReadFile(this->PathOf(name));
         ASSERT_FALSE(file.empty()) << name;
@@ -136,7 +135,7 @@ TEST_F(ImageCodecTest, BrokenJpegAndPngFilesAreRefused)
         // the header alone is refused where it is at fault
         Gfx::ImageInfo info;
         Gfx::Result r = Gfx::TextureLoader::GetImageInfo(file.data(), file.size(), &info);
-        if ((0 == std::strcmp(name, "cmyk.jpg")) || (0 == std::strcmp(name, "wide.png")))
+        if (0 == std::strcmp(name, "wide.png"))
         {
             EXPECT_EQ(r, Gfx::InvalidCall) << name;
         }
@@ -145,6 +144,60 @@ TEST_F(ImageCodecTest, BrokenJpegAndPngFilesAreRefused)
     EXPECT_EQ(Load(this->device, {0xFF, 0xD8, 0xFF}), nullptr);
     EXPECT_EQ(Load(this->device, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}), nullptr);
 }
+
+/// a picture made by a tool, and the largest difference its texels may have from an independent reader's RGB
+struct ToolPictureCase
+{
+    const char* name;
+    /// a Python statement that writes the file "f" (Image is PIL's, im the ImageMagick command)
+    const char* make;
+    /// read the RGB with ImageMagick rather than PIL (which clips 16-bit grey to 255); the two round 16 to
+    /// 8 bits differently by at most 1
+    bool magickReads;
+    int tolerance;
+};
+
+class ImageToolTest : public ImageFixture, public testing::WithParamInterface<ToolPictureCase>
+{
+};
+
+// CMYK and YCCK pictures were refused (and the texture load then ended the program); 16-bit PNGs without
+// gamma chunks came out up to 73 levels too bright
+TEST_P(ImageToolTest, TexelsAreWhatAnIndependentReaderReadsAsRgb)
+{
+    const ToolPictureCase& c = GetParam();
+    const std::string script = std::string("import subprocess, sys\nfrom PIL import Image\nim = sys.argv[2]\nf = sys.argv[1]\n")
+                               + c.make + "\n"
+                               + (c.magickReads ? "rgb = subprocess.run([im, f, \"-depth\", \"8\", \"rgb:-\"], capture_output=True, check=True).stdout\n"
+                                                : "rgb = Image.open(f).convert(\"RGB\").tobytes()\n")
+                               + "print(rgb.hex())\n";
+    const std::string path = this->PathOf(c.name);
+    const std::vector<uint8_t> rgb = FromHex(this->Python(script, path + " " + IMAGEMAGICK_CONVERT));
+    ASSERT_FALSE(rgb.empty()) << c.name;
+
+    Gfx::Texture* texture = Load(this->device, ReadFile(path));
+    ASSERT_NE(texture, nullptr) << c.name;
+    std::vector<uint8_t> texels = ReadLevel(texture, 0, 0);
+    texture->Release();
+    ASSERT_EQ(texels.size() / 4, rgb.size() / 3) << c.name;
+    std::vector<uint8_t> ours;
+    for (size_t i = 0; i < texels.size(); i += 4)
+    {
+        ours.insert(ours.end(), {texels[i + 2], texels[i + 1], texels[i]});
+    }
+    EXPECT_LE(MaxDifference(ours, rgb), c.tolerance) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ImageToolTest, testing::Values(
+    ToolPictureCase{"pilcmyk.jpg", "Image.new(\"CMYK\", (8, 8), (10, 20, 30, 40)).save(f, quality=95)", false, 0},
+    ToolPictureCase{"pilcmykgradient.jpg",
+                    "Image.merge(\"CMYK\", [Image.linear_gradient(\"L\").resize((24, 16)).rotate(a) for a in (0, 90, 180, 270)]).save(f)", false, 0},
+    ToolPictureCase{"imycck.jpg", "subprocess.run([im, \"-size\", \"16x8\", \"gradient:red-blue\", \"-colorspace\", \"CMYK\", f], check=True)", false, 0},
+    ToolPictureCase{"imrgb16.png", "subprocess.run([im, \"-size\", \"16x4\", \"gradient:#102030-#f0e0d0\", \"-depth\", \"16\", "
+                                   "\"-define\", \"png:exclude-chunks=all\", \"PNG48:\" + f], check=True)", true, 1},
+    ToolPictureCase{"imgrey16.png", "subprocess.run([im, \"-size\", \"4x16\", \"gradient:#202020-#e0e0e0\", \"-colorspace\", \"Gray\", "
+                                    "\"-depth\", \"16\", \"-define\", \"png:exclude-chunks=all\", f], check=True)", true, 1}),
+    [](const testing::TestParamInfo<ToolPictureCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(ImageCodecTest, EveryFileFormatWritesTheTopRowOnTop)
 {

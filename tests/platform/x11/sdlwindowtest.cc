@@ -15,25 +15,30 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
 
 namespace
 {
-/// run SDL's event loop until a condition holds or two seconds passed
+/// how long the X server may take to answer on a loaded machine
+const int DeadlineMs = 20000;
+
+/// run SDL's event loop until a condition holds or the deadline passed
 template <class CONDITION>
 bool
 PumpUntil(CONDITION condition)
 {
-    for (int i = 0; i < 200; i++)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(DeadlineMs);
+    while (std::chrono::steady_clock::now() < deadline)
     {
         SDL_PumpEvents();
         if (condition())
         {
             return true;
         }
-        usleep(10000);
+        SDL_Delay(10);
     }
     return false;
 }
@@ -56,7 +61,7 @@ class SdlWindowTest : public testing::Test
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_X11();
+        ASSERT_X11();
         this->window = this->backend.CreateWindow("x11 test", Window::StyleOverlappedWindow | Window::StyleMinimize);
         ASSERT_NE(this->window, 0u) << SDL_GetError();
     }
@@ -258,20 +263,18 @@ TEST_F(SdlWindowTest, AMotionBeforeTheDeviceCentresThePointerCountsInItsOwnDirec
 
     // the mouse moves while the game works on its frame; the game then centres the pointer before it reads the motion
     ASSERT_TRUE(X11Server::MovePointerBy(30, 0));
-    usleep(100000);
+    ASSERT_TRUE(X11Server::WaitForPointerMotion(this->Sdl(), DeadlineMs));
     device->SetCursorPosition(cx, cy, 0);
+    // once the server has answered a round trip, the events of the warp are queued too
+    ASSERT_TRUE(X11Server::SyncWindow(this->Sdl()));
+    SDL_PumpEvents();
     int moved = 0;
-    for (int i = 0; i < 20; i++)
+    for (const Window::Message& msg : Drain(this->backend))
     {
-        SDL_PumpEvents();
-        for (const Window::Message& msg : Drain(this->backend))
+        if (Window::WmInput == msg.message)
         {
-            if (Window::WmInput == msg.message)
-            {
-                moved += Window::LowWord((uint64_t)msg.lParam);
-            }
+            moved += Window::LowWord((uint64_t)msg.lParam);
         }
-        usleep(10000);
     }
     EXPECT_EQ(moved, 30);
     delete device;

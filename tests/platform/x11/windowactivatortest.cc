@@ -17,7 +17,7 @@
 
 TEST(WindowActivatorTest, FindsAWindowByItsTitleAndMapsIt)
 {
-    SKIP_WITHOUT_X11();
+    ASSERT_X11();
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     // another program's window, withdrawn like a minimized one without a window manager

@@ -3,9 +3,12 @@
 //------------------------------------------------------------------------------
 #include "x11server.h"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <cstdlib>
@@ -19,30 +22,84 @@ namespace
 {
 pid_t serverPid = -1;
 std::string notRunning = "not started";
+/// how long a loaded machine may take to start the server
+const int StartDeadlineMs = 30000;
 
-/// read the display number the server writes when it is ready; -1 after the time-out
+/// read the display number the server writes when it is ready; -1 with the reason when it ends or the deadline passes
 int
-ReadDisplayNumber(int fd)
+ReadDisplayNumber(int fd, std::string* reason)
 {
     std::string text;
-    for (int waited = 0; waited < 100; waited++)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(StartDeadlineMs);
+    while (std::chrono::steady_clock::now() < deadline)
     {
         pollfd p{ fd, POLLIN, 0 };
-        if (poll(&p, 1, 100) > 0)
+        if (poll(&p, 1, 100) <= 0)
         {
-            char c = 0;
-            if (read(fd, &c, 1) != 1)
+            continue;
+        }
+        char c = 0;
+        if (read(fd, &c, 1) != 1)
+        {
+            *reason = "ended before it reported a display";
+            return -1;
+        }
+        if ('\n' == c)
+        {
+            if (text.empty())
             {
+                *reason = "reported an empty display number";
                 return -1;
             }
-            if ('\n' == c)
-            {
-                return text.empty() ? -1 : atoi(text.c_str());
-            }
-            text += c;
+            return atoi(text.c_str());
         }
+        text += c;
     }
+    *reason = "reported no display within " + std::to_string(StartDeadlineMs / 1000) + " s";
     return -1;
+}
+
+/// how a server that failed to start ended, empty while it runs
+std::string
+ExitOf(pid_t pid)
+{
+    int status = 0;
+    if ((pid <= 0) || (waitpid(pid, &status, WNOHANG) != pid))
+    {
+        return "";
+    }
+    serverPid = -1;
+    if (WIFEXITED(status))
+    {
+        return " (exit status " + std::to_string(WEXITSTATUS(status)) + ")";
+    }
+    return WIFSIGNALED(status) ? (" (signal " + std::to_string(WTERMSIG(status)) + ")") : "";
+}
+
+/// the X connection of an SDL window, null when it has none
+Display*
+DisplayOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || (SDL_SYSWM_X11 != info.subsystem))
+    {
+        return nullptr;
+    }
+    return info.info.x11.display;
+}
+
+/// an Xlib predicate that takes no event and notes whether a pointer motion is queued: a motion
+/// that leaves or enters the window comes as the crossing event alone
+Bool
+NoteMotion(Display*, XEvent* event, XPointer seen)
+{
+    if ((MotionNotify == event->type) || (LeaveNotify == event->type) || (EnterNotify == event->type) ||
+        (GenericEvent == event->type))
+    {
+        *(bool*)seen = true;
+    }
+    return False;
 }
 } // namespace
 
@@ -51,7 +108,7 @@ Start(int width, int height, std::string* reason)
 {
     if (0 != access(XVFB_PROGRAM, X_OK))
     {
-        notRunning = std::string("no ") + XVFB_PROGRAM + " (Debian's xvfb)";
+        notRunning = std::string("no ") + XVFB_PROGRAM + " (Debian's xvfb, which scripts/setup installs)";
         *reason = notRunning;
         return false;
     }
@@ -73,12 +130,14 @@ Start(int width, int height, std::string* reason)
         _exit(127);
     }
     close(fds[1]);
-    const int number = (serverPid > 0) ? ReadDisplayNumber(fds[0]) : -1;
+    std::string why = "could not be started";
+    const int number = (serverPid > 0) ? ReadDisplayNumber(fds[0], &why) : -1;
     close(fds[0]);
     if (number < 0)
     {
+        why += ExitOf(serverPid);
         Stop();
-        notRunning = "Xvfb did not start";
+        notRunning = std::string(XVFB_PROGRAM) + " " + why;
         *reason = notRunning;
         return false;
     }
@@ -196,6 +255,7 @@ WindowProperty(const char* title, const char* property)
     XCloseDisplay(display);
     return values;
 }
+
 bool
 MovePointerBy(int dx, int dy)
 {
@@ -210,4 +270,37 @@ MovePointerBy(int dx, int dy)
     return true;
 }
 
+bool
+WaitForPointerMotion(SDL_Window* window, int deadlineMs)
+{
+    Display* display = DisplayOf(window);
+    if (!display)
+    {
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
+    bool seen = false;
+    XEvent event;
+    // the predicate sees every queued event and takes none, so SDL still reads them all
+    XCheckIfEvent(display, &event, NoteMotion, (XPointer)&seen);
+    while (!seen && (std::chrono::steady_clock::now() < deadline))
+    {
+        pollfd p{ ConnectionNumber(display), POLLIN, 0 };
+        poll(&p, 1, 100);
+        XCheckIfEvent(display, &event, NoteMotion, (XPointer)&seen);
+    }
+    return seen;
+}
+
+bool
+SyncWindow(SDL_Window* window)
+{
+    Display* display = DisplayOf(window);
+    if (!display)
+    {
+        return false;
+    }
+    XSync(display, False);
+    return true;
+}
 } // namespace X11Server

@@ -4,10 +4,12 @@
 //
 //  A virtual X server (Xvfb) of its own for the tests that need a real X11
 //  display: started on the first free display number, stopped at the end of
-//  the run. The tests skip with the reason when it cannot start.
+//  the run. The tests fail with the reason when it cannot start.
 //------------------------------------------------------------------------------
 #include <string>
 #include <vector>
+
+struct SDL_Window;
 
 namespace X11Server
 {
@@ -25,8 +27,12 @@ bool WindowGeometry(const char* title, int* x, int* y, int* width, int* height);
 bool MovePointerBy(int dx, int dy);
 /// the 32-bit values of a property of the top-level window of a title, empty when there is none
 std::vector<unsigned long> WindowProperty(const char* title, const char* property);
+/// wait until a pointer motion has reached the connection of an SDL window, unread by SDL; false after the deadline
+bool WaitForPointerMotion(SDL_Window* window, int deadlineMs);
+/// a round trip on the connection of an SDL window: the events of its earlier requests are then queued
+bool SyncWindow(SDL_Window* window);
 } // namespace X11Server
 
-/// skip the running test when there is no X server
-#define SKIP_WITHOUT_X11() \
-    if (!X11Server::IsRunning()) GTEST_SKIP() << "no X server: " << X11Server::GetReason()
+/// fail the running test when there is no X server: a missing or broken Xvfb must not pass as a skip
+#define ASSERT_X11() \
+    ASSERT_TRUE(X11Server::IsRunning()) << "no X server: " << X11Server::GetReason()

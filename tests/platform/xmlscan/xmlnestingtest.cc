@@ -1,11 +1,13 @@
 //------------------------------------------------------------------------------
 //  tests/platform/xmlscan/xmlnestingtest.cc
 //
-//  The nesting scan against the parser's own reading: for every text the
-//  parser accepts, the scan's depth is the depth of the parsed tree; texts
-//  that hide end tags where the parser does not see them do not lower it.
+//  The nesting scan against the parser's own reading: for every text, the
+//  scan's depth is the depth of the tree the parser builds, where it stops
+//  at an error too.
 //------------------------------------------------------------------------------
 #include "xmlscan/xmlnesting.h"
+#include "xmlscan/xmltext.h"
+#include "treedepth.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -20,31 +22,10 @@ struct NestingCase
 {
     const char* name;
     std::string text;
-    /// the parsed tree's element depth, or -1 for a text the scan refuses
+    /// the parsed tree's element depth
     int depth;
 };
 
-/// the element depth of a parsed document, walked without recursion
-int
-TreeDepth(const TiXmlDocument& doc)
-{
-    int deepest = 0;
-    std::vector<std::pair<const TiXmlNode*, int>> open = { { &doc, 0 } };
-    while (!open.empty())
-    {
-        auto [node, depth] = open.back();
-        open.pop_back();
-        deepest = std::max(deepest, depth);
-        for (const TiXmlNode* child = node->FirstChild(); child; child = child->NextSibling())
-        {
-            if (child->ToElement())
-            {
-                open.push_back({ child, depth + 1 });
-            }
-        }
-    }
-    return deepest;
-}
 
 /// n elements nested in each other
 std::string
@@ -62,22 +43,25 @@ Nested(int n)
     return text;
 }
 
+/// the text as the parser gets it: followed by the zero bytes of the prepared text
+std::string
+Padded(const std::string& text)
+{
+    return text + std::string(PlatformXml::XmlText::PaddingSize, '\0');
+}
+
 class XmlNestingTest : public testing::TestWithParam<NestingCase> {};
 
 TEST_P(XmlNestingTest, TheScanCountsTheLevelsTheParserBuilds)
 {
     const NestingCase& c = GetParam();
-    const bool within = PlatformXml::IsNestingWithin(c.text.data(), c.text.size(), (c.depth < 0) ? 1000 : c.depth);
-    if (c.depth < 0)
-    {
-        EXPECT_FALSE(within);
-        return;
-    }
-    EXPECT_TRUE(within);
-    EXPECT_FALSE(PlatformXml::IsNestingWithin(c.text.data(), c.text.size(), c.depth - 1));
+    TiXmlBase::SetCondenseWhiteSpace(true);
+    const std::string text = Padded(c.text);
+    EXPECT_EQ(PlatformXml::NestingDepth(text.c_str(), 1000), c.depth);
+    // counting stops behind the limit
+    EXPECT_EQ(PlatformXml::NestingDepth(text.c_str(), c.depth - 1), c.depth);
     TiXmlDocument doc;
-    doc.Parse(c.text.c_str());
-    ASSERT_FALSE(doc.Error()) << doc.ErrorDesc();
+    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     EXPECT_EQ(TreeDepth(doc), c.depth);
 }
 
@@ -94,18 +78,21 @@ INSTANTIATE_TEST_SUITE_P(Texts, XmlNestingTest, testing::Values(
     NestingCase{ "doctypeandinstruction", "<!DOCTYPE a><?style x?><a><b/></a>", 2 },
     NestingCase{ "nonasciinames", "<\xc3\xa9><\xc3\xa9 v=\"1\"><\xc3\xa9/></\xc3\xa9></\xc3\xa9>", 3 },
     NestingCase{ "deep", Nested(300), 300 },
-    // a declaration value may hold '>': the parser then reads on where the scan would stop
-    NestingCase{ "closeinsidedeclaration", "<a><?xml version='></a>'?><b/></a>", -1 },
-    NestingCase{ "declarationwithspaces", "<?xml version=\"1 0\"?><a/>", -1 },
-    NestingCase{ "unterminateddeclaration", "<?xml version=\"1.0\"", -1 }),
+    // a declaration's quoted value may hold '>', and its spacing and name may vary
+    NestingCase{ "closeinsidedeclaration", "<a><?xml version='></a>'?><b/></a>", 2 },
+    NestingCase{ "declarationwithspaces", "<?xml version = \"1.0\"?><a/>", 1 },
+    NestingCase{ "stylesheet", "<?xml-stylesheet href=\"s.xsl\"?><a><b/></a>", 2 },
+    NestingCase{ "unterminateddeclaration", "<?xml version=\"1.0\"", 0 },
+    // byte 0x7F starts a name, and a lead byte steps over the '<' of an end tag or a comment: the old
+    // scan counted 1, 1 and 1 here
+    NestingCase{ "deletenames", "<\x7f><\x7f><\x7f><\x7f></\x7f></\x7f>", 4 },
+    NestingCase{ "leadbytebeforeendtag", "<r><a>\xe2</a><a>\xe2</a><a></a></a></a></r>", 4 },
+    NestingCase{ "leadbytebeforecomment", "<?xml version=\"1.0\"?><r>\xe2<!--<a><b></b></a>--></r>", 3 },
+    // the parser stops at these errors with the levels it has made
+    NestingCase{ "mismatchedend", "<a><b></c><d/></b></a>", 2 },
+    NestingCase{ "duplicateattribute", "<a x=\"1\" x=\"2\"><b/></a>", 1 },
+    NestingCase{ "unfinished", Nested(40).substr(0, 3 * 40), 40 },
+    NestingCase{ "unclosedvalue", "<a><b x=\"never closed", 2 },
+    NestingCase{ "internalsubset", "<!DOCTYPE r [ <!ELEMENT r ANY> ]><r><a/></r>", 0 }),
     [](const testing::TestParamInfo<NestingCase>& info) { return std::string(info.param.name); });
-
-TEST(XmlNestingDepthTest, AnUnfinishedTextCountsEveryOpenLevel)
-{
-    const std::string cut = Nested(40).substr(0, 3 * 40);
-    EXPECT_TRUE(PlatformXml::IsNestingWithin(cut.data(), cut.size(), 40));
-    EXPECT_FALSE(PlatformXml::IsNestingWithin(cut.data(), cut.size(), 39));
-    const std::string unclosedTag = "<a><b x=\"never closed";
-    EXPECT_FALSE(PlatformXml::IsNestingWithin(unclosedTag.data(), unclosedTag.size(), 1));
-}
 } // namespace

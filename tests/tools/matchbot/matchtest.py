@@ -38,15 +38,24 @@ class Bot:
         self.gate = None
         self.frame_cap = FRAME_CAP
 
-    def start(self, matchbot, game, port):
+    def start(self, matchbot, game, port, display=None):
+        """start the bot; on an X display, in an SDL window that takes the display's input"""
         env = dict(os.environ)
         home = os.path.join(self.folder, "home")
         env.update(HOME=home, XDG_DOCUMENTS_DIR=os.path.join(home, "docs"),
                    TMPDIR=os.path.join(self.folder, "tmp"), SDL_AUDIODRIVER="dummy",
                    SDL_VIDEODRIVER="offscreen")
+        window = []
+        if display:
+            # SDL's X11 driver asks the session bus once and keeps what it read for the process
+            suppressions = os.path.join(self.folder, "lsan.txt")
+            with open(suppressions, "w") as f:
+                f.write("leak:libdbus-1.so\n")
+            env.update(SDL_VIDEODRIVER="x11", DISPLAY=display, LSAN_OPTIONS="suppressions=" + suppressions)
+            window = ["--window"]
         with open(self.output, "w") as out:
             self.process = subprocess.Popen(
-                [matchbot, game, self.script, self.trace, str(self.frame_cap), str(port)],
+                [matchbot] + window + [game, self.script, self.trace, str(self.frame_cap), str(port)],
                 cwd=os.path.join(self.folder, "work"), env=env, stdout=out,
                 stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
 

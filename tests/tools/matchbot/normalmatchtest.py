@@ -3,15 +3,17 @@
 
 normalmatchtest.py MATCHBOT WRITEDEMODATA SHADERS
 
-The play run: the host turns its tower with the mouse device's own motion and back, then fires a shell, a smoke
-bomb, a flak shell and a second shell at A's first tower, aiming back with the mouse after each shot's kick: the first shell takes the normal damage off it, the
-second destroys it. A waits out its wreck, sends its Tornlober to its second tower and fires every kind from there.
+The play run: the host turns its tower with the mouse device's own motion, to the right and back, then fires a
+shell, a smoke bomb and a flak shell at A's first tower, all at full power, each aimed by putting the crosshair
+on the tower once the last shot's kick and shake have passed: every shot takes its damage off the tower in all
+three processes, and the last turns it to rubble where it stood, with the punk news in every process. A waits
+out its wreck, sends its Tornlober to its second tower and fires every kind from there.
 B fires every kind, presses Space, takes its second tower through its Tornlober, goes back to the overview and
 teleports its first tower, which every process then sees at its new spot. A and B give up, the host wins, and the
 score tables of all three processes hold the same rows, with the shells each player fired.
 
 The killed-host run: B gives up and spectates, A stays in its tower; the host process is killed, and both clients
-reach the connection-lost page.
+reach the connection-lost page. A bot sent SIGTERM in the menu leaves the game with exit code 3.
 """
 import os
 import subprocess
@@ -34,6 +36,14 @@ A_TOWERS = (((28, 11), (26.1, 7.5)), ((38, 26), (41.3, 28.3)))
 B_TOWERS = (((-28, 11), (-31.7, 12.5)), ((-38, 26), (-41.3, 28.3)))
 # where B teleports its first tower
 B_TELEPORT = (-40, 14)
+# where the host puts its crosshair on A's first tower
+A_SIGHT = (28, 3, 11)
+# the host's full-power shots at A's first tower, in order, and the tower's health in every process after each
+HOST_SHOTS = (("Key1", "health 1:0 40"), ("Key2", "health 1:0 30"), ("Key3", "gone 1:0"))
+# the destroyed tower leaves its rubble where it stood, and the punk news names the host and A
+A_TOWER_AT = A_TOWERS[0][0]
+DESTROYED = "rubble 1:0\ntext Killer Host\ntext Victim A\n"
+A_TOWER_HITS = "".join(after + "\n" for _, after in HOST_SHOTS) + DESTROYED
 
 
 def lobby(name, hosting):
@@ -90,6 +100,11 @@ def every_kind(frames):
     return fire("Key1", frames) + fire("Key2", frames) + fire("Key3", frames)
 
 
+def sight(at):
+    """put the crosshair on a world point with the mouse device, as a player aims at what is shown"""
+    return "sight %s %s %s\n" % at
+
+
 def aim(dx, steps):
     """move the mouse device sideways, one motion a frame, and let the tower turn"""
     return ("aim %d 0\nframes 1\n" % dx) * steps + "frames 90\n"
@@ -108,22 +123,24 @@ def score(host_trace):
 def host_script(a, b):
     return (lobby("Host", True) + host_ready(b) + deploy(HOST_TOWERS) + first_tower(HOST_TOWERS) +
             "await %s state GameState_Battle\nframes 10\n" % a.trace +
-            "facing 0:0_Barrel\nmark 0:0\n" + aim(5, 10) + "facing 0:0_Barrel\n" + aim(-5, 10) +
-            "facing 0:0_Barrel\n" + fire("Key1", 90) + "health 1:0 40\n" +
-            "".join("aimback 0:0\n" + fire(key, 90) for key in ("Key2", "Key3", "Key1")) + "gone 1:0\n" + "at 2:0 %s %s\n" % B_TELEPORT +
+            "await %s state GameState_Battle\nframes 10\n" % b.trace +
+            "facing 0:0_Barrel\n" + aim(40, 10) + "facing 0:0_Barrel\n" + aim(-40, 10) + "facing 0:0_Barrel\n" +
+            "".join(sight(A_SIGHT) + fire(key, 90) + after + "\n" for key, after in HOST_SHOTS) + DESTROYED +
+            "at 2:0 %s %s\n" % B_TELEPORT +
             "state GameState_GameOver\nscreen gui/won_gui\nframes 10\nraise Leave\nstate GameState_Score\n"
             "screen gui/score_gui\nframes 30\n" + "".join("show %s\n" % c for c in SCORE_COLUMNS) +
             "await %s state Exit\nawait %s state Exit\n" % (a.trace, b.trace))
 
 
 def a_script(host, b):
-    return (lobby("A", False) + CLIENT_READY + deploy(A_TOWERS) + first_tower(A_TOWERS) + "health 1:0 40\n" +
-            "gone 1:0\n" + next_tower(A_TOWERS[1][0]) + every_kind(20) + "at 2:0 %s %s\n" % B_TELEPORT +
+    return (lobby("A", False) + CLIENT_READY + deploy(A_TOWERS) + first_tower(A_TOWERS) + A_TOWER_HITS +
+            next_tower(A_TOWERS[1][0]) + every_kind(20) + "at 2:0 %s %s\n" % B_TELEPORT +
             give_up() + score(host.trace))
 
 
 def b_script(host, a):
-    return (lobby("B", False) + CLIENT_READY + deploy(B_TOWERS) + first_tower(B_TOWERS) + every_kind(20) +
+    return (lobby("B", False) + CLIENT_READY + deploy(B_TOWERS) + first_tower(B_TOWERS) + A_TOWER_HITS +
+            every_kind(20) +
             "key Space\n" + next_tower(B_TOWERS[1][0]) + "key Space\nstate GameState_SwitchTower\nframes 250\n" +
             "point %s 2 %s\nframes 3\nkey T_Key\nframes 5\n" % B_TOWERS[0][0] +
             "point %s 0 %s\nframes 5\nkey T_Key\n" % B_TELEPORT + "at 2:0 %s %s\n" % B_TELEPORT +
@@ -161,6 +178,12 @@ def facings(bot):
     return [float(note) for note in bot.lines("note") if note.replace(".", "").replace("-", "").isdigit()]
 
 
+def sightings(bot):
+    """the offsets left between crosshair and target, and the motion each sight step took"""
+    return [[float(v) for v in note.replace("motion ", "").split()] for note in bot.lines("note")
+            if note.count(" ") == 4 and "motion" in note]
+
+
 def make_bots(root, scripts):
     host, a, b = (Bot(root, name, "") for name in ("host", "a", "b"))
     for bot, script in zip((host, a, b), scripts(host, a, b)):
@@ -182,17 +205,26 @@ def check_play(check, host, a, b):
     turned = facings(host)
     check.equal("three headings", len(turned), 3)
     if len(turned) == 3:
-        check.true("the mouse turned the tower: %r" % turned, abs(turned[1] - turned[0]) > 3.0)
+        # the heading grows toward +x; the right of a view along +z is -x, so turning right lowers it
+        check.true("the mouse turned the tower right: %r" % turned, turned[1] - turned[0] < -3.0)
         check.true("and back: %r" % turned, abs(turned[2] - turned[0]) < 0.5)
+    sighted = sightings(host)
+    check.equal("a sight before every shot: %r" % sighted, len(sighted), len(HOST_SHOTS))
+    check.true("the crosshair on the tower: %r" % sighted, all(abs(x) < 0.01 and abs(y) < 0.01 for x, y, _, _ in sighted))
+    for bot in (host, a, b):
+        rubble = [[float(v) for v in note.split()[1:]] for note in bot.lines("note") if note.startswith("rubble ")]
+        check.true("%s: the rubble where A's tower stood: %r" % (bot.name, rubble), len(rubble) == 1 and
+                   all(abs(r - t) < 0.5 for r, t in zip(rubble[0], A_TOWER_AT)))
+        check.true(bot.name + " punk news", {"text Killer Host", "text Victim A"} <= set(bot.lines("step")))
     tables = {bot.name: columns(bot) for bot in (host, a, b)}
     check.true("every table shows three players: %r" % tables, all(len(t) == 3 for t in tables.values()))
     check.equal("a's table", tables["a"], tables["host"])
     check.equal("b's table", tables["b"], tables["host"])
     rows = tables["host"]
     # fired counts the shells; the host destroyed A's first tower
-    for name, fired in (("Host*", "2"), ("A", "1"), ("B", "1")):
+    for name, fired in (("Host*", "1"), ("A", "1"), ("B", "1")):
         check.equal(name + " fired", rows.get(name, ["?"])[0], fired)
-    check.true("host hit", rows.get("Host*", ["0", "0"])[1] not in ("0", "?"))
+    check.equal("host hit every shot", rows.get("Host*", ["?", "?"])[1], str(len(HOST_SHOTS)))
     check.equal("host destroyed", rows.get("Host*", ["?"] * 3)[2], "1")
     check.equal("a lost", rows.get("A", ["?"] * 4)[3], "1")
 
@@ -213,6 +245,20 @@ def killed_scripts(host, a, b):
             lobby("B", False) + CLIENT_READY + deploy(B_TOWERS) + first_tower(B_TOWERS) + give_up() +
             "screen gui/lost_gui\nraise Spectate\nstate GameState_Spectate\nframes 10\n"
             "state GameState_GameOver\nscreen gui/connection_lost_gui\nframes 10\n")
+
+
+def check_terminated(check, root, matchbot, game):
+    """a bot told by SIGTERM to stop leaves the game at its next frame and says so in its exit code"""
+    bot = Bot(root, "terminated", to_main_menu() + "frames 100000\n")
+    bot.start(matchbot, game, free_port())
+    deadline = time.monotonic() + MATCH_TIMEOUT
+    reached = wait_for_line(bot, "step screen gui/main_menu_1", deadline)
+    check.true("the terminated bot reached the menu", reached)
+    if bot.process.poll() is None:
+        bot.process.send_signal(signal.SIGTERM)
+    check.equal("exit code after SIGTERM", bot.wait(deadline), 3)
+    check.equal("the game left", bot.lines("state")[-1:], ["Exit"])
+    return [] if reached else [bot]
 
 
 def main():
@@ -247,6 +293,7 @@ def main():
         check_killed(check, host, a, b, codes)
         if len(check.failures) > before:
             failed += list(killed)
+        failed += check_terminated(check, root, matchbot, game)
         return check.verdict(failed)
 
 

@@ -51,6 +51,8 @@ TEST_F(ScriptRunnerTest, UnusableLinesAreRefusedWithTheirNumber)
         { "aim 12 -3", true },            { "aim 12", false },                   { "at 1:0 4 -2", true },
         { "at 1:0 4", false },            { "health 1:0 40", true },             { "health 1:0", false },
         { "gone 1:0", true },             { "facing 0:0_Barrel", true },         { "facing", false },
+        { "view 0:0_Barrel", true },      { "view", false },                     { "rubble 1:0", true },
+        { "rubble", false },
         { "picture battle_day-2", true }, { "picture ../up", false },            { "picture two words", false },
         { "picture", false },
     };

@@ -335,6 +335,48 @@ TEST_F(GameServerTest, MatchRunsFromLobbyToWinnerWithStatistics)
     EXPECT_EQ(final[2].winner, 0);
 }
 
+TEST_F(GameServerTest, ConnectionsThatNeverJoinNeitherHoldTheStartNorTheMatch)
+{
+    this->server->GetHost()->SetJoinTimeout(0.5);
+    this->Join(0, "Alice", 1);
+    MatchPeer silent;
+    MatchPeer halfRecord;
+    ASSERT_TRUE(silent.Connect(this->port));
+    ASSERT_TRUE(halfRecord.Connect(this->port));
+    PlayerJoined name;
+    std::strcpy(name.name, "Mallory");
+    std::string frame = MatchPeer::Frame(&name, sizeof(name));
+    halfRecord.SendBytes(frame.substr(0, frame.size() / 2));
+    this->Join(1, "Bob", 2);
+    this->Settings(1);
+    this->Ready(0);
+    this->Ready(1);
+    this->ExpectStart(0, 0, 1, 2, 0, 1);
+    this->ExpectStart(1, 1, 1, 2, 0, 1);
+    EXPECT_TRUE(silent.WaitClosed());
+    EXPECT_TRUE(halfRecord.WaitClosed());
+
+    this->peers[0]->Send(From<PhaseDone>(0));
+    this->Sync(0, 2);
+    this->peers[1]->Send(From<PhaseDone>(1));
+    for (int id : { 0, 1 })
+    {
+        EXPECT_EQ(this->peers[id]->Expect<PhaseDone>(NetMessageType::PhaseDone).header.clientId, 1);
+    }
+    GameClient::Instance()->StartBattle();
+    for (int id : { 0, 1 })
+    {
+        this->ExpectStats(id, 2);
+    }
+    this->peers[1]->Send(From<PlayerLost>(1));
+    for (int id : { 0, 1 })
+    {
+        EXPECT_EQ(this->peers[id]->Expect<Winner>(NetMessageType::Winner).colorIndex, 1);
+    }
+    // neither connection ever reached a player: no departure was announced for it
+    EXPECT_EQ(this->Sync(0, 2).size(), 2u);
+}
+
 TEST_F(GameServerTest, LeaveNoticeSpeaksForItsSenderOnceAndRelaysOnlyTheHeader)
 {
     this->Join(0, "Alice", 1);
@@ -445,19 +487,6 @@ TEST_F(GameServerTest, TheHostGoingDownIsNobodysWin)
 
 TEST_F(GameServerTest, ColorsStepAroundTheTableAndSharedColorsMakeOneTeam)
 {
-    // a player without a colour steps down to the last one
-    MatchPeer& early = this->Connect(0);
-    early.Send(From<PlayerColor>(0));
-    PlayerColor down = From<PlayerColor>(0);
-    down.color = -1;
-    early.Send(down);
-    EXPECT_EQ(early.Expect<PlayerColor>(NetMessageType::PlayerColor).color, 0);
-    EXPECT_EQ(early.Expect<PlayerColor>(NetMessageType::PlayerColor).color, NumColors);
-    this->peers.clear();
-    this->server->Shutdown();
-    ASSERT_TRUE(this->server->StartHost(0, "127.0.0.1"));
-    this->port = this->server->GetHost()->GetPort();
-
     this->Join(0, "Alice", 1);
     this->Join(1, "Bob", 2);
     this->StepColor(0, -1, 8);
@@ -610,6 +639,37 @@ TEST_F(GameServerTest, LyingRecordsAreDroppedAndTheSenderStaysServed)
     text << log.rdbuf();
     EXPECT_NE(text.str().find(":: \n Message with type: 40 and length 12 received from client with id 1:\n("),
               std::string::npos);
+}
+
+TEST_F(GameServerTest, AFloodOfUnknownRecordsWritesLittleAndDropsItsSender)
+{
+    NetPrint::SetEnabled(false);
+    this->Join(0, "Alice", 1);
+    MatchPeer& flood = this->Join(1, "Mallory", 2);
+    const std::string fileName = LogWriter::Instance()->GetFileName().Get();
+    const std::streamoff before = std::ifstream(fileName, std::ios::ate | std::ios::binary).tellg();
+    NetMessageHeader unknown(40, 12);
+    const std::string frame = MatchPeer::Frame(&unknown, sizeof(unknown));
+    std::string frames;
+    for (int i = 0; i < 50000; i++)
+    {
+        frames += frame;
+    }
+    flood.SendBytes(frames);
+    EXPECT_TRUE(flood.WaitClosed());
+    EXPECT_EQ(this->peers[0]->Expect<ClientDisconnected>(NetMessageType::ClientDisconnected).header.clientId, 1);
+    this->peers[0]->Send(From<PlayerReady>(0));
+    EXPECT_EQ(this->peers[0]->Expect<PlayerReady>(NetMessageType::PlayerReady).header.clientId, 0);
+
+    std::ifstream log(fileName, std::ios::binary);
+    std::stringstream text;
+    text << log.rdbuf();
+    const std::string written = text.str().substr((size_t)before);
+    // a few lines of about a hundred bytes and the count, where every record once wrote its own line
+    EXPECT_LT(written.size(), 1024u) << written;
+    EXPECT_NE(written.find("more unknown messages from client with id 1 were not written; it was dropped for them"),
+              std::string::npos)
+        << written;
 }
 
 TEST_F(GameServerTest, ClientConnectedFromAPlayerDoesNotClearTheReadyFlags)

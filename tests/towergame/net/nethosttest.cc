@@ -36,12 +36,14 @@ protected:
         NetPrint::SetEnabled(true);
     }
 
-    /// a new peer (with a receive buffer of a size, 0: the system's), once the host has given it the expected client id
+    /// a new peer that joined (with a receive buffer of a size, 0: the system's), once the host has given it the
+    /// expected client id
     MatchPeer& Connect(int expectedId, int receiveBufferBytes = 0)
     {
         int before = this->listener.Count(NetMessageType::ClientConnected, expectedId);
         this->peers.emplace_back(new MatchPeer);
         EXPECT_TRUE(this->peers.back()->Connect(this->host->GetPort(), receiveBufferBytes));
+        this->peers.back()->Send(PlayerJoined());
         EXPECT_TRUE(this->listener.WaitFor([&](const std::vector<RecordingListener::Event>& events) {
             int n = 0;
             for (const RecordingListener::Event& e : events)
@@ -133,6 +135,7 @@ TEST_F(NetHostTest, NinthConnectionIsClosedWhileThePlayersGoOn)
     }
     MatchPeer ninth;
     ASSERT_TRUE(ninth.Connect(this->host->GetPort()));
+    ninth.Send(PlayerJoined());
     EXPECT_TRUE(ninth.WaitClosed());
     EXPECT_EQ(this->listener.Count(NetMessageType::ClientConnected, NetHost::MaxClients), 0);
     this->peers.back()->Send(PlayerLost());
@@ -148,6 +151,62 @@ TEST_F(NetHostTest, PeerSendingNoFramesIsDroppedAndTheOthersStay)
     EXPECT_TRUE(noisy.WaitClosed());
     first.Send(PlayerReady());
     EXPECT_TRUE(this->listener.WaitForEvent(NetMessageType::PlayerReady, 0));
+}
+
+// a connection is a player once its first record, the player's name, has arrived whole
+TEST_F(NetHostTest, ConnectionsThatDoNotJoinAreDroppedUnheard)
+{
+    this->host->SetJoinTimeout(0.3);
+    MatchPeer& first = this->Connect(0);
+    MatchPeer silent;
+    MatchPeer halfRecord;
+    MatchPeer wrongFirst;
+    for (MatchPeer* peer : { &silent, &halfRecord, &wrongFirst })
+    {
+        ASSERT_TRUE(peer->Connect(this->host->GetPort()));
+    }
+    PlayerJoined joined;
+    std::string joinFrame = MatchPeer::Frame(&joined, sizeof(joined));
+    halfRecord.SendBytes(joinFrame.substr(0, joinFrame.size() / 2));
+    wrongFirst.Send(PlayerReady());
+    wrongFirst.Send(PlayerJoined());
+    for (MatchPeer* peer : { &silent, &halfRecord, &wrongFirst })
+    {
+        EXPECT_TRUE(peer->WaitClosed());
+    }
+    // a player that stops inside a frame is dropped like one that never joins
+    MatchPeer& stalled = this->Connect(1);
+    stalled.SendBytes(joinFrame.substr(0, 9));
+    EXPECT_TRUE(stalled.WaitClosed());
+    EXPECT_TRUE(this->listener.WaitForEvent(NetMessageType::ClientDisconnected, 1));
+
+    this->Connect(1);
+    for (const RecordingListener::Event& e : this->listener.Events())
+    {
+        EXPECT_NE(e.type, NetMessageType::PlayerReady) << "a record of a connection that never joined was delivered";
+        EXPECT_LE(e.clientId, 1);
+    }
+    EXPECT_EQ(this->listener.Count(NetMessageType::ClientConnected, 1), 2);
+    first.Send(PlayerLost());
+    EXPECT_TRUE(this->listener.WaitForEvent(NetMessageType::PlayerLost, 0));
+}
+
+TEST_F(NetHostTest, SilentConnectionsKeepNoPlayerOut)
+{
+    this->Connect(0);
+    // more silent connections than may wait: the newest ones push the oldest out
+    std::vector<std::unique_ptr<MatchPeer>> silent;
+    for (int i = 0; i < NetHost::MaxPending + 3; i++)
+    {
+        silent.emplace_back(new MatchPeer);
+        ASSERT_TRUE(silent.back()->Connect(this->host->GetPort()));
+    }
+    for (int id = 1; id < NetHost::MaxClients; id++)
+    {
+        this->Connect(id);
+    }
+    EXPECT_TRUE(silent.front()->WaitClosed());
+    EXPECT_EQ(this->listener.Count(NetMessageType::ClientConnected, NetHost::MaxClients), 0);
 }
 
 TEST_F(NetHostTest, PlayerThatStopsReadingIsDroppedWhileTheOthersAreServed)
@@ -209,11 +268,11 @@ TEST_F(NetHostTest, ConnectionDeliversRecordsBothWaysAndReportsTheLoss)
     RecordingListener owner;
     NetConnection connection(&owner);
     ASSERT_TRUE(connection.Connect("localhost", this->host->GetPort()));
-    ASSERT_TRUE(this->listener.WaitForEvent(NetMessageType::ClientConnected, 0));
     PlayerJoined joined;
     joined.name[0] = 'A';
     connection.Send(&joined);
     ASSERT_TRUE(this->listener.WaitForEvent(NetMessageType::PlayerJoined, 0));
+    EXPECT_EQ(this->listener.Events().front().type, NetMessageType::ClientConnected);
     EXPECT_EQ(this->listener.Events().back().bytes.size(), sizeof(PlayerJoined));
 
     TowerAim aim;

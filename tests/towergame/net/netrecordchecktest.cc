@@ -3,9 +3,11 @@
 //------------------------------------------------------------------------------
 #include "net/netmessages.h"
 #include "net/netrecordcheck.h"
+#include "support/badtransforms.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -121,4 +123,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordFloatTest, testing::Values(
     FieldCase{"StateCamera", Make<TowerState>([](TowerState& r) { r.cameraPosition[2] = -14; }), true},
     FieldCase{"WinnerHasNoFloats", Make<Winner>([](Winner& r) { r.colorIndex = 4; }), true}),
     [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+
+class RecordTransformTest : public testing::TestWithParam<TestSupport::BadTransform>
+{
+};
+
+// a finite transform with collapsed axes passed once and reached the physics library through a Tornlober's ray
+TEST_P(RecordTransformTest, PlacedAndMovedTowersTakeRotationsOnly)
+{
+    const matrix44& m = GetParam().m;
+    std::vector<uint8_t> placed = Make<TowerPlaced>([&m](TowerPlaced& r) { std::memcpy(r.transform, &m.m[0][0], sizeof(r.transform)); })();
+    std::vector<uint8_t> moved = Make<TowerMoved>([&m](TowerMoved& r) { std::memcpy(r.transform, &m.m[0][0], sizeof(r.transform)); })();
+    EXPECT_FALSE(NetRecordCheck::HasValidFloats(placed.data(), LevelBox));
+    EXPECT_FALSE(NetRecordCheck::HasValidFloats(moved.data(), LevelBox));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordTransformTest, testing::ValuesIn(TestSupport::BadTransforms()),
+                         [](const testing::TestParamInfo<TestSupport::BadTransform>& info) { return std::string(info.param.name); });
+
+TEST(RecordTransformToleranceTest, RotationsWithinTheToleranceAndTheirPlacementPass)
+{
+    matrix44 rounded = TestSupport::Placed(0, 0, 0.8663f);
+    for (const matrix44& m : { TestSupport::Placed(-1, 0, 0.0f), rounded })
+    {
+        std::vector<uint8_t> placed = Make<TowerPlaced>([&m](TowerPlaced& r) { std::memcpy(r.transform, &m.m[0][0], sizeof(r.transform)); })();
+        EXPECT_TRUE(NetRecordCheck::HasValidFloats(placed.data(), LevelBox));
+    }
+}
 } // namespace

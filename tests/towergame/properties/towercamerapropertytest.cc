@@ -182,17 +182,25 @@ TEST_F(TowerCameraTest, TurningTheTowerTurnsTheVectorsWithItButLeavesTheGoals)
 {
     this->Focus(this->tower);
     const vector3 goal = this->CameraOf(this->tower)->GetPositionLoop().GetGoal();
-    for (float angle : { HalfPi, -HalfPi })
+    for (bool movedFirst : { false, true })
     {
-        this->tower->SetVector3(Attr::TowerCameraLookatDirection, vector3(0, 0, 10));
-        Ptr<Message::TowerSetTransform> msg = Message::TowerSetTransform::Create();
-        matrix44 m;
-        m.RotateY(angle);
-        m.Translate(vector3(10, 0, 10));
-        msg->SetTransform(m);
-        this->tower->GetDispatcher()->HandleMessage(msg);
-        // the look-at direction follows the tower's new z axis
-        EXPECT_TRUE(Near(this->Vector(Attr::TowerCameraLookatDirection), m.GetZAxis() * 10.0f)) << angle;
+        for (float angle : { HalfPi, -HalfPi, 0.0f })
+        {
+            Ptr<Message::TowerSetTransform> msg = Message::TowerSetTransform::Create();
+            matrix44 m;
+            m.RotateY(angle);
+            m.Translate(vector3(10, 0, 10));
+            msg->SetTransform(m);
+            // the tower property may have moved the entity before the move reaches the camera
+            if (movedFirst)
+            {
+                this->tower->SetMatrix44(Attr::Transform, m);
+            }
+            this->tower->GetDispatcher()->HandleMessage(msg);
+            // the look-at direction follows the tower's new z axis
+            EXPECT_TRUE(Near(this->Vector(Attr::TowerCameraLookatDirection), m.GetZAxis() * 10.0f))
+                << angle << (movedFirst ? " moved first" : "");
+        }
     }
     EXPECT_TRUE(Same(this->CameraOf(this->tower)->GetPositionLoop().GetGoal(), goal));
 }

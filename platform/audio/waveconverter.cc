@@ -1,0 +1,167 @@
+//------------------------------------------------------------------------------
+//  audio/waveconverter.cc
+//------------------------------------------------------------------------------
+#include "audio/waveconverter.h"
+#include "audio/audiotypes.h"
+#include "audio/littleendian.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace PlatformAudio
+{
+namespace
+{
+const uint16_t PcmTag = 1;
+const uint16_t FloatTag = 3;
+const uint16_t ExtensibleTag = 0xfffe;
+/// bytes of the extensible format's fields up to the first two bytes of its sub-format
+const uint32_t ExtensibleSize = 26;
+const uint32_t HeaderSize = 44;
+
+/// a value rounded to nearest (halves up) and clipped to 16 bits
+int16_t
+Clip16(int64_t value)
+{
+    return (int16_t)std::clamp<int64_t>(value, INT16_MIN, INT16_MAX);
+}
+} // namespace
+
+bool
+WaveConverter::ReadFormat(const std::vector<uint8_t>& in, Format& format)
+{
+    if ((in.size() < 12) || (0 != memcmp(in.data(), "RIFF", 4)) || (0 != memcmp(in.data() + 8, "WAVE", 4)))
+    {
+        return false;
+    }
+    bool hasFormat = false;
+    bool hasData = false;
+    size_t pos = 12;
+    while (in.size() - pos >= 8)
+    {
+        const uint8_t* chunk = in.data() + pos;
+        const size_t size = ReadU32(chunk + 4);
+        pos += 8;
+        if (size > in.size() - pos)
+        {
+            return false;
+        }
+        if ((0 == memcmp(chunk, "fmt ", 4)) && (size >= 16))
+        {
+            format.tag = ReadU16(chunk + 8);
+            format.channels = ReadU16(chunk + 10);
+            format.sampleRate = ReadU32(chunk + 12);
+            format.blockAlign = ReadU16(chunk + 20);
+            format.bitsPerSample = ReadU16(chunk + 22);
+            if ((ExtensibleTag == format.tag) && (size >= ExtensibleSize))
+            {
+                format.tag = ReadU16(chunk + 8 + 24);
+            }
+            hasFormat = true;
+        }
+        else if (0 == memcmp(chunk, "data", 4))
+        {
+            format.dataOffset = pos;
+            format.dataSize = size;
+            hasData = true;
+        }
+        pos += size + (size & 1);
+        pos = std::min(pos, in.size());
+    }
+    return hasFormat && hasData;
+}
+
+std::string
+WaveConverter::FormatName(const Format& format)
+{
+    switch (format.tag)
+    {
+        case 2: return "MS ADPCM";
+        case 6: return "A-law";
+        case 7: return "u-law";
+        case 0x11: return "IMA ADPCM";
+        case 0x55: return "MPEG layer 3";
+        default: break;
+    }
+    const char* kind = (PcmTag == format.tag) ? " PCM" : ((FloatTag == format.tag) ? " float" : "");
+    if (*kind)
+    {
+        return std::to_string(format.bitsPerSample) + "-bit" + kind;
+    }
+    return "format tag " + std::to_string(format.tag);
+}
+
+int16_t
+WaveConverter::ToPcm16(const uint8_t* p, const Format& format)
+{
+    if (FloatTag == format.tag)
+    {
+        float value;
+        uint32_t bits = ReadU32(p);
+        memcpy(&value, &bits, sizeof(value));
+        return std::isnan(value) ? 0 : Clip16((int64_t)std::floor(std::clamp(value, -2.0f, 2.0f) * 32768.0f + 0.5f));
+    }
+    if (24 == format.bitsPerSample)
+    {
+        const int32_t value = (int32_t)(((uint32_t)p[0] << 8) | ((uint32_t)p[1] << 16) | ((uint32_t)p[2] << 24)) >> 8;
+        return Clip16(((int64_t)value + 128) >> 8);
+    }
+    return Clip16(((int64_t)(int32_t)ReadU32(p) + 32768) >> 16);
+}
+
+bool
+WaveConverter::ToPlayable(const std::vector<uint8_t>& in, std::vector<uint8_t>& out, std::string& reason)
+{
+    Format format;
+    if (!ReadFormat(in, format))
+    {
+        reason = "not a RIFF/WAVE file with a format and a data chunk";
+        return false;
+    }
+    const bool pcm = (PcmTag == format.tag);
+    const bool wide = (pcm && ((24 == format.bitsPerSample) || (32 == format.bitsPerSample)))
+                      || ((FloatTag == format.tag) && (32 == format.bitsPerSample));
+    if (!wide && !(pcm && ((8 == format.bitsPerSample) || (16 == format.bitsPerSample))))
+    {
+        reason = FormatName(format) + " cannot be played (only PCM of 8 to 32 bits and 32-bit float are taken)";
+        return false;
+    }
+    if ((format.channels < 1) || (format.channels > MaxChannels))
+    {
+        reason = std::to_string(format.channels) + " channels cannot be played (the mixer mixes 1 to "
+                 + std::to_string(MaxChannels) + ")";
+        return false;
+    }
+    if (!wide)
+    {
+        out = in;
+        return true;
+    }
+    const uint32_t sampleBytes = format.bitsPerSample / 8;
+    if (format.blockAlign != format.channels * sampleBytes)
+    {
+        reason = "its block size does not match its channels and sample size";
+        return false;
+    }
+    const size_t numSamples = format.dataSize / sampleBytes;
+    out.assign(HeaderSize + numSamples * 2, 0);
+    memcpy(out.data(), "RIFF", 4);
+    WriteU32(&out[4], (uint32_t)(out.size() - 8));
+    memcpy(&out[8], "WAVEfmt ", 8);
+    WriteU32(&out[16], 16);
+    WriteU16(&out[20], PcmTag);
+    WriteU16(&out[22], format.channels);
+    WriteU32(&out[24], format.sampleRate);
+    WriteU32(&out[28], format.sampleRate * format.channels * 2);
+    WriteU16(&out[32], (uint16_t)(format.channels * 2));
+    WriteU16(&out[34], 16);
+    memcpy(&out[36], "data", 4);
+    WriteU32(&out[40], (uint32_t)(numSamples * 2));
+    for (size_t i = 0; i < numSamples; i++)
+    {
+        WriteU16(&out[HeaderSize + i * 2], (uint16_t)ToPcm16(in.data() + format.dataOffset + i * sampleBytes, format));
+    }
+    return true;
+}
+} // namespace PlatformAudio

@@ -1,0 +1,41 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  PlatformAudio::WaveConverter
+//
+//  Brings a RIFF/WAVE file into a form the mixer plays before it goes into a
+//  wave bank: 8- and 16-bit PCM stay as they are; 24- and 32-bit PCM and
+//  32-bit float (also in the extensible format) become 16-bit PCM, rounded
+//  to nearest and clipped. Compressed formats (ADPCM, u-law, A-law ...) and
+//  more channels than the mixer mixes are refused with the reason.
+//------------------------------------------------------------------------------
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace PlatformAudio
+{
+class WaveConverter
+{
+public:
+    /// the playable form of a file in out; false, with the reason, when the format cannot be played
+    static bool ToPlayable(const std::vector<uint8_t>& in, std::vector<uint8_t>& out, std::string& reason);
+
+private:
+    /// the file's format fields; false when its chunks are damaged
+    struct Format
+    {
+        uint16_t tag = 0;
+        uint16_t channels = 0;
+        uint32_t sampleRate = 0;
+        uint16_t blockAlign = 0;
+        uint16_t bitsPerSample = 0;
+        size_t dataOffset = 0;
+        size_t dataSize = 0;
+    };
+    static bool ReadFormat(const std::vector<uint8_t>& in, Format& format);
+    /// the name of a format that cannot be played
+    static std::string FormatName(const Format& format);
+    /// one sample at p as 16 bits
+    static int16_t ToPcm16(const uint8_t* p, const Format& format);
+};
+} // namespace PlatformAudio

@@ -1,0 +1,303 @@
+//------------------------------------------------------------------------------
+//  xmlscan/xmltext.cc
+//------------------------------------------------------------------------------
+#include "xmlscan/xmltext.h"
+#include "xmlscan/xmlnesting.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+
+namespace PlatformXml
+{
+namespace
+{
+const uint32_t ReplacementChar = 0xfffd;
+
+/// the code points of windows-1252 bytes 0x80 to 0x9f; undefined bytes give the replacement character
+const uint16_t Windows1252High[32] = {
+    0x20ac, 0xfffd, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160, 0x2039, 0x0152, 0xfffd, 0x017d, 0xfffd,
+    0xfffd, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0xfffd, 0x017e, 0x0178,
+};
+
+void
+AppendUtf8(std::string& out, uint32_t c)
+{
+    if (c < 0x80)
+    {
+        out += (char)c;
+    }
+    else if (c < 0x800)
+    {
+        out += (char)(0xc0 | (c >> 6));
+        out += (char)(0x80 | (c & 0x3f));
+    }
+    else if (c < 0x10000)
+    {
+        out += (char)(0xe0 | (c >> 12));
+        out += (char)(0x80 | ((c >> 6) & 0x3f));
+        out += (char)(0x80 | (c & 0x3f));
+    }
+    else
+    {
+        out += (char)(0xf0 | (c >> 18));
+        out += (char)(0x80 | ((c >> 12) & 0x3f));
+        out += (char)(0x80 | ((c >> 6) & 0x3f));
+        out += (char)(0x80 | (c & 0x3f));
+    }
+}
+
+/// UTF-16 of an order behind its byte order mark as UTF-8; lone surrogates become the replacement character
+void
+Utf16ToUtf8(const unsigned char* data, size_t size, bool bigEndian, std::string& out)
+{
+    auto unit = [&](size_t i) -> uint32_t {
+        return bigEndian ? ((uint32_t)data[i] << 8 | data[i + 1]) : ((uint32_t)data[i + 1] << 8 | data[i]);
+    };
+    for (size_t i = 2; i + 1 < size; i += 2)
+    {
+        uint32_t c = unit(i);
+        if ((c >= 0xd800) && (c < 0xdc00) && (i + 3 < size) && (unit(i + 2) >= 0xdc00) && (unit(i + 2) < 0xe000))
+        {
+            c = 0x10000 + ((c - 0xd800) << 10) + (unit(i + 2) - 0xdc00);
+            i += 2;
+        }
+        else if ((c >= 0xd800) && (c < 0xe000))
+        {
+            c = ReplacementChar;
+        }
+        AppendUtf8(out, c);
+    }
+}
+
+/// the single-byte encodings a declaration may name
+enum class Legacy
+{
+    None,
+    Latin1,
+    Windows1252,
+};
+
+/// where the value of the XML declaration's encoding starts and how long it is; false without one
+bool
+FindDeclaredEncoding(const std::string& text, size_t& start, size_t& length)
+{
+    if (0 != text.compare(0, 5, "<?xml"))
+    {
+        return false;
+    }
+    const size_t end = text.find("?>");
+    const size_t key = text.find("encoding", 5);
+    if ((std::string::npos == end) || (std::string::npos == key) || (key > end))
+    {
+        return false;
+    }
+    size_t i = key + 8;
+    while ((i < end) && isspace((unsigned char)text[i]))
+    {
+        i++;
+    }
+    if ((i >= end) || ('=' != text[i]))
+    {
+        return false;
+    }
+    i++;
+    while ((i < end) && isspace((unsigned char)text[i]))
+    {
+        i++;
+    }
+    if ((i >= end) || (('"' != text[i]) && ('\'' != text[i])))
+    {
+        return false;
+    }
+    const size_t close = text.find(text[i], i + 1);
+    if ((std::string::npos == close) || (close > end))
+    {
+        return false;
+    }
+    start = i + 1;
+    length = close - start;
+    return true;
+}
+
+Legacy
+LegacyEncodingOf(std::string name)
+{
+    for (char& c : name)
+    {
+        c = (char)tolower((unsigned char)c);
+    }
+    for (const char* latin1 : { "iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "latin-1", "l1" })
+    {
+        if (name == latin1)
+        {
+            return Legacy::Latin1;
+        }
+    }
+    return ((name == "windows-1252") || (name == "cp1252")) ? Legacy::Windows1252 : Legacy::None;
+}
+
+/// position behind a terminator from a position, npos when it does not occur
+size_t
+SkipPast(const std::string& text, size_t pos, const char* terminator)
+{
+    const size_t found = text.find(terminator, pos);
+    return (std::string::npos == found) ? found : found + strlen(terminator);
+}
+} // namespace
+
+bool
+XmlText::Prepare(const void* data, size_t size, int maxDepth, bool convertLineEnds)
+{
+    this->text.clear();
+    this->reason.clear();
+    if (!this->ConvertToUtf8((const unsigned char*)data, size))
+    {
+        return false;
+    }
+    if (convertLineEnds)
+    {
+        std::string converted;
+        converted.reserve(this->text.size());
+        for (size_t i = 0; i < this->text.size(); i++)
+        {
+            const bool crlf = ('\r' == this->text[i]) && (i + 1 < this->text.size()) && ('\n' == this->text[i + 1]);
+            converted += ('\r' == this->text[i]) ? '\n' : this->text[i];
+            i += crlf ? 1 : 0;
+        }
+        this->text.swap(converted);
+    }
+    if (!this->DropInternalSubset())
+    {
+        this->reason = "its document type declaration does not end";
+        return false;
+    }
+    this->text.append(PaddingSize, '\0');
+    if (NestingDepth(this->text.c_str(), maxDepth) > maxDepth)
+    {
+        this->reason = "it nests elements deeper than " + std::to_string(maxDepth) + " levels";
+        return false;
+    }
+    return true;
+}
+
+const char*
+XmlText::GetText() const
+{
+    return this->text.c_str();
+}
+
+const char*
+XmlText::GetReason() const
+{
+    return this->reason.c_str();
+}
+
+void
+XmlText::ParseInto(TiXmlDocument& doc) const
+{
+    doc.Parse(this->text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+}
+
+bool
+XmlText::ConvertToUtf8(const unsigned char* data, size_t size)
+{
+    const bool utf16le = (size >= 2) && (0xff == data[0]) && (0xfe == data[1]);
+    const bool utf16be = (size >= 2) && (0xfe == data[0]) && (0xff == data[1]);
+    if (utf16le || utf16be)
+    {
+        if (0 != (size & 1))
+        {
+            this->reason = "its UTF-16 text has an odd number of bytes";
+            return false;
+        }
+        Utf16ToUtf8(data, size, utf16be, this->text);
+        return true;
+    }
+    this->text.assign((const char*)data, size);
+    size_t start = 0;
+    size_t length = 0;
+    if (!FindDeclaredEncoding(this->text, start, length))
+    {
+        return true;
+    }
+    const Legacy legacy = LegacyEncodingOf(this->text.substr(start, length));
+    if (Legacy::None == legacy)
+    {
+        return true;
+    }
+    std::string converted = this->text.substr(0, start) + "UTF-8";
+    for (size_t i = start + length; i < size; i++)
+    {
+        const unsigned char c = data[i];
+        const bool high1252 = (Legacy::Windows1252 == legacy) && (c >= 0x80) && (c < 0xa0);
+        AppendUtf8(converted, high1252 ? Windows1252High[c - 0x80] : c);
+    }
+    this->text.swap(converted);
+    return true;
+}
+
+bool
+XmlText::DropInternalSubset()
+{
+    // the prolog: signature, white space, declarations, comments and processing instructions
+    size_t i = (0 == this->text.compare(0, 3, "\xef\xbb\xbf")) ? 3 : 0;
+    while (i < this->text.size())
+    {
+        if (isspace((unsigned char)this->text[i]))
+        {
+            i++;
+        }
+        else if (0 == this->text.compare(i, 4, "<!--"))
+        {
+            i = SkipPast(this->text, i + 4, "-->");
+        }
+        else if (0 == this->text.compare(i, 2, "<?"))
+        {
+            i = SkipPast(this->text, i + 2, "?>");
+        }
+        else
+        {
+            break;
+        }
+    }
+    if ((i >= this->text.size()) || (0 != this->text.compare(i, 9, "<!DOCTYPE")))
+    {
+        return true;
+    }
+    const size_t open = this->text.find_first_of("[>", i);
+    if ((std::string::npos == open) || ('>' == this->text[open]))
+    {
+        return true;
+    }
+    // the subset ends at the first ']' outside quoted literals and comments
+    char quote = 0;
+    for (size_t j = open + 1; j < this->text.size(); j++)
+    {
+        const char c = this->text[j];
+        if (0 != quote)
+        {
+            quote = (c == quote) ? 0 : quote;
+        }
+        else if (('"' == c) || ('\'' == c))
+        {
+            quote = c;
+        }
+        else if (0 == this->text.compare(j, 4, "<!--"))
+        {
+            const size_t end = SkipPast(this->text, j + 4, "-->");
+            if (std::string::npos == end)
+            {
+                return false;
+            }
+            j = end - 1;
+        }
+        else if (']' == c)
+        {
+            this->text.erase(open, j + 1 - open);
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace PlatformXml

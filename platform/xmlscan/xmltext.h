@@ -1,0 +1,47 @@
+#pragma once
+//------------------------------------------------------------------------------
+//  PlatformXml::XmlText
+//
+//  The one way text reaches the document parser. Prepare turns the bytes of
+//  a file into what the parser reads safely and rightly:
+//  - UTF-16 with its byte order mark, and texts that declare ISO-8859-1 or
+//    windows-1252, become UTF-8 (the declaration then says so), so the
+//    parser is always run on UTF-8 and character references decode to UTF-8;
+//  - CR LF and lone CR become LF when asked;
+//  - an internal DTD subset is dropped from the document type declaration,
+//    which the parser cannot read;
+//  - a text the parser would nest deeper than a limit is refused;
+//  - the text is followed by zero bytes enough for the parser's longest
+//    step past its end.
+//------------------------------------------------------------------------------
+#include <cstddef>
+#include <string>
+#include <tinyxml.h>
+
+namespace PlatformXml
+{
+class XmlText
+{
+public:
+    /// zero bytes behind the prepared text
+    static const size_t PaddingSize = 4;
+
+    /// prepare size bytes of a file; false, with the reason, when the text is refused
+    bool Prepare(const void* data, size_t size, int maxDepth, bool convertLineEnds);
+    /// the prepared UTF-8 text, zero-terminated
+    const char* GetText() const;
+    /// why Prepare refused the text
+    const char* GetReason() const;
+    /// parse the prepared text into a document, as UTF-8
+    void ParseInto(TiXmlDocument& doc) const;
+
+private:
+    /// convert the bytes to UTF-8 into text; false when they cannot be
+    bool ConvertToUtf8(const unsigned char* data, size_t size);
+    /// drop an internal subset from the document type declaration; false when it does not end
+    bool DropInternalSubset();
+
+    std::string text;
+    std::string reason;
+};
+} // namespace PlatformXml

@@ -1,0 +1,118 @@
+//------------------------------------------------------------------------------
+//  tests/platform/xmlscan/xmltexttest.cc
+//
+//  Texts in the encodings tools write, prepared and parsed, against what
+//  xmllint reads from the same files; and the texts preparation refuses.
+//------------------------------------------------------------------------------
+#include "support/python.h"
+#include "support/tempfolder.h"
+#include "xmlscan/xmltext.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace
+{
+/// a file made by Python from a text literal, and its encoding
+struct EncodingCase
+{
+    const char* name;
+    /// a Python expression giving the bytes of the file
+    const char* bytes;
+};
+
+class XmlTextEncodingTest : public testing::TestWithParam<EncodingCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(this->folder.Enter("xmltext"));
+    }
+
+    void TearDown() override
+    {
+        this->folder.Leave();
+    }
+
+    /// what xmllint reads at an XPath of the file, as UTF-8, without the line end it prints
+    std::string XmlLint(const std::string& path, const char* xpath) const
+    {
+        std::string value = TestSupport::RunCommand(std::string("xmllint --xpath '") + xpath + "' '" + path + "' 2>&1");
+        if (!value.empty() && ('\n' == value.back()))
+        {
+            value.pop_back();
+        }
+        return value;
+    }
+
+    TempFolder folder;
+};
+
+TEST_P(XmlTextEncodingTest, TextAndAttributeReadAsXmlLintReadsThem)
+{
+    const EncodingCase& c = GetParam();
+    const std::string path = (this->folder.Path() / c.name).string();
+    const std::string script = std::string("import sys\nopen(sys.argv[1], \"wb\").write(") + c.bytes + ")\nprint(\"ok\")\n";
+    ASSERT_EQ("ok\n", TestSupport::RunPython(script, path));
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    PlatformXml::XmlText text;
+    ASSERT_TRUE(text.Prepare(bytes.data(), bytes.size(), 16, true)) << text.GetReason();
+    TiXmlBase::SetCondenseWhiteSpace(true);
+    TiXmlDocument doc;
+    text.ParseInto(doc);
+    ASSERT_FALSE(doc.Error()) << c.name << ": " << doc.ErrorDesc();
+    const TiXmlElement* root = doc.RootElement();
+    ASSERT_NE(nullptr, root) << c.name;
+    EXPECT_EQ(this->XmlLint(path, "string(/r)"), root->GetText()) << c.name;
+    EXPECT_EQ(this->XmlLint(path, "string(/r/@a)"), root->Attribute("a")) << c.name;
+}
+
+// "Gr\u00fc\u00dfe \u20ac" is text beyond ASCII, Latin-1 and the windows-1252 extras
+INSTANTIATE_TEST_SUITE_P(Encodings, XmlTextEncodingTest, testing::Values(
+    EncodingCase{ "utf8", "\"<?xml version=\\\"1.0\\\"?>\\r\\n<r a=\\\"\\u00e9\\\">Gr\\u00fc\\u00dfe \\u20ac</r>\".encode(\"utf-8\")" },
+    EncodingCase{ "utf8signature", "\"\\ufeff<r a=\\\"\\u00e9\\\">Gr\\u00fc\\u00dfe &#x20AC;</r>\".encode(\"utf-8\")" },
+    EncodingCase{ "utf16le", "\"\\ufeff<?xml version=\\\"1.0\\\" encoding=\\\"UTF-16\\\"?><r a=\\\"\\u00e9\\\">Gr\\u00fc\\u00dfe \\u20ac \\U0001f600</r>\".encode(\"utf-16-le\")" },
+    EncodingCase{ "utf16be", "\"\\ufeff<r a=\\\"x\\u00e9\\\">Gr\\u00fc\\u00dfe \\u20ac</r>\".encode(\"utf-16-be\")" },
+    // a declared single-byte encoding, and character references above 255 in it
+    EncodingCase{ "latin1", "\"<?xml version=\\\"1.0\\\" encoding=\\\"ISO-8859-1\\\"?><r a=\\\"\\u00e9\\\">Gr\\u00fc\\u00dfe &#x20AC; &#8364;</r>\".encode(\"latin-1\")" },
+    EncodingCase{ "windows1252", "\"<?xml version=\\\"1.0\\\" encoding=\\\"windows-1252\\\"?><r a=\\\"\\u20ac\\\">\\u201eGr\\u00fc\\u00dfe\\u201c \\u20ac</r>\".encode(\"cp1252\")" },
+    // an internal subset, with a literal that holds "]>"
+    EncodingCase{ "internalsubset", "b\"<?xml version=\\\"1.0\\\"?><!DOCTYPE r [ <!ELEMENT r ANY> <!ATTLIST r a CDATA \\\"x]>\\\"> ]><r a=\\\"b\\\">inside</r>\"" }),
+    [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+
+TEST(XmlTextTest, RefusesWhatTheParserCannotReadSafelyWithAReason)
+{
+    PlatformXml::XmlText text;
+    const std::string deep = "<a><a><a><a></a></a></a></a>";
+    EXPECT_TRUE(text.Prepare(deep.data(), deep.size(), 4, false));
+    EXPECT_FALSE(text.Prepare(deep.data(), deep.size(), 3, false));
+    EXPECT_STREQ("it nests elements deeper than 3 levels", text.GetReason());
+
+    const std::string odd("\xff\xfe<\0r", 5);
+    EXPECT_FALSE(text.Prepare(odd.data(), odd.size(), 4, false));
+    EXPECT_STREQ("its UTF-16 text has an odd number of bytes", text.GetReason());
+
+    const std::string open = "<!DOCTYPE r [ <!ELEMENT r ANY> <r/>";
+    EXPECT_FALSE(text.Prepare(open.data(), open.size(), 4, false));
+    EXPECT_STREQ("its document type declaration does not end", text.GetReason());
+}
+
+TEST(XmlTextTest, TheTextEndsInZeroBytesEnoughForTheLongestStep)
+{
+    // a lead byte at the very end: the parser steps over three bytes behind it
+    const std::string cut = "<r a=\"\xf0";
+    PlatformXml::XmlText text;
+    ASSERT_TRUE(text.Prepare(cut.data(), cut.size(), 4, false));
+    EXPECT_EQ(std::string(text.GetText(), cut.size() + PlatformXml::XmlText::PaddingSize),
+              cut + std::string(PlatformXml::XmlText::PaddingSize, '\0'));
+    TiXmlDocument doc;
+    text.ParseInto(doc);
+    EXPECT_TRUE(doc.Error());
+}
+} // namespace
