@@ -20,6 +20,7 @@
 #include "gfx2/ngfxserver2.h"
 #include "graphics/server.h"
 #include "io/filestream.h"
+#include "io/memorystream.h"
 #include "io/textreader.h"
 #include "io/filereplacer.h"
 #include "ingamemenu.h"
@@ -285,7 +286,6 @@ TarnholdApp::LoadSettings()
 
     this->settingsStream->SetURI(this->settingsUri);
     this->settingsStream->SetAccessMode(IO::Stream::ReadAccess);
-    this->settingsReader->SetStream(this->settingsStream);
 
     this->settingsLines.Clear();
     const Util::String path = this->settingsUri.GetHostAndLocalPath();
@@ -297,16 +297,33 @@ TarnholdApp::LoadSettings()
     }
     if (this->settingsStream->Open())
     {
+        // the lines are split in memory: read a byte at a time from the disk, a line of megabytes holds the start
+        const Ptr<IO::MemoryStream> content = this->ReadSettingsFile();
+        this->settingsReader->SetStream(content);
         if (this->settingsReader->Open())
         {
             this->settingsLines = WithoutOverlongLines(this->settingsReader->ReadAllLines());
             this->settingsReader->Close();
         }
-        if (this->settingsStream->IsOpen())
-        {
-            this->settingsStream->Close();
-        }
+        content->Close();
     }
+}
+
+Ptr<IO::MemoryStream>
+TarnholdApp::ReadSettingsFile()
+{
+    Ptr<IO::MemoryStream> content = IO::MemoryStream::Create();
+    content->SetAccessMode(IO::Stream::ReadWriteAccess);
+    content->Open();
+    const IO::Stream::Size size = this->settingsStream->GetSize();
+    if (size > 0)
+    {
+        content->SetSize(size);
+        content->SetSize(this->settingsStream->Read(content->GetBufferPointer(), size));
+    }
+    this->settingsStream->Close();
+    content->Seek(0, IO::Stream::Begin);
+    return content;
 }
 
 Util::Array<Util::String>
