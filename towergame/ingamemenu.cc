@@ -3,9 +3,8 @@
 //------------------------------------------------------------------------------
 #include "ingamemenu.h"
 #include "gamecursor.h"
-#include "gfx2/ngfxserver2.h"
-#include "gfx2/ntexture2.h"
 #include "net/gameclient.h"
+#include "screencontrol.h"
 #include "tarnholdapp.h"
 #include "ui/window.h"
 
@@ -185,11 +184,7 @@ ScreenshotClock Clock = SystemUtc;
 void
 TakeScreenshot()
 {
-    const std::tm utc = Clock();
-    nString fileName;
-    fileName.Format("%s/TarnholdScreenshot %d%d%d %d%d%d.tga", TarnholdApp::Instance()->GetGameFolder().AsCharPtr(),
-                    utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
-    nGfxServer2::Instance()->SaveScreenshot(fileName.Get(), nTexture2::TGA);
+    ScreenControl::SaveScreenshot(TarnholdApp::Instance()->GetGameFolder(), Clock());
 }
 
 void

@@ -75,7 +75,7 @@ InGameMenu::GetPendingDisplayMode() const
 /// the UTC time now
 typedef std::tm (*ScreenshotClock)();
 
-/// save the current frame as "<game folder>/TarnholdScreenshot <date> <time>.tga"
+/// save the current frame as "<game folder>/TarnholdScreenshot <date> <time>.tga" under a name not yet taken
 void TakeScreenshot();
 /// replace the clock of the screenshot names; null restores the system clock
 void SetScreenshotClock(ScreenshotClock clock);

@@ -4,7 +4,9 @@
 //  Program entry: the arguments joined into one command-line text (those
 //  with blanks quoted) and split again, then the game application opened,
 //  run and closed, drawing through OpenGL into an SDL window that takes the
-//  keyboard and mouse. The exit code is 0 on every path.
+//  keyboard and mouse. The exit code is 0 after a game that ran, non-zero
+//  when the start was refused, the graphics did not start or the game's
+//  data could not be read.
 //------------------------------------------------------------------------------
 #include "commandline.h"
 #include "gfx/gl/glsystem.h"
@@ -55,16 +57,13 @@ main(int argc, char** argv)
     nD3D9Server::SetSystem(&graphics);
     nWin32WindowHandler::SetBackend(&windows);
     nDI8Server::SetBackend(&input);
+    int exitCode = 0;
     {
         TarnholdApp app;
-        if (app.Open())
-        {
-            app.Run();
-            app.Close();
-        }
+        exitCode = app.Execute();
     }
     nDI8Server::SetBackend(nullptr);
     nWin32WindowHandler::SetBackend(nullptr);
     nD3D9Server::SetSystem(nullptr);
-    return 0;
+    return exitCode;
 }

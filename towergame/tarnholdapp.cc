@@ -20,8 +20,9 @@
 #include "gfx2/ngfxserver2.h"
 #include "graphics/server.h"
 #include "io/filestream.h"
+#include "io/memorystream.h"
 #include "io/textreader.h"
-#include "io/textwriter.h"
+#include "io/filereplacer.h"
 #include "ingamemenu.h"
 #include "io/win360/win360fswrapper.h"
 #include "loader/loaderserver.h"
@@ -43,6 +44,8 @@ enum DisplayKey
 };
 /// the number of characters of a settings key
 const SizeT KeyLength = 6;
+/// longer than any key, separator and value the game writes; a longer line is damage and is skipped
+const SizeT MaxLineLength = 1024;
 /// how far from the camera the towers, rubble and obstacles still cast their shadows, and the fade beyond it:
 /// the deploy and overview cameras look at the field from some 40 m
 const float ShadowDistance = 60.0f;
@@ -53,6 +56,8 @@ TarnholdApp* TarnholdApp::Singleton = nullptr;
 
 TarnholdApp::TarnholdApp() :
     digitSet("0123456789"),
+    gameFolderWritable(true),
+    settingsWriteFailed(false),
     fullscreenArgs{ "", "-fullscreen" }
 {
     n_assert(0 == Singleton);
@@ -103,6 +108,10 @@ TarnholdApp::Open()
     {
         return false;
     }
+    if (!this->gameFolderWritable)
+    {
+        this->ReportReadOnlyGameFolder();
+    }
     this->ApplyAudioSettings(musicVolume, effectsVolume, muted);
     Graphics::Server::Instance()->SetShadowDistances(ShadowDistance, ShadowFade);
     this->OpenGameDatabase();
@@ -110,6 +119,18 @@ TarnholdApp::Open()
     this->CreateGameFont();
     GameCursor::Instance()->Setup("textures:gui/cursor.dds", "textures:gui/cursor_pushed.dds");
     return true;
+}
+
+int
+TarnholdApp::Execute()
+{
+    if (!this->Open())
+    {
+        return ExitStartFailed;
+    }
+    this->Run();
+    this->Close();
+    return ExitSuccess;
 }
 
 void
@@ -124,6 +145,13 @@ TarnholdApp::Close()
     GameCursor::Instance()->Discard();
     InGameMenu::Discard();
     Application::App::Close();
+}
+
+void
+TarnholdApp::ReportReadOnlyGameFolder() const
+{
+    n_confirm("The folder '%s' cannot be written.\nSettings, profiles and screenshots will not be saved.",
+              this->gameFolder.AsCharPtr());
 }
 
 void
@@ -187,7 +215,7 @@ TarnholdApp::OnGraphicsServerFailed()
 {
     this->ResetDisplaySettings();
     n_confirm("Could not start the graphics server!\nReverting to default settings. Please try again.");
-    Application::App::Exit();
+    Application::App::Exit(ExitStartFailed);
 }
 
 void
@@ -246,7 +274,6 @@ TarnholdApp::LoadSettings()
 {
     this->settingsStream = IO::FileStream::Create();
     this->settingsReader = IO::TextReader::Create();
-    this->settingsWriter = IO::TextWriter::Create();
 
     Util::String folder = IO::Win360FSWrapper::GetUserDirectory();
     folder.Append("/Tarnhold");
@@ -254,25 +281,66 @@ TarnholdApp::LoadSettings()
     this->gameFolder = this->settingsUri.GetHostAndLocalPath();
     this->settingsUri.Set(folder + "/settings.cfg");
     IO::Win360FSWrapper::CreateDirectory(this->gameFolder);
+    this->gameFolderWritable = IO::Win360FSWrapper::IsDirectoryWritable(this->gameFolder);
+    this->settingsWriteFailed = false;
 
     this->settingsStream->SetURI(this->settingsUri);
-    this->settingsStream->SetAccessMode(IO::Stream::ReadWriteAccess);
-    this->settingsReader->SetStream(this->settingsStream);
-    this->settingsWriter->SetStream(this->settingsStream);
+    this->settingsStream->SetAccessMode(IO::Stream::ReadAccess);
 
     this->settingsLines.Clear();
+    const Util::String path = this->settingsUri.GetHostAndLocalPath();
+    Util::String error;
+    if (this->gameFolderWritable && !IO::Win360FSWrapper::FileExists(path) &&
+        !IO::FileReplacer::Replace(path, "", 0, error))
+    {
+        n_warning("TarnholdApp::LoadSettings(): could not create '%s' (%s)\n", path.AsCharPtr(), error.AsCharPtr());
+    }
     if (this->settingsStream->Open())
     {
+        // the lines are split in memory: read a byte at a time from the disk, a line of megabytes holds the start
+        const Ptr<IO::MemoryStream> content = this->ReadSettingsFile();
+        this->settingsReader->SetStream(content);
         if (this->settingsReader->Open())
         {
-            this->settingsLines = this->settingsReader->ReadAllLines();
+            this->settingsLines = WithoutOverlongLines(this->settingsReader->ReadAllLines());
             this->settingsReader->Close();
         }
-        if (this->settingsStream->IsOpen())
-        {
-            this->settingsStream->Close();
-        }
+        content->Close();
     }
+}
+
+Ptr<IO::MemoryStream>
+TarnholdApp::ReadSettingsFile()
+{
+    Ptr<IO::MemoryStream> content = IO::MemoryStream::Create();
+    content->SetAccessMode(IO::Stream::ReadWriteAccess);
+    content->Open();
+    const IO::Stream::Size size = this->settingsStream->GetSize();
+    if (size > 0)
+    {
+        content->SetSize(size);
+        content->SetSize(this->settingsStream->Read(content->GetBufferPointer(), size));
+    }
+    this->settingsStream->Close();
+    content->Seek(0, IO::Stream::Begin);
+    return content;
+}
+
+Util::Array<Util::String>
+TarnholdApp::WithoutOverlongLines(const Util::Array<Util::String>& lines)
+{
+    Util::Array<Util::String> kept;
+    for (const Util::String& line : lines)
+    {
+        if (line.Length() > MaxLineLength)
+        {
+            n_warning("TarnholdApp::LoadSettings(): skipped a line of %d characters starting '%.12s'\n", line.Length(),
+                      line.AsCharPtr());
+            continue;
+        }
+        kept.Append(line);
+    }
+    return kept;
 }
 
 Util::String
@@ -293,7 +361,7 @@ TarnholdApp::GetGuardedSetting(const Util::String& key) const
     return line.ExtractRange(1, line.Length() - 2);
 }
 
-void
+bool
 TarnholdApp::SetSetting(Util::String key, Util::String value)
 {
     const IndexT index = this->FindLastLine(key);
@@ -308,24 +376,35 @@ TarnholdApp::SetSetting(Util::String key, Util::String value)
         line.Append(" = ");
         line.Append(value);
     }
-    // write access empties the file, so it holds exactly the lines
-    this->settingsStream->SetAccessMode(IO::Stream::WriteAccess);
-    if (this->settingsStream->Open())
+    const Util::String bytes = this->SettingsFileBytes();
+    const Util::String path = this->settingsUri.GetHostAndLocalPath();
+    Util::String error;
+    if (IO::FileReplacer::Replace(path, bytes.AsCharPtr(), bytes.Length(), error))
     {
-        if (this->settingsWriter->Open())
-        {
-            for (const Util::String& line : this->settingsLines)
-            {
-                this->settingsWriter->WriteLine(line);
-            }
-            this->settingsWriter->Close();
-        }
-        if (this->settingsStream->IsOpen())
-        {
-            this->settingsStream->Close();
-        }
+        this->settingsWriteFailed = false;
+        return true;
     }
-    this->settingsStream->SetAccessMode(IO::Stream::ReadWriteAccess);
+    n_warning("TarnholdApp::SetSetting(): could not write '%s' (%s), it keeps its old content\n", path.AsCharPtr(),
+              error.AsCharPtr());
+    // the player hears of it once, when writing stops working; a folder known to be read-only was reported at the start
+    if (!this->settingsWriteFailed && this->gameFolderWritable)
+    {
+        n_confirm("Your settings could not be saved to '%s':\n%s", path.AsCharPtr(), error.AsCharPtr());
+    }
+    this->settingsWriteFailed = true;
+    return false;
+}
+
+Util::String
+TarnholdApp::SettingsFileBytes() const
+{
+    Util::String bytes;
+    for (const Util::String& line : this->settingsLines)
+    {
+        bytes.Append(line);
+        bytes.Append("\n");
+    }
+    return bytes;
 }
 
 void

@@ -10,7 +10,8 @@
 //  Settings are lines "<six-character key> = <value>". A key's value is the
 //  last line that starts with the key, trimmed of every printable
 //  non-digit character at both ends, and without its last character when a
-//  non-digit remains.
+//  non-digit remains. The file is rewritten whole beside the old one and
+//  renamed over it, so a full or read-only disk never leaves it cut short.
 //------------------------------------------------------------------------------
 #include "application/app.h"
 #include "core/ptr.h"
@@ -23,8 +24,8 @@ class nFont2;
 namespace IO
 {
 class FileStream;
+class MemoryStream;
 class TextReader;
-class TextWriter;
 }
 
 class TarnholdApp : public Application::App
@@ -41,6 +42,8 @@ public:
     bool Open() override;
     /// shut the match server down, then the framework
     void Close() override;
+    /// open, run and close; the process's exit code, ExitStartFailed when the start was refused
+    int Execute();
     /// "Tarnhold"
     nString GetAppTitle() const override;
     /// "0.157"
@@ -54,17 +57,19 @@ public:
     Util::String GetSetting(const Util::String& key) const;
     /// a setting stored between two guard characters, without them; empty when the key has none
     Util::String GetGuardedSetting(const Util::String& key) const;
-    /// store a setting and rewrite the settings file
-    void SetSetting(Util::String key, Util::String value);
+    /// store a setting and rewrite the settings file; false when the file keeps its old content
+    bool SetSetting(Util::String key, Util::String value);
     /// write the five display defaults
     void ResetDisplaySettings();
     /// the game folder, without a trailing separator
     const Util::String& GetGameFolder() const;
+    /// true when the game folder takes new files
+    bool IsGameFolderWritable() const;
 
 protected:
     /// the display mode from the settings
     void SetupDisplayMode() override;
-    /// reset the display settings, tell the user and end the program
+    /// reset the display settings, tell the user and end the program with ExitStartFailed
     void OnGraphicsServerFailed() override;
     /// the game states; the splash is entered at once
     void SetupStateHandlers() override;
@@ -84,6 +89,14 @@ private:
     int GetSamplesValue() const;
     /// warn that a setting's line is unusable and its default holds
     void WarnInvalid(const Util::String& key, const Util::String& defaultValue) const;
+    /// the open settings file's bytes in an open memory stream at its start; the file is closed
+    Ptr<IO::MemoryStream> ReadSettingsFile();
+    /// the lines no longer than a setting can be; each longer one is skipped with a warning
+    static Util::Array<Util::String> WithoutOverlongLines(const Util::Array<Util::String>& lines);
+    /// the settings lines as the file's bytes
+    Util::String SettingsFileBytes() const;
+    /// tell the user once that the game folder cannot be written
+    void ReportReadOnlyGameFolder() const;
     /// apply the volumes and mute of the settings to the audio server
     void ApplyAudioSettings(const Util::String& musicVolume, const Util::String& effectsVolume, bool muted);
     /// the user profile's database and the dummy level's instances
@@ -95,13 +108,14 @@ private:
 
     Ptr<IO::FileStream> settingsStream;
     Ptr<IO::TextReader> settingsReader;
-    Ptr<IO::TextWriter> settingsWriter;
     IO::URI settingsUri;
     Util::Array<Util::String> settingsLines;
     Util::Array<Util::String> displayDefaults;
     Util::String trimSet;
     Util::String digitSet;
     Util::String gameFolder;
+    bool gameFolderWritable;
+    bool settingsWriteFailed;
     const char* fullscreenArgs[2];
     nRef<nFont2> refGameFont;
 };
@@ -111,4 +125,11 @@ inline const Util::String&
 TarnholdApp::GetGameFolder() const
 {
     return this->gameFolder;
+}
+
+//------------------------------------------------------------------------------
+inline bool
+TarnholdApp::IsGameFolderWritable() const
+{
+    return this->gameFolderWritable;
 }

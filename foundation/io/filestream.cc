@@ -10,7 +10,8 @@ CoreImplementClass(IO::FileStream, 'FSTR', IO::Stream);
 
 FileStream::FileStream() :
     handle(nullptr),
-    mappedContent(nullptr)
+    mappedContent(nullptr),
+    writeError(false)
 {
 }
 
@@ -67,6 +68,7 @@ FileStream::Open()
     n_assert(0 == this->handle);
     n_assert(this->uri.Scheme() == "file");
     n_assert(this->uri.LocalPath().IsValid());
+    this->writeError = false;
     if (Stream::Open())
     {
         this->handle = Win360FSWrapper::OpenFile(this->uri.GetHostAndLocalPath(), this->accessMode, this->accessPattern);
@@ -102,8 +104,17 @@ FileStream::Write(const void* ptr, Size numBytes)
         n_assert(this->IsOpen());
         n_assert(0 != this->handle);
         n_assert(0 != ptr);
-        Win360FSWrapper::Write(this->handle, ptr, numBytes);
+        if (!Win360FSWrapper::Write(this->handle, ptr, numBytes))
+        {
+            this->writeError = true;
+        }
     }
+}
+
+bool
+FileStream::HasWriteError() const
+{
+    return this->writeError;
 }
 
 Stream::Size
@@ -132,7 +143,10 @@ FileStream::Flush()
     n_assert(this->IsOpen());
     n_assert(!this->IsMapped());
     n_assert(0 != this->handle);
-    Win360FSWrapper::Flush(this->handle);
+    if (!Win360FSWrapper::Flush(this->handle))
+    {
+        this->writeError = true;
+    }
 }
 
 bool

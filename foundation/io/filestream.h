@@ -4,7 +4,8 @@
 //
 //  A stream on a file of scheme "file", opened through the file-system
 //  wrapper on the URI's host and local path. Mapping reads the whole file
-//  into one Scratch Heap block.
+//  into one Scratch Heap block. A write or flush the disk refuses is
+//  remembered until the next Open, so a writer checks once at its end.
 //------------------------------------------------------------------------------
 #include "io/stream.h"
 #include "io/win360/win360fswrapper.h"
@@ -37,6 +38,8 @@ public:
     virtual void Close() override;
     /// write bytes to the file; a count of 0 or less does nothing
     virtual void Write(const void* ptr, Size numBytes) override;
+    /// true when a write or flush since Open was refused
+    bool HasWriteError() const;
     /// read up to numBytes bytes from the file
     virtual Size Read(void* ptr, Size numBytes) override;
     /// move the file pointer
@@ -57,5 +60,6 @@ protected:
 private:
     Win360FSWrapper::Handle handle;
     void* mappedContent;
+    bool writeError;
 };
 } // namespace IO

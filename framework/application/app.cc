@@ -151,6 +151,12 @@ App::SetupSubsystems()
     this->halcyr3Runtime = Halcyr3::Halcyr3Runtime::Create();
     this->halcyr3Runtime->Open();
 
+    nFileServer2* fileServer = nFileServer2::Instance();
+    if (!fileServer->DirectoryExists("export:"))
+    {
+        ExitOnDataError(fileServer->ManglePath("export:"), "The game's data folder is missing.");
+    }
+
     this->dbServer = Db2::DbServer::Create();
     if (!this->dbServer->OpenStaticDatabase("export:db/static.db4"))
     {
@@ -373,12 +379,21 @@ App::CleanupManagers()
 }
 
 void
-App::Exit()
+App::Exit(int exitCode)
 {
     Foundation::Factory::Destroy();
     Attr::AttributeDefinitionBase::DestroyRegistry();
     Physics::MeshShape::DestroyOdeRayGeom();
-    Core::SysFunc::Exit(0);
+    Core::SysFunc::Exit(exitCode);
+}
+
+void
+App::ExitOnDataError(const nString& fileName, const nString& reason)
+{
+    nString text = reason;
+    text.TrimRight("\n");
+    n_confirm("The game's data cannot be read.\nFile: %s\nProblem: %s", fileName.Get(), text.Get());
+    Exit(ExitDataError);
 }
 
 //------------------------------------------------------------------------------

@@ -120,8 +120,17 @@ public:
     /// per-frame hook after the current state's frame
     virtual void OnFrame();
 
+    /// the process's exit codes
+    enum ExitCode
+    {
+        ExitSuccess = 0,
+        ExitStartFailed = 1,
+        ExitDataError = 2,
+    };
     /// end the process without Close
-    [[noreturn]] static void Exit();
+    [[noreturn]] static void Exit(int exitCode = ExitSuccess);
+    /// tell the user that a data file cannot be read and why, then end the process with ExitDataError
+    [[noreturn]] static void ExitOnDataError(const nString& fileName, const nString& reason);
 
     /// set the argument list, before Open
     void SetCmdLineArgs(const AppArgs& args);

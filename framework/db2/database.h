@@ -27,6 +27,8 @@ public:
         ReadOnly = 0,
         ReadWriteExisting = 1,
         ReadWriteCreate = 2,
+        /// the file is read into memory and never written: changes last until Close
+        InMemoryCopy = 3,
     };
 
     /// a closed database

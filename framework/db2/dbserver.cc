@@ -2,6 +2,7 @@
 //  db2/dbserver.cc
 //------------------------------------------------------------------------------
 #include "db2/dbserver.h"
+#include "application/app.h"
 #include "db2/database.h"
 #include "db2/sqlite3factory.h"
 #include "foundation/calllog.h"
@@ -45,17 +46,24 @@ DbServer::OpenDatabase(const nString& dbPath, int accessMode)
     return db;
 }
 
+Ptr<Database>
+DbServer::OpenReadableDatabase(const nString& dbPath, int accessMode)
+{
+    Ptr<Database> db = this->OpenDatabase(dbPath, accessMode);
+    if (!db->Open())
+    {
+        Application::App::ExitOnDataError(dbPath, db->GetError());
+    }
+    return db;
+}
+
 bool
 DbServer::OpenStaticDatabase(const nString& dbPath)
 {
     n_assert(!this->IsStaticDatabaseOpen());
     n_assert(dbPath.IsValid());
     Foundation::CallLog::Record("Db2::DbServer::OpenStaticDatabase", dbPath);
-    this->staticDatabase = this->OpenDatabase(dbPath, Database::ReadOnly);
-    if (!this->staticDatabase->Open())
-    {
-        n_error("Failed to open static database '%s'!", dbPath.Get());
-    }
+    this->staticDatabase = this->OpenReadableDatabase(dbPath, Database::ReadOnly);
     return true;
 }
 
@@ -88,11 +96,7 @@ DbServer::OpenGameDatabase(const nString& dbPath)
     n_assert(dbPath.IsValid());
     n_assert(!this->gameDatabase.isvalid());
     Foundation::CallLog::Record("Db2::DbServer::OpenGameDatabase", dbPath);
-    this->gameDatabase = this->OpenDatabase(dbPath, Database::ReadWriteExisting);
-    if (!this->gameDatabase->Open())
-    {
-        n_error("Failed to open game database '%s'!", dbPath.Get());
-    }
+    this->gameDatabase = this->OpenReadableDatabase(dbPath, Database::ReadWriteExisting);
     return true;
 }
 
@@ -118,18 +122,11 @@ DbServer::GetGameDatabase() const
     return this->gameDatabase;
 }
 
-void
+bool
 DbServer::ReplaceProfileDatabase(Loader::UserProfile* userProfile, const nString& fromPath)
 {
-    nFileServer2* fileServer = nFileServer2::Instance();
-    nString dbPath = userProfile->GetDatabasePath();
-    if (fileServer->FileExists(dbPath))
-    {
-        bool dbDeleted = fileServer->DeleteFile(dbPath);
-        n_assert(dbDeleted);
-    }
-    bool dbCopied = fileServer->CopyFile(fromPath, dbPath);
-    n_assert(dbCopied);
+    // the copy replaces the old file in one step, so a failed copy leaves it as it was
+    return nFileServer2::Instance()->CopyFile(fromPath, userProfile->GetDatabasePath());
 }
 
 bool
@@ -141,8 +138,16 @@ DbServer::OpenUserProfileDatabase(Loader::UserProfile* userProfile)
         this->CloseGameDatabase();
     }
     nFileServer2::Instance()->MakePath(userProfile->GetProfileDirectory());
-    this->ReplaceProfileDatabase(userProfile, GameDatabaseTemplate);
-    return this->OpenGameDatabase(userProfile->GetDatabasePath());
+    if (this->ReplaceProfileDatabase(userProfile, GameDatabaseTemplate))
+    {
+        return this->OpenGameDatabase(userProfile->GetDatabasePath());
+    }
+    n_warning("Db2::DbServer::OpenUserProfileDatabase(): cannot write '%s'; the game's data is kept in memory and "
+              "will not be saved\n",
+              userProfile->GetDatabasePath().Get());
+    Foundation::CallLog::Record("Db2::DbServer::OpenGameDatabase", GameDatabaseTemplate);
+    this->gameDatabase = this->OpenReadableDatabase(GameDatabaseTemplate, Database::InMemoryCopy);
+    return true;
 }
 
 bool
@@ -194,7 +199,10 @@ DbServer::LoadSaveGame(Loader::UserProfile* userProfile, const nString& saveGame
     {
         return false;
     }
-    this->ReplaceProfileDatabase(userProfile, savePath);
+    if (!this->ReplaceProfileDatabase(userProfile, savePath))
+    {
+        return false;
+    }
     return this->OpenGameDatabase(userProfile->GetDatabasePath());
 }
 

@@ -40,7 +40,7 @@ public:
     bool IsStaticDatabaseOpen() const;
     /// the static database
     const Ptr<Database>& GetStaticDatabase() const;
-    /// open the game database; failure is fatal
+    /// open the game database; a file that cannot be read ends the program with a message
     bool OpenGameDatabase(const nString& dbPath);
     /// close the game database
     void CloseGameDatabase();
@@ -48,7 +48,8 @@ public:
     bool IsGameDatabaseOpen() const;
     /// the game database
     const Ptr<Database>& GetGameDatabase() const;
-    /// make a fresh copy of the template the profile's game database and open it
+    /// make a fresh copy of the template the profile's game database and open it; where the copy
+    /// cannot be written the template is opened as a copy in memory that is never saved
     bool OpenUserProfileDatabase(Loader::UserProfile* userProfile);
     /// true when the profile has a game database file
     bool HasUserProfileDatabase(Loader::UserProfile* userProfile) const;
@@ -76,8 +77,10 @@ protected:
 private:
     /// open a database with the server's settings
     Ptr<Database> OpenDatabase(const nString& dbPath, int accessMode);
-    /// replace the profile's game database file with a copy of another file
-    void ReplaceProfileDatabase(Loader::UserProfile* userProfile, const nString& fromPath);
+    /// open a database with the server's settings; a file that cannot be read ends the program with a message
+    Ptr<Database> OpenReadableDatabase(const nString& dbPath, int accessMode);
+    /// replace the profile's game database file with a copy of another file; false when the old file stays
+    bool ReplaceProfileDatabase(Loader::UserProfile* userProfile, const nString& fromPath);
 
     Ptr<DbFactory> dbFactory;
     Ptr<Database> staticDatabase;

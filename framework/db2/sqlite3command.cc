@@ -51,6 +51,27 @@ const char* const ErrorTexts[] = {
     "Sqlite3Command::SQLITE_RANGE: 2nd parameter to sqlite3_bind out of range",
     "Sqlite3Command::SQLITE_NOTADB: File opened that is not a database file",
 };
+/// the type of a result value after SQLite's numeric conversion: a text that reads as a number
+/// gives SQLITE_INTEGER or SQLITE_FLOAT, any other text stays SQLITE_TEXT
+int
+NumericType(sqlite3_stmt* statement, int column)
+{
+    const int type = sqlite3_column_type(statement, column);
+    if (SQLITE_TEXT != type)
+    {
+        return type;
+    }
+    sqlite3_value* value = sqlite3_value_dup(sqlite3_column_value(statement, column));
+    const int numericType = sqlite3_value_numeric_type(value);
+    sqlite3_value_free(value);
+    return numericType;
+}
+
+bool
+IsNumber(int sqliteType)
+{
+    return (SQLITE_INTEGER == sqliteType) || (SQLITE_FLOAT == sqliteType);
+}
 } // namespace
 
 Sqlite3Command::Sqlite3Command() :
@@ -189,17 +210,36 @@ Sqlite3Command::ReadResultRow()
         IndexT colIndex = this->resultIndexMap[i];
         switch (vt->GetColumnValueType(colIndex))
         {
+        // numbers of another type and texts that read as numbers convert as SQLite converts them
         case Attr::IntType:
-            n_assert(SQLITE_INTEGER == sqliteColumnType);
-            vt->SetInt(colIndex, rowIndex, sqlite3_column_int(this->sqliteStatement, i));
+            if (IsNumber(NumericType(this->sqliteStatement, i)))
+            {
+                vt->SetInt(colIndex, rowIndex, sqlite3_column_int(this->sqliteStatement, i));
+            }
+            else
+            {
+                this->WarnUnconverted(i, rowIndex, "integer");
+            }
             break;
         case Attr::FloatType:
-            n_assert(SQLITE_FLOAT == sqliteColumnType);
-            vt->SetFloat(colIndex, rowIndex, (float)sqlite3_column_double(this->sqliteStatement, i));
+            if (IsNumber(NumericType(this->sqliteStatement, i)))
+            {
+                vt->SetFloat(colIndex, rowIndex, (float)sqlite3_column_double(this->sqliteStatement, i));
+            }
+            else
+            {
+                this->WarnUnconverted(i, rowIndex, "float");
+            }
             break;
         case Attr::BoolType:
-            n_assert(SQLITE_INTEGER == sqliteColumnType);
-            vt->SetBool(colIndex, rowIndex, 1 == sqlite3_column_int(this->sqliteStatement, i));
+            if (IsNumber(NumericType(this->sqliteStatement, i)))
+            {
+                vt->SetBool(colIndex, rowIndex, 1 == sqlite3_column_int(this->sqliteStatement, i));
+            }
+            else
+            {
+                this->WarnUnconverted(i, rowIndex, "bool");
+            }
             break;
         case Attr::Vector3Type:
         {
@@ -259,8 +299,25 @@ Sqlite3Command::ReadResultRow()
 }
 
 void
+Sqlite3Command::WarnUnconverted(int column, IndexT rowIndex, const char* typeName)
+{
+    if (InvalidIndex != this->warnedColumns.FindIndex(column))
+    {
+        return;
+    }
+    this->warnedColumns.Append(column);
+    const char* table = sqlite3_column_table_name(this->sqliteStatement, column);
+    const unsigned char* text = sqlite3_column_text(this->sqliteStatement, column);
+    n_warning("Db2::Sqlite3Command: table '%s', column '%s', row %d: '%s' is no %s value, using the attribute's "
+              "default\n",
+              table ? table : "?", sqlite3_column_name(this->sqliteStatement, column), rowIndex,
+              text ? (const char*)text : "", typeName);
+}
+
+void
 Sqlite3Command::Clear()
 {
+    this->warnedColumns.Clear();
     if (0 != this->sqliteStatement)
     {
         sqlite3_finalize(this->sqliteStatement);

@@ -65,6 +65,8 @@ private:
     void SetupResultIndexMap();
     /// append the current result row to the value table
     void ReadResultRow();
+    /// warn, once per result column, that a stored value does not convert to the attribute's type
+    void WarnUnconverted(int column, IndexT rowIndex, const char* typeName);
     /// take the error text from the connection
     void SetErrorFromSqlite();
     /// end the program with the text of a result code (0, 5, 100 and 101 report nothing)
@@ -74,5 +76,6 @@ private:
 
     sqlite3_stmt* sqliteStatement;
     Util::Array<IndexT> resultIndexMap;
+    Util::Array<int> warnedColumns;
 };
 } // namespace Db2

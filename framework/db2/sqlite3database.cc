@@ -80,17 +80,14 @@ Sqlite3Database::Open()
             return this->FailOpen(err);
         }
     }
-    if (SQLITE_OK != sqlite3_open(NativePath(this->filename).Get(), &this->sqliteHandle))
-    {
-        err = sqlite3_errmsg(this->sqliteHandle);
-        sqlite3_close(this->sqliteHandle);
-        this->sqliteHandle = 0;
-        return this->FailOpen(err);
-    }
-    if ((SQLITE_OK != sqlite3_busy_timeout(this->sqliteHandle, this->busyTimeout)) ||
+    if (!this->OpenHandle(err) || !this->CheckIntegrity(err) ||
+        (SQLITE_OK != sqlite3_busy_timeout(this->sqliteHandle, this->busyTimeout)) ||
         (SQLITE_OK != sqlite3_extended_result_codes(this->sqliteHandle, 1)))
     {
-        err = sqlite3_errmsg(this->sqliteHandle);
+        if (err.IsEmpty())
+        {
+            err = sqlite3_errmsg(this->sqliteHandle);
+        }
         sqlite3_close(this->sqliteHandle);
         this->sqliteHandle = 0;
         return this->FailOpen(err);
@@ -102,6 +99,58 @@ Sqlite3Database::Open()
     this->commitTransactionCommand->Compile(this, "COMMIT");
     this->ReadTableList();
     return true;
+}
+
+bool
+Sqlite3Database::OpenHandle(nString& err)
+{
+    const nString path = NativePath(this->filename);
+    if (InMemoryCopy != this->accessMode)
+    {
+        return SQLITE_OK == sqlite3_open(path.Get(), &this->sqliteHandle);
+    }
+    sqlite3* fileHandle = 0;
+    bool copied = (SQLITE_OK == sqlite3_open(":memory:", &this->sqliteHandle)) &&
+                  (SQLITE_OK == sqlite3_open_v2(path.Get(), &fileHandle, SQLITE_OPEN_READONLY, 0));
+    if (copied)
+    {
+        sqlite3_backup* backup = sqlite3_backup_init(this->sqliteHandle, "main", fileHandle, "main");
+        copied = (0 != backup) && (SQLITE_DONE == sqlite3_backup_step(backup, -1));
+        sqlite3_backup_finish(backup);
+    }
+    if (!copied && fileHandle && (SQLITE_OK != sqlite3_errcode(fileHandle)))
+    {
+        err = sqlite3_errmsg(fileHandle);
+    }
+    sqlite3_close(fileHandle);
+    return copied;
+}
+
+bool
+Sqlite3Database::CheckIntegrity(nString& err) const
+{
+    sqlite3_stmt* statement = 0;
+    int result = sqlite3_prepare_v2(this->sqliteHandle, "PRAGMA quick_check", -1, &statement, 0);
+    nString firstRow;
+    if (SQLITE_OK == result)
+    {
+        result = sqlite3_step(statement);
+        if (SQLITE_ROW == result)
+        {
+            firstRow = (const char*)sqlite3_column_text(statement, 0);
+        }
+    }
+    if ((SQLITE_ROW != result) && (SQLITE_DONE != result))
+    {
+        err = sqlite3_errmsg(this->sqliteHandle);
+    }
+    else if (firstRow != "ok")
+    {
+        err = "database disk image is malformed: ";
+        err.Append(firstRow);
+    }
+    sqlite3_finalize(statement);
+    return err.IsEmpty();
 }
 
 void

@@ -42,6 +42,10 @@ protected:
 private:
     /// fail an open: set the error, clear the open flag
     bool FailOpen(const nString& err);
+    /// open the SQLite connection of the access mode, false with the error text
+    bool OpenHandle(nString& err);
+    /// read the whole file once; false with SQLite's text when it is no database or a damaged one
+    bool CheckIntegrity(nString& err) const;
     /// run the pragmas of a new connection
     void ApplyPragmas();
     /// connect every stored table, "_Attributes" first

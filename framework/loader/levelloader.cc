@@ -2,8 +2,10 @@
 //  loader/levelloader.cc
 //------------------------------------------------------------------------------
 #include "loader/levelloader.h"
+#include "application/app.h"
 #include "attr/attribute.h"
 #include "attr/typedattrid.h"
+#include "db2/database.h"
 #include "db2/dbserver.h"
 #include "db2/reader.h"
 #include "forest2/treeserver.h"
@@ -84,18 +86,20 @@ LevelLoader::Load(const nString& levelName)
 
     ReportProgress("Query Database...");
     Ptr<Db2::Reader> reader = Db2::Reader::Create();
-    reader->SetDatabase(Db2::DbServer::Instance()->GetGameDatabase());
+    const Ptr<Db2::Database>& database = Db2::DbServer::Instance()->GetGameDatabase();
+    reader->SetDatabase(database);
     reader->SetTableName("_Instance_Levels");
     reader->AddFilterAttr(Attr::Attribute(idId, levelName));
-    bool success = reader->Open();
-    n_assert(success);
-    if (0 == reader->GetNumRows())
+    if (!reader->Open())
     {
-        n_error("LevelLoader::Load(): level '%s' not found in world database!", levelName.Get());
+        Application::App::ExitOnDataError(database->GetFilename(), "The table '_Instance_Levels' cannot be read.");
     }
-    if (reader->GetNumRows() > 1)
+    if (1 != reader->GetNumRows())
     {
-        n_error("LevelLoader::Load(): more then one level '%s' in world database!", levelName.Get());
+        nString reason;
+        reason.Format("LevelLoader::Load(): %s level '%s' in world database!",
+                      (0 == reader->GetNumRows()) ? "no" : "more than one", levelName.Get());
+        Application::App::ExitOnDataError(database->GetFilename(), reason);
     }
     reader->SetToRow(0);
     bbox3 levelBox(reader->GetVector3(centerId), reader->GetVector3(extentsId));

@@ -2,7 +2,7 @@
 //  managers/categorymanager.cc
 //------------------------------------------------------------------------------
 #include "managers/categorymanager.h"
-
+#include "application/app.h"
 #include "db2/database.h"
 #include "db2/dbfactory.h"
 #include "db2/dbserver.h"
@@ -56,6 +56,16 @@ QueryTable(const Ptr<Db2::Table>& table, const Attr::Attribute& filterAttr)
     dataset->Filter()->AddEqualCheck(filterAttr);
     dataset->PerformQuery(false);
     return dataset;
+}
+/// end the program with a message naming the database when a category's table is missing from it
+void
+RequireTable(const Ptr<Db2::Database>& db, const nString& tableName, const nString& categoryName)
+{
+    if (!db->HasTable(tableName))
+    {
+        Application::App::ExitOnDataError(db->GetFilename(),
+                                          "no table '" + tableName + "' for the category '" + categoryName + "'");
+    }
 }
 } // namespace
 
@@ -180,6 +190,7 @@ CategoryManager::LoadTemplates()
         Category& cat = this->categoryArray[i];
         if (cat.templateTableName.IsValid())
         {
+            RequireTable(db, cat.templateTableName, cat.name);
             Ptr<Db2::Dataset> dataset = db->GetTableByName(cat.templateTableName)->CreateDataset();
             dataset->AddAllTableColumns();
             dataset->PerformQuery(false);
@@ -198,6 +209,7 @@ CategoryManager::LoadLevelInstances(const nString& levelName)
         Category& cat = this->categoryArray[i];
         if (cat.instanceTableName.IsValid())
         {
+            RequireTable(db, cat.instanceTableName, cat.name);
             cat.instanceDataset =
                 QueryTable(db->GetTableByName(cat.instanceTableName), Attr::Attribute(LevelAttr(), levelName));
         }

@@ -139,8 +139,10 @@ private:
     void FindBufferFormats(nDisplayMode2::Bpp bpp, Gfx::Format& adapterFormat, Gfx::Format& backBufferFormat, Gfx::Format& depthFormat);
     /// true when a depth format works with the other two
     bool CheckDepthFormat(Gfx::Format adapterFormat, Gfx::Format backBufferFormat, Gfx::Format depthFormat);
-    /// the requested sample count when both formats support it, else 0
+    /// the largest sample count up to the requested one that both formats support, else 0
     int CheckMultiSampleType(Gfx::Format backBufferFormat, Gfx::Format depthFormat, bool windowed);
+    /// bound the display mode's size to the device's largest target and, in full screen, to the adapter's largest mode
+    void BoundDisplaySize();
     /// create the device and its objects
     bool DeviceOpen();
     /// release the device and its objects

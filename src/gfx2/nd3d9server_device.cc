@@ -15,6 +15,7 @@
 #include "gfx2/nshader2.h"
 #include "resource/nresourceserver.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -207,14 +208,62 @@ int
 nD3D9Server::CheckMultiSampleType(Gfx::Format backBufferFormat, Gfx::Format depthFormat, bool windowed)
 {
     n_assert(this->d3d9);
-    int samples = this->windowHandler.GetDisplayMode().GetAntiAliasSamples();
-    if (0 == samples)
+    const int requested = this->windowHandler.GetDisplayMode().GetAntiAliasSamples();
+    for (int samples = requested; samples >= 2; samples--)
     {
-        return 0;
+        bool backBufferOk = Gfx::Succeeded(this->d3d9->CheckDeviceMultiSampleType(this->adapter, backBufferFormat, windowed, (uint32_t)samples, nullptr));
+        bool depthOk = Gfx::Succeeded(this->d3d9->CheckDeviceMultiSampleType(this->adapter, depthFormat, windowed, (uint32_t)samples, nullptr));
+        if (backBufferOk && depthOk)
+        {
+            if (samples != requested)
+            {
+                n_printf("nD3D9Server: %d samples requested, the device offers %d\n", requested, samples);
+            }
+            return samples;
+        }
     }
-    bool backBufferOk = Gfx::Succeeded(this->d3d9->CheckDeviceMultiSampleType(this->adapter, backBufferFormat, windowed, (uint32_t)samples, nullptr));
-    bool depthOk = Gfx::Succeeded(this->d3d9->CheckDeviceMultiSampleType(this->adapter, depthFormat, windowed, (uint32_t)samples, nullptr));
-    return (backBufferOk && depthOk) ? samples : 0;
+    return 0;
+}
+
+void
+nD3D9Server::BoundDisplaySize()
+{
+    nDisplayMode2& mode = this->windowHandler.GetDisplayMode();
+    Gfx::Caps caps;
+    memset(&caps, 0, sizeof(caps));
+    this->d3d9->GetDeviceCaps(this->adapter, &caps);
+    uint32_t maxWidth = caps.maxTextureWidth;
+    uint32_t maxHeight = caps.maxTextureHeight;
+    if (nDisplayMode2::Fullscreen == mode.GetType())
+    {
+        // the largest of the desktop and the listed modes
+        Gfx::DisplayMode largest;
+        memset(&largest, 0, sizeof(largest));
+        this->d3d9->GetAdapterDisplayMode(this->adapter, &largest);
+        const uint32_t count = this->d3d9->GetAdapterModeCount(this->adapter, Gfx::FmtX8R8G8B8);
+        for (uint32_t i = 0; i < count; i++)
+        {
+            Gfx::DisplayMode listed;
+            if (Gfx::Succeeded(this->d3d9->EnumAdapterModes(this->adapter, Gfx::FmtX8R8G8B8, i, &listed)) &&
+                ((uint64_t)listed.width * listed.height > (uint64_t)largest.width * largest.height))
+            {
+                largest = listed;
+            }
+        }
+        if ((largest.width > 0) && (largest.height > 0))
+        {
+            maxWidth = std::min(maxWidth, largest.width);
+            maxHeight = std::min(maxHeight, largest.height);
+        }
+    }
+    if ((0 == maxWidth) || (0 == maxHeight) || ((mode.GetWidth() <= maxWidth) && (mode.GetHeight() <= maxHeight)))
+    {
+        return;
+    }
+    n_printf("nD3D9Server: display size %d x %d is larger than the device offers, using at most %u x %u\n",
+             mode.GetWidth(), mode.GetHeight(), maxWidth, maxHeight);
+    mode.SetWidth((ushort)std::min((uint32_t)mode.GetWidth(), maxWidth));
+    mode.SetHeight((ushort)std::min((uint32_t)mode.GetHeight(), maxHeight));
 }
 
 bool
@@ -233,6 +282,7 @@ nD3D9Server::DeviceOpen()
     n_printf("nD3D9Server::DeviceOpen()\n");
 
     this->ChooseAdapter();
+    this->BoundDisplaySize();
     this->windowHandler.SetWindowStyle();
 
     const nDisplayMode2& mode = this->windowHandler.GetDisplayMode();

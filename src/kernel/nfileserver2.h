@@ -40,7 +40,7 @@ public:
 
     /// create every missing directory of a path
     virtual bool MakePath(const nString& dirName);
-    /// copy a file; a source or target that cannot be opened is fatal
+    /// copy a file; a source that cannot be opened is fatal, a target that cannot be written keeps its old content and gives false
     virtual bool CopyFile(const nString& from, const nString& to);
     /// delete a file
     virtual bool DeleteFile(const nString& filename);

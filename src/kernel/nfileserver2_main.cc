@@ -4,6 +4,7 @@
 #include "kernel/nfileserver2.h"
 #include "core/debug.h"
 #include "core/sysfunc.h"
+#include "io/filereplacer.h"
 #include "io/uri.h"
 #include "io/win360/win360fswrapper.h"
 #include "kernel/nclassmodule.h"
@@ -268,7 +269,7 @@ nFileServer2::CopyFile(const nString& from, const nString& to)
         this->SetFileReadOnly(to, false);
     }
 
-    // the source is read completely before the target is truncated, so a copy onto itself keeps the data
+    // the source is read completely before the target is written, so a copy onto itself keeps the data
     nFile* srcFile = this->NewFileObject();
     if (!srcFile->Open(from, "rb"))
     {
@@ -281,17 +282,16 @@ nFileServer2::CopyFile(const nString& from, const nString& to)
     srcFile->Close();
     srcFile->Release();
 
-    nFile* dstFile = this->NewFileObject();
-    if (!dstFile->Open(to, "wb"))
-    {
-        n_error("nFileServer2::CopyFile(%s, %s): could not open target file!", from.Get(), to.Get());
-    }
-    int bytesWritten = dstFile->Write(buffer, bufSize);
-    n_assert(bytesWritten == bufSize);
-    dstFile->Close();
-    dstFile->Release();
+    // the target is written beside itself and renamed over it, so a failed write keeps the old file
+    Util::String error;
+    const bool copied = IO::FileReplacer::Replace(this->ManglePath(to).Get(), buffer, bufSize, error);
     Memory::Free(Memory::ScratchHeap, buffer);
-    return true;
+    if (!copied)
+    {
+        n_printf("nFileServer2::CopyFile(%s, %s): could not write the target file (%s)!\n", from.Get(), to.Get(),
+                 error.AsCharPtr());
+    }
+    return copied;
 }
 
 bool

@@ -161,7 +161,9 @@ nStream::Close(bool discardChanges)
                     delete this->xmlDocument;
                     this->xmlDocument = 0;
                     this->curNode = 0;
-                    n_error("nStream::Close(): Failed to write file '%s'!", this->filename.Get());
+                    this->mode = NotOpen;
+                    n_warning("nStream::Close(): Failed to write file '%s'!\n", this->filename.Get());
+                    return false;
                 }
             }
         }

@@ -15,6 +15,7 @@
 #include "net/gameserver.h"
 #include "net/nethost.h"
 #include "resource/nresourceserver.h"
+#include "support/deathtestsharedpath.h"
 #include "tarnholdproject.h"
 #include "towerhud.h"
 
@@ -39,22 +40,13 @@ protected:
         TarnholdProjectTest::SetUp();
         // a re-executed child must start without the parent's singletons
         GTEST_FLAG_SET(death_test_style, "threadsafe");
-        if (0 == getenv(LogFolderVariable))
-        {
-            this->ownsLogFolder = true;
-            setenv(LogFolderVariable, (this->folder.Path() / "log").c_str(), 1);
-        }
-        this->logFolder = getenv(LogFolderVariable);
+        this->logFolder = this->sharedLogFolder.Share(LogFolderVariable, (this->folder.Path() / "log").string());
         std::filesystem::create_directories(this->logFolder);
         LogWriter::SetDefaultFolder(this->logFolder.c_str());
     }
 
     void TearDown() override
     {
-        if (this->ownsLogFolder)
-        {
-            unsetenv(LogFolderVariable);
-        }
         GTEST_FLAG_SET(death_test_style, "fast");
         TarnholdProjectTest::TearDown();
     }
@@ -70,8 +62,8 @@ protected:
         return text.str();
     }
 
+    DeathTestSharedPath sharedLogFolder;
     std::string logFolder;
-    bool ownsLogFolder = false;
 };
 
 /// fail the child with a code that names the step
@@ -129,6 +121,6 @@ TEST_F(ExitTest, AppExitAfterAGraphicsFailureEndsCleanly)
             app.Open();
             std::_Exit(1);
         },
-        testing::ExitedWithCode(0), "Could not start the graphics server!");
+        testing::ExitedWithCode(Application::App::ExitStartFailed), "Could not start the graphics server!");
     EXPECT_NE(this->LogText().find("\nEnd of session: "), std::string::npos) << this->LogText();
 }

@@ -12,13 +12,16 @@
 #include "io/console.h"
 #include "kernel/nkernelserver.h"
 #include "menueventhandler.h"
+#include "screencontrol.h"
 #include "support/recordinggfx.h"
+#include "support/filesizelimit.h"
 #include "support/tempfolder.h"
 #include "tarnholdapp.h"
 #include "towerhud.h"
 #include "ui/event.h"
 #include "vfx/soundeffect.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -218,7 +221,7 @@ FixedUtc()
 }
 } // namespace
 
-TEST(ScreenshotTest, FrameIsSavedIntoTheGameFolderUnderTheUtcTime)
+TEST(ScreenshotTest, FramesOfOneSecondAreSavedUnderDistinctZeroPaddedNames)
 {
     TempFolder folder;
     ASSERT_TRUE(folder.Enter("screenshot"));
@@ -230,10 +233,47 @@ TEST(ScreenshotTest, FrameIsSavedIntoTheGameFolderUnderTheUtcTime)
         TarnholdApp app;
         app.LoadSettings();
         SetScreenshotClock(FixedUtc);
-        TakeScreenshot();
+        for (int i = 0; i < 3; i++)
+        {
+            TakeScreenshot();
+        }
         SetScreenshotClock(nullptr);
     }
-    const std::filesystem::path shot = folder.Path() / "docs/Tarnhold/TarnholdScreenshot 202667 953.tga";
-    ASSERT_TRUE(std::filesystem::exists(shot));
-    EXPECT_GT(std::filesystem::file_size(shot), 18u) << "a TGA header and pixels";
+    // 09:05:03 and 19:50:03 of one day no longer share a name; later frames of the second are counted
+    const std::filesystem::path shots = folder.Path() / "docs/Tarnhold";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(shots))
+    {
+        names.push_back(entry.path().filename().string());
+        if (entry.path().extension() == ".tga")
+        {
+            EXPECT_GT(std::filesystem::file_size(entry.path()), 18u) << "a TGA header and pixels";
+        }
+    }
+    std::sort(names.begin(), names.end());
+    const std::vector<std::string> expected = { "TarnholdScreenshot 20260607 090503 2.tga",
+                                                "TarnholdScreenshot 20260607 090503 3.tga",
+                                                "TarnholdScreenshot 20260607 090503.tga", "settings.cfg" };
+    EXPECT_EQ(names, expected);
+}
+
+TEST(ScreenshotTest, SaveThatTheDiskRefusesPartWayLeavesNoFile)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.Enter("screenshotfail"));
+    const std::filesystem::path shots = folder.Path() / "shots";
+    std::filesystem::create_directories(shots);
+    {
+        nKernelServer kernel;
+        RecordingGfx gfx(&kernel);
+        ASSERT_TRUE(gfx.Open(64, 64));
+        // files may not grow past 4 KB: the picture's pixels do not fit
+        EXPECT_EXIT(
+            {
+                LimitFileSize(4096);
+                _exit(ScreenControl::SaveScreenshot(shots.c_str(), FixedUtc()) ? 1 : 0);
+            },
+            testing::ExitedWithCode(0), "");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(shots));
 }

@@ -359,20 +359,21 @@ TEST_F(MenuTest, ApplyStoresTheVideoSettingsInOrderAndChangesAllButTheSizeAtOnce
     EXPECT_EQ(Text("ResX"), "1280");
     EXPECT_EQ(Text("ResY"), "800");
     EXPECT_FALSE(static_cast<UI::CheckButton*>(Element("VSyncCheck"))->IsChecked());
-    SetText("ResX", "1024");
-    SetText("ResY", "768");
+    SetText("ResX", "800");
+    SetText("ResY", "600");
     this->Click("AARight");
     this->Click("FullscreenCheck");
     this->Click("VSyncCheck");
     this->Click("Apply");
 
-    EXPECT_EQ(this->SettingsBytes(), "AASmpl = 4\nFullSc = 1\nResolX = 1024\nResolY = 768\nVeSync = 1\n");
+    EXPECT_EQ(this->SettingsBytes(), "AASmpl = 4\nFullSc = 1\nResolX = 800\nResolY = 600\nVeSync = 1\n");
     const nDisplayMode2& mode = nGfxServer2::Instance()->GetDisplayMode();
     EXPECT_EQ(mode.GetAntiAliasSamples(), 4);
     EXPECT_EQ(mode.GetType(), nDisplayMode2::Fullscreen);
     EXPECT_TRUE(mode.GetVerticalSync());
-    EXPECT_EQ(mode.GetWidth(), 1280);
-    EXPECT_EQ(mode.GetHeight(), 800);
+    // the old size stays, bounded in full screen by the recording adapter's largest mode
+    EXPECT_EQ(mode.GetWidth(), 1024);
+    EXPECT_EQ(mode.GetHeight(), 768);
     EXPECT_EQ(this->Menu()->GetMenuPage(), 'V');
 }
 

@@ -6,6 +6,7 @@
 //------------------------------------------------------------------------------
 #include "../framework/application/warningcapture.h"
 #include "io/console.h"
+#include "support/filesizelimit.h"
 #include "support/tempfolder.h"
 #include "tarnholdapp.h"
 
@@ -170,6 +171,27 @@ TEST_F(TarnholdSettingsTest, UnusableDisplaySettingsTakeTheirDefaultsWithAWarnin
     EXPECT_EQ(this->app.GetDisplayMode().GetAntiAliasSamples(), 2);
 }
 
+TEST_F(TarnholdSettingsTest, LinesLongerThanAnySettingAreSkippedWithAWarning)
+{
+    // a line of megabytes, one just past the limit, and usable lines around them
+    const std::string huge = "ResolX = " + std::string(4 * 1024 * 1024, '7');
+    const std::string justPast = "_Name_ = 0" + std::string(1024, 'B') + "0";
+    WarningCapture warnings;
+    this->Load("ResolX = 1024\n" + huge + "\n" + justPast + "\nResolY = 768\n");
+    EXPECT_STREQ(this->app.GetSetting("ResolX").AsCharPtr(), "1024") << "the long line does not count as the last one";
+    EXPECT_STREQ(this->app.GetSetting("ResolY").AsCharPtr(), "768");
+    EXPECT_STREQ(this->app.GetGuardedSetting("_Name_").AsCharPtr(), "");
+    for (const char* warning : { "skipped a line of 4194313 characters", "skipped a line of 1035 characters" })
+    {
+        EXPECT_NE(warnings.Text().find(warning), std::string::npos) << warning << " in " << warnings.Text();
+    }
+
+    // the longest line a setting can have still counts
+    const std::string name(1024 - 11, 'C');
+    this->Load("_Name_ = 0" + name + "0\n");
+    EXPECT_STREQ(this->app.GetGuardedSetting("_Name_").AsCharPtr(), name.c_str());
+}
+
 TEST_F(TarnholdSettingsTest, GuardedNamesRoundTripWithoutGrowing)
 {
     this->app.LoadSettings();
@@ -192,4 +214,25 @@ TEST_F(TarnholdSettingsTest, ResettingTheDisplayWritesItsFiveDefaults)
     this->Load("ResolX = 640\nMuteAl = 1\n");
     this->app.ResetDisplaySettings();
     EXPECT_EQ(this->FileBytes(), "ResolX = 1280\nMuteAl = 1\nFullSc = 0\nResolY = 800\nVeSync = 0\nAASmpl = 2\n");
+}
+
+TEST_F(TarnholdSettingsTest, SettingThatTheDiskRefusesKeepsTheOldFileAndTellsTheUserOnce)
+{
+    // the child's files may not grow past 4 KB, as on a full disk: the rewrite with a long name fails part-way
+    const std::string old = "FullSc = 0\nResolX = 1280\nResolY = 800\nVeSync = 0\nAASmpl = 2\nMusVol = 0.5\n";
+    this->Load(old);
+    EXPECT_EXIT(
+        {
+            LimitFileSize(4096);
+            const bool first = this->app.SetSetting("_Name_", "0" + Util::String(std::string(8000, 'A').c_str()) + "0");
+            const bool second = this->app.SetSetting("EffVol", "0.25");
+            _exit((first || second) ? 1 : 0);
+        },
+        testing::ExitedWithCode(0),
+        "Your settings could not be saved to '.*settings.cfg':\ncannot write the file: File too large");
+    EXPECT_EQ(this->FileBytes(), old);
+    for (const auto& entry : std::filesystem::directory_iterator(this->documents / "Tarnhold"))
+    {
+        EXPECT_EQ(entry.path().filename(), "settings.cfg") << "left behind";
+    }
 }

@@ -9,8 +9,12 @@
 #include "audio3/naudioserver3.h"
 #include "gfx/recording/recordingsystem.h"
 #include "gfx2/nd3d9server.h"
+#include "db2/dbserver.h"
 #include "managers/entitymanager.h"
+#include "misc/nstartupchecker.h"
 #include "resource/nresourceserver.h"
+#include "support/deathtestsharedpath.h"
+#include "support/readonlyfolder.h"
 #include "tarnholdproject.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
@@ -21,7 +25,27 @@
 
 namespace
 {
-using TarnholdStartupTest = TarnholdProjectTest;
+class TarnholdStartupTest : public TarnholdProjectTest
+{
+protected:
+    void SetUp() override
+    {
+        TarnholdProjectTest::SetUp();
+        // a child forked from a process whose graphics and audio threads ran hangs in its exit handlers:
+        // death tests re-execute the program, over the parent's documents folder
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        this->documents = this->sharedDocuments.Share("TARNHOLD_STARTUP_TEST_DOCUMENTS", this->documents.string());
+        this->folder.SetVariable("XDG_DOCUMENTS_DIR", this->documents.c_str());
+    }
+
+    void TearDown() override
+    {
+        GTEST_FLAG_SET(death_test_style, "fast");
+        TarnholdProjectTest::TearDown();
+    }
+
+    DeathTestSharedPath sharedDocuments;
+};
 } // namespace
 
 TEST_F(TarnholdStartupTest, OpenRunsTheGameStepsAfterTheFrameworkAndEntersTheSplash)
@@ -89,7 +113,7 @@ TEST_F(TarnholdStartupTest, VolumesComeFromTheSettingsAndSoundIsOnByDefault)
     app.Close();
 }
 
-TEST_F(TarnholdStartupTest, GraphicsDeviceFailureResetsTheDisplayAndExitsWithZero)
+TEST_F(TarnholdStartupTest, GraphicsDeviceFailureResetsTheDisplayAndEndsWithANonZeroCode)
 {
     this->WriteSettings("FullSc = 0\nResolX = 640\nResolY = 480\nVeSync = 1\nAASmpl = 4\nMusVol = 0.5\n");
     const std::string renderPath = this->renderPath;
@@ -101,7 +125,7 @@ TEST_F(TarnholdStartupTest, GraphicsDeviceFailureResetsTheDisplayAndExitsWithZer
             TarnholdProjectApp app(renderPath);
             app.Open();
         },
-        testing::ExitedWithCode(0),
+        testing::ExitedWithCode(Application::App::ExitStartFailed),
         "Could not start the graphics server!\nReverting to default settings. Please try again.");
     EXPECT_EQ(this->SettingsBytes(),
               "FullSc = 0\nResolX = 1280\nResolY = 800\nVeSync = 0\nAASmpl = 2\nMusVol = 0.5\n");
@@ -142,4 +166,70 @@ TEST_F(TarnholdStartupTest, FixtureMenuPagesOpenWithTheirElements)
     }
     app.SetState("Exit");
     app.Close();
+}
+
+TEST_F(TarnholdStartupTest, ReadOnlyDocumentsFolderStartsTheGameToItsMenuAndSaysWhatIsNotSaved)
+{
+    this->WriteSettings("MusVol = 0.5\n");
+    const std::string renderPath = this->renderPath;
+    const std::filesystem::path documents = this->documents;
+    EXPECT_EXIT(
+        {
+            std::string why;
+            if (!MakeFolderReadOnly(documents, &why))
+            {
+                fprintf(stderr, "cannot make the documents folder read-only: %s\n", why.c_str());
+                _exit(2);
+            }
+            TarnholdProjectApp app(renderPath);
+            if (!app.Open() || app.IsGameFolderWritable() || !Db2::DbServer::Instance()->IsGameDatabaseOpen())
+            {
+                _exit(3);
+            }
+            app.SetState("GameState_Menu");
+            const bool inMenu = (nString("GameState_Menu") == app.GetCurrentStateHandler()->OnFrame());
+            app.SetSetting("MusVol", "1");
+            app.SetState("Exit");
+            app.Close();
+            _exit(inMenu ? 0 : 4);
+        },
+        testing::ExitedWithCode(0),
+        "Tarnhold' cannot be written.\nSettings, profiles and screenshots will not be saved.");
+    RestoreFolderPermissions(this->documents);
+    EXPECT_EQ(this->SettingsBytes(), "MusVol = 0.5\n") << "the old settings stay";
+}
+
+TEST_F(TarnholdStartupTest, RefusedSecondInstanceEndsWithANonZeroCode)
+{
+    nStartupChecker first;
+    ASSERT_FALSE(first.CheckAlreadyRunning("Tarnhold Development", "Tarnhold", "-", "-", "-"));
+    TarnholdProjectApp second(this->renderPath);
+    EXPECT_EQ(second.Execute(), Application::App::ExitStartFailed);
+}
+
+TEST_F(TarnholdStartupTest, DamagedGameDataEndsWithAMessageNamingTheFile)
+{
+    const std::filesystem::path database = this->game / "export/db/game.db4";
+    ASSERT_TRUE(std::filesystem::exists(database)) << database;
+    std::filesystem::resize_file(database, std::filesystem::file_size(database) / 2);
+    const std::string renderPath = this->renderPath;
+    EXPECT_EXIT(
+        {
+            TarnholdProjectApp app(renderPath);
+            app.Open();
+        },
+        testing::ExitedWithCode(Application::App::ExitDataError), "File: .*game.db4\nProblem: database disk image is malformed");
+}
+
+TEST_F(TarnholdStartupTest, MissingDataFolderEndsWithAMessageNamingIt)
+{
+    std::filesystem::remove_all(this->game / "export");
+    const std::string renderPath = this->renderPath;
+    EXPECT_EXIT(
+        {
+            TarnholdProjectApp app(renderPath);
+            app.Open();
+        },
+        testing::ExitedWithCode(Application::App::ExitDataError),
+        "File: .*/game/export/?\nProblem: The game.s data folder is missing.");
 }

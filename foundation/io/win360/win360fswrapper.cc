@@ -260,12 +260,16 @@ CreateFolderPath(const Util::String& path)
     return (0 == stat(path.AsCharPtr(), &st)) && S_ISDIR(st.st_mode);
 }
 
-/// a shell folder that is created when missing
+/// a shell folder that is created when missing; one that cannot be made (a read-only home) is named all
+/// the same, and writing into it fails where it is tried
 Util::String
 CreatedFolderUri(const Util::String& path)
 {
-    bool created = CreateFolderPath(path);
-    n_assert_text(created, "SUCCEEDED(hr)");
+    if (!CreateFolderPath(path))
+    {
+        n_warning("Win360FSWrapper: the folder '%s' does not exist and cannot be made: nothing is saved there\n",
+                  path.AsCharPtr());
+    }
     return MakeFileUri(path);
 }
 
@@ -340,7 +344,7 @@ Win360FSWrapper::CloseFile(Handle handle)
     delete handle;
 }
 
-void
+bool
 Win360FSWrapper::Write(Handle handle, const void* buf, Stream::Size numBytes)
 {
     n_assert(0 != handle);
@@ -357,11 +361,16 @@ Win360FSWrapper::Write(Handle handle, const void* buf, Stream::Size numBytes)
         }
         if (written <= 0)
         {
-            n_error("Win360FSWrapper: WriteFile() failed!");
+            if (0 == written)
+            {
+                errno = ENOSPC;
+            }
+            return false;
         }
         ptr += written;
         bytesLeft -= (size_t)written;
     }
+    return true;
 }
 
 Stream::Size
@@ -415,11 +424,11 @@ Win360FSWrapper::Tell(Handle handle)
     return (Stream::Position)lseek(handle->fd, 0, SEEK_CUR);
 }
 
-void
+bool
 Win360FSWrapper::Flush(Handle handle)
 {
     n_assert(0 != handle);
-    fsync(handle->fd);
+    return 0 == fsync(handle->fd);
 }
 
 bool
@@ -458,6 +467,13 @@ Win360FSWrapper::DirectoryExists(const Util::String& path)
 }
 
 bool
+Win360FSWrapper::IsDirectoryWritable(const Util::String& path)
+{
+    Util::String nativePath;
+    return DirectoryExists(path) && ToNativePath(path, nativePath) && (0 == access(nativePath.AsCharPtr(), W_OK));
+}
+
+bool
 Win360FSWrapper::IsReadOnly(const Util::String& path)
 {
     struct stat st;
@@ -485,6 +501,23 @@ Win360FSWrapper::DeleteFile(const Util::String& path)
     n_assert(path.IsValid());
     Util::String nativePath;
     return ToNativePath(path, nativePath) && (0 == unlink(nativePath.AsCharPtr()));
+}
+
+bool
+Win360FSWrapper::RenameFile(const Util::String& fromPath, const Util::String& toPath)
+{
+    n_assert(fromPath.IsValid() && toPath.IsValid());
+    Util::String nativeFrom;
+    Util::String nativeTo;
+    return ToNativePath(fromPath, nativeFrom) && ToNativePath(toPath, nativeTo) &&
+           (0 == rename(nativeFrom.AsCharPtr(), nativeTo.AsCharPtr()));
+}
+
+Util::String
+Win360FSWrapper::GetLastErrorText()
+{
+    char buf[256];
+    return Util::String(strerror_r(errno, buf, sizeof(buf)));
 }
 
 bool

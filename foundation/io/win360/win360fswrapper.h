@@ -32,16 +32,16 @@ public:
     static Handle OpenFile(const Util::String& path, Stream::AccessMode accessMode, Stream::AccessPattern accessPattern);
     /// close a file
     static void CloseFile(Handle handle);
-    /// write all bytes; a failed write is a fatal error
-    static void Write(Handle handle, const void* buf, Stream::Size numBytes);
+    /// write all bytes; false when the file does not take them all (disk full, file too large)
+    static bool Write(Handle handle, const void* buf, Stream::Size numBytes);
     /// read up to numBytes bytes, returns the number read (0 at the end)
     static Stream::Size Read(Handle handle, void* buf, Stream::Size numBytes);
     /// move the file pointer
     static void Seek(Handle handle, Stream::Offset offset, Stream::SeekOrigin orig);
     /// the file pointer
     static Stream::Position Tell(Handle handle);
-    /// flush the file's buffers to disk
-    static void Flush(Handle handle);
+    /// flush the file's buffers to disk; false when the disk refuses them
+    static bool Flush(Handle handle);
     /// true when the file pointer is at or past the end
     static bool Eof(Handle handle);
     /// the file size (low 32 bits)
@@ -51,12 +51,18 @@ public:
     static bool FileExists(const Util::String& path);
     /// true when the path exists and is a directory
     static bool DirectoryExists(const Util::String& path);
+    /// true when new files can be made in the directory (it exists, is not read-only, its file system neither)
+    static bool IsDirectoryWritable(const Util::String& path);
     /// true when the file has no write permission
     static bool IsReadOnly(const Util::String& path);
     /// remove or restore the write permission
     static void SetReadOnly(const Util::String& path, bool readOnly);
     /// delete a file
     static bool DeleteFile(const Util::String& path);
+    /// rename a file, replacing the target in one step
+    static bool RenameFile(const Util::String& fromPath, const Util::String& toPath);
+    /// the system's text of the last failed call
+    static Util::String GetLastErrorText();
     /// delete an empty directory
     static bool DeleteDirectory(const Util::String& path);
     /// create one directory level

@@ -226,6 +226,50 @@ TEST_F(D3D9ServerTest, MultisamplingFallsBackUnlessBothFormatsSupportIt)
     EXPECT_EQ(this->gfx->GetPresentParams().multiSampleType, 0u);
 }
 
+TEST_F(D3D9ServerTest, SamplesStepDownToTheLargestCountBothFormatsSupport)
+{
+    nDisplayMode2 mode;
+    mode.SetAntiAliasSamples(16);
+    this->system.GetScript().multiSampleSupport = { { Gfx::FmtX8R8G8B8, 2 }, { Gfx::FmtD24S8, 2 },
+                                                    { Gfx::FmtX8R8G8B8, 4 }, { Gfx::FmtD24S8, 4 },
+                                                    { Gfx::FmtX8R8G8B8, 8 } };
+    this->Open(mode);
+    EXPECT_EQ(this->gfx->GetMultiSampleType(), 4);
+    EXPECT_EQ(this->Count("CreateDepthStencilSurface(640, 480, 75, 4, *"), 1);
+}
+
+TEST_F(D3D9ServerTest, DisplaySizeIsBoundedByTheDeviceAndInFullScreenByTheLargestMode)
+{
+    // the recording adapter's targets reach 4096 x 4096; its desktop and largest mode are 1024 x 768
+    const struct
+    {
+        nDisplayMode2::Type type;
+        ushort width;
+        ushort height;
+        uint32_t expectedWidth;
+        uint32_t expectedHeight;
+    } cases[] = {
+        { nDisplayMode2::Windowed, 65535, 65535, 4096, 4096 },
+        { nDisplayMode2::Windowed, 1280, 65535, 1280, 4096 },
+        { nDisplayMode2::Windowed, 1280, 800, 1280, 800 },
+        { nDisplayMode2::Fullscreen, 65535, 65535, 1024, 768 },
+        { nDisplayMode2::Fullscreen, 800, 600, 800, 600 },
+    };
+    for (const auto& c : cases)
+    {
+        nDisplayMode2 mode;
+        mode.SetType(c.type);
+        mode.SetWidth(c.width);
+        mode.SetHeight(c.height);
+        this->Open(mode);
+        EXPECT_EQ(this->gfx->GetPresentParams().backBufferWidth, c.expectedWidth) << c.width << " x " << c.height;
+        EXPECT_EQ(this->gfx->GetPresentParams().backBufferHeight, c.expectedHeight) << c.width << " x " << c.height;
+        EXPECT_EQ(this->gfx->GetDisplayMode().GetWidth(), c.expectedWidth) << "the engine sees the size it got";
+        this->gfx->Release();
+        this->gfx = nullptr;
+    }
+}
+
 TEST_F(D3D9ServerTest, AdaptersBeyondTheCountUseTheFirst)
 {
     nDisplayMode2 mode;

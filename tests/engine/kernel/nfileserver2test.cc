@@ -148,8 +148,9 @@ TEST_F(KernelFolderTest, CopyFileReplacesReadOnlyTargetsAndKeepsSelfCopies)
 
     EXPECT_DEATH(this->fileServer->CopyFile("temp:missing", "temp:x"),
                  "nFileServer2::CopyFile\\(temp:missing, temp:x\\): could not open source file!");
-    EXPECT_DEATH(this->fileServer->CopyFile("temp:src.txt", "temp:nodir/x"),
-                 "nFileServer2::CopyFile\\(temp:src.txt, temp:nodir/x\\): could not open target file!");
+    // a target that cannot be written is a failure the caller handles, and leaves no file behind
+    EXPECT_FALSE(this->fileServer->CopyFile("temp:src.txt", "temp:nodir/x"));
+    EXPECT_FALSE(std::filesystem::exists(this->tempDir + "/nodir"));
 }
 
 TEST_F(KernelFolderTest, DeletesReportSuccessAndMissingPathsCountAsReadOnly)

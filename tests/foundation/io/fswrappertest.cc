@@ -6,6 +6,7 @@
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstring>
@@ -422,6 +423,11 @@ TEST_F(FSWrapperTest, SpecialFoldersComeFromHomeAndXdg)
     EXPECT_TRUE(std::filesystem::is_directory(this->Path("docs")));
 
     EXPECT_STREQ(FS::GetProgramsDirectory().AsCharPtr(), "file:////opt");
+
+    // a folder that cannot be made is still named; the caller's writes fail there
+    setenv("XDG_DATA_HOME", "/proc/tarnhold-data", 1);
+    EXPECT_STREQ(FS::GetAppDataDirectory().AsCharPtr(), "file:////proc/tarnhold-data");
+    EXPECT_FALSE(std::filesystem::exists("/proc/tarnhold-data"));
 }
 
 TEST_F(FSWrapperTest, TempFolderComesFromTmpDirWithoutTrailingSlash)
@@ -473,6 +479,9 @@ TEST(FSWrapperDeathTest, MisuseAndSystemFailuresStop)
     FS::CloseFile(writeOnly);
     FS::Handle readOnly = FS::OpenFile("/dev/null", Stream::ReadAccess, Stream::Sequential);
     ASSERT_NE(readOnly, nullptr);
-    EXPECT_DEATH(FS::Write(readOnly, buf, 4), "Win360FSWrapper: WriteFile\\(\\) failed!");
+    // a refused write is the caller's to handle
+    errno = 0;
+    EXPECT_FALSE(FS::Write(readOnly, buf, 4));
+    EXPECT_EQ(errno, EBADF);
     FS::CloseFile(readOnly);
 }

@@ -4,6 +4,7 @@
 //  The database server's static and game databases, profile copies and
 //  save games.
 //------------------------------------------------------------------------------
+#include "application/app.h"
 #include "db2/database.h"
 #include "db2/dbserver.h"
 #include "dbtestfixture.h"
@@ -70,8 +71,9 @@ TEST_F(DbServerTest, OpensTheStaticDatabaseReadOnlyWithItsTables)
     EXPECT_TRUE(db->HasTable("_Categories"));
     this->server->CloseStaticDatabase();
     EXPECT_FALSE(this->server->IsStaticDatabaseOpen());
-    EXPECT_DEATH(this->server->OpenStaticDatabase("export:db/none.db4"),
-                 "Failed to open static database 'export:db/none.db4'!");
+    EXPECT_EXIT(this->server->OpenStaticDatabase("export:db/none.db4"),
+                testing::ExitedWithCode(Application::App::ExitDataError),
+                "File: export:db/none.db4\nProblem: .*doesn't exist!");
 }
 
 TEST_F(DbServerTest, EveryNewGameStartsFromTheTemplate)

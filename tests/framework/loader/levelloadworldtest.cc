@@ -5,6 +5,7 @@
 //  the entities of the active layers, visibility boxes, trees and the
 //  loading screen's texts.
 //------------------------------------------------------------------------------
+#include "application/app.h"
 #include "attr/typedattrid.h"
 #include "audio/testhooks.h"
 #include "audio/wavebankwriter.h"
@@ -311,7 +312,8 @@ TEST_F(LevelLoadWorldTest, ALevelWithoutInstancesKeepsTheProgressMaximum)
     EXPECT_TRUE(this->EntityIds().empty());
 }
 
-TEST_F(LevelLoadWorldTest, AnUnknownLevelIsFatal)
+TEST_F(LevelLoadWorldTest, AnUnknownLevelEndsWithAMessageNamingTheDatabase)
 {
-    EXPECT_DEATH(this->loaderServer->LoadLevel("L9"), "LevelLoader::Load\\(\\): level 'L9' not found in world database!");
+    EXPECT_EXIT(this->loaderServer->LoadLevel("L9"), testing::ExitedWithCode(Application::App::ExitDataError),
+                "File: .*\\.db4\nProblem: LevelLoader::Load\\(\\): no level 'L9' in world database!");
 }
