@@ -10,7 +10,9 @@
 #include "net/gameclient.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
+#include "ui/checkbutton.h"
 #include "ui/server.h"
+#include "ui/slider.h"
 #include "ui/textentry.h"
 #include "ui/textlabel.h"
 #include "ui/textview.h"
@@ -198,6 +200,24 @@ MenuTest::Column(const char* name)
         lines.push_back(static_cast<UI::TextLabel*>(view->GetItem(i))->GetText().Get());
     }
     return lines;
+}
+
+MenuTest::AudioSliders
+MenuTest::ShownAudioSliders(float music, float effects, bool muted)
+{
+    AudioSliders sliders = { static_cast<UI::Slider*>(Element("MusicVolumeSlider")),
+                             static_cast<UI::Slider*>(Element("EffectVolumeSlider")), 0.0f };
+    if (!sliders.music || !sliders.effects)
+    {
+        ADD_FAILURE() << "the page has no volume sliders";
+        return AudioSliders{ nullptr, nullptr, 0.0f };
+    }
+    sliders.range = sliders.music->GetContentSize() - sliders.music->GetVisibleSize();
+    EXPECT_GT(sliders.range, 0.0f);
+    EXPECT_FLOAT_EQ(sliders.music->GetPosition(), music * sliders.range);
+    EXPECT_FLOAT_EQ(sliders.effects->GetPosition(), effects * sliders.range);
+    EXPECT_EQ(static_cast<UI::CheckButton*>(Element("MuteCheck"))->IsChecked(), muted);
+    return sliders;
 }
 
 std::string

@@ -18,6 +18,7 @@
 namespace UI
 {
 class Element;
+class Slider;
 }
 
 class MenuTest : public TarnholdProjectTest
@@ -62,6 +63,17 @@ protected:
     void ToMainMenu() const;
     /// give the game window the keyboard focus or take it away
     static void SetGameWindowFocus(bool focus);
+
+    /// the audio page's sliders and the length of their range
+    struct AudioSliders
+    {
+        UI::Slider* music;
+        UI::Slider* effects;
+        float range;
+    };
+    /// the shown audio page's sliders, checked to stand at the volumes' fractions of their range and the mute
+    /// box at its state; null sliders when the page lacks them
+    static AudioSliders ShownAudioSliders(float music, float effects, bool muted);
 
     std::unique_ptr<TarnholdProjectApp> app;
 };

@@ -402,16 +402,12 @@ TEST_F(MenuTest, AudioSlidersSetTheVolumesOrWhileMutedTheKeptOnesAndBackStoresTh
     this->ToMainMenu();
     this->Click("Options");
     this->Click("AudioOptions");
-    UI::Slider* music = static_cast<UI::Slider*>(Element("MusicVolumeSlider"));
-    UI::Slider* effects = static_cast<UI::Slider*>(Element("EffectVolumeSlider"));
-    ASSERT_NE(nullptr, music);
-    ASSERT_NE(nullptr, effects);
     // the sliders stand at the volumes' fractions of their ranges ("0.55" is read back as 0.5)
-    const float range = music->GetContentSize() - music->GetVisibleSize();
-    ASSERT_GT(range, 0.0f);
-    EXPECT_FLOAT_EQ(music->GetPosition(), 0.5f * range);
-    EXPECT_FLOAT_EQ(effects->GetPosition(), 0.2f * range);
-    EXPECT_FALSE(static_cast<UI::CheckButton*>(Element("MuteCheck"))->IsChecked());
+    const AudioSliders sliders = ShownAudioSliders(0.5f, 0.2f, false);
+    ASSERT_TRUE(sliders.music && sliders.effects);
+    UI::Slider* music = sliders.music;
+    UI::Slider* effects = sliders.effects;
+    const float range = sliders.range;
 
     nAudioServer3* audio = nAudioServer3::Instance();
     music->SetPosition(0.75f * range);
@@ -441,16 +437,8 @@ TEST_F(MenuTest, AudioPageOfAMutedGameShowsAndStoresTheKeptVolumes)
     this->ToMainMenu();
     this->Click("Options");
     this->Click("AudioOptions");
-    UI::Slider* music = static_cast<UI::Slider*>(Element("MusicVolumeSlider"));
-    UI::Slider* effects = static_cast<UI::Slider*>(Element("EffectVolumeSlider"));
-    ASSERT_NE(nullptr, music);
-    ASSERT_NE(nullptr, effects);
     // the sliders stand at the volumes' fractions of their ranges ("0.55" is read back as 0.5)
-    const float range = music->GetContentSize() - music->GetVisibleSize();
-    ASSERT_GT(range, 0.0f);
-    EXPECT_FLOAT_EQ(music->GetPosition(), 0.5f * range);
-    EXPECT_FLOAT_EQ(effects->GetPosition(), 0.2f * range);
-    EXPECT_TRUE(static_cast<UI::CheckButton*>(Element("MuteCheck"))->IsChecked());
+    ASSERT_TRUE(ShownAudioSliders(0.5f, 0.2f, true).music);
     this->Frame();
     EXPECT_FLOAT_EQ(audio->GetCategoryVolume(1), 0.0f) << "the sliders leave the game silent";
     this->Click("Back");
