@@ -50,15 +50,7 @@ WaveBankWriter::Add(const std::string& name, const std::vector<uint8_t>& riffFil
         return false;
     }
     RiffWave check;
-    ReadAt read = [&playable](uint64_t offset, void* dst, uint32_t n) {
-        if (offset > playable.size() || n > playable.size() - offset)
-        {
-            return false;
-        }
-        memcpy(dst, playable.data() + offset, n);
-        return true;
-    };
-    if (!check.Parse(read, 0, (uint32_t)playable.size()))
+    if (!check.Parse(ReadAtBytes(playable), 0, (uint32_t)playable.size()))
     {
         this->error = "'" + label + "': not a usable wave (rate, block size or chunks out of range)";
         return false;

@@ -15,9 +15,6 @@ namespace
 {
 const uint16_t PcmTag = 1;
 const uint16_t FloatTag = 3;
-const uint16_t ExtensibleTag = 0xfffe;
-/// bytes of the extensible format's fields up to the first two bytes of its sub-format
-const uint32_t ExtensibleSize = 26;
 const uint32_t HeaderSize = 44;
 
 /// a value rounded to nearest (halves up) and clipped to 16 bits
@@ -28,54 +25,10 @@ Clip16(int64_t value)
 }
 } // namespace
 
-bool
-WaveConverter::ReadFormat(const std::vector<uint8_t>& in, Format& format)
-{
-    if ((in.size() < 12) || (0 != memcmp(in.data(), "RIFF", 4)) || (0 != memcmp(in.data() + 8, "WAVE", 4)))
-    {
-        return false;
-    }
-    bool hasFormat = false;
-    bool hasData = false;
-    size_t pos = 12;
-    while (in.size() - pos >= 8)
-    {
-        const uint8_t* chunk = in.data() + pos;
-        const size_t size = ReadU32(chunk + 4);
-        pos += 8;
-        if (size > in.size() - pos)
-        {
-            return false;
-        }
-        if ((0 == memcmp(chunk, "fmt ", 4)) && (size >= 16))
-        {
-            format.tag = ReadU16(chunk + 8);
-            format.channels = ReadU16(chunk + 10);
-            format.sampleRate = ReadU32(chunk + 12);
-            format.blockAlign = ReadU16(chunk + 20);
-            format.bitsPerSample = ReadU16(chunk + 22);
-            if ((ExtensibleTag == format.tag) && (size >= ExtensibleSize))
-            {
-                format.tag = ReadU16(chunk + 8 + 24);
-            }
-            hasFormat = true;
-        }
-        else if (0 == memcmp(chunk, "data", 4))
-        {
-            format.dataOffset = pos;
-            format.dataSize = size;
-            hasData = true;
-        }
-        pos += size + (size & 1);
-        pos = std::min(pos, in.size());
-    }
-    return hasFormat && hasData;
-}
-
 std::string
-WaveConverter::FormatName(const Format& format)
+WaveConverter::FormatName(const RiffWave& format)
 {
-    switch (format.tag)
+    switch (format.sampleFormatTag)
     {
         case 2: return "MS ADPCM";
         case 6: return "A-law";
@@ -84,18 +37,19 @@ WaveConverter::FormatName(const Format& format)
         case 0x55: return "MPEG layer 3";
         default: break;
     }
-    const char* kind = (PcmTag == format.tag) ? " PCM" : ((FloatTag == format.tag) ? " float" : "");
+    const uint16_t tag = format.sampleFormatTag;
+    const char* kind = (PcmTag == tag) ? " PCM" : ((FloatTag == tag) ? " float" : "");
     if (*kind)
     {
         return std::to_string(format.bitsPerSample) + "-bit" + kind;
     }
-    return "format tag " + std::to_string(format.tag);
+    return "format tag " + std::to_string(format.sampleFormatTag);
 }
 
 int16_t
-WaveConverter::ToPcm16(const uint8_t* p, const Format& format)
+WaveConverter::ToPcm16(const uint8_t* p, const RiffWave& format)
 {
-    if (FloatTag == format.tag)
+    if (FloatTag == format.sampleFormatTag)
     {
         float value;
         uint32_t bits = ReadU32(p);
@@ -113,15 +67,15 @@ WaveConverter::ToPcm16(const uint8_t* p, const Format& format)
 bool
 WaveConverter::ToPlayable(const std::vector<uint8_t>& in, std::vector<uint8_t>& out, std::string& reason)
 {
-    Format format;
-    if (!ReadFormat(in, format))
+    RiffWave format;
+    if ((in.size() > UINT32_MAX) || !format.ReadLayout(ReadAtBytes(in), 0, (uint32_t)in.size()))
     {
         reason = "not a RIFF/WAVE file with a format and a data chunk";
         return false;
     }
-    const bool pcm = (PcmTag == format.tag);
+    const bool pcm = (PcmTag == format.sampleFormatTag);
     const bool wide = (pcm && ((24 == format.bitsPerSample) || (32 == format.bitsPerSample)))
-                      || ((FloatTag == format.tag) && (32 == format.bitsPerSample));
+                      || ((FloatTag == format.sampleFormatTag) && (32 == format.bitsPerSample));
     if (!wide && !(pcm && ((8 == format.bitsPerSample) || (16 == format.bitsPerSample))))
     {
         reason = FormatName(format) + " cannot be played (only PCM of 8 to 32 bits and 32-bit float are taken)";

@@ -8,6 +8,8 @@
 //  to nearest and clipped. Compressed formats (ADPCM, u-law, A-law ...) and
 //  more channels than the mixer mixes are refused with the reason.
 //------------------------------------------------------------------------------
+#include "audio/riffwave.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,21 +23,9 @@ public:
     static bool ToPlayable(const std::vector<uint8_t>& in, std::vector<uint8_t>& out, std::string& reason);
 
 private:
-    /// the file's format fields; false when its chunks are damaged
-    struct Format
-    {
-        uint16_t tag = 0;
-        uint16_t channels = 0;
-        uint32_t sampleRate = 0;
-        uint16_t blockAlign = 0;
-        uint16_t bitsPerSample = 0;
-        size_t dataOffset = 0;
-        size_t dataSize = 0;
-    };
-    static bool ReadFormat(const std::vector<uint8_t>& in, Format& format);
     /// the name of a format that cannot be played
-    static std::string FormatName(const Format& format);
+    static std::string FormatName(const RiffWave& format);
     /// one sample at p as 16 bits
-    static int16_t ToPcm16(const uint8_t* p, const Format& format);
+    static int16_t ToPcm16(const uint8_t* p, const RiffWave& format);
 };
 } // namespace PlatformAudio
