@@ -91,6 +91,7 @@ Effect::Build(const EffectDesc& desc, std::string* errors)
         }
         this->params.push_back(std::move(param));
     }
+    this->paramDescs = desc.params;
     this->samplers = desc.samplers;
     this->boundTextures.assign(desc.samplers.size(), 0);
     for (const EffectTechniqueDesc& t : desc.techniques)
@@ -98,11 +99,7 @@ Effect::Build(const EffectDesc& desc, std::string* errors)
         Technique technique{t.name, {}};
         for (const EffectPassDesc& p : t.passes)
         {
-            int program = this->MakeProgram(desc, p, errors);
-            if (program < 0)
-            {
-                return false;
-            }
+            int program = this->AddProgram(desc, p);
             technique.passes.push_back(Pass{program, p.states, std::vector<uint64_t>(p.states.size(), 0)});
         }
         this->techniques.push_back(std::move(technique));
@@ -112,7 +109,7 @@ Effect::Build(const EffectDesc& desc, std::string* errors)
 
 //------------------------------------------------------------------------------
 int
-Effect::MakeProgram(const EffectDesc& desc, const EffectPassDesc& pass, std::string* errors)
+Effect::AddProgram(const EffectDesc& desc, const EffectPassDesc& pass)
 {
     for (size_t i = 0; i < this->programs.size(); i++)
     {
@@ -121,32 +118,84 @@ Effect::MakeProgram(const EffectDesc& desc, const EffectPassDesc& pass, std::str
             return (int)i;
         }
     }
-    std::string vertex, pixel;
-    EffectCompiler::Compile(desc, pass, &vertex, &pixel);
     PassProgram p;
     p.vertexShader = pass.vertexShader;
     p.pixelShader = pass.pixelShader;
-    if (!Succeeded(this->device->CreateProgram(vertex.c_str(), pixel.c_str(), &p.program, errors)))
+    EffectCompiler::Compile(desc, pass, &p.vertexSource, &p.pixelSource);
+    this->programs.push_back(std::move(p));
+    return (int)this->programs.size() - 1;
+}
+
+//------------------------------------------------------------------------------
+bool
+Effect::MakeProgram(PassProgram& p)
+{
+    if (p.tried)
     {
-        return -1;
+        return nullptr != p.program;
     }
-    for (size_t i = 0; i < desc.params.size(); i++)
+    p.tried = true;
+    std::string log;
+    const bool made = Succeeded(this->device->CreateProgram(p.vertexSource.c_str(), p.pixelSource.c_str(), &p.program, &log));
+    std::string().swap(p.vertexSource);
+    std::string().swap(p.pixelSource);
+    if (!made)
     {
-        int location = (EffectType::Texture == desc.params[i].type) ? -1 : p.program->FindUniform(EffectCompiler::UniformName(desc.params[i]).c_str());
+        p.program = nullptr;
+        this->programErrors += log;
+        return false;
+    }
+    for (size_t i = 0; i < this->paramDescs.size(); i++)
+    {
+        const EffectParamDesc& param = this->paramDescs[i];
+        int location = (EffectType::Texture == param.type) ? -1 : p.program->FindUniform(EffectCompiler::UniformName(param).c_str());
         if (location >= 0)
         {
             p.uniforms.push_back(Uniform{(int)i, location});
         }
     }
     p.uploaded.assign(p.uniforms.size(), 0);
-    for (const EffectSamplerDesc& s : desc.samplers)
+    for (const EffectSamplerDesc& s : this->samplers)
     {
         p.samplerLocations.push_back(p.program->FindUniform(s.name.c_str()));
     }
     p.alphaFuncLocation = p.program->FindUniform("fxAlphaFunc");
     p.alphaRefLocation = p.program->FindUniform("fxAlphaRef");
-    this->programs.push_back(std::move(p));
-    return (int)this->programs.size() - 1;
+    return true;
+}
+
+//------------------------------------------------------------------------------
+bool
+Effect::MakePrograms(std::string* errors)
+{
+    bool made = true;
+    for (PassProgram& p : this->programs)
+    {
+        made &= this->MakeProgram(p);
+    }
+    *errors = this->programErrors;
+    return made;
+}
+
+//------------------------------------------------------------------------------
+int
+Effect::GetNumProgramsMade() const
+{
+    return (int)std::count_if(this->programs.begin(), this->programs.end(), [](const PassProgram& p) { return nullptr != p.program; });
+}
+
+//------------------------------------------------------------------------------
+bool
+Effect::HasFailedProgram() const
+{
+    return std::any_of(this->programs.begin(), this->programs.end(), [](const PassProgram& p) { return p.tried && !p.program; });
+}
+
+//------------------------------------------------------------------------------
+const std::string&
+Effect::GetProgramErrors() const
+{
+    return this->programErrors;
 }
 
 //------------------------------------------------------------------------------
@@ -387,10 +436,14 @@ Effect::BeginPass(uint32_t index)
     {
         return InvalidCall;
     }
-    this->TraceNumber("EffectBeginPass", index);
-    this->activePass = (int)index;
     Pass& pass = t.passes[index];
     PassProgram& program = this->programs[pass.program];
+    if (!this->MakeProgram(program))
+    {
+        return InvalidCall;
+    }
+    this->TraceNumber("EffectBeginPass", index);
+    this->activePass = (int)index;
     this->device->SetProgram(program.program);
     this->ApplyStates(pass, false);
     if (!program.samplersSet)

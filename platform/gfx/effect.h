@@ -4,10 +4,13 @@
 //
 //  An effect file (gfx/effectformat.md) made into programs on a device:
 //  parameters by name (shared ones live in the effect pool), techniques
-//  and passes. Setters only store a value with a new version; BeginPass
-//  and CommitChanges upload what the pass's program has not seen, apply
-//  the pass's states and bind the samplers' textures. A device may trace
-//  the effect's calls by parameter name (the recording device logs them).
+//  and passes. A pass's program is compiled and linked on the device when
+//  the pass is first begun (or by MakePrograms), so that the programs of
+//  passes nobody draws take no device memory. Setters only store a value
+//  with a new version; BeginPass and CommitChanges upload what the pass's
+//  program has not seen, apply the pass's states and bind the samplers'
+//  textures. A device may trace the effect's calls by parameter name (the
+//  recording device logs them).
 //------------------------------------------------------------------------------
 #include "gfx/effectdesc.h"
 
@@ -76,13 +79,23 @@ public:
 
     /// start the selected technique; flags 0 makes End restore the states its passes set
     Result Begin(uint32_t flags, uint32_t* numPasses);
-    /// apply a pass: program, states, textures and changed values
+    /// apply a pass: program (made on the first begin), states, textures and changed values;
+    /// InvalidCall when the program does not compile or link, with the messages in GetProgramErrors
     Result BeginPass(uint32_t pass);
     /// apply values changed inside the pass and the states that name them
     Result CommitChanges();
     Result EndPass();
     /// restore the saved states
     Result End();
+
+    /// compile and link every pass's program now; false with the messages in errors
+    bool MakePrograms(std::string* errors);
+    /// the number of programs made on the device so far
+    int GetNumProgramsMade() const;
+    /// true when a program failed to compile or link
+    bool HasFailedProgram() const;
+    /// the compiler's messages of the programs that failed
+    const std::string& GetProgramErrors() const;
 
 private:
     struct Uniform
@@ -94,6 +107,10 @@ private:
     {
         int vertexShader;
         int pixelShader;
+        /// the GLSL texts, kept until the program is made
+        std::string vertexSource;
+        std::string pixelSource;
+        bool tried = false;
         Program* program = nullptr;
         std::vector<Uniform> uniforms;
         std::vector<uint64_t> uploaded;
@@ -125,10 +142,12 @@ private:
 
     Effect(Device* device, EffectPool* pool);
 
-    /// values, programs and passes of a parsed effect
+    /// values, program texts and passes of a parsed effect
     bool Build(const EffectDesc& desc, std::string* errors);
-    /// the program of a shader pair, made once
-    int MakeProgram(const EffectDesc& desc, const EffectPassDesc& pass, std::string* errors);
+    /// the program slot of a shader pair, one per pair
+    int AddProgram(const EffectDesc& desc, const EffectPassDesc& pass);
+    /// compile and link a slot's program once; false (with the messages kept) when it fails
+    bool MakeProgram(PassProgram& program);
     /// the value of a parameter after a change: a new version, traced
     EffectValue* Change(int param, const char* call);
     /// a state's value from its literal or its parameter
@@ -147,8 +166,10 @@ private:
     Device* device;
     EffectPool* pool;
     std::vector<Param> params;
+    std::vector<EffectParamDesc> paramDescs;
     std::vector<EffectSamplerDesc> samplers;
     std::vector<uint64_t> boundTextures;
+    std::string programErrors;
     std::vector<PassProgram> programs;
     std::vector<Technique> techniques;
     int technique;

@@ -117,6 +117,7 @@ nD3D9Shader::LoadResource()
         }
     }
     n_printf("Loading shader '%s'\n", this->GetFilename().Get());
+    this->effectPath = path;
 
     std::string errors;
     this->effect = Gfx::Effect::Create(device, gfx->GetEffectPool(), text.data(), text.size(), &errors);
@@ -479,7 +480,20 @@ nD3D9Shader::BeginPass(int pass)
 {
     n_assert(this->effect && this->hasBeenValidated);
     this->UpdateSoftwareProcessing();
-    Trace(this->effect->BeginPass((uint32_t)pass), "nD3D9Shader:BeginPass() failed on effect");
+    const Gfx::Result hr = this->effect->BeginPass((uint32_t)pass);
+    if (!Gfx::Succeeded(hr) && this->effect->HasFailedProgram())
+    {
+        this->FailOnProgramErrors();
+    }
+    Trace(hr, "nD3D9Shader:BeginPass() failed on effect");
+}
+
+//------------------------------------------------------------------------------
+void
+nD3D9Shader::FailOnProgramErrors() const
+{
+    n_printf("%s: %s\n", this->effectPath.Get(), this->effect->GetProgramErrors().c_str());
+    n_error("nD3D9Shader: failed to create effect from file '%s'\n", this->effectPath.Get());
 }
 
 //------------------------------------------------------------------------------

@@ -76,7 +76,12 @@ private:
     /// the handle of a state after the setters' checks
     int Handle(nShaderState::ParamId p) const;
 
+    /// report a pass program that failed on its first use as a failed load, and end
+    void FailOnProgramErrors() const;
+
     Gfx::Effect* effect;
+    /// the effect file the effect was made from
+    nString effectPath;
     bool hasBeenValidated;
     bool usesVertexShader;
     int parameterHandles[nShaderState::NumParameters];

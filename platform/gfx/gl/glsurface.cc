@@ -2,6 +2,7 @@
 //  gfx/gl/glsurface.cc
 //------------------------------------------------------------------------------
 #include "gfx/gl/glsurface.h"
+#include "gfx/check.h"
 #include "gfx/gl/glformat.h"
 #include "gfx/gl/glheaders.h"
 #include "gfx/gl/gltexture.h"
@@ -33,7 +34,10 @@ GLSurface::GLSurface(Device* device, const SurfaceDesc& desc) :
 {
     if (Memory == this->kind)
     {
-        this->memory.assign(RowPitch(desc.format, desc.width) * RowCount(desc.format, desc.height), 0);
+        // calloc leaves large blocks as untouched zero pages, where filling a vector would write them all
+        const size_t bytes = RowPitch(desc.format, desc.width) * RowCount(desc.format, desc.height);
+        this->memory.reset(static_cast<uint8_t*>(std::calloc(bytes > 0 ? bytes : 1, 1)));
+        gfx_assert(this->memory);
         return;
     }
     glGenRenderbuffers(1, &this->renderbuffer);
@@ -76,7 +80,7 @@ GLSurface::LockRect(LockedRect* lockedRect, uint32_t flags)
     }
     this->locked = true;
     lockedRect->pitch = (int32_t)RowPitch(this->GetDesc().format, this->GetDesc().width);
-    lockedRect->bits = this->memory.data();
+    lockedRect->bits = this->memory.get();
     return Ok;
 }
 
@@ -135,7 +139,7 @@ GLSurface::GetRenderbuffer() const
 uint8_t*
 GLSurface::GetMemory()
 {
-    return this->memory.data();
+    return this->memory.get();
 }
 
 //------------------------------------------------------------------------------

@@ -4,11 +4,14 @@
 //
 //  A surface of the GL backend: a level of a GL texture (kept alive by the
 //  surface), a renderbuffer (render targets, multisampled or not, and
-//  depth-stencil surfaces) or plain pixels in main memory.
+//  depth-stencil surfaces) or plain pixels in main memory. The plain
+//  pixels start as zero pages the system maps in only when they are
+//  touched, so a surface kept for rare reads costs no memory until used.
 //------------------------------------------------------------------------------
 #include "gfx/surface.h"
 
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace Gfx
 {
@@ -46,12 +49,17 @@ public:
     bool IsAttachable() const;
 
 private:
+    struct FreeMemory
+    {
+        void operator()(uint8_t* bytes) const { std::free(bytes); }
+    };
+
     Kind kind;
     GLTexture* texture;
     uint32_t face;
     uint32_t level;
     uint32_t renderbuffer;
-    std::vector<uint8_t> memory;
+    std::unique_ptr<uint8_t, FreeMemory> memory;
     bool locked;
 };
 } // namespace Gfx
