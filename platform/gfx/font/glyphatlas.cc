@@ -62,7 +62,7 @@ GlyphAtlas::Commit()
             continue;
         }
         LockedRect locked;
-        if (Ok != page.texture->LockRect(0, 0, &locked, 0))
+        if (Ok != page.texture->LockRect(0, 0, &locked, LockDiscard))
         {
             return false;
         }

@@ -42,10 +42,11 @@ GLTexture::GLTexture(Device* device, TextureType type, uint32_t width, uint32_t 
             }
             if (this->IsLockable())
             {
-                this->copies.emplace_back(bytes, 0);
+                this->copies.emplace_back();
             }
         }
     }
+    this->uploaded.assign(this->copies.size(), false);
     this->locked.assign(this->copies.size(), false);
     this->lockFlags.assign(this->copies.size(), 0);
 }
@@ -86,7 +87,7 @@ GLTexture::LockRect(uint32_t face, uint32_t level, LockedRect* lockedRect, uint3
     this->locked[index] = true;
     this->lockFlags[index] = flags;
     lockedRect->pitch = (int32_t)RowPitch(desc.format, desc.width);
-    lockedRect->bits = this->copies[index].data();
+    lockedRect->bits = this->MakeCopy(face, level, 0 == (flags & LockDiscard)).data();
     return Ok;
 }
 
@@ -103,6 +104,10 @@ GLTexture::UnlockRect(uint32_t face, uint32_t level)
     if (!(this->lockFlags[index] & LockReadOnly))
     {
         this->UploadLevel(face, level, this->copies[index].data());
+    }
+    if (this->ReadsBackExactly())
+    {
+        std::vector<uint8_t>().swap(this->copies[index]);
     }
     return Ok;
 }
@@ -162,10 +167,17 @@ GLTexture::UploadLevel(uint32_t face, uint32_t level, const uint8_t* pixels)
 {
     SurfaceDesc desc;
     this->GetLevelDesc(level, &desc);
-    if (this->IsLockable() && (pixels != this->copies[this->CopyIndex(face, level)].data()))
+    if (this->IsLockable() && !this->ReadsBackExactly())
     {
-        std::vector<uint8_t>& copy = this->copies[this->CopyIndex(face, level)];
-        copy.assign(pixels, pixels + copy.size());
+        std::vector<uint8_t>& copy = this->MakeCopy(face, level, false);
+        if (pixels != copy.data())
+        {
+            copy.assign(pixels, pixels + copy.size());
+        }
+    }
+    if (this->IsLockable())
+    {
+        this->uploaded[this->CopyIndex(face, level)] = true;
     }
     glBindTexture(this->GetTarget(), this->name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -186,6 +198,73 @@ GLTexture::UploadLevel(uint32_t face, uint32_t level, const uint8_t* pixels)
     else
     {
         glTexSubImage2D(this->GetFaceTarget(face), level, 0, 0, desc.width, desc.height, this->glFormat->pixelFormat, this->glFormat->pixelType, pixels);
+    }
+}
+
+//------------------------------------------------------------------------------
+bool
+GLTexture::HasCopy(uint32_t face, uint32_t level) const
+{
+    return this->IsLockable() && this->IsValidLevel(face, level) && !this->copies[this->CopyIndex(face, level)].empty();
+}
+
+//------------------------------------------------------------------------------
+uint32_t
+GLTexture::LevelBytes(uint32_t level) const
+{
+    SurfaceDesc desc;
+    this->GetLevelDesc(level, &desc);
+    return RowPitch(desc.format, desc.width) * RowCount(desc.format, desc.height);
+}
+
+//------------------------------------------------------------------------------
+bool
+GLTexture::ReadsBackExactly() const
+{
+    switch (this->glFormat->format)
+    {
+    case FmtA8R8G8B8:
+    case FmtDXT1:
+    case FmtDXT2:
+    case FmtDXT3:
+    case FmtDXT4:
+    case FmtDXT5:
+        return true;
+    default:
+        return false;
+    }
+}
+
+//------------------------------------------------------------------------------
+std::vector<uint8_t>&
+GLTexture::MakeCopy(uint32_t face, uint32_t level, bool readBack)
+{
+    const uint32_t index = this->CopyIndex(face, level);
+    std::vector<uint8_t>& copy = this->copies[index];
+    if (copy.empty())
+    {
+        copy.assign(this->LevelBytes(level), 0);
+        if (readBack && this->uploaded[index])
+        {
+            this->ReadLevel(face, level, copy.data());
+        }
+    }
+    return copy;
+}
+
+//------------------------------------------------------------------------------
+void
+GLTexture::ReadLevel(uint32_t face, uint32_t level, uint8_t* pixels) const
+{
+    glBindTexture(this->GetTarget(), this->name);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    if (IsCompressed(this->glFormat->format))
+    {
+        glGetCompressedTexImage(this->GetFaceTarget(face), level, pixels);
+    }
+    else
+    {
+        glGetTexImage(this->GetFaceTarget(face), level, this->glFormat->pixelFormat, this->glFormat->pixelType, pixels);
     }
 }
 } // namespace Gfx

@@ -2,9 +2,13 @@
 //------------------------------------------------------------------------------
 //  Gfx::GLTexture
 //
-//  A 2D or cube texture in a GL texture object. Textures that lock keep a
-//  copy of every face and level in main memory, uploaded at UnlockRect.
-//  P8 texels are expanded through the texture's palette on upload.
+//  A 2D or cube texture in a GL texture object. A texture that locks gives
+//  a copy of the level in main memory, uploaded at UnlockRect. Where the
+//  GL level gives back exactly the bytes uploaded to it (A8R8G8B8 and the
+//  DXT formats) the copy is dropped after the upload and read back from GL
+//  at the next lock, so loaded textures are not held twice; the copies of
+//  other formats stay. P8 texels are expanded through the texture's
+//  palette on upload.
 //------------------------------------------------------------------------------
 #include "gfx/texture.h"
 
@@ -37,15 +41,26 @@ public:
     bool IsLockable() const;
     /// replace a level with pixels in the format's memory layout
     void UploadLevel(uint32_t face, uint32_t level, const uint8_t* pixels);
+    /// true when a level's copy is in main memory (between locks only for formats that do not read back)
+    bool HasCopy(uint32_t face, uint32_t level) const;
 
 private:
     /// index of a face's level in the copies
     uint32_t CopyIndex(uint32_t face, uint32_t level) const;
+    /// the bytes of a level in the format's memory layout
+    uint32_t LevelBytes(uint32_t level) const;
+    /// true when the GL levels give back exactly the bytes uploaded to them
+    bool ReadsBackExactly() const;
+    /// a level's copy, made when missing: read back from GL unless it was never uploaded or is discarded
+    std::vector<uint8_t>& MakeCopy(uint32_t face, uint32_t level, bool readBack);
+    /// read a level from GL into memory of the level's size
+    void ReadLevel(uint32_t face, uint32_t level, uint8_t* pixels) const;
 
     Device* device;
     const GLFormat* glFormat;
     uint32_t name;
     std::vector<std::vector<uint8_t>> copies;
+    std::vector<bool> uploaded;
     std::vector<bool> locked;
     std::vector<uint32_t> lockFlags;
     std::vector<uint32_t> palette;
