@@ -49,12 +49,13 @@ for build in "${builds[@]}"; do
     p="tt$(readlink -f "$program" | md5sum | cut -c1-8)"
     prefix["$build"]="$p"
     for probe in "${probes[@]}"; do
-        if perf probe -q -x "$program" --no-demangle -a "${p}_$probe" 2>/dev/null; then
-            added+=("probe_tarnhold:${p}_${probe%%=*}*")
-        elif ! perf probe -l 2>/dev/null | grep -q "probe_tarnhold:${p}_${probe%%=*}"; then
+        # a probe left by an earlier run may point into an older build of the program
+        perf probe -q -d "probe_tarnhold:${p}_${probe%%=*}*" 2>/dev/null || true
+        if ! perf probe -q -x "$program" --no-demangle -a "${p}_$probe" 2>/dev/null; then
             echo "titletime: cannot probe ${probe#*=} in $program" >&2
             exit 1
         fi
+        added+=("probe_tarnhold:${p}_${probe%%=*}*")
     done
 done
 
@@ -83,7 +84,11 @@ sleep 1
 
 # the count of a probe's hits so far, from the live counter's output
 hits() {
-    awk -F, -v e="$1" '$4 ~ e { n += $2 } END { print n + 0 }' "$work/count.csv" 2>/dev/null
+    if [[ -f "$work/count.csv" ]]; then
+        awk -F, -v e="$1" '$4 ~ e { n += $2 } END { print n + 0 }' "$work/count.csv"
+    else
+        echo 0
+    fi
 }
 
 # one start of the game; prints: window-to-title ms, window-to-skip ms, level load ms, bar frames, VmRSS MB
@@ -108,11 +113,11 @@ measure() {
         -o "$work/count.csv" 2>/dev/null &
     counter=$!
     # a key pressed before the splash state reads the keyboard is dropped: press until it was taken
-    while [[ "$(hits splashout)" == 0 && $SECONDS -lt $deadline ]]; do
+    while (( $(hits splashout) == 0 && SECONDS < deadline )); do
         DISPLAY=":$display" xdotool key Escape
         sleep 0.05
     done
-    while [[ "$(hits menuin)" == 0 && $SECONDS -lt $deadline ]]; do
+    while (( $(hits menuin) == 0 && SECONDS < deadline )); do
         sleep 0.02
     done
     sleep 1

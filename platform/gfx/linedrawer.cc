@@ -30,11 +30,11 @@ void main()
 } // namespace
 
 //------------------------------------------------------------------------------
-LineDrawer::LineDrawer(Device* device, Program* program, VertexDeclaration* declaration) :
+LineDrawer::LineDrawer(Device* device, VertexDeclaration* declaration) :
     device(device),
-    program(program),
+    program(nullptr),
     declaration(declaration),
-    colorLocation(program->FindUniform("Color")),
+    colorLocation(-1),
     inBegin(false),
     targetWidth(0),
     targetHeight(0)
@@ -47,24 +47,22 @@ LineDrawer::Create(Device* device, LineDrawer** lines)
 {
     *lines = nullptr;
     const VertexElement elements[] = {{0, 0, DeclFloat2, 0, UsagePosition, 0}, DeclEnd()};
-    Program* program = nullptr;
     VertexDeclaration* declaration = nullptr;
-    if ((Ok != device->CreateProgram(VertexShader, PixelShader, &program, nullptr)) || (Ok != device->CreateVertexDeclaration(elements, &declaration)))
+    if (Ok != device->CreateVertexDeclaration(elements, &declaration))
     {
-        if (program)
-        {
-            program->Release();
-        }
         return InvalidCall;
     }
-    *lines = new LineDrawer(device, program, declaration);
+    *lines = new LineDrawer(device, declaration);
     return Ok;
 }
 
 //------------------------------------------------------------------------------
 LineDrawer::~LineDrawer()
 {
-    this->program->Release();
+    if (this->program)
+    {
+        this->program->Release();
+    }
     this->declaration->Release();
 }
 
@@ -72,7 +70,7 @@ LineDrawer::~LineDrawer()
 Result
 LineDrawer::Begin(uint32_t targetWidth, uint32_t targetHeight)
 {
-    if (this->inBegin || (0 == targetWidth) || (0 == targetHeight))
+    if (this->inBegin || (0 == targetWidth) || (0 == targetHeight) || !this->MakeProgram())
     {
         return InvalidCall;
     }
@@ -81,6 +79,17 @@ LineDrawer::Begin(uint32_t targetWidth, uint32_t targetHeight)
     this->targetHeight = targetHeight;
     this->overlay.Apply(this->device, true);
     return Ok;
+}
+
+//------------------------------------------------------------------------------
+bool
+LineDrawer::MakeProgram()
+{
+    if (!this->program && (Ok == this->device->CreateProgram(VertexShader, PixelShader, &this->program, nullptr)))
+    {
+        this->colorLocation = this->program->FindUniform("Color");
+    }
+    return nullptr != this->program;
 }
 
 //------------------------------------------------------------------------------

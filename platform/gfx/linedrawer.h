@@ -6,7 +6,8 @@
 //  centre of pixel (x, y), so a line through (8, 8) lights pixel column or
 //  row 8. Colours are 0xAARRGGBB, blended source-alpha over the target
 //  with the overlay states (see OverlayStates); End gives those render
-//  states back the values Begin found.
+//  states back the values Begin found. Its program is made on the first
+//  Begin, so a device that never draws lines holds none.
 //------------------------------------------------------------------------------
 #include "gfx/overlaystates.h"
 #include "gfx/types.h"
@@ -22,13 +23,13 @@ class VertexDeclaration;
 class LineDrawer
 {
 public:
-    /// a line drawer on a device; InvalidCall when its program or declaration cannot be made
+    /// a line drawer on a device; InvalidCall when its declaration cannot be made
     static Result Create(Device* device, LineDrawer** lines);
     ~LineDrawer();
     LineDrawer(const LineDrawer&) = delete;
     LineDrawer& operator=(const LineDrawer&) = delete;
 
-    /// start drawing on a target of a size in pixels; InvalidCall when begun or for an empty size
+    /// start drawing on a target of a size in pixels; InvalidCall when begun, for an empty size or when the program cannot be made
     Result Begin(uint32_t targetWidth, uint32_t targetHeight);
     /// draw a strip through count points (x, y pairs in pixels); InvalidCall outside Begin and End or for fewer than 2 points
     Result Draw(const float* points, uint32_t count, uint32_t color);
@@ -36,7 +37,9 @@ public:
     Result End();
 
 private:
-    LineDrawer(Device* device, Program* program, VertexDeclaration* declaration);
+    explicit LineDrawer(Device* device, VertexDeclaration* declaration);
+    /// make the program once; false when the device refuses it
+    bool MakeProgram();
 
     Device* device;
     Program* program;

@@ -16,13 +16,18 @@ GLBuffer::GLBuffer(Device* device, uint32_t length, uint32_t usage, Format forma
     lockSize(0),
     lockFlags(0)
 {
-    if (PoolDefault != pool)
+    std::vector<uint8_t> zeros;
+    if (this->LocksCopy())
     {
-        this->copy.assign(length, 0);
+        zeros.assign(length, 0);
     }
     glGenBuffers(1, &this->name);
     glBindBuffer(GL_COPY_WRITE_BUFFER, this->name);
-    glBufferData(GL_COPY_WRITE_BUFFER, length, this->copy.empty() ? nullptr : this->copy.data(), (usage & UsageDynamic) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    glBufferData(GL_COPY_WRITE_BUFFER, length, zeros.empty() ? nullptr : zeros.data(), (usage & UsageDynamic) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    if (this->KeepsCopy())
+    {
+        this->copy = std::move(zeros);
+    }
 }
 
 //------------------------------------------------------------------------------
@@ -45,9 +50,9 @@ GLBuffer::Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags)
     {
         return InvalidCall;
     }
-    if (!this->copy.empty())
+    if (this->LocksCopy())
     {
-        *data = this->copy.data() + offset;
+        *data = this->MakeCopy(0 == (flags & LockDiscard)) + offset;
     }
     else if (size > 0)
     {
@@ -98,7 +103,48 @@ GLBuffer::Unlock()
         glBindBuffer(GL_COPY_WRITE_BUFFER, this->name);
         glBufferSubData(GL_COPY_WRITE_BUFFER, this->lockOffset, this->lockSize, this->copy.data() + this->lockOffset);
     }
+    if (!this->KeepsCopy())
+    {
+        std::vector<uint8_t>().swap(this->copy);
+    }
     return Ok;
+}
+
+//------------------------------------------------------------------------------
+bool
+GLBuffer::HasCopy() const
+{
+    return !this->copy.empty();
+}
+
+//------------------------------------------------------------------------------
+bool
+GLBuffer::LocksCopy() const
+{
+    return PoolDefault != this->GetPool();
+}
+
+//------------------------------------------------------------------------------
+bool
+GLBuffer::KeepsCopy() const
+{
+    return this->LocksCopy() && (0 != (this->GetUsage() & UsageDynamic));
+}
+
+//------------------------------------------------------------------------------
+uint8_t*
+GLBuffer::MakeCopy(bool readBack)
+{
+    if (this->copy.empty() && (this->GetLength() > 0))
+    {
+        this->copy.assign(this->GetLength(), 0);
+        if (readBack)
+        {
+            glBindBuffer(GL_COPY_WRITE_BUFFER, this->name);
+            glGetBufferSubData(GL_COPY_WRITE_BUFFER, 0, this->GetLength(), this->copy.data());
+        }
+    }
+    return this->copy.data();
 }
 
 //------------------------------------------------------------------------------

@@ -3,7 +3,9 @@
 //  Gfx::GLBuffer
 //
 //  A vertex or index buffer in a GL buffer object. Managed and system-memory
-//  buffers lock a copy in main memory that Unlock uploads; default-pool
+//  buffers lock a copy in main memory that Unlock uploads; the copy of a
+//  buffer that is not dynamic goes after the upload and is read back from
+//  GL at the next lock, so loaded meshes are not held twice. Default-pool
 //  buffers map the object (LockDiscard invalidates it, LockNoOverwrite maps
 //  without waiting for the GPU).
 //------------------------------------------------------------------------------
@@ -24,8 +26,17 @@ public:
 
     /// the GL buffer object
     uint32_t GetName() const;
+    /// true while a copy is in main memory (always for dynamic buffers of the copying pools)
+    bool HasCopy() const;
 
 private:
+    /// true for the pools whose locks give a copy in main memory
+    bool LocksCopy() const;
+    /// true when the copy stays between locks
+    bool KeepsCopy() const;
+    /// the copy, made when missing: read back from GL unless the lock discards
+    uint8_t* MakeCopy(bool readBack);
+
     uint32_t name;
     std::vector<uint8_t> copy;
     bool locked;

@@ -105,7 +105,7 @@ GLTexture::UnlockRect(uint32_t face, uint32_t level)
     {
         this->UploadLevel(face, level, this->copies[index].data());
     }
-    if (this->ReadsBackExactly())
+    if (this->DropsCopies())
     {
         std::vector<uint8_t>().swap(this->copies[index]);
     }
@@ -167,7 +167,7 @@ GLTexture::UploadLevel(uint32_t face, uint32_t level, const uint8_t* pixels)
 {
     SurfaceDesc desc;
     this->GetLevelDesc(level, &desc);
-    if (this->IsLockable() && !this->ReadsBackExactly())
+    if (this->IsLockable() && !this->DropsCopies())
     {
         std::vector<uint8_t>& copy = this->MakeCopy(face, level, false);
         if (pixels != copy.data())
@@ -219,8 +219,14 @@ GLTexture::LevelBytes(uint32_t level) const
 
 //------------------------------------------------------------------------------
 bool
-GLTexture::ReadsBackExactly() const
+GLTexture::DropsCopies() const
 {
+    SurfaceDesc desc;
+    this->GetLevelDesc(0, &desc);
+    if (desc.usage & UsageDynamic)
+    {
+        return false;
+    }
     switch (this->glFormat->format)
     {
     case FmtA8R8G8B8:

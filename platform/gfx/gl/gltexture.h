@@ -5,9 +5,9 @@
 //  A 2D or cube texture in a GL texture object. A texture that locks gives
 //  a copy of the level in main memory, uploaded at UnlockRect. Where the
 //  GL level gives back exactly the bytes uploaded to it (A8R8G8B8 and the
-//  DXT formats) the copy is dropped after the upload and read back from GL
-//  at the next lock, so loaded textures are not held twice; the copies of
-//  other formats stay. P8 texels are expanded through the texture's
+//  DXT formats) and the texture is not dynamic, the copy is dropped after
+//  the upload and read back from GL at the next lock, so loaded textures
+//  are not held twice; the other copies stay. P8 texels are expanded through the texture's
 //  palette on upload.
 //------------------------------------------------------------------------------
 #include "gfx/texture.h"
@@ -49,8 +49,8 @@ private:
     uint32_t CopyIndex(uint32_t face, uint32_t level) const;
     /// the bytes of a level in the format's memory layout
     uint32_t LevelBytes(uint32_t level) const;
-    /// true when the GL levels give back exactly the bytes uploaded to them
-    bool ReadsBackExactly() const;
+    /// true when the copies go after an upload: not dynamic, and the GL levels give back exactly the bytes uploaded
+    bool DropsCopies() const;
     /// a level's copy, made when missing: read back from GL unless it was never uploaded or is discarded
     std::vector<uint8_t>& MakeCopy(uint32_t face, uint32_t level, bool readBack);
     /// read a level from GL into memory of the level's size

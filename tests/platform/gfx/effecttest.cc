@@ -3,7 +3,8 @@
 //
 //  Effects on the GL device, read back from 8 × 8 targets: the shared pool,
 //  states that name parameters, changes committed inside a pass, the alpha
-//  test, and a GLSL error reported at its effect line.
+//  test, programs made when their pass is first begun, and a GLSL error
+//  reported at its effect line.
 //------------------------------------------------------------------------------
 #include "platform/gfx/glfixture.h"
 #include "gfx/effect.h"
@@ -147,12 +148,56 @@ TEST_F(EffectTest, AlphaTestDiscardsWhatFailsTheReference)
     EXPECT_EQ(enable, 0u) << "End restores the alpha test";
 }
 
-TEST_F(EffectTest, GlslErrorNamesTheEffectLine)
+TEST_F(EffectTest, GlslErrorNamesTheEffectLineWhenThePassIsFirstBegun)
 {
     std::string text = ColorEffect("", "vec4(undeclared)", "");
-    std::string errors;
-    Gfx::Effect* e = Gfx::Effect::Create(this->device, this->pool, text.data(), text.size(), &errors);
-    EXPECT_EQ(e, nullptr);
+    Gfx::Effect* e = this->Load(text);
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(e->HasFailedProgram()) << "nothing is compiled before a pass is begun";
+    uint32_t passes = 0;
+    ASSERT_EQ(e->Begin(0, &passes), Gfx::Ok);
+    EXPECT_EQ(e->BeginPass(0), Gfx::InvalidCall);
+    EXPECT_EQ(e->EndPass(), Gfx::InvalidCall) << "a pass whose program failed is not active";
+    e->End();
+    EXPECT_TRUE(e->HasFailedProgram());
+    const std::string& errors = e->GetProgramErrors();
     EXPECT_NE(errors.find("0:3("), std::string::npos) << errors;
     EXPECT_NE(errors.find("undeclared"), std::string::npos) << errors;
+
+    std::string again;
+    EXPECT_FALSE(e->MakePrograms(&again));
+    EXPECT_EQ(again, errors) << "a failed program is tried once";
+}
+
+TEST_F(EffectTest, ProgramsAreMadeForThePassesBegunAndDrawAsProgramsMadeAtOnce)
+{
+    const std::string text =
+        "shared float4x4 ModelViewProjection = {1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1};\n"
+        "float4 Tint = {0.0, 1.0, 0.0, 1.0};\n"
+        "vertexshader vs { in vec4 position : POSITION; void main() { gl_Position = position * ModelViewProjection; } }\n"
+        "pixelshader tinted { out vec4 color; void main() { color = Tint; } }\n"
+        "pixelshader red { out vec4 color; void main() { color = vec4(1.0, 0.0, 0.0, 1.0); } }\n"
+        "technique a { pass p { VertexShader = vs; PixelShader = tinted; } }\n"
+        "technique b { pass p { VertexShader = vs; PixelShader = red; } pass q { VertexShader = vs; PixelShader = tinted; } }\n";
+    Gfx::Effect* lazy = this->Load(text);
+    Gfx::Effect* eager = this->Load(text);
+    ASSERT_TRUE(lazy && eager);
+    EXPECT_EQ(lazy->GetNumProgramsMade(), 0);
+    std::string errors;
+    ASSERT_TRUE(eager->MakePrograms(&errors)) << errors;
+    EXPECT_EQ(eager->GetNumProgramsMade(), 2) << "one program per shader pair";
+
+    for (Gfx::Effect* e : {lazy, eager})
+    {
+        e->SetVector(e->FindParameter("Tint"), std::vector<float>{0.0f, 0.0f, 1.0f, 1.0f}.data());
+        e->SetTechnique(e->FindTechnique("a"));
+    }
+    const std::vector<uint8_t> drawnLazily = this->Draw(lazy, fullQuad);
+    EXPECT_EQ(lazy->GetNumProgramsMade(), 1) << "technique b was never begun";
+    EXPECT_EQ(drawnLazily, this->Draw(eager, fullQuad));
+    EXPECT_EQ(drawnLazily, (std::vector<uint8_t>{255, 0, 0, 255})) << "the value set before the program was made";
+
+    lazy->SetTechnique(lazy->FindTechnique("b"));
+    EXPECT_EQ(this->Draw(lazy, fullQuad), (std::vector<uint8_t>{0, 0, 255, 255}));
+    EXPECT_EQ(lazy->GetNumProgramsMade(), 2);
 }
