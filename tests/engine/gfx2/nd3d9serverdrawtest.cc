@@ -11,7 +11,9 @@
 #include "mathlib/matrix44.h"
 #include "support/headlessglsystem.h"
 #include "support/nvx2fixtures.h"
+#include "support/tempfolder.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -267,4 +269,25 @@ TEST_F(D3D9DrawPixelTest, Nvx2TriangleIsDrawnThroughEveryPassOfTheShader)
         }
     }
     EXPECT_EQ(yellow + red, Size * Size);
+}
+
+TEST_F(D3D9DrawPixelTest, ShaderWhoseProgramDoesNotCompileEndsAtItsFirstPassAsAFailedLoad)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.Enter("nd3d9serverdraw"));
+    std::ofstream((folder.Path() / "undeclared_vs_3_0_ps_3_0").string())
+        << "vertexshader vs { in vec4 position : POSITION; void main() { gl_Position = position; } }\n"
+           "pixelshader ps { out vec4 color; void main() { color = vec4(undeclared); } }\n"
+           "technique t { pass p { VertexShader = vs; PixelShader = ps; } }\n";
+    nShader2* shader = this->gfx->NewShader("undeclared");
+    shader->SetFilename(("file:///" + (folder.Path() / "undeclared.fx").string()).c_str());
+    ASSERT_TRUE(shader->Load()) << "the program is compiled when a pass first needs it";
+    ASSERT_TRUE(this->gfx->BeginFrame());
+    ASSERT_TRUE(this->gfx->BeginScene());
+    EXPECT_EQ(shader->Begin(false), 1);
+    EXPECT_DEATH(shader->BeginPass(0), "nD3D9Shader: failed to create effect from file '.*undeclared_vs_3_0_ps_3_0'");
+    shader->End();
+    this->gfx->EndScene();
+    this->gfx->EndFrame();
+    shader->Release();
 }

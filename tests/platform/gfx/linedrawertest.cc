@@ -2,7 +2,7 @@
 //  tests/platform/gfx/linedrawertest.cc
 //
 //  One-pixel line strips on a 16 × 16 GL target; the states they leave on
-//  the recording device.
+//  the recording device, and the program made on the first Begin.
 //------------------------------------------------------------------------------
 #include "platform/gfx/glfixture.h"
 #include "gfx/linedrawer.h"
@@ -47,6 +47,28 @@ TEST(LineDrawerStateTest, EndGivesBackTheRenderStatesBeginFound)
         EXPECT_EQ(device->GetRenderState(f.first), f.second) << "state " << f.first;
     }
     device->EndScene();
+}
+
+TEST(LineDrawerStateTest, MakesItsProgramOnTheFirstBeginOnly)
+{
+    Gfx::RecordingSystem system;
+    Gfx::PresentParameters params{};
+    params.backBufferWidth = 16;
+    params.backBufferHeight = 16;
+    params.backBufferFormat = Gfx::FmtX8R8G8B8;
+    Gfx::Device* d = nullptr;
+    ASSERT_EQ(system.CreateDevice(0, Gfx::CreateHardwareVertexProcessing, &params, &d), Gfx::Ok);
+    std::unique_ptr<Gfx::RecordingDevice> device(static_cast<Gfx::RecordingDevice*>(d));
+    Gfx::LineDrawer* l = nullptr;
+    ASSERT_EQ(Gfx::LineDrawer::Create(device.get(), &l), Gfx::Ok);
+    std::unique_ptr<Gfx::LineDrawer> lines(l);
+    EXPECT_EQ(system.GetLog().Count("CreateProgram(*"), 0) << system.GetLog().ToString();
+    for (int i = 0; i < 2; i++)
+    {
+        ASSERT_EQ(lines->Begin(16, 16), Gfx::Ok);
+        ASSERT_EQ(lines->End(), Gfx::Ok);
+    }
+    EXPECT_EQ(system.GetLog().Count("CreateProgram(*"), 1) << system.GetLog().ToString();
 }
 
 using LineDrawerTest = GLFixture;
