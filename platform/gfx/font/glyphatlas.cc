@@ -13,6 +13,8 @@ namespace Gfx
 {
 namespace
 {
+/// transparent white, so sampling between characters adds no colour
+const uint32_t EmptyTexel = 0x00FFFFFFu;
 /// texels kept free around each character so filtering never reaches a neighbour
 constexpr int32_t Padding = 1;
 } // namespace
@@ -67,9 +69,18 @@ GlyphAtlas::Commit()
             return false;
         }
         const size_t rowBytes = (size_t)this->pageEdge * sizeof(uint32_t);
+        const int32_t filledRows = (int32_t)(page.texels.size() / (size_t)this->pageEdge);
         for (int32_t y = 0; y < this->pageEdge; y++)
         {
-            std::memcpy(static_cast<uint8_t*>(locked.bits) + (ptrdiff_t)y * locked.pitch, &page.texels[(size_t)y * this->pageEdge], rowBytes);
+            uint8_t* row = static_cast<uint8_t*>(locked.bits) + (ptrdiff_t)y * locked.pitch;
+            if (y < filledRows)
+            {
+                std::memcpy(row, &page.texels[(size_t)y * this->pageEdge], rowBytes);
+            }
+            else
+            {
+                std::fill_n(reinterpret_cast<uint32_t*>(row), this->pageEdge, EmptyTexel);
+            }
         }
         page.texture->UnlockRect(0, 0);
         page.dirty = false;
@@ -109,6 +120,7 @@ GlyphAtlas::Add(uint32_t codePoint, Glyph* glyph)
     {
         return false;
     }
+    this->GrowTexels(*page, y + bitmap.height + 2 * Padding);
     x += Padding;
     y += Padding;
     for (int32_t row = 0; row < bitmap.height; row++)
@@ -166,8 +178,18 @@ GlyphAtlas::AddPage()
     {
         return false;
     }
-    // transparent white, so sampling between characters adds no colour
-    this->pages.push_back(Page{texture, std::vector<uint32_t>((size_t)this->pageEdge * this->pageEdge, 0x00FFFFFFu), 0, 0, 0, true});
+    this->pages.push_back(Page{texture, std::vector<uint32_t>(), 0, 0, 0, true});
     return true;
+}
+
+//------------------------------------------------------------------------------
+void
+GlyphAtlas::GrowTexels(Page& page, int32_t rows)
+{
+    const size_t size = (size_t)rows * (size_t)this->pageEdge;
+    if (page.texels.size() < size)
+    {
+        page.texels.resize(size, EmptyTexel);
+    }
 }
 } // namespace Gfx

@@ -55,6 +55,7 @@ private:
     struct Page
     {
         Texture* texture;
+        /// the rows down to the lowest character; the rows below are empty texels
         std::vector<uint32_t> texels;
         int32_t rowX;
         int32_t rowY;
@@ -68,6 +69,8 @@ private:
     bool Place(int32_t width, int32_t height, Page** page, int32_t* x, int32_t* y);
     /// append an empty page
     bool AddPage();
+    /// make a page's copy hold a number of rows
+    void GrowTexels(Page& page, int32_t rows);
 
     Device* device;
     FontFace* face;

@@ -26,6 +26,9 @@ GLProgram::GLProgram(Device* device, const char* vertexSource, const char* pixel
         glAttachShader(this->name, vs);
         glAttachShader(this->name, ps);
         glLinkProgram(this->name);
+        // detached, the compiled stages are freed now rather than kept beside the linked program
+        glDetachShader(this->name, vs);
+        glDetachShader(this->name, ps);
         GLint status = 0;
         glGetProgramiv(this->name, GL_LINK_STATUS, &status);
         this->linked = (GL_TRUE == status);
