@@ -3,8 +3,8 @@
 # private Xvfb display, skips the splash pages with the Escape key and times, with perf uprobes in the game
 # program, (a) the window being shown to the first buffer swap of the title page (the first swap after the
 # menu state was entered) and (b) the resident size (VmRSS) one second after that swap. It also reports the
-# window to splash-skip time (the key's delivery, not the game's doing), the level load with its loading bar
-# frames, and the number of those frames. Root only (uprobes).
+# window to splash-skip time (the key's delivery, not the game's doing), the level load, the number of its
+# loading bar frames and the time spent drawing them. Root only (uprobes).
 # Runs each build RUNS times; with a second build folder the two are interleaved (A B, B A, A B ...), so that
 # a load drift on the shared machine hits both, and the medians' ratio is printed.
 # CORES pins the game (both sides alike), XDISPLAY picks the first display number to try, NETNS a network
@@ -41,6 +41,7 @@ probes=(
     "splashout=_ZN8Tarnhold16GameState_Splash12OnStateLeaveERK7nString"
     "menuin=_ZN8Tarnhold14GameState_Menu12OnStateEnterERK7nString%return"
     "bar=_ZN2UI17ProgressBarWindow11RenderFrameEv"
+    "barend=_ZN2UI17ProgressBarWindow11RenderFrameEv%return"
     "swap=_ZN3Gfx9GLContext10SwapWindowEv"
 )
 added=()
@@ -91,7 +92,8 @@ hits() {
     fi
 }
 
-# one start of the game; prints: window-to-title ms, window-to-skip ms, level load ms, bar frames, VmRSS MB
+# one start of the game; prints: window-to-title ms, window-to-skip ms, level load ms, loading bar frames,
+# ms spent drawing them, VmRSS MiB
 measure() {
     local build="$1" p="${prefix[$1]}"
     rm -rf "$work/home" "$work/tmp" "$work/count.csv"
@@ -114,8 +116,10 @@ measure() {
     counter=$!
     # a key pressed before the splash state reads the keyboard is dropped: press until it was taken
     while (( $(hits splashout) == 0 && SECONDS < deadline )); do
-        DISPLAY=":$display" xdotool key Escape
-        sleep 0.05
+        # held over more than a frame, so that the press and the release do not fall into one
+        DISPLAY=":$display" xdotool keydown Escape
+        sleep 0.08
+        DISPLAY=":$display" xdotool keyup Escape
     done
     while (( $(hits menuin) == 0 && SECONDS < deadline )); do
         sleep 0.02
@@ -131,7 +135,7 @@ measure() {
     perf script -i "$work/trace.data" -F time,event 2>/dev/null | python3 -c '
 import sys
 prefix, rss = sys.argv[1], sys.argv[2]
-first, bars, title = {}, 0, None
+first, bars, inbars, begun, title = {}, 0, 0.0, None, None
 for line in sys.stdin:
     fields = line.split()
     if len(fields) < 2:
@@ -140,21 +144,23 @@ for line in sys.stdin:
     name = name.replace("__return", "")
     first.setdefault(name, time)
     if name == "bar" and "menuin" not in first:
-        bars += 1
+        bars, begun = bars + 1, time
+    if name == "barend" and begun is not None:
+        inbars, begun = inbars + time - begun, None
     if name == "swap" and "menuin" in first and title is None:
         title = time
 if title is None or "show" not in first or "splashout" not in first:
-    print("? ? ? ? %s" % rss)
+    print("? ? ? ? ? %s" % rss)
 else:
     show = first["show"]
-    print("%.0f %.0f %.0f %d %s" % (1000 * (title - show), 1000 * (first["splashout"] - show),
-                                    1000 * (first["menuin"] - first["splashout"]), bars, rss))
+    print("%.0f %.0f %.0f %d %.0f %s" % (1000 * (title - show), 1000 * (first["splashout"] - show),
+                                         1000 * (first["menuin"] - first["splashout"]), bars, 1000 * inbars, rss))
 ' "$p" "$rss"
 }
 
 echo "title page after the window, splash skipped (cores $cores, LP_NUM_THREADS $LP_NUM_THREADS, load $(cut -d' ' -f1 /proc/loadavg))"
 labels=(A B)
-echo "run  build  title_ms  skip_ms  load_ms  bar_frames  rss_mb"
+echo "run  build  title_ms  skip_ms  load_ms  bar_frames  bar_ms  rss_mib"
 for ((i = 1; i <= runs; i++)); do
     order=("${!builds[@]}")
     if (( ${#builds[@]} == 2 && i % 2 == 0 )); then
@@ -170,14 +176,14 @@ import statistics, sys
 rows = {}
 for line in open(sys.argv[1]):
     f = line.split()
-    if len(f) == 7 and f[2] != "?":
-        rows.setdefault(f[1], []).append((float(f[2]), float(f[6]) if f[6] != "?" else None))
+    if len(f) == 8 and f[2] != "?":
+        rows.setdefault(f[1], []).append((float(f[2]), float(f[7]) if f[7] != "?" else None))
 medians = {}
 for build in sorted(rows):
     title = [r[0] for r in rows[build]]
     rss = [r[1] for r in rows[build] if r[1] is not None]
     medians[build] = (statistics.median(title), statistics.median(rss) if rss else None)
-    print("%s  title ms min/median/max %.0f/%.0f/%.0f   rss MB min/median/max %s" % (
+    print("%s  title ms min/median/max %.0f/%.0f/%.0f   rss MiB min/median/max %s" % (
         build, min(title), statistics.median(title), max(title),
         "%.1f/%.1f/%.1f" % (min(rss), statistics.median(rss), max(rss)) if rss else "?"))
 if "A" in medians and "B" in medians:

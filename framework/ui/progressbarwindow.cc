@@ -20,7 +20,8 @@ FrameworkImplementClass(UI::ProgressBarWindow, UI::Window);
 
 ProgressBarWindow::ProgressBarWindow() :
     maxProgress(100),
-    curProgress(0)
+    curProgress(0),
+    sceneDrawn(false)
 {
     this->SetGuiLayer("Front");
     this->SetModal(true);
@@ -36,6 +37,7 @@ ProgressBarWindow::Open()
     this->maxProgress = 100;
     this->curProgress = 0;
     this->progressText.Clear();
+    this->sceneDrawn = false;
     this->ReadMessageOfTheDay();
     Window::Open();
     this->ShowElement("OkButton", false);
@@ -47,6 +49,14 @@ ProgressBarWindow::Open()
     {
         entity->SetTimeSource(nullptr);
     }
+}
+
+void
+ProgressBarWindow::Close()
+{
+    Window::Close();
+    // the loading screen's picture must not stand beneath the next frame's GUI
+    nSceneServer::Instance()->SetPictureKept(false);
 }
 
 void
@@ -104,9 +114,23 @@ ProgressBarWindow::RenderFrame()
     {
         Server::Instance()->UpdateTooltip();
         sceneServer->EndScene();
-        sceneServer->RenderScene();
+        this->RenderScene();
         sceneServer->PresentScene();
     }
+}
+
+void
+ProgressBarWindow::RenderScene()
+{
+    nSceneServer* sceneServer = nSceneServer::Instance();
+    if (this->sceneDrawn && sceneServer->HasKeptPicture())
+    {
+        sceneServer->RenderOverlays();
+        return;
+    }
+    sceneServer->SetPictureKept(true);
+    sceneServer->RenderScene();
+    this->sceneDrawn = true;
 }
 
 void

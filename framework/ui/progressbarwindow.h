@@ -4,8 +4,11 @@
 //
 //  The loading screen: a modal window on the "Front" layer that the loader
 //  opens while a level loads. The main loop is blocked meanwhile, so the
-//  window renders whole frames by itself, and it sets the graphics clock so
-//  that its canvas's own time is the fraction of loading done.
+//  window renders frames by itself, and it sets the graphics clock so that
+//  its canvas's own time is the fraction of loading done. Nothing but the
+//  GUI layers is drawn while a level loads, so only the first frame of an
+//  open draws the whole render path, keeping the picture beneath the GUI
+//  layers; the later frames lay the GUI layers over that picture again.
 //------------------------------------------------------------------------------
 #include "ui/window.h"
 
@@ -21,9 +24,11 @@ public:
 
     /// start at 0 of 100, read the message of the day, open and show the loading elements
     void Open() override;
+    /// close, dropping the picture kept beneath the GUI layers
+    void Close() override;
     /// pass a GUI event on like the window
     void HandleEvent(Event* e) override;
-    /// draw one complete frame without reading input
+    /// draw one frame without reading input: whole at first, then the GUI layers over the kept picture
     virtual void RenderFrame();
 
     /// set the number of loading steps, above 0
@@ -51,8 +56,13 @@ private:
     /// show or hide a direct child of the canvas when it exists
     void ShowElement(const char* name, bool visible);
 
+    /// draw the attached scene: the whole render path, or its GUI layers over the kept picture
+    void RenderScene();
+
     int maxProgress;
     int curProgress;
+    /// true once this open drew a whole frame
+    bool sceneDrawn;
     nString progressText;
     nString messageOfTheDay;
 };

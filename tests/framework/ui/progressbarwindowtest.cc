@@ -3,13 +3,17 @@
 //
 //  The loading window on the recording device: what every open resets and
 //  reads, the loading elements it shows and hides, the canvas time it
-//  derives from the progress and the frame it renders by itself.
+//  derives from the progress and the frames it renders by itself: whole at
+//  first, then the GUI layers over the picture the first one kept.
 //------------------------------------------------------------------------------
 #include "widgetfixture.h"
 #include "foundation/calllog.h"
 #include "gfx/recording/calllog.h"
 #include "graphics/entity.h"
 #include "kernel/nfileserver2.h"
+#include "renderpath/nrenderpath2.h"
+#include "renderpath/nrpsection.h"
+#include "scene/nsceneserver.h"
 #include "ui/canvas.h"
 #include "ui/progressbarwindow.h"
 
@@ -152,4 +156,55 @@ TEST_F(ProgressBarWindowTest, RenderFrameRunsTheGuiFrameThenAWholeSceneFrame)
     std::string why;
     EXPECT_TRUE(device.Matches({ "BeginScene()", "EndScene()", "Present(*" }, &why)) << why << "\n"
                                                                                      << device.ToString();
+}
+
+TEST_F(ProgressBarWindowTest, LaterFramesOfAnOpenLayTheGuiLayersOverThePictureOfTheFirst)
+{
+    // the test render path's last pass stands for a GUI layer's
+    nRenderPath2& renderPath = nSceneServer::Instance()->GetRenderPath();
+    nRpSection& section = renderPath.GetSection(renderPath.FindSectionIndex("default"));
+    nRpPass& layerPass = section.GetPass(section.GetNumPasses() - 1);
+    layerPass.SetOverlay(true);
+    this->CreateLoading({});
+    Gfx::CallLog& device = this->engine->Recording().GetLog();
+    // the scene pass clears to opaque black; the back buffer is copied before the overlay pass and back after
+    const char* const SceneClear = "Clear(*, 0xff000000, *";
+    const char* const Kept = "StretchRect(backbuffer, *";
+    const char* const Restored = "StretchRect(*, backbuffer)";
+    struct Frame
+    {
+        int sceneClears;
+        int kept;
+        int restored;
+    };
+    auto frame = [&]() {
+        device.Clear();
+        this->loading->RenderFrame();
+        EXPECT_EQ(device.Count("Present(*"), 1) << device.ToString();
+        return Frame{ device.Count(SceneClear), device.Count(Kept), device.Count(Restored) };
+    };
+    for (int open = 0; open < 2; open++)
+    {
+        this->loading->Open();
+        const Frame first = frame();
+        EXPECT_EQ(first.sceneClears, 1) << "open " << open << ": the first frame draws the whole render path";
+        EXPECT_EQ(first.kept, 1);
+        EXPECT_EQ(first.restored, 0);
+        for (int i = 0; i < 2; i++)
+        {
+            this->loading->AdvanceProgress(10);
+            const Frame later = frame();
+            EXPECT_EQ(later.sceneClears, 0) << device.ToString();
+            EXPECT_EQ(later.restored, 1) << device.ToString();
+        }
+        this->loading->Close();
+        EXPECT_FALSE(nSceneServer::Instance()->HasKeptPicture()) << "closing drops the loading screen's picture";
+    }
+
+    // without a GUI layer pass at the end nothing is kept: every frame is whole
+    layerPass.SetOverlay(false);
+    this->loading->Open();
+    frame();
+    EXPECT_EQ(frame().sceneClears, 1);
+    layerPass.SetOverlay(true);
 }
