@@ -110,20 +110,21 @@ ProgressBarWindow::RenderFrame()
         gfx->GetCamera().UpdateProjection();
     }
     nSceneServer* sceneServer = nSceneServer::Instance();
+    const matrix44 camera = gfx->GetTransform(nGfxServer2::View) * gfx->GetTransform(nGfxServer2::Projection);
     if (sceneServer->BeginScene(gfx->GetTransform(nGfxServer2::View)))
     {
         Server::Instance()->UpdateTooltip();
         sceneServer->EndScene();
-        this->RenderScene();
+        this->RenderScene(camera);
         sceneServer->PresentScene();
     }
 }
 
 void
-ProgressBarWindow::RenderScene()
+ProgressBarWindow::RenderScene(const matrix44& viewProjection)
 {
     nSceneServer* sceneServer = nSceneServer::Instance();
-    if (this->sceneDrawn && sceneServer->HasKeptPicture())
+    if (this->sceneDrawn && (viewProjection == this->keptViewProjection) && sceneServer->HasKeptPicture())
     {
         sceneServer->RenderOverlays();
         return;
@@ -131,6 +132,7 @@ ProgressBarWindow::RenderScene()
     sceneServer->SetPictureKept(true);
     sceneServer->RenderScene();
     this->sceneDrawn = true;
+    this->keptViewProjection = viewProjection;
 }
 
 void

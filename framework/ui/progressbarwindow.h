@@ -7,9 +7,11 @@
 //  window renders frames by itself, and it sets the graphics clock so that
 //  its canvas's own time is the fraction of loading done. Nothing but the
 //  GUI layers is drawn while a level loads, so only the first frame of an
-//  open draws the whole render path, keeping the picture beneath the GUI
-//  layers; the later frames lay the GUI layers over that picture again.
+//  open (and one after the camera changed) draws the whole render path,
+//  keeping the picture beneath the GUI layers; the later frames lay the GUI
+//  layers over that picture again.
 //------------------------------------------------------------------------------
+#include "mathlib/matrix44.h"
 #include "ui/window.h"
 
 namespace UI
@@ -56,13 +58,15 @@ private:
     /// show or hide a direct child of the canvas when it exists
     void ShowElement(const char* name, bool visible);
 
-    /// draw the attached scene: the whole render path, or its GUI layers over the kept picture
-    void RenderScene();
+    /// draw the attached scene seen by a camera: the whole render path, or its GUI layers over the kept picture
+    void RenderScene(const matrix44& viewProjection);
 
     int maxProgress;
     int curProgress;
     /// true once this open drew a whole frame
     bool sceneDrawn;
+    /// the camera of the kept picture: a camera set while loading draws the whole frame again
+    matrix44 keptViewProjection;
     nString progressText;
     nString messageOfTheDay;
 };

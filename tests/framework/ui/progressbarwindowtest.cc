@@ -9,6 +9,7 @@
 #include "widgetfixture.h"
 #include "foundation/calllog.h"
 #include "gfx/recording/calllog.h"
+#include "gfx2/ngfxserver2.h"
 #include "graphics/entity.h"
 #include "kernel/nfileserver2.h"
 #include "renderpath/nrenderpath2.h"
@@ -197,6 +198,17 @@ TEST_F(ProgressBarWindowTest, LaterFramesOfAnOpenLayTheGuiLayersOverThePictureOf
             EXPECT_EQ(later.sceneClears, 0) << device.ToString();
             EXPECT_EQ(later.restored, 1) << device.ToString();
         }
+        // a camera set while loading: the next frame is whole again, and keeps the new picture; the frame
+        // begins the scene with the view as its camera, so the cameras here are their own inverses
+        matrix44 view;
+        if (0 == open)
+        {
+            view.m[0][0] = -1.0f;
+            view.m[2][2] = -1.0f;
+        }
+        nGfxServer2::Instance()->SetTransform(nGfxServer2::View, view);
+        EXPECT_EQ(frame().sceneClears, 1);
+        EXPECT_EQ(frame().sceneClears, 0);
         this->loading->Close();
         EXPECT_FALSE(nSceneServer::Instance()->HasKeptPicture()) << "closing drops the loading screen's picture";
     }
