@@ -14,20 +14,32 @@
 
 namespace
 {
-TEST(LineDrawerStateTest, EndGivesBackTheRenderStatesBeginFound)
+/// a line drawer on a 16 x 16 recording device
+class LineDrawerStateTest : public testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        Gfx::PresentParameters params{};
+        params.backBufferWidth = 16;
+        params.backBufferHeight = 16;
+        params.backBufferFormat = Gfx::FmtX8R8G8B8;
+        Gfx::Device* d = nullptr;
+        ASSERT_EQ(this->system.CreateDevice(0, Gfx::CreateHardwareVertexProcessing, &params, &d), Gfx::Ok);
+        this->device.reset(static_cast<Gfx::RecordingDevice*>(d));
+        Gfx::LineDrawer* l = nullptr;
+        ASSERT_EQ(Gfx::LineDrawer::Create(this->device.get(), &l), Gfx::Ok);
+        this->lines.reset(l);
+    }
+
     Gfx::RecordingSystem system;
-    Gfx::PresentParameters params{};
-    params.backBufferWidth = 16;
-    params.backBufferHeight = 16;
-    params.backBufferFormat = Gfx::FmtX8R8G8B8;
-    Gfx::Device* d = nullptr;
-    ASSERT_EQ(system.CreateDevice(0, Gfx::CreateHardwareVertexProcessing, &params, &d), Gfx::Ok);
-    std::unique_ptr<Gfx::RecordingDevice> device(static_cast<Gfx::RecordingDevice*>(d));
-    Gfx::LineDrawer* l = nullptr;
-    ASSERT_EQ(Gfx::LineDrawer::Create(device.get(), &l), Gfx::Ok);
-    std::unique_ptr<Gfx::LineDrawer> lines(l);
-    ASSERT_EQ(device->BeginScene(), Gfx::Ok);
+    std::unique_ptr<Gfx::RecordingDevice> device;
+    std::unique_ptr<Gfx::LineDrawer> lines;
+};
+
+TEST_F(LineDrawerStateTest, EndGivesBackTheRenderStatesBeginFound)
+{
+    ASSERT_EQ(this->device->BeginScene(), Gfx::Ok);
 
     const std::pair<Gfx::RenderState, uint32_t> found[] = {
         {Gfx::RsZFunc, Gfx::CmpLessEqual}, {Gfx::RsZWriteEnable, 0}, {Gfx::RsCullMode, Gfx::CullCW},
@@ -35,40 +47,29 @@ TEST(LineDrawerStateTest, EndGivesBackTheRenderStatesBeginFound)
     };
     for (const auto& f : found)
     {
-        device->SetRenderState(f.first, f.second);
+        this->device->SetRenderState(f.first, f.second);
     }
-    ASSERT_EQ(lines->Begin(16, 16), Gfx::Ok);
-    EXPECT_EQ(device->GetRenderState(Gfx::RsAlphaBlendEnable), 1u) << "lines blend";
+    ASSERT_EQ(this->lines->Begin(16, 16), Gfx::Ok);
+    EXPECT_EQ(this->device->GetRenderState(Gfx::RsAlphaBlendEnable), 1u) << "lines blend";
     const float across[] = {0, 8, 16, 8};
-    EXPECT_EQ(lines->Draw(across, 2, 0xFFFF0000), Gfx::Ok);
-    ASSERT_EQ(lines->End(), Gfx::Ok);
+    EXPECT_EQ(this->lines->Draw(across, 2, 0xFFFF0000), Gfx::Ok);
+    ASSERT_EQ(this->lines->End(), Gfx::Ok);
     for (const auto& f : found)
     {
-        EXPECT_EQ(device->GetRenderState(f.first), f.second) << "state " << f.first;
+        EXPECT_EQ(this->device->GetRenderState(f.first), f.second) << "state " << f.first;
     }
-    device->EndScene();
+    this->device->EndScene();
 }
 
-TEST(LineDrawerStateTest, MakesItsProgramOnTheFirstBeginOnly)
+TEST_F(LineDrawerStateTest, MakesItsProgramOnTheFirstBeginOnly)
 {
-    Gfx::RecordingSystem system;
-    Gfx::PresentParameters params{};
-    params.backBufferWidth = 16;
-    params.backBufferHeight = 16;
-    params.backBufferFormat = Gfx::FmtX8R8G8B8;
-    Gfx::Device* d = nullptr;
-    ASSERT_EQ(system.CreateDevice(0, Gfx::CreateHardwareVertexProcessing, &params, &d), Gfx::Ok);
-    std::unique_ptr<Gfx::RecordingDevice> device(static_cast<Gfx::RecordingDevice*>(d));
-    Gfx::LineDrawer* l = nullptr;
-    ASSERT_EQ(Gfx::LineDrawer::Create(device.get(), &l), Gfx::Ok);
-    std::unique_ptr<Gfx::LineDrawer> lines(l);
-    EXPECT_EQ(system.GetLog().Count("CreateProgram(*"), 0) << system.GetLog().ToString();
+    EXPECT_EQ(this->system.GetLog().Count("CreateProgram(*"), 0) << this->system.GetLog().ToString();
     for (int i = 0; i < 2; i++)
     {
-        ASSERT_EQ(lines->Begin(16, 16), Gfx::Ok);
-        ASSERT_EQ(lines->End(), Gfx::Ok);
+        ASSERT_EQ(this->lines->Begin(16, 16), Gfx::Ok);
+        ASSERT_EQ(this->lines->End(), Gfx::Ok);
     }
-    EXPECT_EQ(system.GetLog().Count("CreateProgram(*"), 1) << system.GetLog().ToString();
+    EXPECT_EQ(this->system.GetLog().Count("CreateProgram(*"), 1) << this->system.GetLog().ToString();
 }
 
 using LineDrawerTest = GLFixture;
