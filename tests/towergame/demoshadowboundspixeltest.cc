@@ -20,6 +20,8 @@ namespace
 struct BoundsCase
 {
     const char* name;
+    /// the level whose lights shine
+    const char* level;
     /// the eye and the point it looks at, from the tower
     vector3 eye;
     vector3 at;
@@ -59,7 +61,7 @@ TEST_P(DemoShadowBoundsPixelTest, TheBoundedDarkeningDrawsTheFrameOfTheWholeQuad
 {
     const BoundsCase& c = GetParam();
     const vector3 tower(10.0f, 0.0f, 5.0f);
-    this->Light("level01");
+    this->Light(c.level);
     this->Place("levels/level01_ground", vector3(0.0f, 0.0f, 0.0f));
     this->Place("towers/tower_01", tower);
     this->Place("towers/tower_01", tower + vector3(-6.0f, 0.0f, 3.0f));
@@ -67,6 +69,8 @@ TEST_P(DemoShadowBoundsPixelTest, TheBoundedDarkeningDrawsTheFrameOfTheWholeQuad
     nRpPass& darken = this->DarkenPass();
     ASSERT_TRUE(darken.GetShadowBounds()) << "the demo's darkening is not bounded: the test shows nothing";
 
+    // the first frame after the scene is set up differs from the next ones at the same time, so it is not compared
+    this->Frame(1.0);
     const std::vector<uint8_t> bounded = this->Frame(1.0);
     darken.SetShadowBounds(false);
     const std::vector<uint8_t> whole = this->Frame(1.0);
@@ -87,10 +91,15 @@ TEST_P(DemoShadowBoundsPixelTest, TheBoundedDarkeningDrawsTheFrameOfTheWholeQuad
     }
 }
 
-// the towers' shadows reach some 4.5 m from them: the first views see all around the towers, within the distance shadows are drawn, the last the sky only
+// the towers' shadows reach out several metres from them, longer under the night's low moon: the first views see
+// them within the distance shadows are drawn, low views see them run out beyond the towers, the last sees the sky
 INSTANTIATE_TEST_SUITE_P(Views, DemoShadowBoundsPixelTest, testing::Values(
-    BoundsCase{ "fromAbove", vector3(0.0f, 12.0f, 0.5f), vector3(0.0f, 0.0f, 0.0f), true },
-    BoundsCase{ "fromTheSide", vector3(0.0f, 7.0f, 9.0f), vector3(-3.0f, 0.0f, 1.5f), true },
-    BoundsCase{ "byTheTower", vector3(1.2f, 1.5f, 1.2f), vector3(-4.0f, 0.0f, 3.0f), true },
-    BoundsCase{ "intoTheSky", vector3(0.0f, 3.0f, 20.0f), vector3(0.0f, 30.0f, 60.0f), false }),
+    BoundsCase{ "dayFromAbove", "level01", vector3(0.0f, 12.0f, 0.5f), vector3(0.0f, 0.0f, 0.0f), true },
+    BoundsCase{ "dayFromTheSide", "level01", vector3(0.0f, 7.0f, 9.0f), vector3(-3.0f, 0.0f, 1.5f), true },
+    BoundsCase{ "dayLowFromEast", "level01", vector3(9.0f, 5.0f, 0.0f), vector3(0.0f, 0.0f, 0.0f), true },
+    BoundsCase{ "dayLowFromNorth", "level01", vector3(0.0f, 5.0f, -9.0f), vector3(0.0f, 0.0f, 0.0f), true },
+    BoundsCase{ "dayByTheTower", "level01", vector3(1.2f, 1.5f, 1.2f), vector3(-4.0f, 0.0f, 3.0f), true },
+    BoundsCase{ "nightFromAbove", "nightlevel", vector3(0.0f, 12.0f, 0.5f), vector3(0.0f, 0.0f, 0.0f), true },
+    BoundsCase{ "nightLowFromWest", "nightlevel", vector3(-9.0f, 5.0f, 0.0f), vector3(0.0f, 0.0f, 0.0f), true },
+    BoundsCase{ "dayIntoTheSky", "level01", vector3(0.0f, 3.0f, 20.0f), vector3(0.0f, 30.0f, 60.0f), false }),
     [](const testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.name); });
