@@ -4,9 +4,9 @@
 #include "shadow2/nshadowserver2.h"
 #include "gfx2/ngfxserver2.h"
 #include "gfx2/nshader2.h"
+#include "gfx2/ntexture2.h"
 #include "kernel/nclassmodule.h"
 #include "resource/nresourceserver.h"
-#include "gfx2/ntexture2.h"
 #include "shadow2/nshadowcaster2.h"
 
 #include <algorithm>
@@ -170,9 +170,10 @@ nShadowServer2::RenderShadowCaster(nShadowCaster2* caster, const matrix44& model
     // the light in the caster's model space
     const matrix44 lightTransform = this->curLight.GetTransform() * gfx->GetTransform(nGfxServer2::InvModel);
     const bool directional = (nLight::Directional == this->curLight.GetType());
-    shader->SetVector3(nShaderState::ModelLightPos, directional ? lightTransform.GetZAxis() : lightTransform.GetPosition());
+    const vector3 modelLight = directional ? lightTransform.GetZAxis() : lightTransform.GetPosition();
+    shader->SetVector3(nShaderState::ModelLightPos, modelLight);
     caster->PrepareVolume(this->curLight, lightTransform);
-    this->ExtendShadowRect(caster, directional ? lightTransform.GetZAxis() : lightTransform.GetPosition(), directional);
+    this->ExtendShadowRect(caster, modelLight, directional);
     if (1 == this->numShaderPasses)
     {
         caster->DrawVolume();
