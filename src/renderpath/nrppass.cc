@@ -11,6 +11,7 @@
 #include "shadow2/nshadowserver2.h"
 #include "variable/nvariableserver.h"
 
+#include <algorithm>
 #include <cstring>
 
 //------------------------------------------------------------------------------
@@ -31,6 +32,8 @@ nRpPass::nRpPass() :
     statsEnabled(true),
     enabled(true),
     overlay(false),
+    shadowBounds(false),
+    outputUnread(false),
     quadScissorRect(vector2(0.0f, 0.0f), vector2(1.0f, 1.0f))
 {
 }
@@ -112,6 +115,8 @@ nRpPass::Copy(const nRpPass& rhs)
     this->statsEnabled = rhs.statsEnabled;
     this->enabled = rhs.enabled;
     this->overlay = rhs.overlay;
+    this->shadowBounds = rhs.shadowBounds;
+    this->outputUnread = rhs.outputUnread;
     this->quadScissorRect = rhs.quadScissorRect;
 }
 
@@ -181,6 +186,10 @@ nRpPass::Begin()
     n_assert(!this->inBegin);
     n_assert(this->renderPath);
     nGfxServer2* gfx = nGfxServer2::Instance();
+    if (this->outputUnread)
+    {
+        return 0;
+    }
     if (this->shadowEnabledCondition && ((0 == gfx->GetNumStencilBits()) || !nShadowServer2::Instance()->GetEnableShadows()))
     {
         return 0;
@@ -189,7 +198,7 @@ nRpPass::Begin()
     this->SetupRenderTarget();
     if (0 != this->clearFlags)
     {
-        gfx->Clear(this->clearFlags, this->clearColor.x, this->clearColor.y, this->clearColor.z, this->clearColor.w, this->clearDepth, this->clearStencil);
+        this->ClearBuffers(gfx);
     }
     if (this->sharedShaderParams.GetNumValidParams() > 0)
     {
@@ -213,12 +222,27 @@ nRpPass::Begin()
         n_assert(1 == numShaderPasses);
         shader->BeginPass(0);
     }
-    if (this->drawFullscreenQuad)
+    if (this->drawFullscreenQuad && this->shadowBounds)
+    {
+        this->DrawShadowBoundedQuad();
+    }
+    else if (this->drawFullscreenQuad)
     {
         this->DrawFullScreenQuad();
     }
     this->inBegin = true;
     return this->phases.Size();
+}
+
+//------------------------------------------------------------------------------
+void
+nRpPass::ClearBuffers(nGfxServer2* gfx)
+{
+    gfx->Clear(this->clearFlags, this->clearColor.x, this->clearColor.y, this->clearColor.z, this->clearColor.w, this->clearDepth, this->clearStencil);
+    if ((0 != (this->clearFlags & nGfxServer2::StencilBuffer)) && nShadowServer2::HasInstance())
+    {
+        nShadowServer2::Instance()->ClearShadowRect(this->clearStencil);
+    }
 }
 
 //------------------------------------------------------------------------------
@@ -279,6 +303,37 @@ nRpPass::End()
 void
 nRpPass::DrawFullScreenQuad()
 {
+    this->DrawQuadWithin(this->quadScissorRect);
+}
+
+//------------------------------------------------------------------------------
+void
+nRpPass::DrawShadowBoundedQuad()
+{
+    const nShadowServer2* shadowServer = nShadowServer2::HasInstance() ? nShadowServer2::Instance() : nullptr;
+    if (!shadowServer)
+    {
+        this->DrawFullScreenQuad();
+        return;
+    }
+    if (shadowServer->IsShadowRectEmpty())
+    {
+        return;
+    }
+    const rectangle& shadows = shadowServer->GetShadowRect();
+    const rectangle& quad = this->quadScissorRect;
+    const vector2 v0(std::max(shadows.v0.x, quad.v0.x), std::max(shadows.v0.y, quad.v0.y));
+    const vector2 v1(std::min(shadows.v1.x, quad.v1.x), std::min(shadows.v1.y, quad.v1.y));
+    if ((v0.x < v1.x) && (v0.y < v1.y))
+    {
+        this->DrawQuadWithin(rectangle(v0, v1));
+    }
+}
+
+//------------------------------------------------------------------------------
+void
+nRpPass::DrawQuadWithin(const rectangle& scissorRect)
+{
     this->UpdateMeshCoords();
     nGfxServer2* gfx = nGfxServer2::Instance();
     // the quad's shader still sees the camera's shared matrices, from which post effects find what a pixel shows
@@ -292,7 +347,7 @@ nRpPass::DrawFullScreenQuad()
     gfx->SetMesh(mesh, mesh);
     gfx->SetVertexRange(0, 4);
     gfx->SetIndexRange(0, 6);
-    gfx->SetScissorRect(this->quadScissorRect);
+    gfx->SetScissorRect(scissorRect);
     gfx->DrawIndexedNS(nGfxServer2::TriangleList);
     gfx->SetScissorRect(rectangle(vector2(0.0f, 0.0f), vector2(1.0f, 1.0f)));
     gfx->SetMesh(nullptr, nullptr);
@@ -376,6 +431,67 @@ nRpPass::ApplyVariableBindings(const nArray<nVariable>& bindings, nShaderParams&
         n_assert(valueVar);
         params.SetArg(state, VariableToShaderArg(valueVar));
     }
+}
+
+//------------------------------------------------------------------------------
+nTexture2*
+nRpPass::GetQuadOutput() const
+{
+    if (!this->drawFullscreenQuad || (this->phases.Size() > 0) || (NoShadows != this->shadowTechnique) || this->occlusionQuery ||
+        this->overlay || this->refRenderTarget.isvalid() || (this->sharedShaderParams.GetNumValidParams() > 0) ||
+        this->renderTargetName.IsEmpty())
+    {
+        return nullptr;
+    }
+    const int index = this->renderPath->FindRenderTargetIndex(this->renderTargetName);
+    return (-1 == index) ? nullptr : this->renderPath->GetRenderTarget(index).GetTexture();
+}
+
+//------------------------------------------------------------------------------
+bool
+nRpPass::Binds(const nTexture2* texture) const
+{
+    if (BindsTexture(this->shaderParams, this->variableBindings, texture) ||
+        BindsTexture(this->sharedShaderParams, this->sharedVariableBindings, texture))
+    {
+        return true;
+    }
+    for (int i = 0; i < this->phases.Size(); i++)
+    {
+        const nRpPhase& phase = this->phases[i];
+        for (int j = 0; j < phase.GetNumSequences(); j++)
+        {
+            if (phase.GetSequence(j).Binds(texture))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+//------------------------------------------------------------------------------
+bool
+nRpPass::BindsTexture(const nShaderParams& params, const nArray<nVariable>& bindings, const nTexture2* texture)
+{
+    for (int i = 0; i < params.GetNumValidParams(); i++)
+    {
+        const nShaderArg& arg = params.GetArgAt(i);
+        if ((nShaderArg::Texture == arg.GetType()) && (arg.GetTexture() == texture))
+        {
+            return true;
+        }
+    }
+    nVariableContext& globals = nVariableServer::Instance()->GetGlobalVariableContext();
+    for (int i = 0; i < bindings.Size(); i++)
+    {
+        const nVariable* value = globals.GetVariable(bindings[i].GetHandle());
+        if (value && (nVariable::Object == value->GetType()) && (value->GetObj() == texture))
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 //------------------------------------------------------------------------------

@@ -7,13 +7,17 @@
 //  may draw a full-screen quad with it, and holds the phases that draw the
 //  scene. The quad is drawn under a scissor rectangle (the whole target
 //  unless told a part); whether it clips is up to the pass shader's
-//  scissor test state.
+//  scissor test state. A pass bounded by the shadows draws its quad only
+//  where the shadow volumes can have marked the stencil buffer, and not at
+//  all where they marked nothing: its shader must leave every other pixel
+//  as it is.
 //------------------------------------------------------------------------------
 #include "kernel/nref.h"
 #include "mathlib/rectangle.h"
 #include "mathlib/vector4.h"
 #include "renderpath/nrpphase.h"
 
+class nGfxServer2;
 class nMesh2;
 class nShader2;
 class nTexture2;
@@ -89,6 +93,16 @@ public:
     /// the part of the target, in 0..1 of its size, to which a scissoring pass shader clips the quad
     void SetQuadScissorRect(const rectangle& r);
     const rectangle& GetQuadScissorRect() const;
+    /// keep the quad to the pixels the shadow volumes can have marked
+    void SetShadowBounds(bool b);
+    bool GetShadowBounds() const;
+    /// skip the pass this frame: it only draws a quad into a target whose readers in the section are all disabled
+    void SetOutputUnread(bool b);
+    bool GetOutputUnread() const;
+    /// the target of the path into which the pass only draws its quad, null when it draws or sets anything else
+    nTexture2* GetQuadOutput() const;
+    /// true when the pass, its phases or its shared shader bind a texture
+    bool Binds(const nTexture2* texture) const;
     /// the parameters of the pass shader
     const nShaderParams& GetShaderParams() const;
     /// the parameters of the shared shader
@@ -125,6 +139,8 @@ public:
     static nShaderArg VariableToShaderArg(const nVariable* var);
     /// copy the global variables of bindings (handle, state) into their states
     static void ApplyVariableBindings(const nArray<nVariable>& bindings, nShaderParams& params);
+    /// true when parameters, or the global variables that feed them, hold a texture
+    static bool BindsTexture(const nShaderParams& params, const nArray<nVariable>& bindings, const nTexture2* texture);
 
 private:
     /// take the other's fields and own references
@@ -133,6 +149,12 @@ private:
     void Delete();
     /// set the override, the file's target, a texture resource or the back buffer
     void SetupRenderTarget();
+    /// clear the target's buffers as the pass asks
+    void ClearBuffers(nGfxServer2* gfx);
+    /// draw the quad under a scissor rectangle
+    void DrawQuadWithin(const rectangle& scissorRect);
+    /// the quad of a pass bounded by the shadows, when there is anything to draw
+    void DrawShadowBoundedQuad();
     /// rewrite the shared quad for the current target's size
     void UpdateMeshCoords();
     /// the four quad vertices (x, y, z, u, v) covering a target of a size, texel centres on pixel centres
@@ -168,6 +190,8 @@ private:
     bool statsEnabled;
     bool enabled;
     bool overlay;
+    bool shadowBounds;
+    bool outputUnread;
     rectangle quadScissorRect;
 };
 
@@ -394,6 +418,30 @@ inline const rectangle&
 nRpPass::GetQuadScissorRect() const
 {
     return this->quadScissorRect;
+}
+
+inline void
+nRpPass::SetShadowBounds(bool b)
+{
+    this->shadowBounds = b;
+}
+
+inline bool
+nRpPass::GetShadowBounds() const
+{
+    return this->shadowBounds;
+}
+
+inline void
+nRpPass::SetOutputUnread(bool b)
+{
+    this->outputUnread = b;
+}
+
+inline bool
+nRpPass::GetOutputUnread() const
+{
+    return this->outputUnread;
 }
 
 inline const nShaderParams&

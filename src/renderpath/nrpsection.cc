@@ -42,8 +42,30 @@ nRpSection::Begin()
 {
     n_assert(!this->inBegin);
     this->Validate();
+    this->MarkUnreadOutputs();
     this->inBegin = true;
     return this->passes.Size();
+}
+
+//------------------------------------------------------------------------------
+void
+nRpSection::MarkUnreadOutputs()
+{
+    for (int i = 0; i < this->passes.Size(); i++)
+    {
+        nRpPass& pass = this->passes[i];
+        const nTexture2* output = pass.GetQuadOutput();
+        // a target that no other pass of the section binds is drawn for whoever reads it outside
+        bool bound = false;
+        bool read = (nullptr == output);
+        for (int j = 0; !read && (j < this->passes.Size()); j++)
+        {
+            const bool binds = (j != i) && this->passes[j].Binds(output);
+            bound = bound || binds;
+            read = binds && this->passes[j].GetEnabled();
+        }
+        pass.SetOutputUnread(bound && !read);
+    }
 }
 
 //------------------------------------------------------------------------------

@@ -35,7 +35,7 @@ public:
 
     /// validate the passes
     void Validate();
-    /// validate again; the number of passes
+    /// validate again and mark the passes whose quad no enabled pass reads; the number of passes
     int Begin();
     /// end the section
     void End();
@@ -46,6 +46,9 @@ public:
     void ClearRenderTargetOverrides();
 
 private:
+    /// mark each pass that only draws a quad into a target of the path that other passes bind, none of them enabled
+    void MarkUnreadOutputs();
+
     nRenderPath2* renderPath;
     nString name;
     nString mainRenderTarget;

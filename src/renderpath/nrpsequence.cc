@@ -36,6 +36,13 @@ nRpSequence::Validate()
 }
 
 //------------------------------------------------------------------------------
+bool
+nRpSequence::Binds(const nTexture2* texture) const
+{
+    return nRpPass::BindsTexture(this->shaderParams, this->variableBindings, texture);
+}
+
+//------------------------------------------------------------------------------
 int
 nRpSequence::GetShaderBucketIndex() const
 {

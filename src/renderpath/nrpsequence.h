@@ -13,6 +13,7 @@
 
 class nRenderPath2;
 class nShader2;
+class nTexture2;
 
 class nRpSequence
 {
@@ -38,6 +39,8 @@ public:
     const nShaderParams& GetShaderParams() const;
     /// the resolved index of the sequence shader, -1 until resolved
     int GetShaderIndex() const;
+    /// true when the parameters, or the global variables that feed them, hold a texture
+    bool Binds(const nTexture2* texture) const;
 
     /// resolve the shader alias; an unknown alias is fatal
     void Validate();

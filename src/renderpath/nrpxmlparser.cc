@@ -329,6 +329,10 @@ nRpXmlParser::ParsePass(TiXmlElement* elm, nRpSection* section)
     {
         pass.SetOcclusionQuery(this->GetBool(elm, "occlusionQuery", false));
     }
+    if (this->HasAttr(elm, "shadowBounds"))
+    {
+        pass.SetShadowBounds(this->GetBool(elm, "shadowBounds", false));
+    }
     if (this->HasAttr(elm, "drawGui"))
     {
         n_error("nRpXmlParser: drawGui flag is obsolete!");

@@ -6,14 +6,39 @@
 #include "gfx2/nlight.h"
 #include "kernel/nclassmodule.h"
 #include "mathlib/matrix44.h"
+#include "mathlib/nmath.h"
+#include "mathlib/vector4.h"
 #include "shadow2/nshadowserver2.h"
+
+#include <algorithm>
+#include <cmath>
 
 nImplementEngineClass(nShadowCaster2, "nresource");
 
 namespace
 {
 const ushort NoFace = 0xffff;
+/// a point whose clip w is not clearly above this share of its x and y is taken to lie behind the eye
+const float MinClipW = 0.001f;
+
+/// extend a screen box, NDC x and y, by a clip space point; false when it lies behind the eye or too close to
+/// its plane to project reliably
+bool
+ExtendScreenBox(const vector4& clip, float& minX, float& minY, float& maxX, float& maxY)
+{
+    if (!(clip.w > MinClipW * (std::fabs(clip.x) + std::fabs(clip.y))))
+    {
+        return false;
+    }
+    const float x = clip.x / clip.w;
+    const float y = clip.y / clip.w;
+    minX = std::min(minX, x);
+    minY = std::min(minY, y);
+    maxX = std::max(maxX, x);
+    maxY = std::max(maxY, y);
+    return true;
 }
+} // namespace
 
 nShadowCaster2::~nShadowCaster2()
 {
@@ -42,6 +67,51 @@ nShadowCaster2::DrawVolume()
 void
 nShadowCaster2::DrawDebug(const matrix44& /*modelMatrix*/)
 {
+}
+
+bool
+nShadowCaster2::GetCasterBox(bbox3& box) const
+{
+    if (this->faces.Size() == 0)
+    {
+        return false;
+    }
+    box = this->casterBox;
+    return true;
+}
+
+/**
+    Every vertex of the volume is a convex combination of the box's corners, in place or extruded with the same
+    weights, and so is every point of its triangles in clip space. Where all those points have a positive w, each
+    projected point is a convex combination of the projected ones, so their bounds hold the whole volume.
+*/
+rectangle
+nShadowCaster2::VolumeScreenRect(const bbox3& box, const vector3& lightVector, bool directional,
+                                 const matrix44& modelViewProjection, const vector2& margin)
+{
+    const rectangle whole(vector2(0.0f, 0.0f), vector2(1.0f, 1.0f));
+    float minX = 1.0f, minY = 1.0f, maxX = -1.0f, maxY = -1.0f;
+    const vector4 lightClip = modelViewProjection * vector4(lightVector, 0.0f);
+    if (directional && !ExtendScreenBox(lightClip, minX, minY, maxX, maxY))
+    {
+        return whole;
+    }
+    for (int i = 0; i < 8; i++)
+    {
+        const vector4 corner = modelViewProjection * vector4(box.Corner(i), 1.0f);
+        if (!ExtendScreenBox(corner, minX, minY, maxX, maxY))
+        {
+            return whole;
+        }
+        // a point light pushes each vertex along its own way from the light: (p - light, 0) in clip space
+        if (!directional && !ExtendScreenBox(corner - (modelViewProjection * vector4(lightVector, 1.0f)), minX, minY, maxX, maxY))
+        {
+            return whole;
+        }
+    }
+    // NDC y points up, the target's rows down
+    return rectangle(vector2(Math::Saturate((minX + 1.0f) * 0.5f - margin.x), Math::Saturate((1.0f - maxY) * 0.5f - margin.y)),
+                     vector2(Math::Saturate((maxX + 1.0f) * 0.5f + margin.x), Math::Saturate((1.0f - minY) * 0.5f + margin.y)));
 }
 
 bool
@@ -111,12 +181,22 @@ nShadowCaster2::ComputeFaces(nMesh2* mesh, bool normalize)
     const int width = mesh->GetVertexWidth();
     const int numFaces = this->faces.Size();
     n_assert(meshGroup.numIndices == (numFaces * 3));
+    if (numFaces > 0)
+    {
+        const float* v = vertices + indices[first] * width;
+        this->casterBox.vmin.Set(v[0], v[1], v[2]);
+        this->casterBox.vmax = this->casterBox.vmin;
+    }
     for (int i = 0; i < numFaces; i++)
     {
         const int k = first + 3 * i;
         const float* v0 = vertices + indices[k] * width;
         const float* v1 = vertices + indices[k + 1] * width;
         const float* v2 = vertices + indices[k + 2] * width;
+        for (const float* v : { v0, v1, v2 })
+        {
+            this->casterBox.Extend(v[0], v[1], v[2]);
+        }
         const vector3 p0(v0[0], v0[1], v0[2]);
         Face& face = this->faces[i];
         face.normal = vector3::Cross(vector3(v1[0], v1[1], v1[2]) - p0, vector3(v2[0], v2[1], v2[2]) - p0);

@@ -11,6 +11,8 @@
 //------------------------------------------------------------------------------
 #include "gfx2/nmesh2.h"
 #include "kernel/nref.h"
+#include "mathlib/bbox3.h"
+#include "mathlib/rectangle.h"
 #include "mathlib/vector3.h"
 #include "resource/nresource.h"
 #include "util/fixedarray.h"
@@ -31,6 +33,14 @@ public:
     virtual void DrawVolume();
     /// draw the shadow mesh as a debug shape at the model matrix
     virtual void DrawDebug(const matrix44& modelMatrix);
+    /// the model space box of the vertices the volume is built from; false when not known
+    virtual bool GetCasterBox(bbox3& box) const;
+
+    /// the part of the target (0..1, row 0 at the top) that the volume of the vertices within a model space box
+    /// can cover, extruded away from a light given in model space (a direction or a position), grown by a margin;
+    /// the whole target where the volume may reach behind the eye
+    static rectangle VolumeScreenRect(const bbox3& box, const vector3& lightVector, bool directional,
+                                      const matrix44& modelViewProjection, const vector2& margin);
 
     /// set the mesh group that casts the shadow
     void SetMeshGroupIndex(int i);
@@ -54,7 +64,7 @@ protected:
     bool InitFromMesh(nMesh2* mesh);
     /// true when the group's edges name faces of the group and vertices of the mesh
     static bool EdgesValid(nMesh2* mesh, const nMeshGroup& group);
-    /// recompute normal and point of every face
+    /// recompute normal and point of every face, and the box of their vertices
     void ComputeFaces(nMesh2* mesh, bool normalize);
     /// true when the light differs from the one seen last
     bool UpdateLightCache(const nLight& light, const matrix44& lightTransform);
@@ -81,6 +91,8 @@ protected:
 
     nRef<nMesh2> refIndexBuffer;
     Util::FixedArray<Face> faces;
+    /// the box of the faces' vertices, valid when there is a face
+    bbox3 casterBox;
     int meshGroupIndex = 0;
     int lightType = 4;
     vector3 lightVector;

@@ -6,11 +6,15 @@
 //  BeginScene decides whether shadows can be drawn this frame and sets the
 //  stencil operations of the z-fail or z-pass method, BeginLight begins the
 //  shader for a light, and every caster drawn until EndLight adds its volume
-//  to the stencil buffer. Creates the casters as shared resources.
+//  to the stencil buffer. Keeps the part of the target the volumes drawn
+//  since the stencil buffer was last cleared can have marked, so that a pass
+//  that only touches marked pixels can keep to it. Creates the casters as
+//  shared resources.
 //------------------------------------------------------------------------------
 #include "gfx2/nlight.h"
 #include "kernel/nref.h"
 #include "kernel/nroot.h"
+#include "mathlib/rectangle.h"
 
 class nShader2;
 class nShadowCaster2;
@@ -24,6 +28,8 @@ public:
     virtual ~nShadowServer2();
     /// the singleton
     static nShadowServer2* Instance();
+    /// true while the singleton exists
+    static bool HasInstance();
 
     /// write the state as script commands
     virtual bool SaveCmds(nPersistServer* ps) override;
@@ -49,6 +55,13 @@ public:
     /// draw a caster's volume for the current light
     void RenderShadowCaster(nShadowCaster2* caster, const matrix44& modelMatrix);
 
+    /// the stencil buffer was cleared to a value: no volume has marked a pixel since
+    void ClearShadowRect(int stencil);
+    /// the part of the target (0..1, row 0 at the top) whose stencil can differ from 0
+    const rectangle& GetShadowRect() const;
+    /// true when every stencil is 0: cleared to 0 and no volume drawn since
+    bool IsShadowRectEmpty() const;
+
     /// choose z-fail (true) or z-pass volumes
     void SetUseZFail(bool b);
     /// true for z-fail volumes
@@ -63,6 +76,9 @@ public:
     float GetMaxShadowDistance() const;
 
 private:
+    /// add the part of the target a caster's volume can cover
+    void ExtendShadowRect(nShadowCaster2* caster, const vector3& modelLight, bool directional);
+
     static nShadowServer2* Singleton;
 
     nRef<nShader2> refShader;
@@ -74,6 +90,8 @@ private:
     nLight curLight;
     int numShaderPasses;
     float maxShadowDistance;
+    rectangle shadowRect;
+    bool shadowRectEmpty;
 };
 
 //------------------------------------------------------------------------------
@@ -85,9 +103,27 @@ nShadowServer2::Instance()
 }
 
 inline bool
+nShadowServer2::HasInstance()
+{
+    return nullptr != Singleton;
+}
+
+inline bool
 nShadowServer2::IsOpen() const
 {
     return this->isOpen;
+}
+
+inline const rectangle&
+nShadowServer2::GetShadowRect() const
+{
+    return this->shadowRect;
+}
+
+inline bool
+nShadowServer2::IsShadowRectEmpty() const
+{
+    return this->shadowRectEmpty;
 }
 
 inline void

@@ -4,9 +4,12 @@
 #include "shadow2/nshadowserver2.h"
 #include "gfx2/ngfxserver2.h"
 #include "gfx2/nshader2.h"
+#include "gfx2/ntexture2.h"
 #include "kernel/nclassmodule.h"
 #include "resource/nresourceserver.h"
 #include "shadow2/nshadowcaster2.h"
+
+#include <algorithm>
 
 nImplementEngineClass(nShadowServer2, "nroot");
 
@@ -18,6 +21,10 @@ namespace
 const int StencilKeep = 1;
 const int StencilIncr = 7;
 const int StencilDecr = 8;
+/// the whole target
+const rectangle WholeTarget(vector2(0.0f, 0.0f), vector2(1.0f, 1.0f));
+/// the pixels a volume's bounds are grown by on each side, for the rounding of the scissor to pixels
+const float BoundsMarginPixels = 2.0f;
 } // namespace
 
 nShadowServer2::nShadowServer2() :
@@ -27,7 +34,9 @@ nShadowServer2::nShadowServer2() :
     useZFail(true),
     enableShadows(true),
     numShaderPasses(0),
-    maxShadowDistance(30.0f)
+    maxShadowDistance(30.0f),
+    shadowRect(WholeTarget),
+    shadowRectEmpty(false)
 {
     n_assert(0 == Singleton);
     Singleton = this;
@@ -161,8 +170,10 @@ nShadowServer2::RenderShadowCaster(nShadowCaster2* caster, const matrix44& model
     // the light in the caster's model space
     const matrix44 lightTransform = this->curLight.GetTransform() * gfx->GetTransform(nGfxServer2::InvModel);
     const bool directional = (nLight::Directional == this->curLight.GetType());
-    shader->SetVector3(nShaderState::ModelLightPos, directional ? lightTransform.GetZAxis() : lightTransform.GetPosition());
+    const vector3 modelLight = directional ? lightTransform.GetZAxis() : lightTransform.GetPosition();
+    shader->SetVector3(nShaderState::ModelLightPos, modelLight);
     caster->PrepareVolume(this->curLight, lightTransform);
+    this->ExtendShadowRect(caster, modelLight, directional);
     if (1 == this->numShaderPasses)
     {
         caster->DrawVolume();
@@ -174,4 +185,34 @@ nShadowServer2::RenderShadowCaster(nShadowCaster2* caster, const matrix44& model
         caster->DrawVolume();
         shader->EndPass();
     }
+}
+
+void
+nShadowServer2::ClearShadowRect(int stencil)
+{
+    // a buffer cleared to another value than 0 is marked everywhere
+    this->shadowRectEmpty = (0 == stencil);
+    this->shadowRect = WholeTarget;
+}
+
+void
+nShadowServer2::ExtendShadowRect(nShadowCaster2* caster, const vector3& modelLight, bool directional)
+{
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    nTexture2* target = gfx->GetRenderTarget();
+    const float width = target ? (float)target->GetWidth() : (float)gfx->GetDisplayMode().GetWidth();
+    const float height = target ? (float)target->GetHeight() : (float)gfx->GetDisplayMode().GetHeight();
+    const vector2 margin(BoundsMarginPixels / std::max(width, 1.0f), BoundsMarginPixels / std::max(height, 1.0f));
+    bbox3 box;
+    const rectangle volume = caster->GetCasterBox(box) ? nShadowCaster2::VolumeScreenRect(box, modelLight, directional,
+                                                                                            gfx->GetTransform(nGfxServer2::ModelViewProjection), margin)
+                                                       : WholeTarget;
+    if (this->shadowRectEmpty)
+    {
+        this->shadowRect = volume;
+        this->shadowRectEmpty = false;
+        return;
+    }
+    this->shadowRect.Set(vector2(std::min(this->shadowRect.v0.x, volume.v0.x), std::min(this->shadowRect.v0.y, volume.v0.y)),
+                         vector2(std::max(this->shadowRect.v1.x, volume.v1.x), std::max(this->shadowRect.v1.y, volume.v1.y)));
 }

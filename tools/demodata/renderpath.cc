@@ -126,7 +126,7 @@ RenderPath::Xml()
             </Phase>
         </Pass>
         <Pass name="shadow" renderTarget="SceneColor" drawShadows="Simple"/>
-        <Pass name="shadowdarken" renderTarget="SceneColor" shader="shadowdarken" drawQuad="true"/>
+        <Pass name="shadowdarken" renderTarget="SceneColor" shader="shadowdarken" drawQuad="true" shadowBounds="true"/>
         <Pass name="alpha" renderTarget="SceneColor">
             <Phase name="particles" shader="shape" sort="BackToFront" lightMode="Off">
                 <Sequence shader="particle"/>

@@ -432,6 +432,7 @@ technique t0
         CullMode = None;
         ZEnable = False;
         ZWriteEnable = False;
+        ScissorTestEnable = True;
         StencilEnable = True;
         TwoSidedStencilMode = False;
         StencilFunc = NotEqual;

@@ -9,6 +9,7 @@
 #include "gfx2/nmesh2.h"
 #include "gfx2/nshader2.h"
 #include "gfx2/ntexture2.h"
+#include "renderpath/nrpsection.h"
 #include "renderpathfixture.h"
 #include "resource/nresourceserver.h"
 #include "shadow2/nshadowserver2.h"
@@ -222,6 +223,80 @@ TEST_F(RpPassTest, QuadIsDrawnUnderItsScissorRectWhichIsThenResetToTheWholeTarge
         << this->Log().ToString();
     copy->EndPass();
     copy->End();
+    this->gfx->EndScene();
+    this->gfx->EndFrame();
+}
+
+TEST_F(RpPassTest, AShadowBoundedQuadKeepsToWhatTheVolumesCanHaveMarked)
+{
+    this->Open("walk.xml");
+    nShadowServer2* shadow = nShadowServer2::Instance();
+    nRpPass& clearing = this->BeginSection("default", "scene");
+    clearing.SetClearFlags(nGfxServer2::StencilBuffer);
+    nRpPass& pass = this->BeginSection("globals", "tinted");
+    pass.SetDrawFullscreenQuad(true);
+    pass.SetShadowBounds(true);
+    pass.SetQuadScissorRect(rectangle(vector2(0.25f, 0.5f), vector2(0.75f, 1.0f)));
+    ASSERT_TRUE(this->gfx->BeginFrame());
+    ASSERT_TRUE(this->gfx->BeginScene());
+
+    // a pass clearing the stencil to 0 leaves nothing marked, and the quad is not drawn
+    clearing.SetClearStencil(0);
+    clearing.Begin();
+    clearing.End();
+    EXPECT_TRUE(shadow->IsShadowRectEmpty());
+    this->Log().Clear();
+    pass.Begin();
+    pass.End();
+    EXPECT_EQ(this->Log().Count("DrawIndexedPrimitive(*"), 0) << this->Log().ToString();
+
+    // cleared to another value, every pixel is marked: the quad keeps only to its own part of the 1024 x 768 target
+    clearing.SetClearStencil(1);
+    clearing.Begin();
+    clearing.End();
+    EXPECT_FALSE(shadow->IsShadowRectEmpty());
+    this->Log().Clear();
+    pass.Begin();
+    pass.End();
+    EXPECT_TRUE(this->Log().Matches({ "SetScissorRect(256, 384, 768, 768)", "DrawIndexedPrimitive(*" })) << this->Log().ToString();
+
+    // the same pass unbounded draws whatever was marked
+    clearing.SetClearStencil(0);
+    clearing.Begin();
+    clearing.End();
+    pass.SetShadowBounds(false);
+    this->Log().Clear();
+    pass.Begin();
+    pass.End();
+    EXPECT_EQ(this->Log().Count("DrawIndexedPrimitive(*"), 1) << this->Log().ToString();
+    this->gfx->EndScene();
+    this->gfx->EndFrame();
+}
+
+TEST_F(RpPassTest, AQuadIntoATargetWhosePassesThatBindItAreAllDisabledIsSkipped)
+{
+    this->Open("unread.xml");
+    nRpSection& section = this->renderPath->GetSection(this->renderPath->FindSectionIndex("default"));
+    auto pass = [&section](const char* name) -> nRpPass& { return section.GetPass(section.FindPassIndex(name)); };
+    ASSERT_TRUE(this->gfx->BeginFrame());
+    ASSERT_TRUE(this->gfx->BeginScene());
+    // the draws of one frame's pass, after the readers of its target were switched
+    auto draws = [&](const char* drawn, bool byTexture, bool byVariable) {
+        pass("byTexture").SetEnabled(byTexture);
+        pass("byVariable").SetEnabled(byVariable);
+        section.Begin();
+        this->Log().Clear();
+        pass(drawn).Begin();
+        pass(drawn).End();
+        section.End();
+        return this->Log().Count("DrawIndexedPrimitive(*");
+    };
+    EXPECT_EQ(draws("blur", false, false), 0) << "nothing reads the blurred target";
+    EXPECT_EQ(this->Log().ToString(), "") << "a skipped pass still touched the device";
+    EXPECT_EQ(draws("blur", true, false), 1) << "a pass binds the target as a texture";
+    EXPECT_EQ(draws("blur", false, true), 1) << "a pass binds the target through a variable";
+    EXPECT_EQ(draws("elsewhere", false, false), 1) << "a target no other pass binds is drawn for readers elsewhere";
+    EXPECT_EQ(draws("scene", false, false), 1) << "a pass with phases draws the scene whoever reads it";
     this->gfx->EndScene();
     this->gfx->EndFrame();
 }

@@ -191,6 +191,7 @@ TEST_F(RpXmlParseTest, PassAttributesAreReadOnlyWhenPresent)
     EXPECT_FALSE(defaults.GetDrawFullscreenQuad());
     EXPECT_FALSE(defaults.GetOcclusionQuery());
     EXPECT_FALSE(defaults.GetShadowEnabledCondition());
+    EXPECT_FALSE(defaults.GetShadowBounds());
     EXPECT_EQ(defaults.GetShadowTechnique(), nRpPass::NoShadows);
     EXPECT_EQ(defaults.GetShader(), nullptr);
     EXPECT_TRUE(defaults.GetRenderTargetName().IsEmpty());
@@ -207,6 +208,7 @@ TEST_F(RpXmlParseTest, PassAttributesAreReadOnlyWhenPresent)
     EXPECT_TRUE(all.GetOcclusionQuery());
     EXPECT_STREQ(all.GetTechnique().Get(), "tFlat");
     EXPECT_TRUE(all.GetShadowEnabledCondition());
+    EXPECT_TRUE(all.GetShadowBounds());
     EXPECT_FALSE(all.GetEnabled());
     EXPECT_STREQ(all.GetRenderTargetName().Get(), "half");
     EXPECT_EQ(all.GetShader(), rp.GetShader(1).GetShader(nRpShader::Base));

@@ -6,6 +6,8 @@
 //------------------------------------------------------------------------------
 #include "character/ncharskeleton.h"
 #include "character/ncharskeletontemplate.h"
+#include "gfx2/ncamera2.h"
+#include "mathlib/nmath.h"
 #include "shadow2/nskinnedshadowcaster2.h"
 #include "shadow2/nstaticshadowcaster2.h"
 #include "shadowcastertest.h"
@@ -174,5 +176,100 @@ TEST_F(ShadowCasterTest, ASkinnedCasterPosesOnlyWhenHandedTheSkeleton)
     caster->SetCharSkeleton(&skeleton);
     Prepare(caster, light);
     EXPECT_FLOAT_EQ(vertexY(2 * 2), 4.0f);
+    bbox3 box;
+    ASSERT_TRUE(caster->GetCasterBox(box));
+    EXPECT_FLOAT_EQ(box.vmax.y, 4.0f) << "the box of the volume did not follow the new pose";
+    EXPECT_FLOAT_EQ(box.vmin.y, -1.0f);
     mesh->Release();
 }
+
+TEST_F(ShadowCasterTest, AStaticCastersBoxHoldsItsMeshGroup)
+{
+    nShadowCaster2* caster = this->Caster(0, "cube");
+    bbox3 box;
+    ASSERT_TRUE(caster->GetCasterBox(box));
+    EXPECT_TRUE(box.vmin.IsEqual(vector3(-1.0f, -1.0f, -1.0f), 0.0f));
+    EXPECT_TRUE(box.vmax.IsEqual(vector3(1.0f, 1.0f, 1.0f), 0.0f));
+}
+
+namespace
+{
+struct VolumeRectCase
+{
+    const char* name;
+    nLight::Type type;
+    /// the light's direction (directional) or position (point), in the box's space
+    vector3 light;
+    bbox3 box;
+    /// whether the volume keeps to a part of the target
+    bool bounded;
+};
+
+class ShadowVolumeRectTest : public testing::TestWithParam<VolumeRectCase>
+{
+};
+
+/// a point in clip space on the target (0..1, row 0 at the top), clamped to it; false when behind the eye
+bool
+OnTarget(const vector4& clip, vector2& at)
+{
+    if (clip.w <= 0.0f)
+    {
+        return false;
+    }
+    at.x = Math::Saturate((clip.x / clip.w + 1.0f) * 0.5f);
+    at.y = Math::Saturate((1.0f - clip.y / clip.w) * 0.5f);
+    return true;
+}
+} // namespace
+
+// points of the box, pushed away from the light as the volume shader pushes them, out to infinity, must all land in
+// the rectangle
+TEST_P(ShadowVolumeRectTest, TheRectangleHoldsEveryPointOfTheVolume)
+{
+    const VolumeRectCase& c = GetParam();
+    // the eye at the origin looking down -z
+    nCamera2 camera(90.0f, 1.0f, 0.1f, 100.0f);
+    camera.GetProjection();
+    const matrix44 mvp = camera.GetShadowProjection();
+    const bool directional = (nLight::Directional == c.type);
+    const rectangle rect = nShadowCaster2::VolumeScreenRect(c.box, c.light, directional, mvp, vector2(0.0f, 0.0f));
+    const bool whole = (rect.v0.x == 0.0f) && (rect.v0.y == 0.0f) && (rect.v1.x == 1.0f) && (rect.v1.y == 1.0f);
+    EXPECT_EQ(!whole, c.bounded) << rect.v0.x << " " << rect.v0.y << " " << rect.v1.x << " " << rect.v1.y;
+    const int steps = 4;
+    int seen = 0;
+    for (int i = 0; i <= steps * steps * steps + steps * steps + steps; i++)
+    {
+        const float fx = (float)(i % (steps + 1)) / steps;
+        const float fy = (float)((i / (steps + 1)) % (steps + 1)) / steps;
+        const float fz = (float)(i / ((steps + 1) * (steps + 1))) / steps;
+        const vector3 p(c.box.vmin.x + fx * (c.box.vmax.x - c.box.vmin.x), c.box.vmin.y + fy * (c.box.vmax.y - c.box.vmin.y),
+                        c.box.vmin.z + fz * (c.box.vmax.z - c.box.vmin.z));
+        const vector3 away = directional ? c.light : (p - c.light);
+        for (float along : { 0.0f, 0.5f, 2.0f, 10.0f, 100.0f, 1e4f, -1.0f })
+        {
+            // -1 stands for the point at infinity
+            const vector4 clip = (along < 0.0f) ? mvp * vector4(away, 0.0f) : mvp * vector4(p + away * along, 1.0f);
+            vector2 at;
+            if (OnTarget(clip, at))
+            {
+                seen++;
+                EXPECT_TRUE((at.x >= rect.v0.x) && (at.x <= rect.v1.x) && (at.y >= rect.v0.y) && (at.y <= rect.v1.y))
+                    << "the point (" << p.x << ", " << p.y << ", " << p.z << ") pushed by " << along << " lands at (" << at.x
+                    << ", " << at.y << ")";
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, ShadowVolumeRectTest, testing::Values(
+    // away from the eye: the volume ends at the point the light's direction vanishes in
+    VolumeRectCase{ "directionalAway", nLight::Directional, vector3(0.2f, -0.3f, -1.0f), bbox3(vector3(1.0f, 0.0f, -10.0f), vector3(1.0f, 1.0f, 1.0f)), true },
+    VolumeRectCase{ "directionalAcross", nLight::Directional, vector3(1.0f, -0.2f, -0.05f), bbox3(vector3(-3.0f, 1.0f, -8.0f), vector3(0.5f, 2.0f, 0.5f)), true },
+    VolumeRectCase{ "pointBeside", nLight::Point, vector3(4.0f, 6.0f, -9.0f), bbox3(vector3(0.0f, 0.0f, -12.0f), vector3(1.0f, 1.0f, 1.0f)), true },
+    // towards the eye the volume passes behind it
+    VolumeRectCase{ "directionalTowardsTheEye", nLight::Directional, vector3(0.0f, -0.2f, 1.0f), bbox3(vector3(0.0f, 0.0f, -10.0f), vector3(1.0f, 1.0f, 1.0f)), false },
+    VolumeRectCase{ "pointBehindTheCaster", nLight::Point, vector3(0.0f, 0.0f, -20.0f), bbox3(vector3(0.0f, 0.0f, -10.0f), vector3(1.0f, 1.0f, 1.0f)), false },
+    VolumeRectCase{ "eyeInsideTheCaster", nLight::Directional, vector3(0.0f, -1.0f, 0.0f), bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(2.0f, 2.0f, 2.0f)), false }),
+    [](const testing::TestParamInfo<VolumeRectCase>& info) { return std::string(info.param.name); });
