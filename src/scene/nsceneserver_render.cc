@@ -2,6 +2,7 @@
 //  scene/nsceneserver_render.cc
 //------------------------------------------------------------------------------
 #include "scene/nsceneserver.h"
+#include "gfx2/nclipvolume.h"
 #include "gfx2/nfogserver.h"
 #include "gfx2/ngfxserver2.h"
 #include "gfx2/nshader2.h"
@@ -305,6 +306,9 @@ nSceneServer::RenderSequence(nRpSequence& sequence, int variant, const Group* li
     nFogServer* fog = nFogServer::Instance();
     const bool shaderUpdates = sequence.GetShaderUpdatesEnabled();
     const bool obeyLinks = lightGroup && this->obeyLightLinks;
+    // a lit shape wholly outside the light's clip planes counts as lit without being drawn: it would not have
+    // touched a pixel, and the next light blends as it would after that draw
+    const nClipVolume lightVolume(gfx->GetTransform(nGfxServer2::ViewProjection));
     int numShaderPasses = sequence.Begin(variant);
     nShader2* shader = sequence.GetShader();
     for (int shaderPass = 0; shaderPass < numShaderPasses; shaderPass++)
@@ -317,6 +321,11 @@ nSceneServer::RenderSequence(nRpSequence& sequence, int variant, const Group* li
             n_assert(group.renderContext->GetFlag(nRenderContext::ShapeVisible));
             if (group.renderContext->GetFlag(nRenderContext::Occluded) || (obeyLinks && !this->IsLinked(group, *lightGroup)))
             {
+                continue;
+            }
+            if (lightGroup && this->IsShapeOutside(group, lightVolume))
+            {
+                group.renderCount++;
                 continue;
             }
             if (group.sceneNode != prevNode)
@@ -344,6 +353,14 @@ nSceneServer::RenderSequence(nRpSequence& sequence, int variant, const Group* li
         sequence.EndPass();
     }
     sequence.End();
+}
+
+bool
+nSceneServer::IsShapeOutside(const Group& group, const nClipVolume& volume) const
+{
+    nClass* nodeClass = group.sceneNode->GetClass();
+    return ((nodeClass == this->shapeNodeClass) || (nodeClass == this->multiLayeredNodeClass)) &&
+           volume.Excludes(group.renderContext->GetGlobalBox());
 }
 
 void

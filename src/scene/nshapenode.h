@@ -77,7 +77,7 @@ public:
 protected:
     /// true when a mesh is held and has its data
     bool IsMeshReady();
-    /// draw the runs of a group's chunks that touch the view volume of the current transforms
+    /// draw the runs of a group's chunks that touch the view volume of the current transforms and its clip planes
     void DrawChunksInView(const nMeshGroup& group);
     /// draw the indices from first up to end, nothing when the range is empty
     static void DrawIndexRange(int first, int end);

@@ -2,6 +2,7 @@
 //  scene/nshapenode_main.cc
 //------------------------------------------------------------------------------
 #include "scene/nshapenode.h"
+#include "gfx2/nclipvolume.h"
 #include "gfx2/ngfxserver2.h"
 #include "gfx2/nmeshgroup.h"
 #include "kernel/nclassmodule.h"
@@ -229,17 +230,17 @@ nShapeNode::RenderGeometry(nSceneServer* /*sceneServer*/, nRenderContext* /*rend
 void
 nShapeNode::DrawChunksInView(const nMeshGroup& group)
 {
-    // the chunks keep their order: a left-out chunk lies wholly outside one plane of the view volume and could not
-    // have touched a pixel, so the picture is that of the whole group
+    // the chunks keep their order: a left-out chunk lies wholly outside one plane of the view volume or behind one
+    // clip plane and could not have touched a pixel, so the picture is that of the whole group
     nGfxServer2* gfx = nGfxServer2::Instance();
     const nMesh2* mesh = this->refMesh.get();
-    const matrix44& modelViewProjection = gfx->GetTransform(nGfxServer2::ModelViewProjection);
+    const nClipVolume volume(gfx->GetTransform(nGfxServer2::ModelViewProjection));
     int runFirst = group.firstIndex;
     int runEnd = group.firstIndex;
     for (int i = group.firstChunk; i < group.firstChunk + group.numChunks; i++)
     {
         const nMeshChunk& chunk = mesh->GetChunk(i);
-        if (bbox3::Outside == chunk.bbox.GetClipStatus(modelViewProjection))
+        if (volume.Excludes(chunk.bbox))
         {
             continue;
         }
