@@ -222,9 +222,6 @@ private:
     nClass* lightNodeClass;
     /// the class whose groups sort by their emitter
     nClass* particleShapeClass;
-    /// the classes whose geometry stays inside the box of their render context
-    nClass* shapeNodeClass;
-    nClass* multiLayeredNodeClass;
     bool inBeginScene;
     bool obeyLightLinks;
     bool clipPlaneFencing;

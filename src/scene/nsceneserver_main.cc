@@ -23,8 +23,6 @@ nSceneServer::nSceneServer() :
     occlusionQuery(nullptr),
     lightNodeClass(nKernelServer::Instance()->FindClass("nlightnode")),
     particleShapeClass(nKernelServer::Instance()->FindClass("nparticleshapenode2")),
-    shapeNodeClass(nKernelServer::Instance()->FindClass("nshapenode")),
-    multiLayeredNodeClass(nKernelServer::Instance()->FindClass("nmultilayerednode")),
     inBeginScene(false),
     obeyLightLinks(false),
     clipPlaneFencing(true),
