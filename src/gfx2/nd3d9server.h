@@ -72,6 +72,7 @@ public:
     void SetTransform(TransformType type, const matrix44& matrix) override;
     void SetScissorRect(const rectangle& r) override;
     void SetClipPlanes(const Util::Array<vector4>& planes) override;
+    int GetNumAppliedClipPlanes() const override;
     void SetRenderTarget(nTexture2* t) override;
     bool SaveScreenshot(const char* filename, int fileFormat) override;
     void CopyToPlainSurface(nTexture2* source, nTexture2* destination) override;

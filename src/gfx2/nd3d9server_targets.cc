@@ -98,7 +98,7 @@ nD3D9Server::SetClipPlanes(const Util::Array<vector4>& planes)
 {
     n_assert(this->d3d9Device);
     nGfxServer2::SetClipPlanes(planes);
-    int num = std::min(planes.Size(), (int)this->devCaps.maxUserClipPlanes);
+    int num = this->GetNumAppliedClipPlanes();
     uint32_t enableMask = 0;
     for (int i = 0; i < num; i++)
     {
@@ -110,6 +110,12 @@ nD3D9Server::SetClipPlanes(const Util::Array<vector4>& planes)
     }
     Gfx::Result hr = this->d3d9Device->SetRenderState(Gfx::RsClipPlaneEnable, enableMask);
     if (!Gfx::Succeeded(hr)) ReportFailure(hr, "Enable clip planes failed!");
+}
+
+int
+nD3D9Server::GetNumAppliedClipPlanes() const
+{
+    return std::min(this->GetClipPlanes().Size(), (int)this->devCaps.maxUserClipPlanes);
 }
 
 bool

@@ -172,6 +172,8 @@ public:
     virtual void SetClipPlanes(const Util::Array<vector4>& planes);
     /// the user clip planes
     const Util::Array<vector4>& GetClipPlanes() const;
+    /// how many of the first user clip planes the device applies; none here
+    virtual int GetNumAppliedClipPlanes() const;
     /// set the render target, null for the back buffer
     virtual void SetRenderTarget(nTexture2* t);
     /// the render target, null for the back buffer

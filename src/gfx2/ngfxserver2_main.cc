@@ -211,6 +211,12 @@ nGfxServer2::SetClipPlanes(const Util::Array<vector4>& planes)
     this->clipPlanes = planes;
 }
 
+int
+nGfxServer2::GetNumAppliedClipPlanes() const
+{
+    return 0;
+}
+
 void
 nGfxServer2::SetRenderTarget(nTexture2* t)
 {

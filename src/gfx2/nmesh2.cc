@@ -8,6 +8,7 @@
 #include "kernel/nclassmodule.h"
 #include "memory/memory.h"
 
+#include <algorithm>
 #include <new>
 
 nImplementEngineClass(nMesh2, "nresource");
@@ -158,6 +159,7 @@ nMesh2::ReadFile(nMeshLoader* meshLoader)
     if (read)
     {
         this->UpdateGroupBoundingBoxes(vertices, indices);
+        this->UpdateGroupChunks(vertices, indices);
     }
     this->UnlockIndices();
     this->UnlockVertices();
@@ -188,6 +190,39 @@ nMesh2::UpdateGroupBoundingBoxes(const float* vertexBufferData, const ushort* in
 }
 
 void
+nMesh2::UpdateGroupChunks(const float* vertexBufferData, const ushort* indexBufferData)
+{
+    // the loader has checked the groups' ranges and every index against the vertices
+    this->chunks.Clear();
+    const int chunkIndices = ChunkTriangles * 3;
+    for (int g = 0; g < this->numGroups; g++)
+    {
+        nMeshGroup& group = this->groups[g];
+        group.firstChunk = this->chunks.Size();
+        group.numChunks = 0;
+        if (group.numIndices < MinChunkedTriangles * 3)
+        {
+            continue;
+        }
+        const int end = group.firstIndex + group.numIndices;
+        for (int first = group.firstIndex; first < end; first += chunkIndices)
+        {
+            nMeshChunk chunk;
+            chunk.firstIndex = first;
+            chunk.numIndices = std::min(chunkIndices, end - first);
+            chunk.bbox.BeginExtend();
+            for (int i = first; i < first + chunk.numIndices; i++)
+            {
+                const float* vertex = vertexBufferData + indexBufferData[i] * this->vertexWidth;
+                chunk.bbox.Extend(vertex[0], vertex[1], vertex[2]);
+            }
+            this->chunks.Append(chunk);
+            group.numChunks++;
+        }
+    }
+}
+
+void
 nMesh2::UnloadResource()
 {
     n_assert(Unloaded != this->GetState());
@@ -200,6 +235,7 @@ nMesh2::UnloadResource()
         this->groups = nullptr;
     }
     this->numGroups = 0;
+    this->chunks.Clear();
     this->vertexBufferByteSize = 0;
     this->indexBufferByteSize = 0;
     this->edgeBufferByteSize = 0;

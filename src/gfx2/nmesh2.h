@@ -8,8 +8,10 @@
 //  resource loader, or created empty for its owner; the device buffers
 //  come from the device's subclass.
 //------------------------------------------------------------------------------
+#include "gfx2/nmeshchunk.h"
 #include "gfx2/nmeshgroup.h"
 #include "resource/nresource.h"
+#include "util/array.h"
 
 class nMeshLoader;
 
@@ -135,6 +137,17 @@ public:
     nMeshGroup& GetGroup(int i) const;
     /// each group's box from the positions of the vertices its indices name
     void UpdateGroupBoundingBoxes(const float* vertexBufferData, const ushort* indexBufferData);
+    /// split every group of at least MinChunkedTriangles triangles into chunks of ChunkTriangles with their boxes
+    void UpdateGroupChunks(const float* vertexBufferData, const ushort* indexBufferData);
+    /// a chunk of a group, 0 <= index < GetNumChunks()
+    const nMeshChunk& GetChunk(int index) const;
+    /// number of chunks of every group
+    int GetNumChunks() const;
+
+    /// triangles of a chunk
+    static const int ChunkTriangles = 64;
+    /// the least triangles of a group that is split into chunks
+    static const int MinChunkedTriangles = 4096;
 
 protected:
     /// create the vertex buffer of vertexBufferByteSize bytes
@@ -155,6 +168,7 @@ protected:
     int numIndices;
     int numGroups;
     nMeshGroup* groups;
+    Util::Array<nMeshChunk> chunks;
     int vertexBufferByteSize;
     int indexBufferByteSize;
     int edgeBufferByteSize;
@@ -168,6 +182,18 @@ private:
 };
 
 //------------------------------------------------------------------------------
+inline const nMeshChunk&
+nMesh2::GetChunk(int index) const
+{
+    return this->chunks[index];
+}
+
+inline int
+nMesh2::GetNumChunks() const
+{
+    return this->chunks.Size();
+}
+
 inline bool
 nMesh2::HasAllVertexComponents(int mask) const
 {

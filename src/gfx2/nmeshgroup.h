@@ -2,8 +2,9 @@
 //------------------------------------------------------------------------------
 //  nMeshGroup
 //
-//  One sub-mesh: its vertex range, its run of the index and edge buffers
-//  and its bounding box, which the mesh computes after loading.
+//  One sub-mesh: its vertex range, its run of the index and edge buffers,
+//  its bounding box and, for a large group, its run of the mesh's chunks,
+//  which the mesh computes after loading.
 //------------------------------------------------------------------------------
 #include "mathlib/bbox3.h"
 
@@ -16,5 +17,7 @@ public:
     int numIndices = 0;
     int firstEdge = 0;
     int numEdges = 0;
+    int firstChunk = 0;
+    int numChunks = 0;
     bbox3 bbox;
 };

@@ -23,6 +23,7 @@
 #include "util/fixedarray.h"
 
 class nClass;
+class nClipVolume;
 class nLightNode;
 class nOcclusionQuery;
 class nRenderContext;
@@ -210,6 +211,8 @@ private:
     void DoOcclusionQuery();
     /// queue the test of one render context's box
     void IssueOcclusionQuery(int groupIndex);
+    /// true when a shape's geometry, inside its render context's box, lies wholly outside a volume
+    bool IsShapeOutside(const Group& group, const nClipVolume& volume) const;
 
     static nSceneServer* Singleton;
 

@@ -2,9 +2,11 @@
 //  scene/nsceneserver_render.cc
 //------------------------------------------------------------------------------
 #include "scene/nsceneserver.h"
+#include "gfx2/nclipvolume.h"
 #include "gfx2/nfogserver.h"
 #include "gfx2/ngfxserver2.h"
 #include "gfx2/nshader2.h"
+#include "kernel/nclass.h"
 #include "particle/nparticleshapenode2.h"
 #include "renderpath/nrppass.h"
 #include "renderpath/nrpphase.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 void
 nSceneServer::RenderScene()
@@ -305,6 +308,9 @@ nSceneServer::RenderSequence(nRpSequence& sequence, int variant, const Group* li
     nFogServer* fog = nFogServer::Instance();
     const bool shaderUpdates = sequence.GetShaderUpdatesEnabled();
     const bool obeyLinks = lightGroup && this->obeyLightLinks;
+    // a lit shape wholly outside the light's clip planes counts as lit without being drawn: it would not have
+    // touched a pixel, and the next light blends as it would after that draw
+    const nClipVolume lightVolume(gfx->GetTransform(nGfxServer2::ViewProjection));
     int numShaderPasses = sequence.Begin(variant);
     nShader2* shader = sequence.GetShader();
     for (int shaderPass = 0; shaderPass < numShaderPasses; shaderPass++)
@@ -317,6 +323,11 @@ nSceneServer::RenderSequence(nRpSequence& sequence, int variant, const Group* li
             n_assert(group.renderContext->GetFlag(nRenderContext::ShapeVisible));
             if (group.renderContext->GetFlag(nRenderContext::Occluded) || (obeyLinks && !this->IsLinked(group, *lightGroup)))
             {
+                continue;
+            }
+            if (lightGroup && this->IsShapeOutside(group, lightVolume))
+            {
+                group.renderCount++;
                 continue;
             }
             if (group.sceneNode != prevNode)
@@ -344,6 +355,15 @@ nSceneServer::RenderSequence(nRpSequence& sequence, int variant, const Group* li
         sequence.EndPass();
     }
     sequence.End();
+}
+
+bool
+nSceneServer::IsShapeOutside(const Group& group, const nClipVolume& volume) const
+{
+    // only plain shapes keep their geometry inside their context's box; particles and skins move out of it
+    const char* nodeClass = group.sceneNode->GetClass()->GetName();
+    return ((0 == std::strcmp(nodeClass, "nshapenode")) || (0 == std::strcmp(nodeClass, "nmultilayerednode"))) &&
+           volume.Excludes(group.renderContext->GetGlobalBox());
 }
 
 void

@@ -30,7 +30,7 @@ public:
     virtual bool HasScissorRect() const override;
     /// bind the mesh and the group's ranges
     virtual bool ApplyGeometry(nSceneServer* sceneServer) override;
-    /// draw the bound ranges
+    /// draw the bound ranges, of a chunked group only the chunks in the view
     virtual bool RenderGeometry(nSceneServer* sceneServer, nRenderContext* renderContext) override;
     /// nothing
     virtual void RenderDebug(nSceneServer* sceneServer, nRenderContext* renderContext, const matrix44& modelMatrix) override;
@@ -69,10 +69,20 @@ public:
     bool LoadMesh();
     /// release the mesh
     void UnloadMesh();
+    /// leave out (default) or draw the chunks of large groups that lie outside the view
+    static void SetChunkCulling(bool b);
+    /// true while chunks outside the view are left out
+    static bool GetChunkCulling();
 
 protected:
     /// true when a mesh is held and has its data
     bool IsMeshReady();
+    /// draw the runs of a group's chunks that touch the view volume of the current transforms and its clip planes
+    void DrawChunksInView(const nMeshGroup& group);
+    /// draw the indices from first up to end, nothing when the range is empty
+    static void DrawIndexRange(int first, int end);
+
+    static bool ChunkCulling;
 
     bool scissorRectSet;
     int meshUsage;

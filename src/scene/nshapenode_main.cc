@@ -2,6 +2,7 @@
 //  scene/nshapenode_main.cc
 //------------------------------------------------------------------------------
 #include "scene/nshapenode.h"
+#include "gfx2/nclipvolume.h"
 #include "gfx2/ngfxserver2.h"
 #include "gfx2/nmeshgroup.h"
 #include "kernel/nclassmodule.h"
@@ -9,6 +10,8 @@
 #include "kernel/npersistserver.h"
 
 nImplementEngineClassWithCmds(nShapeNode, "nmaterialnode");
+
+bool nShapeNode::ChunkCulling = true;
 
 nShapeNode::nShapeNode() :
     scissorRectSet(false),
@@ -208,11 +211,72 @@ nShapeNode::ApplyGeometry(nSceneServer* /*sceneServer*/)
 bool
 nShapeNode::RenderGeometry(nSceneServer* /*sceneServer*/, nRenderContext* /*renderContext*/)
 {
-    if (this->IsMeshReady())
+    if (!this->IsMeshReady())
+    {
+        return true;
+    }
+    const nMeshGroup& group = this->refMesh->GetGroup(this->groupIndex);
+    if ((0 == group.numChunks) || !ChunkCulling)
     {
         nGfxServer2::Instance()->DrawIndexedNS(nGfxServer2::TriangleList);
     }
+    else
+    {
+        this->DrawChunksInView(group);
+    }
     return true;
+}
+
+void
+nShapeNode::DrawChunksInView(const nMeshGroup& group)
+{
+    // the chunks keep their order: a left-out chunk lies wholly outside one plane of the view volume or behind one
+    // clip plane and could not have touched a pixel, so the picture is that of the whole group
+    nGfxServer2* gfx = nGfxServer2::Instance();
+    const nMesh2* mesh = this->refMesh.get();
+    const nClipVolume volume(gfx->GetTransform(nGfxServer2::ModelViewProjection));
+    int runFirst = group.firstIndex;
+    int runEnd = group.firstIndex;
+    for (int i = group.firstChunk; i < group.firstChunk + group.numChunks; i++)
+    {
+        const nMeshChunk& chunk = mesh->GetChunk(i);
+        if (volume.Excludes(chunk.bbox))
+        {
+            continue;
+        }
+        if (chunk.firstIndex != runEnd)
+        {
+            DrawIndexRange(runFirst, runEnd);
+            runFirst = chunk.firstIndex;
+        }
+        runEnd = chunk.firstIndex + chunk.numIndices;
+    }
+    DrawIndexRange(runFirst, runEnd);
+    // the next instance of the node draws with the group's range
+    gfx->SetIndexRange(group.firstIndex, group.numIndices);
+}
+
+void
+nShapeNode::DrawIndexRange(int first, int end)
+{
+    if (end > first)
+    {
+        nGfxServer2* gfx = nGfxServer2::Instance();
+        gfx->SetIndexRange(first, end - first);
+        gfx->DrawIndexedNS(nGfxServer2::TriangleList);
+    }
+}
+
+void
+nShapeNode::SetChunkCulling(bool b)
+{
+    ChunkCulling = b;
+}
+
+bool
+nShapeNode::GetChunkCulling()
+{
+    return ChunkCulling;
 }
 
 void

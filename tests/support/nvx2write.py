@@ -10,6 +10,8 @@ nocommon   one triangle of Coord4 vertices
 index32    65536 Coord vertices, 2 triangles naming vertex 65535
 emitter    mask Coord|NormalUB4N, 3 vertices at the origin with normal +x, group 0 one triangle, group 1 none
 emitternarrow  mask Coord, 3 vertices at the origin, one triangle
+grid       mask Coord|NormalUB4N|Uv0S2, one group of 72 rows of 32 square cells, 64 triangles a row, row by row
+           from x -1 to 1 and y 0 to 4.5 at z 0.5
 and the corrupt files of CORRUPT, each a broken twogroup file.
 """
 import struct
@@ -77,6 +79,20 @@ def emitter_narrow():
     return data + struct.pack("<3H", 0, 1, 2)
 
 
+def grid():
+    columns, rows, edge = 32, 72, 0.0625
+    positions = [(-1.0 + c * edge, r * edge, 0.5) for r in range(rows + 1) for c in range(columns + 1)]
+    triangles = []
+    for r in range(rows):
+        for c in range(columns):
+            a = r * (columns + 1) + c
+            triangles += [(a, a + columns + 1, a + columns + 2), (a, a + columns + 2, a + 1)]
+    data = struct.pack(HEADER, b"\x32\x58\x56\x4e", 1, len(positions), 5, len(triangles), 0, COORD | NORMALUB4N | UV0S2)
+    data += struct.pack("<6i", 0, len(positions), 0, len(triangles), 0, 0)
+    data += b"".join(struct.pack("<3f", *p) + normal_word() + uv_word(0.0, 0.0) for p in positions)
+    return data + b"".join(struct.pack("<3H", *t) for t in triangles)
+
+
 def header_only(vertices, width, mask, triangles):
     """A header promising blocks whose sizes wrap around in 32-bit arithmetic."""
     return struct.pack(HEADER, b"\x32\x58\x56\x4e", 0, vertices, width, triangles, 0, mask) + bytes(64)
@@ -114,7 +130,7 @@ CORRUPT = {
 
 def main(folder):
     files = {"twogroup": GOOD, "nocommon": nocommon(), "index32": index32(), "emitter": emitter(),
-             "emitternarrow": emitter_narrow()}
+             "emitternarrow": emitter_narrow(), "grid": grid()}
     files.update(CORRUPT)
     for name, data in files.items():
         with open("%s/%s.nvx2" % (folder, name), "wb") as f:

@@ -6,11 +6,71 @@
 //  the exact colours of the set are.
 //------------------------------------------------------------------------------
 #include "demoscenetest.h"
+#include "graphics/resource.h"
 #include "particle/nparticleserver2.h"
+#include "scene/nshapenode.h"
 #include "vfx/graphicseffect.h"
 #include "effects.h"
 
 #include <cstdlib>
+
+namespace
+{
+/// how many chunks of a placed resource's "model" shape lie wholly outside the camera's view, and how many it has
+std::pair<int, int>
+ChunksOutsideTheView(Graphics::Entity* entity, Graphics::CameraEntity* camera)
+{
+    nShapeNode* model = dynamic_cast<nShapeNode*>(entity->GetResource()->GetNode()->Find("model"));
+    nMesh2* mesh = model ? model->GetMeshObject() : nullptr;
+    if (!mesh)
+    {
+        return { 0, 0 };
+    }
+    const nMeshGroup& group = mesh->GetGroup(model->GetGroupIndex());
+    const matrix44 modelViewProjection = entity->GetTransform() * camera->GetViewProjection();
+    int outside = 0;
+    for (int i = group.firstChunk; i < group.firstChunk + group.numChunks; i++)
+    {
+        outside += (bbox3::Outside == mesh->GetChunk(i).bbox.GetClipStatus(modelViewProjection)) ? 1 : 0;
+    }
+    return { outside, group.numChunks };
+}
+} // namespace
+
+TEST_F(DemoScenePixelTest, TheGroundDrawnOnlyInItsChunksInTheViewGivesThePictureOfTheWholeGround)
+{
+    // the night level's hills and fires from a tower, across the lake, down onto the ground's edge and grazing it
+    this->Light("nightlevel");
+    Ptr<Graphics::Entity> ground = this->Place("levels/nightlevel_ground", vector3(0.0f, 0.0f, 0.0f));
+    this->Place("levels/nightlevel_sky", vector3(0.0f, 0.0f, 0.0f));
+    this->Place("towers/tower_01", vector3(20.0f, 0.0f, 20.0f));
+    const struct
+    {
+        vector3 from, at;
+    } views[] = {
+        { vector3(0.0f, 12.0f, 0.0f), vector3(60.0f, 4.0f, 80.0f) },
+        { vector3(0.0f, 12.0f, 0.0f), vector3(0.0f, -3.0f, 90.0f) },
+        { vector3(-200.0f, 40.0f, -200.0f), vector3(-250.0f, 0.0f, -230.0f) },
+        { vector3(100.0f, 1.5f, -30.0f), vector3(-100.0f, 1.0f, 10.0f) },
+    };
+    double t = 0.5;
+    for (const auto& v : views)
+    {
+        this->Look(v.from, v.at);
+        const auto [outside, chunks] = ChunksOutsideTheView(ground, this->level->GetCamera());
+        EXPECT_GT(outside, 0) << "the view at " << v.at.x << " " << v.at.z << " leaves out no chunk";
+        EXPECT_LT(outside, chunks) << "the view at " << v.at.x << " " << v.at.z << " shows no ground";
+        nShapeNode::SetChunkCulling(false);
+        // a view's first frame is not yet steady: it differs from the next frame of the same time
+        this->Frame(t);
+        const std::vector<uint8_t> whole = this->Frame(t);
+        nShapeNode::SetChunkCulling(true);
+        const std::vector<uint8_t> culled = this->Frame(t);
+        // no tolerance: a chunk left out lies wholly outside one plane of the view volume
+        EXPECT_EQ(culled, whole) << "the view at " << v.at.x << " " << v.at.z << ", " << outside << " chunks left out";
+        t += 0.5;
+    }
+}
 
 TEST_F(DemoScenePixelTest, ASmokeRoundsCloudHidesItsImpactForItsLifetimeAndThenGoes)
 {

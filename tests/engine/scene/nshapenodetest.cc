@@ -9,6 +9,10 @@
 #include "scenerendertest.h"
 #include "support/printcapture.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using ShapeNodeTest = SceneRenderTest;
 
 namespace
@@ -122,4 +126,92 @@ TEST_F(ShapeNodeTest, MultiLayeredNodesSaveEveryLayerAndIgnoreLayersOutOfRange)
     }
     EXPECT_EQ(this->SaveAndDecode(node, "layers.hx2"), expected);
     node->Release();
+}
+
+namespace
+{
+/// the primitive counts of the logged DrawIndexedPrimitive calls, with their start indices
+std::vector<std::pair<std::string, std::string>>
+IndexedDraws(const Gfx::CallLog& log)
+{
+    std::vector<std::pair<std::string, std::string>> draws;
+    for (const std::string& line : log.GetLines())
+    {
+        if (0 != line.rfind("DrawIndexedPrimitive(", 0))
+        {
+            continue;
+        }
+        // DrawIndexedPrimitive(type, baseVertex, minIndex, numVertices, startIndex, primitiveCount)
+        std::vector<std::string> args;
+        std::string arg;
+        for (char c : line.substr(sizeof("DrawIndexedPrimitive(") - 1))
+        {
+            if ((',' == c) || (')' == c))
+            {
+                args.push_back(arg);
+                arg.clear();
+            }
+            else if (' ' != c)
+            {
+                arg += c;
+            }
+        }
+        draws.emplace_back(args.size() > 4 ? args[4] : "", args.size() > 5 ? args[5] : "");
+    }
+    return draws;
+}
+} // namespace
+
+TEST_F(ShapeNodeTest, ALargeGroupDrawsOnlyTheChunksInTheView)
+{
+    // the grid's rows lie at y 0..4.5, moved to -2..2.5: rows 0..14 lie below the view, rows 49..71 above it
+    nShapeNode* grid = this->Shape("grid", "shape", vector3(0.0f, -2.0f, 0.0f));
+    grid->SetMesh(Nvx2Fixtures::Name("grid").c_str());
+    ASSERT_TRUE(grid->LoadResources());
+    const nMeshGroup& group = grid->GetMeshObject()->GetGroup(0);
+    ASSERT_EQ(group.numChunks, 72);
+    const struct
+    {
+        bool culling;
+        std::pair<std::string, std::string> draw;
+    } cases[] = {
+        { true, { "2880", "2176" } },  // rows 15..48: from index 15 * 64 * 3, 34 rows of 64 triangles
+        { false, { "0", "4608" } },
+    };
+    for (const auto& c : cases)
+    {
+        nShapeNode::SetChunkCulling(c.culling);
+        this->gfx->SetTransform(nGfxServer2::Projection, matrix44());
+        this->Log().Clear();
+        this->Frame({ this->Context(this->root) });
+        const std::vector<std::pair<std::string, std::string>> draws = IndexedDraws(this->Log());
+        ASSERT_EQ(draws.size(), 1u) << this->Log().ToString();
+        EXPECT_EQ(draws[0], c.draw) << "culling " << c.culling;
+    }
+    nShapeNode::SetChunkCulling(true);
+}
+
+TEST_F(ShapeNodeTest, ChunksOnTheEdgeOfTheViewAreDrawnAndAGroupWhollyOutsideIsNot)
+{
+    nShapeNode* grid = this->Shape("grid", "shape", vector3(0.0f, 0.0f, 0.0f));
+    grid->SetMesh(Nvx2Fixtures::Name("grid").c_str());
+    ASSERT_TRUE(grid->LoadResources());
+    const struct
+    {
+        vector3 position;
+        std::vector<std::pair<std::string, std::string>> draws;
+    } cases[] = {
+        { vector3(0.0f, -1.0f, 0.0f), { { "0", "2112" } } },  // rows 0..32, row 32 touching the top edge
+        { vector3(3.0f, 0.0f, 0.0f), {} },                    // right of the view
+        { vector3(0.0f, -5.5f, 0.0f), { { "13632", "64" } } }, // the last row's top edge on the bottom edge
+        { vector3(0.0f, 0.0f, -2.0f), {} },                   // at z -1.5, behind the near plane
+    };
+    for (const auto& c : cases)
+    {
+        grid->SetPosition(c.position);
+        this->gfx->SetTransform(nGfxServer2::Projection, matrix44());
+        this->Log().Clear();
+        this->Frame({ this->Context(this->root) });
+        EXPECT_EQ(IndexedDraws(this->Log()), c.draws) << c.position.x << " " << c.position.y << " " << c.position.z;
+    }
 }

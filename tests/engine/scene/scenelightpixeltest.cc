@@ -55,6 +55,32 @@ TEST_F(SceneLightPixelTest, TheSecondLightOfAShapeAddsToTheFirst)
     EXPECT_TRUE(Rgb(pixels, 0, 0).IsEqual(vector3(0.0f, 0.0f, 0.0f), 0.0f));
 }
 
+TEST_F(SceneLightPixelTest, AShapeLeftOutForALightWhosePlanesItLiesBehindGetsThePixelsOfItsDraw)
+{
+    // the first light's box lies at x 5..7, wholly right of the triangle; the second one's holds it
+    nLightNode* far = this->Light("far", nLight::Point, vector3(0.0f, 0.0f, 0.0f), 100.0f, Bytes(64, 32, 16));
+    far->SetLocalBox(bbox3(vector3(6.0f, 0.0f, 0.0f), vector3(1.0f, 2.0f, 2.0f)));
+    nLightNode* near = this->Light("near", nLight::Point, vector3(0.0f, 0.0f, 0.0f), 100.0f, Bytes(96, 128, 32));
+    nRenderContext* shape = this->Context(this->root);
+    nRenderContext* farContext = this->Context(far);
+    nRenderContext* nearContext = this->Context(near);
+    std::vector<uint8_t> pictures[2];
+    // first drawn for both lights in a box too large to leave out, then left out for the far light in its own box
+    for (int tight : { 0, 1 })
+    {
+        shape->SetGlobalBox(tight ? bbox3(vector3(0.5f, 1.0f, 0.0f), vector3(0.5f, 1.0f, 0.5f))
+                                  : bbox3(vector3(0.0f, 0.0f, 0.0f), vector3(1000.0f, 1000.0f, 1000.0f)));
+        this->Frame({ shape, farContext, nearContext });
+        pictures[tight] = this->Pixels(this->SceneTarget());
+    }
+    ASSERT_EQ(pictures[1].size(), 64u);
+    EXPECT_EQ(pictures[1], pictures[0]);
+    for (auto [column, row] : { std::pair{ 3, 0 }, std::pair{ 2, 1 }, std::pair{ 3, 1 } })
+    {
+        EXPECT_TRUE(Rgb(pictures[1], column, row).IsEqual(vector3(96.0f, 128.0f, 32.0f), 1.0f)) << column << "," << row;
+    }
+}
+
 struct FencingCase
 {
     bool fencing;

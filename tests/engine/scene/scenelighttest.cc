@@ -287,6 +287,40 @@ TEST_F(SceneLightTest, APointLightIsLimitedToItsScreenRectangleAndItsBoxPlanes)
     EXPECT_EQ(lights[1].clipPlanes.Size(), 0);
 }
 
+TEST_F(SceneLightTest, AShapeOutsideAPointLightsPlanesIsNotDrawnForItAndTheNextLightStillAdds)
+{
+    nCamera2 camera(60.0f, 1.0f, 0.1f, 100.0f);
+    this->gfx->SetCamera(camera);
+    // the receiver's box at z -6..-4; the far light's box lies at z -22..-18, the near light's reaches it
+    const struct
+    {
+        bool fencing;
+        int draws;
+        std::vector<std::string> calls;
+    } cases[] = {
+        { true, 1, { "SetRenderState(27, 0x1)", "SetRenderState(20, 0x2)", "DrawIndexedPrimitive(*" } },
+        { false, 2, { "SetRenderState(27, 0x0)", "SetRenderState(20, 0x6)", "DrawIndexedPrimitive(*", "SetRenderState(27, 0x1)",
+                      "SetRenderState(20, 0x2)", "DrawIndexedPrimitive(*" } },
+    };
+    // the recording device's occlusion queries would find the small box hidden
+    this->sceneServer->SetOcclusionQuery(false);
+    nRenderContext* receiver = this->Receiver("receiver");
+    receiver->SetGlobalBox(bbox3(vector3(0.5f, 1.0f, -5.0f), vector3(0.5f, 1.0f, 1.0f)));
+    nRenderContext* far = this->Context(this->Light("far", nLight::Point, vector3(0.0f, 0.0f, -20.0f), 2.0f));
+    nRenderContext* near = this->Context(this->Light("near", nLight::Point, vector3(0.0f, 0.0f, -6.0f), 3.0f));
+    for (const auto& c : cases)
+    {
+        this->sceneServer->SetClipPlaneFencing(c.fencing);
+        this->Log().Clear();
+        this->Frame({ receiver, far, near });
+        EXPECT_EQ(this->Log().Count("DrawIndexedPrimitive(*"), c.draws) << "fencing " << c.fencing;
+        std::string why;
+        EXPECT_TRUE(this->Log().Matches(c.calls, &why)) << why << "\n" << this->Log().ToString();
+        // counted as lit by both lights either way
+        EXPECT_EQ(this->LitDraws("receiver"), 2) << "fencing " << c.fencing;
+    }
+}
+
 TEST_F(SceneLightTest, WithoutFencingNoPlaneIsComputedOrSet)
 {
     this->sceneServer->SetClipPlaneFencing(false);

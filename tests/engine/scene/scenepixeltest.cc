@@ -92,3 +92,27 @@ TEST_F(ScenePixelTest, AShapeIsDrawnInItsMaterialColour)
         EXPECT_EQ(p[3], 255) << c.column << "," << c.row;
     }
 }
+
+TEST_F(ScenePixelTest, ALargeGroupDrawnInChunksGivesThePictureOfTheWholeGroup)
+{
+    // the grid fixture covers the 4 × 4 target from y -2 to 2.5: the chunks below and above the view are left out
+    nShapeNode* grid = this->Shape("grid", "shape", vector3(0.0f, -2.0f, 0.0f));
+    grid->SetMesh(Nvx2Fixtures::Name("grid").c_str());
+    grid->SetVector(nShaderState::MatDiffuse, vector4(0.0f, 1.0f, 0.0f, 1.0f));
+    std::vector<uint8_t> pictures[2];
+    for (bool culling : { false, true })
+    {
+        nShapeNode::SetChunkCulling(culling);
+        this->gfx->SetTransform(nGfxServer2::Projection, matrix44());
+        this->Frame({ this->Context(this->root) });
+        pictures[culling] = this->Pixels(this->SceneTarget());
+    }
+    nShapeNode::SetChunkCulling(true);
+    ASSERT_EQ(pictures[1].size(), 64u);
+    // no tolerance: the chunks left out lie wholly outside the view
+    EXPECT_EQ(pictures[1], pictures[0]);
+    for (size_t i = 0; i < pictures[1].size(); i += 4)
+    {
+        EXPECT_EQ(pictures[1][i + 1], 255) << "pixel " << i / 4;
+    }
+}
