@@ -249,6 +249,12 @@ Server::CanRenderOverlays() const
     return nSceneServer::Instance()->HasKeptPicture();
 }
 
+bool
+Server::IsScenePictureUnchanged() const
+{
+    return nSceneServer::Instance()->IsKeptPictureUnchanged();
+}
+
 void
 Server::RenderDebug()
 {

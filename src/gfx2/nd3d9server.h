@@ -74,7 +74,7 @@ public:
     void SetClipPlanes(const Util::Array<vector4>& planes) override;
     void SetRenderTarget(nTexture2* t) override;
     bool SaveScreenshot(const char* filename, int fileFormat) override;
-    void CopyToPlainSurface(nTexture2* source, nTexture2* destination) override;
+    bool CopyToPlainSurface(nTexture2* source, nTexture2* destination) override;
     void CopyToRenderTarget(nTexture2* source, nTexture2* destination) override;
     nTexture2* NewBackBufferCopy(const nString& rsrcName) override;
     bool CopyRenderTarget(nTexture2* source, nTexture2* destination) override;
