@@ -200,6 +200,8 @@ GameStateHandler::OnFrame()
     if (this->IsRenderDue(now))
     {
         const bool overlaysOnly = !this->renderPacer.IsSceneDue(now) && graphicsServer->CanRenderOverlays();
+        // while active an unchanged picture would not stretch the scene interval: no read-back then
+        graphicsServer->SetScenePictureCompared(this->renderPacer.IsPictureCompareDue(now));
         if (graphicsServer->BeginRender(overlaysOnly))
         {
             this->Render(overlaysOnly);

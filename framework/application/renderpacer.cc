@@ -61,6 +61,12 @@ RenderPacer::NoteSceneChange()
     this->sceneInterval = IdleInterval;
 }
 
+bool
+RenderPacer::IsPictureCompareDue(double now) const
+{
+    return this->enabled && !this->IsActive(now);
+}
+
 void
 RenderPacer::NoteScenePicture(double now, bool unchanged)
 {

@@ -48,6 +48,9 @@ public:
     void NoteScenePicture(double now, bool unchanged);
     /// the time between two frames that draw the scene while nothing happens, in seconds
     double GetSceneInterval() const;
+    /// true when the picture of a scene frame drawn at a time is worth comparing with the last: paced and past
+    /// the active span, where an unchanged picture can stretch the scene interval
+    bool IsPictureCompareDue(double now) const;
     /// true when the frame at a time draws
     bool IsRenderDue(double now) const;
     /// true when a frame drawn at a time draws the scene too

@@ -249,6 +249,12 @@ Server::CanRenderOverlays() const
     return nSceneServer::Instance()->HasKeptPicture();
 }
 
+void
+Server::SetScenePictureCompared(bool on)
+{
+    nSceneServer::Instance()->SetPictureCompared(on);
+}
+
 bool
 Server::IsScenePictureUnchanged() const
 {

@@ -77,7 +77,9 @@ public:
     void SetScenePictureKept(bool on);
     /// true when the last drawn scene kept its picture, so that a frame can draw only the overlays
     bool CanRenderOverlays() const;
-    /// true when the picture kept by the last drawn scene equals the one kept by the scene drawn before it
+    /// compare the picture kept by each drawn scene with the one kept by the scene drawn just before it, or not
+    void SetScenePictureCompared(bool on);
+    /// true when the picture kept by the last drawn scene was compared and equals the one kept just before it
     bool IsScenePictureUnchanged() const;
     /// draw the debug views the debug manager's flags choose
     void RenderDebug();

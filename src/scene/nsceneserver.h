@@ -97,8 +97,11 @@ public:
     /// keep a copy of the back buffer beneath a section's closing overlay passes each time it is drawn; off
     /// drops the copy
     void SetPictureKept(bool on);
-    /// true when the picture kept by the last drawn frame equals, texel for texel, the one kept by the frame of
-    /// the same section drawn before it; false when either could not be read back
+    /// read each kept picture back and compare it with the one kept just before it (of the same section), or
+    /// not; a frame that keeps its picture without comparing leaves the next one none to compare with
+    void SetPictureCompared(bool on);
+    /// true when the picture kept by the last drawn frame was compared and equals, texel for texel, the one
+    /// kept by the frame just before it
     bool IsKeptPictureUnchanged() const;
     /// flush the frame to the display
     virtual void PresentScene();
@@ -176,7 +179,7 @@ private:
     /// the index of the first of a section's closing run of overlay passes, the number of passes when none
     static int FirstOverlayPass(nRpSection& section);
     /// copy the back buffer into the kept picture, made anew when it no longer fits, and compare it with the
-    /// last one; false when none is kept
+    /// last one when asked to; false when none is kept
     bool KeepPicture();
     /// read the kept picture back; true when it equals the one read back before it, of the same section
     bool ReadBackKeptPicture();
@@ -230,6 +233,7 @@ private:
     bool clipPlaneFencing;
     bool occlusionQueryEnabled;
     bool pictureKept;
+    bool pictureCompared;
     /// the copy of the back buffer beneath the overlay passes, null when none
     nTexture2* keptPicture;
     /// the section whose last drawn frame the kept picture holds, -1 when none

@@ -31,6 +31,7 @@ nSceneServer::nSceneServer() :
     clipPlaneFencing(true),
     occlusionQueryEnabled(true),
     pictureKept(false),
+    pictureCompared(false),
     keptPicture(nullptr),
     keptSection(-1),
     readPicture(nullptr),
@@ -180,7 +181,14 @@ nSceneServer::KeepPicture()
         this->keptPicture = gfx->NewBackBufferCopy("nSceneServer_keptPicture");
         kept = this->keptPicture && gfx->CopyRenderTarget(nullptr, this->keptPicture);
     }
-    this->keptPictureUnchanged = kept && this->ReadBackKeptPicture();
+    if (kept && this->pictureCompared)
+    {
+        this->keptPictureUnchanged = this->ReadBackKeptPicture();
+    }
+    else
+    {
+        this->lastReadSection = -1;
+    }
     return kept;
 }
 
@@ -234,6 +242,9 @@ SameTexels(nTexture2& a, nTexture2& b)
 bool
 nSceneServer::ReadBackKeptPicture()
 {
+    // the formats of a back buffer copy
+    n_assert((nTexture2::X8R8G8B8 == this->keptPicture->GetFormat()) ||
+             (nTexture2::A8R8G8B8 == this->keptPicture->GetFormat()));
     if (!this->readPicture)
     {
         this->readPicture = NewPlainCopy("nSceneServer_readPicture", *this->keptPicture);
@@ -273,6 +284,12 @@ nSceneServer::HasKeptPicture() const
 {
     return (-1 != this->keptSection) && this->keptPicture->IsLoaded() &&
            (this->keptSection == this->renderPath.FindSectionIndex(this->renderPathSection));
+}
+
+void
+nSceneServer::SetPictureCompared(bool on)
+{
+    this->pictureCompared = on;
 }
 
 bool

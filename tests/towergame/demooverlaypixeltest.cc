@@ -130,6 +130,7 @@ TEST_F(DemoOverlayPixelTest, TheKeptSceneCountsAsUnchangedExactlyWhileThePicture
     this->Place("towers/tower_01", tower);
     this->Look(eye, tower);
     this->server->SetScenePictureKept(true);
+    this->server->SetScenePictureCompared(true);
     this->FillLayer(vector4(0.0f, 0.0f, 0.5f, 0.5f));
 
     this->Frame(1.0);
@@ -147,11 +148,25 @@ TEST_F(DemoOverlayPixelTest, TheKeptSceneCountsAsUnchangedExactlyWhileThePicture
     this->Frame(1.0);
     EXPECT_TRUE(this->server->IsScenePictureUnchanged());
 
-    // a frame that does not keep the picture does not count as unchanged
-    this->server->SetScenePictureKept(false);
-    this->Frame(1.0);
-    EXPECT_FALSE(this->server->IsScenePictureUnchanged());
-    this->server->SetScenePictureKept(true);
-    this->Frame(1.0);
-    EXPECT_FALSE(this->server->IsScenePictureUnchanged()) << "a picture read before the copy was dropped counts";
+    // a frame that does not keep the picture, or does not compare it, does not count as unchanged, and leaves
+    // the next frame nothing to compare with
+    struct Case
+    {
+        bool kept;
+        bool compared;
+    };
+    for (const Case c : { Case{ false, true }, Case{ true, false } })
+    {
+        this->server->SetScenePictureKept(c.kept);
+        this->server->SetScenePictureCompared(c.compared);
+        this->Frame(1.0);
+        EXPECT_FALSE(this->server->IsScenePictureUnchanged()) << "kept " << c.kept << ", compared " << c.compared;
+        this->server->SetScenePictureKept(true);
+        this->server->SetScenePictureCompared(true);
+        this->Frame(1.0);
+        EXPECT_FALSE(this->server->IsScenePictureUnchanged()) << "kept " << c.kept << ", compared " << c.compared;
+        this->Frame(1.0);
+        EXPECT_TRUE(this->server->IsScenePictureUnchanged());
+    }
+    this->server->SetScenePictureCompared(false);
 }

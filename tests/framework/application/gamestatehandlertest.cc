@@ -394,7 +394,9 @@ TEST_F(GameStateHandlerTest, AnIdleSceneThatStandsStillIsDrawnMoreRarelyAndAChan
             if (std::find(drawn.begin(), drawn.end(), "Graphics::Server::Render") != drawn.end())
             {
                 sceneFrames.push_back(t);
-                EXPECT_EQ(device.Count("GetRenderTargetData(*"), 1) << device.ToString();
+                // read back for the compare only past the active span
+                EXPECT_EQ(device.Count("GetRenderTargetData(*"), (t >= start + RenderPacer::ActiveSpan) ? 1 : 0)
+                    << "at " << t - start;
             }
             else if (t >= start + RenderPacer::ActiveSpan)
             {

@@ -196,6 +196,7 @@ TEST(RenderPacerTest, AfterTheActiveSpanOnlyTheSceneDrawsAtItsStretchingInterval
         {
             if (pacer.IsRenderDue(t))
             {
+                EXPECT_EQ(pacer.IsPictureCompareDue(t), t >= RenderPacer::ActiveSpan) << "at " << t;
                 const bool scene = pacer.IsSceneDue(t);
                 pacer.NoteRendered(t, scene);
                 if (scene)
@@ -233,4 +234,8 @@ TEST(RenderPacerTest, AfterTheActiveSpanOnlyTheSceneDrawsAtItsStretchingInterval
     EXPECT_TRUE(pacer.IsRenderDue(input + frame));
     EXPECT_FALSE(pacer.IsSceneDue(input + frame));
     EXPECT_TRUE(pacer.IsSceneDue(input + idle));
+    EXPECT_FALSE(pacer.IsPictureCompareDue(input + idle));
+    // off, no picture is compared
+    pacer.SetEnabled(false);
+    EXPECT_FALSE(pacer.IsPictureCompareDue(input + 10.0));
 }
