@@ -200,10 +200,12 @@ GameStateHandler::OnFrame()
     if (this->IsRenderDue(now))
     {
         const bool overlaysOnly = !this->renderPacer.IsSceneDue(now) && graphicsServer->CanRenderOverlays();
+        // while active an unchanged picture would not stretch the scene interval: no read-back then
+        graphicsServer->SetScenePictureCompared(this->renderPacer.IsPictureCompareDue(now));
         if (graphicsServer->BeginRender(overlaysOnly))
         {
             this->Render(overlaysOnly);
-            this->renderPacer.NoteRendered(now, !overlaysOnly);
+            this->NoteRendered(now, overlaysOnly);
         }
     }
     vfxServer->EndScene();
@@ -229,6 +231,18 @@ GameStateHandler::IsRenderDue(double now)
         this->renderPacer.NoteSceneChange();
     }
     return this->renderPacer.IsRenderDue(now);
+}
+
+void
+GameStateHandler::NoteRendered(double now, bool overlaysOnly)
+{
+    this->renderPacer.NoteRendered(now, !overlaysOnly);
+    if (!overlaysOnly)
+    {
+        // the debug views are drawn over the scene's picture, not compared with it
+        const bool debugViews = 0 != Managers::DebugManager::Instance()->GetDebugFlags();
+        this->renderPacer.NoteScenePicture(now, !debugViews && Graphics::Server::Instance()->IsScenePictureUnchanged());
+    }
 }
 
 void

@@ -11,6 +11,10 @@
 //  a running post-effects blend count as activity. A paced frame that falls
 //  between the pacer's scene frames lays only the GUI layers over the kept
 //  picture of the last scene; a running blend draws the scene every frame.
+//  Each scene frame tells the pacer whether its picture came out the same
+//  as the last, so that a scene that stands still is drawn more and more
+//  rarely (see RenderPacer); while debug views are drawn it never counts
+//  as the same.
 //------------------------------------------------------------------------------
 #include "application/renderpacer.h"
 #include "application/statehandler.h"
@@ -89,6 +93,8 @@ private:
     void LoadLevelWorld();
     /// note the frame's activity with the render pacer; true when the frame draws
     bool IsRenderDue(double now);
+    /// tell the render pacer what the frame at a time drew and whether the scene's picture stood still
+    void NoteRendered(double now, bool overlaysOnly);
     /// the GUI canvas, the level (or only the overlays over its kept picture), the debug drawing and the capture
     /// text, when a frame can begin
     void Render(bool overlaysOnly);

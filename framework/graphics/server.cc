@@ -250,6 +250,18 @@ Server::CanRenderOverlays() const
 }
 
 void
+Server::SetScenePictureCompared(bool on)
+{
+    nSceneServer::Instance()->SetPictureCompared(on);
+}
+
+bool
+Server::IsScenePictureUnchanged() const
+{
+    return nSceneServer::Instance()->IsKeptPictureUnchanged();
+}
+
+void
 Server::RenderDebug()
 {
     Foundation::CallLog::Record("Graphics::Server::RenderDebug");

@@ -8,7 +8,8 @@
 //  (ProcessWindowEvents, BeginRender, Render, RenderDebug, EndRender). A
 //  frame that only lays the overlay passes (the GUI layers) over the
 //  picture of the last drawn scene begins without culling and draws with
-//  RenderOverlays instead of Render; that picture is kept while asked for.
+//  RenderOverlays instead of Render; that picture is kept while asked for,
+//  and compared with the one kept before it.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "core/singleton.h"
@@ -76,6 +77,10 @@ public:
     void SetScenePictureKept(bool on);
     /// true when the last drawn scene kept its picture, so that a frame can draw only the overlays
     bool CanRenderOverlays() const;
+    /// compare the picture kept by each drawn scene with the one kept by the scene drawn just before it, or not
+    void SetScenePictureCompared(bool on);
+    /// true when the picture kept by the last drawn scene was compared and equals the one kept just before it
+    bool IsScenePictureUnchanged() const;
     /// draw the debug views the debug manager's flags choose
     void RenderDebug();
     /// end and present the frame

@@ -75,7 +75,7 @@ public:
     int GetNumAppliedClipPlanes() const override;
     void SetRenderTarget(nTexture2* t) override;
     bool SaveScreenshot(const char* filename, int fileFormat) override;
-    void CopyToPlainSurface(nTexture2* source, nTexture2* destination) override;
+    bool CopyToPlainSurface(nTexture2* source, nTexture2* destination) override;
     void CopyToRenderTarget(nTexture2* source, nTexture2* destination) override;
     nTexture2* NewBackBufferCopy(const nString& rsrcName) override;
     bool CopyRenderTarget(nTexture2* source, nTexture2* destination) override;

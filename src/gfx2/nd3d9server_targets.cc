@@ -139,7 +139,7 @@ nD3D9Server::SaveScreenshot(const char* fileName, int fileFormat)
     return true;
 }
 
-void
+bool
 nD3D9Server::CopyToPlainSurface(nTexture2* source, nTexture2* toPlainSurfaceTexture)
 {
     n_assert(0 != toPlainSurfaceTexture);
@@ -155,6 +155,7 @@ nD3D9Server::CopyToPlainSurface(nTexture2* source, nTexture2* toPlainSurfaceText
     n_assert(0 != dstSurface);
     Gfx::Result hr = this->d3d9Device->GetRenderTargetData(srcSurface, dstSurface);
     if (!Gfx::Succeeded(hr)) ReportFailure(hr, "nD3D9Server::CopyToPlainSurface(): GetRenderTargetData() failed!");
+    return Gfx::Succeeded(hr);
 }
 
 void

@@ -260,8 +260,8 @@ public:
     virtual void LeaveDialogBoxMode();
     /// save the back buffer into a file
     virtual bool SaveScreenshot(const char* filename, int fileFormat);
-    /// copy a render target (null: the back buffer) into a plain-surface texture
-    virtual void CopyToPlainSurface(nTexture2* source, nTexture2* destination);
+    /// copy a render target (null: the back buffer) into a plain-surface texture; false when the device refuses
+    virtual bool CopyToPlainSurface(nTexture2* source, nTexture2* destination);
     /// copy a plain-surface texture into a render target
     virtual void CopyToRenderTarget(nTexture2* source, nTexture2* destination);
     /// a render target of the back buffer's size and format that a copy of the back buffer fits into; null when

@@ -536,9 +536,10 @@ nGfxServer2::SaveScreenshot(const char* /*filename*/, int /*fileFormat*/)
     return false;
 }
 
-void
+bool
 nGfxServer2::CopyToPlainSurface(nTexture2* /*source*/, nTexture2* /*destination*/)
 {
+    return false;
 }
 
 void

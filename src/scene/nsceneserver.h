@@ -98,6 +98,12 @@ public:
     /// keep a copy of the back buffer beneath a section's closing overlay passes each time it is drawn; off
     /// drops the copy
     void SetPictureKept(bool on);
+    /// read each kept picture back and compare it with the one kept just before it (of the same section), or
+    /// not; a frame that keeps its picture without comparing leaves the next one none to compare with
+    void SetPictureCompared(bool on);
+    /// true when the picture kept by the last drawn frame was compared and equals, texel for texel, the one
+    /// kept by the frame just before it
+    bool IsKeptPictureUnchanged() const;
     /// flush the frame to the display
     virtual void PresentScene();
     /// open a group for a node and let it compute its world matrix
@@ -173,9 +179,12 @@ private:
     void RenderPass(nRpPass& pass);
     /// the index of the first of a section's closing run of overlay passes, the number of passes when none
     static int FirstOverlayPass(nRpSection& section);
-    /// copy the back buffer into the kept picture, made anew when it no longer fits; false when none is kept
+    /// copy the back buffer into the kept picture, made anew when it no longer fits, and compare it with the
+    /// last one when asked to; false when none is kept
     bool KeepPicture();
-    /// release the kept picture
+    /// read the kept picture back; true when it equals the one read back before it, of the same section
+    bool ReadBackKeptPicture();
+    /// release the kept picture and its read-back copies
     void ReleaseKeptPicture();
     /// draw the buckets of an unlit phase
     void RenderPhaseUnlit(nRpPhase& phase);
@@ -227,10 +236,17 @@ private:
     bool clipPlaneFencing;
     bool occlusionQueryEnabled;
     bool pictureKept;
+    bool pictureCompared;
     /// the copy of the back buffer beneath the overlay passes, null when none
     nTexture2* keptPicture;
     /// the section whose last drawn frame the kept picture holds, -1 when none
     int keptSection;
+    /// the kept picture read back into memory, and the one read back before it; null when none
+    nTexture2* readPicture;
+    nTexture2* lastReadPicture;
+    /// the section of the last read-back picture, -1 when none
+    int lastReadSection;
+    bool keptPictureUnchanged;
     int stackDepth;
     nRenderPath2 renderPath;
     nString renderPathSection;

@@ -14,6 +14,9 @@
 #include "scene/nscenenode.h"
 #include "shadow2/nshadowserver2.h"
 
+#include <cstring>
+#include <utility>
+
 nImplementEngineClass(nSceneServer, "nroot");
 
 nSceneServer* nSceneServer::Singleton = nullptr;
@@ -28,8 +31,13 @@ nSceneServer::nSceneServer() :
     clipPlaneFencing(true),
     occlusionQueryEnabled(true),
     pictureKept(false),
+    pictureCompared(false),
     keptPicture(nullptr),
     keptSection(-1),
+    readPicture(nullptr),
+    lastReadPicture(nullptr),
+    lastReadSection(-1),
+    keptPictureUnchanged(false),
     stackDepth(0),
     renderPathSection("default"),
     groupStack(MaxHierarchyDepth),
@@ -111,6 +119,7 @@ nSceneServer::BeginScene(const matrix44& viewer)
     this->groupStack.Fill(0);
     this->groupArray.Reset();
     this->rootArray.Reset();
+    this->keptPictureUnchanged = false;
     matrix44 view = viewer;
     view.InvertSimple();
     nGfxServer2* gfx = nGfxServer2::Instance();
@@ -164,25 +173,110 @@ bool
 nSceneServer::KeepPicture()
 {
     nGfxServer2* gfx = nGfxServer2::Instance();
-    if (this->keptPicture && gfx->CopyRenderTarget(nullptr, this->keptPicture))
+    bool kept = this->keptPicture && gfx->CopyRenderTarget(nullptr, this->keptPicture);
+    if (!kept)
     {
-        return true;
+        // lost with the device, or the back buffer changed its size
+        this->ReleaseKeptPicture();
+        this->keptPicture = gfx->NewBackBufferCopy("nSceneServer_keptPicture");
+        kept = this->keptPicture && gfx->CopyRenderTarget(nullptr, this->keptPicture);
     }
-    // lost with the device, or the back buffer changed its size
-    this->ReleaseKeptPicture();
-    this->keptPicture = gfx->NewBackBufferCopy("nSceneServer_keptPicture");
-    return this->keptPicture && gfx->CopyRenderTarget(nullptr, this->keptPicture);
+    if (kept && this->pictureCompared)
+    {
+        this->keptPictureUnchanged = this->ReadBackKeptPicture();
+    }
+    else
+    {
+        this->lastReadSection = -1;
+    }
+    return kept;
+}
+
+namespace
+{
+/// a plain surface in memory of a texture's size and format
+nTexture2*
+NewPlainCopy(const char* name, const nTexture2& of)
+{
+    nTexture2* copy = nGfxServer2::Instance()->NewTexture(name);
+    if (!copy->IsLoaded())
+    {
+        copy->SetType(nTexture2::TEXTURE_PLAINSURFACE);
+        copy->SetUsage(nTexture2::CreateEmpty);
+        copy->SetFormat(of.GetFormat());
+        copy->SetWidth(of.GetWidth());
+        copy->SetHeight(of.GetHeight());
+        copy->Load();
+    }
+    return copy;
+}
+
+/// true when two plain surfaces of one size and a four-byte format hold the same texels; their pitches may
+/// differ from the rows' bytes
+bool
+SameTexels(nTexture2& a, nTexture2& b)
+{
+    nTexture2::LockInfo lockA;
+    nTexture2::LockInfo lockB;
+    if (!a.LockSurface(nTexture2::ReadOnly, lockA))
+    {
+        return false;
+    }
+    const bool lockedB = b.LockSurface(nTexture2::ReadOnly, lockB);
+    bool same = lockedB;
+    const size_t rowBytes = (size_t)a.GetWidth() * 4;
+    for (int row = 0; same && (row < a.GetHeight()); row++)
+    {
+        same = 0 == std::memcmp((const uint8_t*)lockA.data + (size_t)row * (size_t)lockA.pitch,
+                                (const uint8_t*)lockB.data + (size_t)row * (size_t)lockB.pitch, rowBytes);
+    }
+    if (lockedB)
+    {
+        b.UnlockSurface();
+    }
+    a.UnlockSurface();
+    return same;
+}
+} // namespace
+
+bool
+nSceneServer::ReadBackKeptPicture()
+{
+    // the formats of a back buffer copy
+    n_assert((nTexture2::X8R8G8B8 == this->keptPicture->GetFormat()) ||
+             (nTexture2::A8R8G8B8 == this->keptPicture->GetFormat()));
+    if (!this->readPicture)
+    {
+        this->readPicture = NewPlainCopy("nSceneServer_readPicture", *this->keptPicture);
+        this->lastReadPicture = NewPlainCopy("nSceneServer_lastReadPicture", *this->keptPicture);
+        this->lastReadSection = -1;
+    }
+    const int section = this->renderPath.FindSectionIndex(this->renderPathSection);
+    if (!nGfxServer2::Instance()->CopyToPlainSurface(this->keptPicture, this->readPicture))
+    {
+        this->lastReadSection = -1;
+        return false;
+    }
+    const bool same = (section == this->lastReadSection) && SameTexels(*this->readPicture, *this->lastReadPicture);
+    std::swap(this->readPicture, this->lastReadPicture);
+    this->lastReadSection = section;
+    return same;
 }
 
 void
 nSceneServer::ReleaseKeptPicture()
 {
-    if (this->keptPicture)
+    for (nTexture2** texture : { &this->keptPicture, &this->readPicture, &this->lastReadPicture })
     {
-        this->keptPicture->Release();
-        this->keptPicture = nullptr;
+        if (*texture)
+        {
+            (*texture)->Release();
+            *texture = nullptr;
+        }
     }
     this->keptSection = -1;
+    this->lastReadSection = -1;
+    this->keptPictureUnchanged = false;
 }
 
 bool
@@ -190,6 +284,18 @@ nSceneServer::HasKeptPicture() const
 {
     return (-1 != this->keptSection) && this->keptPicture->IsLoaded() &&
            (this->keptSection == this->renderPath.FindSectionIndex(this->renderPathSection));
+}
+
+void
+nSceneServer::SetPictureCompared(bool on)
+{
+    this->pictureCompared = on;
+}
+
+bool
+nSceneServer::IsKeptPictureUnchanged() const
+{
+    return this->keptPictureUnchanged;
 }
 
 void

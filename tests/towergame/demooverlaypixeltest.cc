@@ -6,7 +6,8 @@
 //  a changed layer it shows what a full frame drawn at that scene's time
 //  shows, although the camera moved since. The layer passes are marked and
 //  switched on as the GUI layers do it; the first layer holds a
-//  premultiplied half-transparent colour.
+//  premultiplied half-transparent colour. The kept picture read back counts
+//  as unchanged exactly while the scene beneath the layers draws the same.
 //------------------------------------------------------------------------------
 #include "demoscenetest.h"
 #include "gfx2/ntexture2.h"
@@ -118,4 +119,54 @@ TEST_F(DemoOverlayPixelTest, AFrameOfOnlyTheLayersShowsTheKeptSceneUnderThemAsAF
     // no longer kept, no frame of only the layers
     this->server->SetScenePictureKept(false);
     EXPECT_FALSE(this->server->CanRenderOverlays());
+}
+
+TEST_F(DemoOverlayPixelTest, TheKeptSceneCountsAsUnchangedExactlyWhileThePictureBeneathTheLayersStandsStill)
+{
+    const vector3 tower(10.0f, 0.0f, 5.0f);
+    const vector3 eye = tower + vector3(6.0f, 8.0f, 6.0f);
+    this->Light("level01");
+    this->Place("levels/level01_ground", vector3(0.0f, 0.0f, 0.0f));
+    this->Place("towers/tower_01", tower);
+    this->Look(eye, tower);
+    this->server->SetScenePictureKept(true);
+    this->server->SetScenePictureCompared(true);
+    this->FillLayer(vector4(0.0f, 0.0f, 0.5f, 0.5f));
+
+    this->Frame(1.0);
+    EXPECT_FALSE(this->server->IsScenePictureUnchanged()) << "the first kept picture has none to equal";
+    this->Frame(1.0);
+    EXPECT_TRUE(this->server->IsScenePictureUnchanged()) << "the same scene drawn again differs";
+    // a changed layer is drawn over the kept picture, not into it
+    this->FillLayer(vector4(0.5f, 0.0f, 0.0f, 0.5f));
+    this->Frame(1.0);
+    EXPECT_TRUE(this->server->IsScenePictureUnchanged());
+    // a camera turned by a fraction of a degree
+    this->Look(eye, tower + vector3(0.05f, 0.0f, 0.0f));
+    this->Frame(1.0);
+    EXPECT_FALSE(this->server->IsScenePictureUnchanged()) << "the turned camera's picture counts as unchanged";
+    this->Frame(1.0);
+    EXPECT_TRUE(this->server->IsScenePictureUnchanged());
+
+    // a frame that does not keep the picture, or does not compare it, does not count as unchanged, and leaves
+    // the next frame nothing to compare with
+    struct Case
+    {
+        bool kept;
+        bool compared;
+    };
+    for (const Case c : { Case{ false, true }, Case{ true, false } })
+    {
+        this->server->SetScenePictureKept(c.kept);
+        this->server->SetScenePictureCompared(c.compared);
+        this->Frame(1.0);
+        EXPECT_FALSE(this->server->IsScenePictureUnchanged()) << "kept " << c.kept << ", compared " << c.compared;
+        this->server->SetScenePictureKept(true);
+        this->server->SetScenePictureCompared(true);
+        this->Frame(1.0);
+        EXPECT_FALSE(this->server->IsScenePictureUnchanged()) << "kept " << c.kept << ", compared " << c.compared;
+        this->Frame(1.0);
+        EXPECT_TRUE(this->server->IsScenePictureUnchanged());
+    }
+    this->server->SetScenePictureCompared(false);
 }

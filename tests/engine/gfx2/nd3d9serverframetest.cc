@@ -359,23 +359,31 @@ TEST_F(D3D9FrameTest, SurfaceCopiesBetweenTargetsAndPlainSurfaces)
 {
     this->Open();
     nD3D9Texture* target = this->Target("copyTarget", 16, 16, false);
-    nD3D9Texture* plain = static_cast<nD3D9Texture*>(this->server.gfx->NewTexture("copyPlain"));
-    plain->SetType(nTexture2::TEXTURE_PLAINSURFACE);
-    plain->SetUsage(nTexture2::CreateEmpty);
-    plain->SetFormat(nTexture2::X8R8G8B8);
-    plain->SetWidth(16);
-    plain->SetHeight(16);
-    ASSERT_TRUE(plain->Load());
+    auto newPlain = [this](const char* name, ushort size) {
+        nD3D9Texture* texture = static_cast<nD3D9Texture*>(this->server.gfx->NewTexture(name));
+        texture->SetType(nTexture2::TEXTURE_PLAINSURFACE);
+        texture->SetUsage(nTexture2::CreateEmpty);
+        texture->SetFormat(nTexture2::X8R8G8B8);
+        texture->SetWidth(size);
+        texture->SetHeight(size);
+        EXPECT_TRUE(texture->Load());
+        return texture;
+    };
+    nD3D9Texture* plain = newPlain("copyPlain", 16);
     const std::string targetSurface = this->Device()->NameOf(target->GetRenderTargetSurface());
     const std::string plainSurface = this->Device()->NameOf(plain->GetPlainOffscreenSurface());
 
     this->Log().Clear();
-    this->server.gfx->CopyToPlainSurface(target, plain);
+    EXPECT_TRUE(this->server.gfx->CopyToPlainSurface(target, plain));
     this->server.gfx->CopyToRenderTarget(plain, target);
     EXPECT_TRUE(this->Log().Matches({ "GetRenderTargetData(" + targetSurface + ", " + plainSurface + ")",
                                       "UpdateSurface(" + plainSurface + ", " + targetSurface + ")" }))
         << this->Log().ToString();
     EXPECT_DEATH(this->server.gfx->CopyToPlainSurface(nullptr, target), "TEXTURE_PLAINSURFACE");
+    // a plain surface of another size is refused
+    nD3D9Texture* small = newPlain("copySmall", 8);
+    EXPECT_FALSE(this->server.gfx->CopyToPlainSurface(target, small));
+    small->Release();
     target->Release();
     plain->Release();
 }

@@ -15,6 +15,7 @@
 #include "game/gametimesource.h"
 #include "game/manager.h"
 #include "game/server.h"
+#include "gfx/recording/recordingdevice.h"
 #include "gfx/recording/recordingsystem.h"
 #include "gfx2/nd3d9server.h"
 #include "graphics/server.h"
@@ -33,6 +34,7 @@
 #include "support/printcapture.h"
 #include "window/nullbackend.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -359,6 +361,96 @@ TEST_F(GameStateHandlerTest, InputBetweenThePacersSceneFramesDrawsOnlyTheOverlay
     EXPECT_EQ(device.Count(Kept), 0);
     EXPECT_EQ(frame(start + 10.01), scene);
     EXPECT_FALSE(Graphics::Server::Instance()->CanRenderOverlays());
+    clock->StartTime();
+}
+
+TEST_F(GameStateHandlerTest, AnIdleSceneThatStandsStillIsDrawnMoreRarelyAndAChangeOfItsPictureWithinTheLongestInterval)
+{
+    using Application::RenderPacer;
+    nTimeServer* clock = nTimeServer::Instance();
+    const double start = this->EnterPaced();
+    nRenderPath2& renderPath = nSceneServer::Instance()->GetRenderPath();
+    nRpSection& section = renderPath.GetSection(renderPath.FindSectionIndex("default"));
+    section.GetPass(section.GetNumPasses() - 1).SetOverlay(true);
+    Gfx::CallLog& device = static_cast<Gfx::RecordingSystem*>(nD3D9Server::GetSystem())->GetLog();
+    Gfx::RecordingDevice::Script& script =
+        static_cast<Gfx::RecordingDevice*>(nD3D9Server::Instance()->GetD3D9Device())->GetScript();
+    // the first texel of the kept picture as each read-back finds it: the scene's picture
+    uint8_t picture = 0;
+    script.renderTargetTexels = [&](const Gfx::SurfaceDesc&, uint8_t* texels, uint32_t) {
+        texels[0] = picture;
+    };
+    // frames at a fixed rate from one time to another without input: the times of those that drew the scene
+    const double frame = 1.0 / 64.0;
+    auto run = [&](double from, double to) {
+        std::vector<double> sceneFrames;
+        for (double t = from; t < to; t += frame)
+        {
+            clock->SetTime(t);
+            Foundation::CallLog::Clear();
+            device.Clear();
+            this->app->state->OnFrame();
+            const std::vector<std::string> drawn = Journal({ "Graphics::Server::Render" });
+            if (std::find(drawn.begin(), drawn.end(), "Graphics::Server::Render") != drawn.end())
+            {
+                sceneFrames.push_back(t);
+                // read back for the compare only past the active span
+                EXPECT_EQ(device.Count("GetRenderTargetData(*"), (t >= start + RenderPacer::ActiveSpan) ? 1 : 0)
+                    << "at " << t - start;
+            }
+            else if (t >= start + RenderPacer::ActiveSpan)
+            {
+                // past the span of the entry's activity nothing but the scene draws
+                EXPECT_TRUE(Journal({ "Graphics::Server::BeginRender" }).empty()) << "at " << t - start;
+            }
+        }
+        return sceneFrames;
+    };
+    // the largest gap between consecutive scene frames
+    auto largestGap = [](const std::vector<double>& times) {
+        double gap = 0.0;
+        for (size_t i = 1; i < times.size(); i++)
+        {
+            gap = std::max(gap, times[i] - times[i - 1]);
+        }
+        return gap;
+    };
+
+    // the still scene is drawn ever more rarely, down to once in the longest interval
+    const std::vector<double> first = run(start, start + 4.0);
+    const std::vector<double> second = run(start + 4.0, start + 8.0);
+    EXPECT_GE(first.size(), 6u);
+    EXPECT_LT(second.size(), first.size() / 2);
+    EXPECT_DOUBLE_EQ(largestGap(second), RenderPacer::MaxSceneInterval);
+    ASSERT_FALSE(second.empty());
+
+    // a changed picture shows within the longest interval, and the scene is drawn at the idle interval again
+    const double change = second.back() + 0.125;
+    run(second.back() + frame, change);
+    picture = 1;
+    const std::vector<double> after = run(change, change + 3.0);
+    ASSERT_GE(after.size(), 3u);
+    EXPECT_LE(after[0] - change, RenderPacer::MaxSceneInterval);
+    EXPECT_DOUBLE_EQ(after[1] - after[0], RenderPacer::IdleInterval);
+    EXPECT_DOUBLE_EQ(after[2] - after[1], 2.0 * RenderPacer::IdleInterval);
+
+    // a picture that changes in every scene frame keeps the idle interval
+    const double moving = change + 3.0;
+    script.renderTargetTexels = [&](const Gfx::SurfaceDesc&, uint8_t* texels, uint32_t) {
+        texels[0] = ++picture;
+    };
+    const std::vector<double> changing = run(moving, moving + 4.0);
+    EXPECT_GE(changing.size(), 13u);
+    EXPECT_LE(largestGap(std::vector<double>(changing.begin() + 1, changing.end())), RenderPacer::IdleInterval);
+
+    // debug views are not compared: with a flag set the still scene keeps the idle interval too
+    script.renderTargetTexels = nullptr;
+    Managers::DebugManager::Instance()->SetDebugFlag(8, true);
+    const double debug = moving + 4.0;
+    const std::vector<double> debugged = run(debug, debug + 4.0);
+    EXPECT_GE(debugged.size(), 13u);
+    EXPECT_LE(largestGap(debugged), RenderPacer::IdleInterval);
+    Managers::DebugManager::Instance()->SetDebugFlag(8, false);
     clock->StartTime();
 }
 
