@@ -16,27 +16,8 @@
 #include "scene/nsceneserver.h"
 #include "support/glgfx.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 namespace
 {
-/// the largest difference of a B, G or R byte of two frames of one size; alpha is not shown on the screen
-int
-LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
-{
-    EXPECT_EQ(a.size(), b.size());
-    int largest = 0;
-    for (size_t i = 0; i < std::min(a.size(), b.size()); i++)
-    {
-        if (3 != i % 4)
-        {
-            largest = std::max(largest, std::abs((int)a[i] - (int)b[i]));
-        }
-    }
-    return largest;
-}
-
 class DemoOverlayPixelTest : public DemoScenePixelTest
 {
 protected:

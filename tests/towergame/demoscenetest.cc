@@ -10,7 +10,9 @@
 #include "support/glgfx.h"
 #include "worldtables.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -131,6 +133,22 @@ DemoScenePixelTest::MeanLuminance(const std::vector<uint8_t>& pixels)
         }
     }
     return sum / (Size * Size);
+}
+
+//------------------------------------------------------------------------------
+int
+DemoScenePixelTest::LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    EXPECT_EQ(a.size(), b.size());
+    int largest = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); i++)
+    {
+        if (3 != i % 4)
+        {
+            largest = std::max(largest, std::abs((int)a[i] - (int)b[i]));
+        }
+    }
+    return largest;
 }
 
 Ptr<Graphics::Entity>

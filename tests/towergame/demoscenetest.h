@@ -42,6 +42,8 @@ protected:
                           std::pair<int, int> atB);
     /// the mean brightness of a frame's pixels
     static double MeanLuminance(const std::vector<uint8_t>& pixels);
+    /// the largest difference of a B, G or R byte of two frames of one size; alpha is not shown on the screen
+    static int LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
 
     /// place a graphics resource of the set
     Ptr<Graphics::Entity> Place(const std::string& resource, const vector3& position);

@@ -12,9 +12,6 @@
 #include "renderpath/nrpsection.h"
 #include "scene/nsceneserver.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 namespace
 {
 struct BoundsCase
@@ -40,21 +37,6 @@ protected:
     }
 };
 
-/// the largest difference of a B, G or R byte of two frames of one size
-int
-LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
-{
-    EXPECT_EQ(a.size(), b.size());
-    int largest = 0;
-    for (size_t i = 0; i < std::min(a.size(), b.size()); i++)
-    {
-        if (3 != i % 4)
-        {
-            largest = std::max(largest, std::abs((int)a[i] - (int)b[i]));
-        }
-    }
-    return largest;
-}
 } // namespace
 
 TEST_P(DemoShadowBoundsPixelTest, TheBoundedDarkeningDrawsTheFrameOfTheWholeQuad)
