@@ -2,7 +2,8 @@
 # Two builds' battle frame on the demo set (demobattlebench, headless unless WINDOW=1) side by side, one run
 # of each in turn, RUNS times, so that a drift of the machine's load hits both. Prints every run (ms per frame,
 # draws per frame), then min/median/max of each build and the ratio of the first
-# build's median frame time to the second's: the second build's frame rate against the first's. Pin it as the
+# build's median frame time to the second's: the second build's frame rate against the first's, and the same of
+# the main thread's CPU time per frame (the benchmark's CPU time: the engine and the driver's own work). Pin it as the
 # other runs are, e.g. taskset -c 4-6 bench/fillab.sh ...; LP_NUM_THREADS passes to the rasteriser.
 # usage: bench/fillab.sh <first build folder> <second build folder> [runs (5)] [size (1280x720)]
 set -euo pipefail
@@ -32,7 +33,7 @@ done
 log="$(mktemp -d)"
 trap 'rm -rf "$log"' EXIT
 
-echo "side   run  ms/frame  draws  ($size, ${window[*]:-headless})"
+echo "side   run  ms/frame  draws  cpu ms/frame  ($size, ${window[*]:-headless})"
 for ((i = 1; i <= runs; i++)); do
     for side in first second; do
         build="${!side}"
@@ -44,19 +45,24 @@ import json, sys
 b = json.load(open(sys.argv[1]))["benchmarks"][0]
 if b.get("error_occurred"):
     sys.exit("fillab: " + b.get("error_message", "the benchmark failed"))
-print("%-6s %-4s %-9.3f %d" % (sys.argv[2], sys.argv[3], b["real_time"], round(b.get("draws", 0))))
+print("%-6s %-4s %-9.3f %-6d %.3f" % (sys.argv[2], sys.argv[3], b["real_time"], round(b.get("draws", 0)), b["cpu_time"]))
 PY
     done
 done
 python3 - "$log/runs" <<'PY'
 import statistics, sys
 rows = {"first": [], "second": []}
+cpu = {"first": [], "second": []}
 for line in open(sys.argv[1]):
     f = line.split()
     rows[f[0]].append(float(f[2]))
+    cpu[f[0]].append(float(f[4]))
 for side in ("first", "second"):
     v = rows[side]
-    print("%-7s ms/frame min %7.3f  median %7.3f  max %7.3f" % (side, min(v), statistics.median(v), max(v)))
+    c = cpu[side]
+    print("%-7s ms/frame min %7.3f  median %7.3f  max %7.3f   cpu ms/frame min %6.3f  median %6.3f  max %6.3f"
+          % (side, min(v), statistics.median(v), max(v), min(c), statistics.median(c), max(c)))
 print("frame rate second/first: %.2f (median), %.2f (min)" % (statistics.median(rows["first"]) / statistics.median(rows["second"]),
                                                              min(rows["first"]) / min(rows["second"])))
+print("main-thread cpu second/first: %.2f (median)" % (statistics.median(cpu["second"]) / statistics.median(cpu["first"])))
 PY

@@ -41,6 +41,21 @@ FixedHeight(float h)
 }
 
 /// write word 4 of a vertex: the height at the lower address, then the visibility
+/// the ground a row of plants covers in x and z: the extent of its vertices, which the shader keeps
+void
+RowExtent(const uint32_t* vertices, int count, GrassPatchEntity::Row& row)
+{
+    for (int k = 0; k < count; k++)
+    {
+        float v[3];
+        std::memcpy(v, vertices + k * 6, sizeof(v));
+        row.minX = (0 == k) ? v[0] : std::min(row.minX, v[0]);
+        row.maxX = (0 == k) ? v[0] : std::max(row.maxX, v[0]);
+        row.minZ = (0 == k) ? v[2] : std::min(row.minZ, v[2]);
+        row.maxZ = (0 == k) ? v[2] : std::max(row.maxZ, v[2]);
+    }
+}
+
 void
 WriteHeightWord(uint32_t* vertex, int16_t height, uint16_t visible)
 {
@@ -108,17 +123,18 @@ GrassPatch::Setup(GrassLibrary* lib, int index)
         n_error("GrassPatch: the plants of library '%s' need %d vertices in one patch, more than %d!", lib->GetResourceName().Get(), numVertices, MaxPatchVertices);
     }
     const nString name = BuildName(lib, index);
-    this->BuildMesh(name, n, numVertices, numIndices);
+    std::vector<GrassPatchEntity::Row> rows = this->BuildMesh(name, n, numVertices, numIndices);
     this->BuildSceneNode(name);
 
     this->graphicsEntity = GrassPatchEntity::Create();
+    this->graphicsEntity->SetRows(this->mesh.get(), std::move(rows));
     this->graphicsEntity->SetResourceName(name);
     this->graphicsEntity->ValidateResource();
     this->meshBottom = this->graphicsEntity->GetLocalBox().vmin.y;
     this->meshTop = this->graphicsEntity->GetLocalBox().vmax.y;
 }
 
-void
+std::vector<GrassPatchEntity::Row>
 GrassPatch::BuildMesh(const nString& name, int n, int numVertices, int numIndices)
 {
     nMesh2* newMesh = nGfxServer2::Instance()->NewMesh(name);
@@ -143,9 +159,12 @@ GrassPatch::BuildMesh(const nString& name, int n, int numVertices, int numIndice
     ushort indexBase = 0;
     uint32_t* vertexPtr = vertices;
     ushort* indexPtr = indices;
+    std::vector<GrassPatchEntity::Row> rows((size_t)n);
     for (int i = 0; i < n; i++)
     {
         const float x0 = i * cellSize - PatchSize * 0.5f;
+        const uint32_t* rowVertices = vertexPtr;
+        rows[i].firstIndex = (int)(indexPtr - indices);
         for (int j = 0; j < n; j++)
         {
             const float z0 = j * cellSize - PatchSize * 0.5f;
@@ -163,6 +182,8 @@ GrassPatch::BuildMesh(const nString& name, int n, int numVertices, int numIndice
             this->FillMapLookups(vector3(x, 0.0f, z), first, nextVertex, plant->GetNumVertices());
             nextVertex += plant->GetNumVertices();
         }
+        rows[i].numIndices = (int)(indexPtr - indices) - rows[i].firstIndex;
+        RowExtent(rowVertices, (int)(vertexPtr - rowVertices) / 6, rows[i]);
     }
     nMeshGroup& group = newMesh->GetGroup(0);
     group.firstVertex = 0;
@@ -174,6 +195,7 @@ GrassPatch::BuildMesh(const nString& name, int n, int numVertices, int numIndice
     newMesh->UnlockVertices();
     newMesh->SetState(nResource::Valid);
     this->mesh = newMesh;
+    return rows;
 }
 
 void

@@ -16,14 +16,15 @@
 #include "mathlib/vector4.h"
 #include "scene/nshapenode.h"
 #include "vegetation/grasscell.h"
+#include "vegetation/grasspatchentity.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Vegetation
 {
 class GrassLibrary;
 class GrassPlantMesh;
-class GrassPatchEntity;
 
 class GrassPatch : public Foundation::RefCounted
 {
@@ -89,8 +90,8 @@ private:
     static nString BuildName(GrassLibrary* lib, int patchIndex);
     /// the plant mesh chosen for the grid position i · n + j
     GrassPlantMesh* ChosenPlant(int gridIndex) const;
-    /// create the empty mesh and fill it with the chosen plants
-    void BuildMesh(const nString& name, int n, int numVertices, int numIndices);
+    /// create the empty mesh and fill it with the chosen plants, row after row; the rows in index order
+    std::vector<GrassPatchEntity::Row> BuildMesh(const nString& name, int n, int numVertices, int numIndices);
     /// fill the map lookup records of one plant's vertices
     void FillMapLookups(const vector3& plantPos, const uint32_t* vertices, int firstVertex, int count);
     /// clone the first plant's shape node as the patch's node

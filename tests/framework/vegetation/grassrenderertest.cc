@@ -5,6 +5,7 @@
 //  recording device with scripted read-back texels.
 //------------------------------------------------------------------------------
 #include "grassfixture.h"
+#include "vegetation/grasspatchentity.h"
 #include "vegetation/grassrandomtable.h"
 
 #include <cstring>
@@ -438,4 +439,67 @@ TEST_F(GrassRendererTest, CloseTakesThePatchesOutAndKeepsTheMaps)
     this->renderer->Open();
     this->renderer->Update();
     EXPECT_EQ(this->renderer->GetPatchArray()->GetActivePatches().Size(), 0);
+}
+
+TEST_F(GrassRendererTest, PatchesDrawOnlyTheRowsOfPlantsTheCameraCanSee)
+{
+    this->OpenMeadow();
+    this->ScriptMaps(0x00F00000u, 0x00F00000u, 0.0f);
+    this->renderer->Update();
+    Graphics::CameraEntity* camera = this->level->GetCamera();
+    const Graphics::Frustum& frustum = camera->GetFrustum();
+    // one plant of one triangle per place: six rows of six plants, 18 indices a row
+    const int rowIndices = 18;
+    int whole = 0, part = 0, none = 0;
+    const Util::Array<Ptr<Vegetation::GrassPatch>>& patches = this->renderer->GetPatchArray()->GetActivePatches();
+    ASSERT_EQ(patches.Size(), 81);
+    for (int p = 0; p < patches.Size(); p++)
+    {
+        auto* entity = static_cast<Vegetation::GrassPatchEntity*>(patches[p]->GetGraphicsEntity());
+        nMesh2* mesh = patches[p]->GetMesh();
+        entity->SelectVisibleRows(camera);
+        const nMeshGroup& group = mesh->GetGroup(0);
+        ASSERT_EQ(group.firstIndex % rowIndices, 0);
+        ASSERT_EQ(group.numIndices % rowIndices, 0);
+        const int total = mesh->GetNumIndices();
+        ASSERT_LE(group.firstIndex + group.numIndices, total);
+        whole += (total == group.numIndices) ? 1 : 0;
+        part += ((0 < group.numIndices) && (group.numIndices < total)) ? 1 : 0;
+        none += (0 == group.numIndices) ? 1 : 0;
+        // every triangle left out lies, as high as the patch can stand, behind one plane of the view
+        const bbox3& local = entity->GetLocalBox();
+        const vector3 at = entity->GetTransform().GetPosition();
+        const float* v = mesh->LockVertices(0);
+        const ushort* indices = mesh->LockIndices(0);
+        for (int k = 0; k < total; k += 3)
+        {
+            if ((k >= group.firstIndex) && (k < group.firstIndex + group.numIndices))
+            {
+                continue;
+            }
+            int code = ~0;
+            for (int corner = 0; corner < 3; corner++)
+            {
+                const float* vertex = v + indices[k + corner] * 6;
+                for (float y : { local.vmin.y, local.vmax.y })
+                {
+                    code &= frustum.ClipCode(vector3(at.x + vertex[0], at.y + y, at.z + vertex[2]));
+                }
+            }
+            EXPECT_NE(code, 0) << "patch " << p << ", triangle " << k / 3;
+        }
+        mesh->UnlockIndices();
+        mesh->UnlockVertices();
+    }
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(part, 0);
+    EXPECT_GT(none, 0);
+
+    // without a camera the range stays
+    auto* first = static_cast<Vegetation::GrassPatchEntity*>(patches[0]->GetGraphicsEntity());
+    nMeshGroup& group = patches[0]->GetMesh()->GetGroup(0);
+    group.firstIndex = 0;
+    group.numIndices = patches[0]->GetMesh()->GetNumIndices();
+    first->SelectVisibleRows(nullptr);
+    EXPECT_EQ(group.numIndices, patches[0]->GetMesh()->GetNumIndices());
 }
