@@ -40,6 +40,15 @@ protected:
         return renderPath.GetSection(renderPath.FindSectionIndex("default"));
     }
 
+    /// a tower on the day level's ground in its light, seen from above and aside
+    void PlaceTowerOnTheDayGround()
+    {
+        this->Light("level01");
+        this->Place("levels/level01_ground", vector3(0.0f, 0.0f, 0.0f));
+        this->Place("towers/tower_01", this->tower);
+        this->Look(this->eye, this->tower);
+    }
+
     /// fill the first layer's target with a premultiplied colour
     void FillLayer(const vector4& colour)
     {
@@ -65,17 +74,15 @@ protected:
         this->server->EndRender();
         return ReadBackBuffer(this->engine->Gfx());
     }
+
+    const vector3 tower{ 10.0f, 0.0f, 5.0f };
+    const vector3 eye = tower + vector3(6.0f, 8.0f, 6.0f);
 };
 } // namespace
 
 TEST_F(DemoOverlayPixelTest, AFrameOfOnlyTheLayersShowsTheKeptSceneUnderThemAsAFullFrameOfItsTime)
 {
-    const vector3 tower(10.0f, 0.0f, 5.0f);
-    const vector3 eye = tower + vector3(6.0f, 8.0f, 6.0f);
-    this->Light("level01");
-    this->Place("levels/level01_ground", vector3(0.0f, 0.0f, 0.0f));
-    this->Place("towers/tower_01", tower);
-    this->Look(eye, tower);
+    this->PlaceTowerOnTheDayGround();
     this->server->SetScenePictureKept(true);
     EXPECT_FALSE(this->server->CanRenderOverlays()) << "no scene drawn yet";
 
@@ -84,12 +91,12 @@ TEST_F(DemoOverlayPixelTest, AFrameOfOnlyTheLayersShowsTheKeptSceneUnderThemAsAF
     this->FillLayer(blue);
     const std::vector<uint8_t> underBlue = this->Frame(1.0);
     // the camera turns away and the layer changes; the next frame draws only the layers
-    this->Look(eye, tower + vector3(-20.0f, 0.0f, 0.0f));
+    this->Look(this->eye, this->tower + vector3(-20.0f, 0.0f, 0.0f));
     this->FillLayer(red);
     const std::vector<uint8_t> reused = this->OverlayFrame(2.0);
     const std::vector<uint8_t> turned = this->Frame(2.0);
     // the full frame of the first scene's time under the red layer
-    this->Look(eye, tower);
+    this->Look(this->eye, this->tower);
     const std::vector<uint8_t> full = this->Frame(1.0);
 
     // tolerance: one step of a byte, for the rounding of the layer's blend
@@ -104,12 +111,7 @@ TEST_F(DemoOverlayPixelTest, AFrameOfOnlyTheLayersShowsTheKeptSceneUnderThemAsAF
 
 TEST_F(DemoOverlayPixelTest, TheKeptSceneCountsAsUnchangedExactlyWhileThePictureBeneathTheLayersStandsStill)
 {
-    const vector3 tower(10.0f, 0.0f, 5.0f);
-    const vector3 eye = tower + vector3(6.0f, 8.0f, 6.0f);
-    this->Light("level01");
-    this->Place("levels/level01_ground", vector3(0.0f, 0.0f, 0.0f));
-    this->Place("towers/tower_01", tower);
-    this->Look(eye, tower);
+    this->PlaceTowerOnTheDayGround();
     this->server->SetScenePictureKept(true);
     this->server->SetScenePictureCompared(true);
     this->FillLayer(vector4(0.0f, 0.0f, 0.5f, 0.5f));
@@ -123,7 +125,7 @@ TEST_F(DemoOverlayPixelTest, TheKeptSceneCountsAsUnchangedExactlyWhileThePicture
     this->Frame(1.0);
     EXPECT_TRUE(this->server->IsScenePictureUnchanged());
     // a camera turned by a fraction of a degree
-    this->Look(eye, tower + vector3(0.05f, 0.0f, 0.0f));
+    this->Look(this->eye, this->tower + vector3(0.05f, 0.0f, 0.0f));
     this->Frame(1.0);
     EXPECT_FALSE(this->server->IsScenePictureUnchanged()) << "the turned camera's picture counts as unchanged";
     this->Frame(1.0);

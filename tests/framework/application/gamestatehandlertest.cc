@@ -171,6 +171,14 @@ protected:
         return start;
     }
 
+    /// the last pass of the test render path's "default" section, which stands for a GUI layer's
+    static nRpPass& LayerPass()
+    {
+        nRenderPath2& renderPath = nSceneServer::Instance()->GetRenderPath();
+        nRpSection& section = renderPath.GetSection(renderPath.FindSectionIndex("default"));
+        return section.GetPass(section.GetNumPasses() - 1);
+    }
+
     /// post a mouse move to the graphics window
     void MoveMouse()
     {
@@ -311,10 +319,7 @@ TEST_F(GameStateHandlerTest, InputBetweenThePacersSceneFramesDrawsOnlyTheOverlay
     using Application::RenderPacer;
     nTimeServer* clock = nTimeServer::Instance();
     const double start = this->EnterPaced();
-    // the test render path's last pass stands for a GUI layer's
-    nRenderPath2& renderPath = nSceneServer::Instance()->GetRenderPath();
-    nRpSection& section = renderPath.GetSection(renderPath.FindSectionIndex("default"));
-    section.GetPass(section.GetNumPasses() - 1).SetOverlay(true);
+    LayerPass().SetOverlay(true);
     Gfx::CallLog& device = static_cast<Gfx::RecordingSystem*>(nD3D9Server::GetSystem())->GetLog();
     // a frame at a time in which the mouse moved: the graphics server's drawing calls
     auto frame = [&](double t) {
@@ -350,10 +355,10 @@ TEST_F(GameStateHandlerTest, InputBetweenThePacersSceneFramesDrawsOnlyTheOverlay
     EXPECT_EQ(frame(start + 0.02 + RenderPacer::IdleInterval), overlays);
 
     // without an overlay pass nothing is kept and every frame draws the scene
-    section.GetPass(section.GetNumPasses() - 1).SetOverlay(false);
+    LayerPass().SetOverlay(false);
     EXPECT_EQ(frame(start + 0.02 + 2.0 * RenderPacer::IdleInterval), scene);
     EXPECT_EQ(frame(start + 0.03 + 2.0 * RenderPacer::IdleInterval), scene);
-    section.GetPass(section.GetNumPasses() - 1).SetOverlay(true);
+    LayerPass().SetOverlay(true);
 
     // unpaced, every frame draws the scene and keeps nothing
     this->app->state->SetRenderPaced(false);
@@ -369,9 +374,7 @@ TEST_F(GameStateHandlerTest, AnIdleSceneThatStandsStillIsDrawnMoreRarelyAndAChan
     using Application::RenderPacer;
     nTimeServer* clock = nTimeServer::Instance();
     const double start = this->EnterPaced();
-    nRenderPath2& renderPath = nSceneServer::Instance()->GetRenderPath();
-    nRpSection& section = renderPath.GetSection(renderPath.FindSectionIndex("default"));
-    section.GetPass(section.GetNumPasses() - 1).SetOverlay(true);
+    LayerPass().SetOverlay(true);
     Gfx::CallLog& device = static_cast<Gfx::RecordingSystem*>(nD3D9Server::GetSystem())->GetLog();
     Gfx::RecordingDevice::Script& script =
         static_cast<Gfx::RecordingDevice*>(nD3D9Server::Instance()->GetD3D9Device())->GetScript();
