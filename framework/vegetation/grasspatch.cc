@@ -386,7 +386,7 @@ GrassPatch::UpdateVertices()
     groundMap->UnlockWeightMap();
     heightMap->End();
     bbox3 box = this->graphicsEntity->GetLocalBox();
-    box.vmin.y = lowest - this->meshBottom;
+    box.vmin.y = lowest + this->meshBottom;
     box.vmax.y = highest + this->meshTop;
     this->graphicsEntity->SetLocalBox(box);
 }

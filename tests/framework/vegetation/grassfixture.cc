@@ -108,7 +108,7 @@ GrassTest::Library(const char* name, const std::vector<Plant>& plants)
         {
             float* vertex = v + i * width;
             vertex[0] = 0.1f * i;
-            vertex[1] = 0.5f;
+            vertex[1] = plant.y;
             vertex[2] = 0.0f;
             const uint32_t uv = 0x1000u + uint32_t(i);
             const uint32_t color = 0xC0000000u + uint32_t(i);

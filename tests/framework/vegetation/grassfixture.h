@@ -26,6 +26,8 @@ public:
         int numVertices = 3;
         bool withColor = true;
         bool planted = true;
+        /// the height of every vertex over the plant's origin
+        float y = 0.5f;
     };
 
 protected:

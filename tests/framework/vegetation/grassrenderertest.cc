@@ -271,6 +271,31 @@ TEST_F(GrassRendererTest, VertexWordsCarrySaturatedHeightsAndVisibility)
     }
 }
 
+/// a plant's height over its origin and the ground's height under its patch
+class GrassPatchBoxTest : public GrassRendererTest, public testing::WithParamInterface<std::pair<float, float>>
+{
+};
+
+TEST_P(GrassPatchBoxTest, SpansItsPlantsAboveAndBelowTheirOrigin)
+{
+    const auto [plantY, ground] = GetParam();
+    this->Library("meadow", { GrassTest::Plant{ { 0, 1, 2 }, 3, true, true, plantY } });
+    this->Terrain("field", { { "GrassLayer0", "chn=0 lib=grass/meadow" } });
+    this->CreateRenderer();
+    this->renderer->SetupLayers(this->TerrainEntity("field"));
+    this->renderer->Open();
+    this->PlaceCamera(vector3(0.0f, 0.0f, 0.0f));
+    this->ScriptMaps(0x00F00000u, 0x00F00000u, ground);
+    this->renderer->Update();
+    ASSERT_GT(this->renderer->GetPatchArray()->GetActivePatches().Size(), 0);
+    const bbox3& box = this->renderer->GetPatchArray()->GetActivePatches()[0]->GetGraphicsEntity()->GetLocalBox();
+    EXPECT_FLOAT_EQ(box.vmin.y, ground + plantY);
+    EXPECT_FLOAT_EQ(box.vmax.y, ground + plantY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plants, GrassPatchBoxTest,
+                         testing::Values(std::make_pair(0.5f, 2.0f), std::make_pair(-0.25f, 2.0f), std::make_pair(0.0f, -3.0f)));
+
 TEST_F(GrassRendererTest, UpdateWithoutCameraOrLayersDoesNothing)
 {
     this->CreateRenderer();
