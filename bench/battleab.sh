@@ -8,6 +8,7 @@
 # usage: bench/battleab.sh <first build folder> <second build folder> [runs (5)] [size (1280x720)]
 # Pin it as the other runs are, e.g. LP_NUM_THREADS=4 taskset -c 2-7 bench/battleab.sh A B
 set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
 if [[ $# -lt 2 ]]; then
     echo "usage: bench/battleab.sh <first build folder> <second build folder> [runs (5)] [size (1280x720)]" >&2
     exit 1
@@ -34,16 +35,6 @@ done
 log="$(mktemp -d)"
 trap 'rm -rf "$log"' EXIT
 
-# "<ms per frame> <draws> <triangles> <visible triangles> <cpu ms per frame>" of the benchmark's JSON output
-field() {
-    python3 -c 'import json, sys
-b = json.load(open(sys.argv[1]))["benchmarks"][0]
-if b.get("error_occurred"):
-    sys.exit("battleab: " + b.get("error_message", "the benchmark failed"))
-print("%.3f %d %d %d %.3f" % (b["real_time"], round(b.get("draws", 0)), round(b.get("triangles", 0)),
-                             round(b.get("visibleTriangles", -1)), b["cpu_time"]))' "$1"
-}
-
 echo "side   run  ms        draws  triangles  visible  cpu_ms  ($size, ${window[*]:-headless})"
 for ((i = 1; i <= runs; i++)); do
     for side in first second; do
@@ -51,7 +42,8 @@ for ((i = 1; i <= runs; i++)); do
         "$build/bench/demobattlebench" "${window[@]}" --size="$size" --benchmark_filter='^BM_DemoBattleFrame/' \
             --benchmark_min_time="$mintime" --benchmark_out="$log/$side.json" --benchmark_out_format=json \
             >"$log/$side.out" 2>&1
-        read -r ms draws triangles visible cpu < <(field "$log/$side.json")
+        read -r ms draws triangles visible cpu < <("$root/bench/benchfields" "$log/$side.json" real_time draws:int triangles:int \
+            visibleTriangles:int cpu_time)
         printf "%-6s %-4d %-9s %-6d %-10d %-8d %s\n" "$side" "$i" "$ms" "$draws" "$triangles" "$visible" "$cpu"
         echo "$side $ms $cpu" >>"$log/runs"
     done

@@ -31,16 +31,10 @@ done
 log="$(mktemp -d)"
 trap 'rm -rf "$log"' EXIT
 
-# "<ms per frame> <draws> <triangles>" of a benchmark's JSON output
-field() {
-    python3 -c 'import json, sys
-b = json.load(open(sys.argv[1]))["benchmarks"][0]
-if b.get("error_occurred"):
-    sys.exit("framebaseline: " + b.get("error_message", "the benchmark failed"))
-triangles = b.get("visibleTriangles", -1)
-if triangles < 0:
-    triangles = b.get("triangles", 0)
-print("%.3f %d %d" % (b["real_time"], round(b.get("draws", 0)), round(triangles)))' "$1"
+# the triangles that reach the rasteriser, or the submitted ones where the driver cannot count them
+triangles_of() {
+    local visible="$1" submitted="$2"
+    echo $((visible < 0 ? submitted : visible))
 }
 
 echo "run  battle_ms  baseline_ms  ratio  draws  triangles  (overdraw $overdraw, $size, ${window[*]:-headless})"
@@ -48,11 +42,13 @@ for ((i = 1; i <= runs; i++)); do
     "$build/bench/demobattlebench" "${window[@]}" --size="$size" --benchmark_filter='^BM_DemoBattleFrame/' \
         --benchmark_min_time="$mintime" --benchmark_out="$log/battle.json" --benchmark_out_format=json \
         >"$log/battle.out" 2>&1
-    read -r battle draws triangles < <(field "$log/battle.json")
+    read -r battle draws submitted visible < <("$root/bench/benchfields" "$log/battle.json" real_time draws:int \
+        triangles:int visibleTriangles:int)
+    triangles="$(triangles_of "$visible" "$submitted")"
     "$build/bench/framebaselinebench" --draws="$draws" --triangles="$triangles" --overdraw="$overdraw" \
         --size="$size" --benchmark_min_time="$mintime" --benchmark_out="$log/baseline.json" --benchmark_out_format=json \
         >"$log/baseline.out" 2>&1
-    read -r baseline _ _ < <(field "$log/baseline.json")
+    read -r baseline < <("$root/bench/benchfields" "$log/baseline.json" real_time)
     echo "$i $battle $baseline $draws $triangles" >>"$log/runs"
     awk '{ printf "%-4d %-10s %-12s %-6.2f %-6d %d\n", $1, $2, $3, $2 / $3, $4, $5 }' <<<"$i $battle $baseline $draws $triangles"
 done
