@@ -33,6 +33,7 @@ void main()
 LineDrawer::LineDrawer(Device* device, VertexDeclaration* declaration) :
     device(device),
     program(nullptr),
+    programTried(false),
     declaration(declaration),
     colorLocation(-1),
     inBegin(false),
@@ -85,9 +86,13 @@ LineDrawer::Begin(uint32_t targetWidth, uint32_t targetHeight)
 bool
 LineDrawer::MakeProgram()
 {
-    if (!this->program && (Ok == this->device->CreateProgram(VertexShader, PixelShader, &this->program, nullptr)))
+    if (!this->programTried)
     {
-        this->colorLocation = this->program->FindUniform("Color");
+        this->programTried = true;
+        if (Ok == this->device->CreateProgram(VertexShader, PixelShader, &this->program, nullptr))
+        {
+            this->colorLocation = this->program->FindUniform("Color");
+        }
     }
     return nullptr != this->program;
 }

@@ -38,11 +38,12 @@ public:
 
 private:
     explicit LineDrawer(Device* device, VertexDeclaration* declaration);
-    /// make the program once; false when the device refuses it
+    /// make the program once, at the first call; false when the device refused it
     bool MakeProgram();
 
     Device* device;
     Program* program;
+    bool programTried;
     VertexDeclaration* declaration;
     int colorLocation;
     bool inBegin;

@@ -123,8 +123,7 @@ nD3D9Shader::LoadResource()
     this->effect = Gfx::Effect::Create(device, gfx->GetEffectPool(), text.data(), text.size(), &errors);
     if (!this->effect)
     {
-        n_printf("%s: %s\n", path.Get(), errors.c_str());
-        n_error("nD3D9Shader: failed to create effect from file '%s'\n", path.Get());
+        this->FailOnEffectErrors(errors);
         return false;
     }
     this->hasBeenValidated = false;
@@ -483,16 +482,16 @@ nD3D9Shader::BeginPass(int pass)
     const Gfx::Result hr = this->effect->BeginPass((uint32_t)pass);
     if (!Gfx::Succeeded(hr) && this->effect->HasFailedProgram())
     {
-        this->FailOnProgramErrors();
+        this->FailOnEffectErrors(this->effect->GetProgramErrors());
     }
     Trace(hr, "nD3D9Shader:BeginPass() failed on effect");
 }
 
 //------------------------------------------------------------------------------
 void
-nD3D9Shader::FailOnProgramErrors() const
+nD3D9Shader::FailOnEffectErrors(const std::string& errors) const
 {
-    n_printf("%s: %s\n", this->effectPath.Get(), this->effect->GetProgramErrors().c_str());
+    n_printf("%s: %s\n", this->effectPath.Get(), errors.c_str());
     n_error("nD3D9Shader: failed to create effect from file '%s'\n", this->effectPath.Get());
 }
 

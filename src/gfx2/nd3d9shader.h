@@ -13,6 +13,8 @@
 #include "gfx2/nshaderparams.h"
 #include "util/nstring.h"
 
+#include <string>
+
 namespace Gfx
 {
 class Effect;
@@ -76,8 +78,9 @@ private:
     /// the handle of a state after the setters' checks
     int Handle(nShaderState::ParamId p) const;
 
-    /// report a pass program that failed on its first use as a failed load, and end
-    void FailOnProgramErrors() const;
+    /// report the errors of an effect that failed to load, or of a pass program that failed on its first use,
+    /// as a failed load, and end
+    void FailOnEffectErrors(const std::string& errors) const;
 
     Gfx::Effect* effect;
     /// the effect file the effect was made from

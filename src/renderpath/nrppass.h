@@ -98,7 +98,6 @@ public:
     bool GetShadowBounds() const;
     /// skip the pass this frame: it only draws a quad into a target whose readers in the section are all disabled
     void SetOutputUnread(bool b);
-    bool GetOutputUnread() const;
     /// the target of the path into which the pass only draws its quad, null when it draws or sets anything else
     nTexture2* GetQuadOutput() const;
     /// true when the pass, its phases or its shared shader bind a texture
@@ -436,12 +435,6 @@ inline void
 nRpPass::SetOutputUnread(bool b)
 {
     this->outputUnread = b;
-}
-
-inline bool
-nRpPass::GetOutputUnread() const
-{
-    return this->outputUnread;
 }
 
 inline const nShaderParams&

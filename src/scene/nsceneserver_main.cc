@@ -187,6 +187,7 @@ nSceneServer::KeepPicture()
     }
     else
     {
+        this->keptPictureUnchanged = false;
         this->lastReadSection = -1;
     }
     return kept;

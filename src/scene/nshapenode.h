@@ -71,8 +71,6 @@ public:
     void UnloadMesh();
     /// leave out (default) or draw the chunks of large groups that lie outside the view
     static void SetChunkCulling(bool b);
-    /// true while chunks outside the view are left out
-    static bool GetChunkCulling();
 
 protected:
     /// true when a mesh is held and has its data

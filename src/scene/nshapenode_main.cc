@@ -273,12 +273,6 @@ nShapeNode::SetChunkCulling(bool b)
     ChunkCulling = b;
 }
 
-bool
-nShapeNode::GetChunkCulling()
-{
-    return ChunkCulling;
-}
-
 void
 nShapeNode::RenderDebug(nSceneServer* /*sceneServer*/, nRenderContext* /*renderContext*/, const matrix44& /*modelMatrix*/)
 {

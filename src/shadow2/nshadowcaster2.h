@@ -34,7 +34,7 @@ public:
     /// draw the shadow mesh as a debug shape at the model matrix
     virtual void DrawDebug(const matrix44& modelMatrix);
     /// the model space box of the vertices the volume is built from; false when not known
-    virtual bool GetCasterBox(bbox3& box) const;
+    bool GetCasterBox(bbox3& box) const;
 
     /// the part of the target (0..1, row 0 at the top) that the volume of the vertices within a model space box
     /// can cover, extruded away from a light given in model space (a direction or a position), grown by a margin;

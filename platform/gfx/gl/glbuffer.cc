@@ -14,7 +14,8 @@ GLBuffer::GLBuffer(Device* device, uint32_t length, uint32_t usage, Format forma
     mapped(false),
     lockOffset(0),
     lockSize(0),
-    lockFlags(0)
+    lockFlags(0),
+    uploads(0)
 {
     std::vector<uint8_t> zeros;
     if (this->LocksCopy())
@@ -102,6 +103,7 @@ GLBuffer::Unlock()
     {
         glBindBuffer(GL_COPY_WRITE_BUFFER, this->name);
         glBufferSubData(GL_COPY_WRITE_BUFFER, this->lockOffset, this->lockSize, this->copy.data() + this->lockOffset);
+        this->uploads++;
     }
     if (!this->KeepsCopy())
     {
@@ -128,7 +130,7 @@ GLBuffer::LocksCopy() const
 bool
 GLBuffer::KeepsCopy() const
 {
-    return this->LocksCopy() && (0 != (this->GetUsage() & UsageDynamic));
+    return this->LocksCopy() && ((0 != (this->GetUsage() & UsageDynamic)) || (this->uploads > 1));
 }
 
 //------------------------------------------------------------------------------

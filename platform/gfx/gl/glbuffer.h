@@ -4,8 +4,10 @@
 //
 //  A vertex or index buffer in a GL buffer object. Managed and system-memory
 //  buffers lock a copy in main memory that Unlock uploads; the copy of a
-//  buffer that is not dynamic goes after the upload and is read back from
-//  GL at the next lock, so loaded meshes are not held twice. Default-pool
+//  buffer that is not dynamic goes after its first upload and is read back
+//  from GL at the next lock, so loaded meshes are not held twice. A buffer
+//  written again after that keeps its copy from then on, so a buffer that
+//  is rewritten now and then reads back from GL only once. Default-pool
 //  buffers map the object (LockDiscard invalidates it, LockNoOverwrite maps
 //  without waiting for the GPU).
 //------------------------------------------------------------------------------
@@ -32,7 +34,7 @@ public:
 private:
     /// true for the pools whose locks give a copy in main memory
     bool LocksCopy() const;
-    /// true when the copy stays between locks
+    /// true when the copy stays between locks: for dynamic buffers, and for those written more than once
     bool KeepsCopy() const;
     /// the copy, made when missing: read back from GL unless the lock discards
     uint8_t* MakeCopy(bool readBack);
@@ -44,5 +46,6 @@ private:
     uint32_t lockOffset;
     uint32_t lockSize;
     uint32_t lockFlags;
+    uint32_t uploads;
 };
 } // namespace Gfx

@@ -121,7 +121,7 @@ TEST_F(GLCopyTest, DroppedTextureCopyDrawsTheUploadedTexels)
     texture->Release();
 }
 
-TEST_F(GLCopyTest, BufferLocksGiveTheBytesWrittenAndOnlyDynamicBuffersKeepTheirCopy)
+TEST_F(GLCopyTest, BufferLocksGiveTheBytesWrittenAndDynamicOrRewrittenBuffersKeepTheirCopy)
 {
     const struct
     {
@@ -149,6 +149,7 @@ TEST_F(GLCopyTest, BufferLocksGiveTheBytesWrittenAndOnlyDynamicBuffersKeepTheirC
         ASSERT_EQ(buffer->Lock(16, 8, &data, 0), Gfx::Ok);
         std::memset(data, 0xAB, 8);
         ASSERT_EQ(buffer->Unlock(), Gfx::Ok);
+        EXPECT_TRUE(gl->HasCopy()) << c.name << ": a buffer written again keeps its copy";
         std::vector<uint8_t> expected = bytes;
         std::memset(expected.data() + 16, 0xAB, 8);
         ASSERT_EQ(buffer->Lock(0, 0, &data, Gfx::LockReadOnly), Gfx::Ok);
