@@ -55,6 +55,9 @@ public:
     matrix44 ToMatrix() const;
     /// clip status against a view-projection matrix
     ClipStatus GetClipStatus(const matrix44& viewProjection) const;
+    /// the corners in the clip space of a transform; returns the view volume's planes (bits 1 to 32: left, right,
+    /// bottom, top, near, far) that every corner lies outside of, and sets those that some corner lies outside of
+    int ClipCorners(const matrix44& viewProjection, vector4 (&corners)[8], int& anyOutside) const;
     /// corner i: bit 0 selects the maximum x, bit 1 y, bit 2 z
     vector3 Corner(int i) const;
 
@@ -197,14 +200,14 @@ bbox3::ToMatrix() const
     return m;
 }
 
-inline bbox3::ClipStatus
-bbox3::GetClipStatus(const matrix44& viewProjection) const
+inline int
+bbox3::ClipCorners(const matrix44& viewProjection, vector4 (&corners)[8], int& anyOutside) const
 {
-    int andFlags = 0xffff;
-    int orFlags = 0;
+    int everyOutside = 0xffff;
+    anyOutside = 0;
     for (int i = 0; i < 8; i++)
     {
-        vector4 p = viewProjection.TransformVector4(vector4(this->Corner(i), 1.0f));
+        const vector4 p = viewProjection.TransformVector4(vector4(this->Corner(i), 1.0f));
         int clip = 0;
         if (p.x < -p.w) clip |= 1;
         if (p.x > p.w) clip |= 2;
@@ -212,9 +215,19 @@ bbox3::GetClipStatus(const matrix44& viewProjection) const
         if (p.y > p.w) clip |= 8;
         if (p.z < -p.w) clip |= 16;
         if (p.z > p.w) clip |= 32;
-        andFlags &= clip;
-        orFlags |= clip;
+        everyOutside &= clip;
+        anyOutside |= clip;
+        corners[i] = p;
     }
+    return everyOutside;
+}
+
+inline bbox3::ClipStatus
+bbox3::GetClipStatus(const matrix44& viewProjection) const
+{
+    vector4 corners[8];
+    int orFlags = 0;
+    const int andFlags = this->ClipCorners(viewProjection, corners, orFlags);
     if (0 == orFlags) return Inside;
     if (0 != andFlags) return Outside;
     return Clipped;

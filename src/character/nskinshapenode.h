@@ -29,6 +29,8 @@ public:
     nSkinShapeNode();
     /// write the state as script commands
     virtual bool SaveCmds(nPersistServer* ps) override;
+    /// false: the pose moves the skin out of its context's box
+    virtual bool KeepsGeometryInBox() const override;
     /// hand the loaded mesh to the skin renderer once
     virtual bool ApplyGeometry(nSceneServer* sceneServer) override;
     /// animate the character, then draw every fragment

@@ -224,3 +224,9 @@ nSkinShapeNode::SaveCmds(nPersistServer* ps)
     ps->PutCmd(ps->GetCmd(this, 'EDFR'));
     return true;
 }
+
+bool
+nSkinShapeNode::KeepsGeometryInBox() const
+{
+    return false;
+}

@@ -8,7 +8,7 @@
 
 nClipVolume::nClipVolume(const matrix44& m, const Util::Array<vector4>& planes, int num) :
     toClip(m),
-    clipPlanes(planes),
+    clipPlanes(&planes),
     numPlanes(std::min(num, planes.Size()))
 {
 }
@@ -22,23 +22,14 @@ bool
 nClipVolume::Excludes(const bbox3& box) const
 {
     vector4 corners[8];
-    // the bits of the view volume's planes that every corner lies outside of
-    int outsideAll = 0x3f;
-    for (int i = 0; i < 8; i++)
-    {
-        const vector4 p = this->toClip.TransformVector4(vector4(box.Corner(i), 1.0f));
-        const int outside = ((p.x < -p.w) ? 1 : 0) | ((p.x > p.w) ? 2 : 0) | ((p.y < -p.w) ? 4 : 0) |
-                            ((p.y > p.w) ? 8 : 0) | ((p.z < -p.w) ? 16 : 0) | ((p.z > p.w) ? 32 : 0);
-        outsideAll &= outside;
-        corners[i] = p;
-    }
-    if (0 != outsideAll)
+    int anyOutside = 0;
+    if (0 != box.ClipCorners(this->toClip, corners, anyOutside))
     {
         return true;
     }
     for (int plane = 0; plane < this->numPlanes; plane++)
     {
-        const vector4& c = this->clipPlanes[plane];
+        const vector4& c = (*this->clipPlanes)[plane];
         int behind = 0;
         for (int i = 0; i < 8; i++)
         {

@@ -24,7 +24,7 @@ public:
     bool Excludes(const bbox3& box) const;
 
 private:
-    const matrix44& toClip;
-    const Util::Array<vector4>& clipPlanes;
+    matrix44 toClip;
+    const Util::Array<vector4>* clipPlanes;
     int numPlanes;
 };

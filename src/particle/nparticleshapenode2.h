@@ -15,6 +15,8 @@ class nParticleShapeNode2 : public nShapeNode, public nParticleSettings2
 public:
     /// write the shape node's commands, then the particle settings
     virtual bool SaveCmds(nPersistServer* ps) override;
+    /// false: the particles fly out of their context's box
+    virtual bool KeepsGeometryInBox() const override;
     /// create the render context's emitter
     virtual void RenderContextCreated(nRenderContext* renderContext) override;
     /// delete the render context's emitter

@@ -88,3 +88,9 @@ nParticleShapeNode2::RenderShader(nSceneServer* sceneServer, nShader2* shader, n
     this->ApplyShaderParams(shader, renderContext);
     return nMaterialNode::RenderShader(sceneServer, shader, renderContext);
 }
+
+bool
+nParticleShapeNode2::KeepsGeometryInBox() const
+{
+    return false;
+}

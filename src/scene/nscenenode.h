@@ -53,6 +53,8 @@ public:
     virtual bool HasTransform() const;
     /// true when the node draws geometry
     virtual bool HasGeometry() const;
+    /// true when the geometry the node draws stays inside its render context's box
+    virtual bool KeepsGeometryInBox() const;
     /// true when the node sets up a shader
     virtual bool HasShader() const;
     /// true when the node is a light

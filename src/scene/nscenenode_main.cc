@@ -124,6 +124,12 @@ nSceneNode::HasGeometry() const
 }
 
 bool
+nSceneNode::KeepsGeometryInBox() const
+{
+    return false;
+}
+
+bool
 nSceneNode::HasShader() const
 {
     return false;

@@ -6,7 +6,6 @@
 #include "gfx2/nfogserver.h"
 #include "gfx2/ngfxserver2.h"
 #include "gfx2/nshader2.h"
-#include "kernel/nclass.h"
 #include "particle/nparticleshapenode2.h"
 #include "renderpath/nrppass.h"
 #include "renderpath/nrpphase.h"
@@ -19,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 void
 nSceneServer::RenderScene()
@@ -360,10 +358,7 @@ nSceneServer::RenderSequence(nRpSequence& sequence, int variant, const Group* li
 bool
 nSceneServer::IsShapeOutside(const Group& group, const nClipVolume& volume) const
 {
-    // only plain shapes keep their geometry inside their context's box; particles and skins move out of it
-    const char* nodeClass = group.sceneNode->GetClass()->GetName();
-    return ((0 == std::strcmp(nodeClass, "nshapenode")) || (0 == std::strcmp(nodeClass, "nmultilayerednode"))) &&
-           volume.Excludes(group.renderContext->GetGlobalBox());
+    return group.sceneNode->KeepsGeometryInBox() && volume.Excludes(group.renderContext->GetGlobalBox());
 }
 
 void

@@ -26,6 +26,8 @@ public:
     virtual void UnloadResources() override;
     /// true
     virtual bool HasGeometry() const override;
+    /// true: a mesh drawn as it is stays inside the box of its render context
+    virtual bool KeepsGeometryInBox() const override;
     /// true once a scissor rectangle was set
     virtual bool HasScissorRect() const override;
     /// bind the mesh and the group's ranges

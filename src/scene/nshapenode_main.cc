@@ -34,6 +34,12 @@ nShapeNode::HasGeometry() const
 }
 
 bool
+nShapeNode::KeepsGeometryInBox() const
+{
+    return true;
+}
+
+bool
 nShapeNode::HasScissorRect() const
 {
     return this->scissorRectSet;
