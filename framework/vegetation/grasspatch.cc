@@ -40,7 +40,6 @@ FixedHeight(float h)
     return (int16_t)std::clamp(h * 256.0f, -32768.0f, 32767.0f);
 }
 
-/// write word 4 of a vertex: the height at the lower address, then the visibility
 /// the ground a row of plants covers in x and z: the extent of its vertices, which the shader keeps
 void
 RowExtent(const uint32_t* vertices, int count, GrassPatchEntity::Row& row)
@@ -56,6 +55,7 @@ RowExtent(const uint32_t* vertices, int count, GrassPatchEntity::Row& row)
     }
 }
 
+/// write word 4 of a vertex: the height at the lower address, then the visibility
 void
 WriteHeightWord(uint32_t* vertex, int16_t height, uint16_t visible)
 {
