@@ -5,15 +5,21 @@
 //  where a copy goes after its upload, the next lock still gives the bytes
 //  written, a partial write keeps the rest, a discarding lock skips the
 //  read, and what stays in memory for formats GL does not give back as
-//  they were written.
+//  they were written; files made by ImageMagick read back as they were
+//  loaded.
 //------------------------------------------------------------------------------
 #include "platform/gfx/glfixture.h"
 #include "gfx/buffer.h"
 #include "gfx/gl/glbuffer.h"
 #include "gfx/gl/gltexture.h"
+#include "gfx/image/textureloader.h"
 #include "gfx/texture.h"
+#include "support/python.h"
+#include "support/tempfolder.h"
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace
 {
@@ -156,5 +162,51 @@ TEST_F(GLCopyTest, BufferLocksGiveTheBytesWrittenAndDynamicOrRewrittenBuffersKee
         EXPECT_EQ(std::vector<uint8_t>(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + 64), expected) << c.name;
         ASSERT_EQ(buffer->Unlock(), Gfx::Ok);
         buffer->Release();
+    }
+}
+
+TEST_F(GLCopyTest, ImageMagickFilesLoadedOnTheDeviceReadBackTheirLevelsAfterTheCopiesWent)
+{
+    const struct
+    {
+        const char* name;
+        const char* options;
+        Gfx::Format format;
+    } cases[] = {{"dxt5", "-define dds:compression=dxt5", Gfx::FmtDXT5},
+                 {"uncompressed", "-define dds:compression=none", Gfx::FmtA8R8G8B8}};
+    TempFolder folder;
+    for (const auto& c : cases)
+    {
+        const std::string path = (folder.Path() / (std::string(c.name) + ".dds")).string();
+        int status = 0;
+        const std::string out = TestSupport::RunCommand(std::string(IMAGEMAGICK_CONVERT) +
+                                                            " -size 8x4 xc:red -size 8x4 xc:blue -append -alpha set "
+                                                            "-channel A -evaluate set 50% +channel -define dds:mipmaps=3 " +
+                                                            c.options + " '" + path + "' 2>&1",
+                                                        &status);
+        ASSERT_EQ(status, 0) << out;
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Gfx::Texture* texture = nullptr;
+        ASSERT_EQ(Gfx::TextureLoader::CreateTexture(this->device, file.data(), file.size(), 0, Gfx::PoolManaged, 0, &texture),
+                  Gfx::Ok)
+            << c.name;
+        Gfx::GLTexture* gl = static_cast<Gfx::GLTexture*>(texture);
+        ASSERT_EQ(texture->GetLevelCount(), 4u) << c.name;
+        // the levels follow the 128-byte header one after another
+        size_t offset = 128;
+        for (uint32_t level = 0; level < texture->GetLevelCount(); level++)
+        {
+            Gfx::SurfaceDesc desc;
+            texture->GetLevelDesc(level, &desc);
+            EXPECT_EQ(desc.format, c.format) << c.name;
+            const size_t size = (size_t)Gfx::RowPitch(desc.format, desc.width) * Gfx::RowCount(desc.format, desc.height);
+            ASSERT_LE(offset + size, file.size()) << c.name;
+            EXPECT_FALSE(gl->HasCopy(0, level)) << c.name << " level " << level << ": the copy stays after the upload";
+            EXPECT_EQ(ReadLevel(texture, level, size), std::vector<uint8_t>(file.begin() + offset, file.begin() + offset + size))
+                << c.name << " level " << level;
+            offset += size;
+        }
+        texture->Release();
     }
 }
