@@ -35,8 +35,8 @@ using Strings = std::vector<std::string>;
 
 /// seconds of one frame
 const double FrameTime = 1.0 / 60.0;
-/// the most frames a wait may take before the test fails
-const int FrameCap = 600;
+/// the longest a wait may take before the test fails: the peers answer over the network, in their own time
+const std::chrono::seconds WaitDeadline(20);
 /// where the mouse finds the spots of the own towers 0 and 1 on the deployment area
 const float TowerMouseX[] = { 0.5f, 0.3f };
 const float TowerMouseY = 0.9f;
@@ -76,10 +76,11 @@ protected:
         }
     }
 
-    /// frames until a condition holds, waiting a moment for socket traffic between them; fails past the cap
+    /// frames until a condition holds, waiting a moment for socket traffic between them; fails past the deadline
     bool StepUntil(const char* what, const std::function<bool()>& condition)
     {
-        for (int frame = 0; frame < FrameCap; frame++)
+        const auto deadline = std::chrono::steady_clock::now() + WaitDeadline;
+        while (std::chrono::steady_clock::now() < deadline)
         {
             this->Step();
             if (condition())
@@ -88,7 +89,7 @@ protected:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        ADD_FAILURE() << what << ": not within " << FrameCap << " frames";
+        ADD_FAILURE() << what << ": not within " << WaitDeadline.count() << " s";
         return false;
     }
 
