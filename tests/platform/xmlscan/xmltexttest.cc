@@ -6,6 +6,7 @@
 //------------------------------------------------------------------------------
 #include "support/python.h"
 #include "support/tempfolder.h"
+#include "xmlscan/xmlnesting.h"
 #include "xmlscan/xmltext.h"
 
 #include <gtest/gtest.h>
