@@ -53,7 +53,7 @@ public:
     /// the longest answer head accepted
     static const int MaxHeadSize = 64 * 1024;
     /// the receive time limit of a new client, in milliseconds: slow servers pause, none that long
-    static const int DefaultReceiveTimeLimit = 30 * 1000;
+    static constexpr int DefaultReceiveTimeLimit = 30 * 1000;
 
 protected:
     virtual ~HttpClient();
