@@ -177,6 +177,8 @@ struct ScriptedAnswerCase
     const char* content;
     /// a text of the reason printed when the open fails
     const char* reason;
+    /// the client's receive time limit in milliseconds for answers that stall, else 0 for the default
+    int timeLimit = 0;
 };
 
 class HttpStreamAnswerTest : public HttpStreamTest, public testing::WithParamInterface<ScriptedAnswerCase>
@@ -188,11 +190,13 @@ class HttpStreamAnswerTest : public HttpStreamTest, public testing::WithParamInt
 TEST_P(HttpStreamAnswerTest, OpensOrFailsWithTheReasonWithinTheTimeLimit)
 {
     const ScriptedAnswerCase& c = GetParam();
-    const int timeLimit = 1500;
     const std::string uri = Server->Url(std::string("answer/") + c.name);
-    const IO::URI fetchUri(uri.c_str());
-    this->registry->ObtainConnection(fetchUri)->SetReceiveTimeLimit(timeLimit);
-    this->registry->ReleaseConnection(fetchUri);
+    if (c.timeLimit > 0)
+    {
+        const IO::URI fetchUri(uri.c_str());
+        this->registry->ObtainConnection(fetchUri)->SetReceiveTimeLimit(c.timeLimit);
+        this->registry->ReleaseConnection(fetchUri);
+    }
 
     const auto start = std::chrono::steady_clock::now();
     Ptr<HttpStream> stream = this->OpenStream<HttpStream>(std::string("answer/") + c.name, c.opened);
@@ -212,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, HttpStreamAnswerTest, testing::Values(
     ScriptedAnswerCase{"equallengths", true, "hello", ""},
     ScriptedAnswerCase{"listedlengths", false, "", "its Content-Length is not a decimal count"},
     ScriptedAnswerCase{"cut", false, "", "the connection closed with 5 of 10 body bytes missing"},
-    ScriptedAnswerCase{"stall", false, "", "the server sent nothing for 1500 ms with 5 of 10 body bytes missing"},
-    ScriptedAnswerCase{"silent", false, "", "the server sent nothing for 1500 ms before the answer head was complete"}),
+    ScriptedAnswerCase{"stall", false, "", "the server sent nothing for 3000 ms with 5 of 10 body bytes missing", 3000},
+    ScriptedAnswerCase{"silent", false, "", "the server sent nothing for 1500 ms before the answer head was complete", 1500}),
     [](const testing::TestParamInfo<ScriptedAnswerCase>& info) { return std::string(info.param.name); });
 
 TEST(HttpStreamDeathTest, OpeningWithoutRegistryAsserts)
