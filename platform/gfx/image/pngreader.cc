@@ -93,7 +93,7 @@ Run(const uint8_t* data, size_t size, std::vector<uint8_t>* texels, uint32_t* wi
     const int passes = SetTransforms(png, info, &alpha);
     *format = alpha ? FmtA8R8G8B8 : FmtX8R8G8B8;
     const size_t pitch = (size_t)*width * 4;
-    bool whole = (0 < *width) && (0 < *height) && (png_get_rowbytes(png, info) == pitch);
+    const bool whole = (0 < *width) && (0 < *height) && (png_get_rowbytes(png, info) == pitch);
     if (whole && texels)
     {
         texels->resize(pitch * *height);
