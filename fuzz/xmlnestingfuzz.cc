@@ -1,11 +1,13 @@
 //------------------------------------------------------------------------------
 //  xmlnestingfuzz.cc
 //
-//  The nesting scan against the document parser itself: for every input the
-//  scan must find exactly the depth of the tree the parser builds (the tree
-//  it has built when it stops at an error included). Inputs the scan finds
-//  deeper than the parser could safely recurse are not parsed; the scan is
-//  then trusted, which the inputs within the bound keep honest.
+//  The nesting scan against the document parser itself: for every input,
+//  as it is and as the text preparation leaves it (an internal subset
+//  dropped, the encoding converted), the scan must find exactly the depth
+//  of the tree the parser builds (the tree it has built when it stops at an
+//  error included). Inputs the scan finds deeper than the parser could
+//  safely recurse, or with a tag of too many attributes, are not parsed;
+//  the scan is then trusted, which the inputs within the bounds keep honest.
 //------------------------------------------------------------------------------
 #include "xmlscan/xmlnesting.h"
 #include "xmlscan/xmltext.h"
@@ -23,6 +25,25 @@ namespace
 {
 /// the deepest tree parsed to compare with
 const int ParseBound = 200;
+
+/// compare the scan with the parser on a padded text
+void
+Compare(const char* text, const char* form)
+{
+    const int scanned = PlatformXml::NestingDepth(text, ParseBound);
+    if ((PlatformXml::TooManyAttributes == scanned) || (scanned > ParseBound))
+    {
+        return;
+    }
+    TiXmlDocument doc;
+    doc.Parse(text, nullptr, TIXML_ENCODING_UTF8);
+    const int parsed = TreeDepth(doc);
+    if (parsed != scanned)
+    {
+        fprintf(stderr, "xmlnestingfuzz: in the %s text the scan found %d levels, the parser built %d\n", form, scanned, parsed);
+        abort();
+    }
+}
 } // namespace
 
 extern "C" int
@@ -31,18 +52,11 @@ LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TiXmlBase::SetCondenseWhiteSpace(true);
     std::string text((const char*)data, size);
     text.append(PlatformXml::XmlText::PaddingSize, '\0');
-    const int scanned = PlatformXml::NestingDepth(text.c_str(), ParseBound);
-    if (scanned > ParseBound)
+    Compare(text.c_str(), "given");
+    PlatformXml::XmlText prepared;
+    if (prepared.Prepare(data, size, ParseBound, false))
     {
-        return 0;
-    }
-    TiXmlDocument doc;
-    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    const int parsed = TreeDepth(doc);
-    if (parsed != scanned)
-    {
-        fprintf(stderr, "xmlnestingfuzz: the scan found %d levels, the parser built %d\n", scanned, parsed);
-        abort();
+        Compare(prepared.GetText(), "prepared");
     }
     return 0;
 }

@@ -38,27 +38,13 @@ FindHeadEnd(const char* data, SizeT size)
     }
     return InvalidIndex;
 }
-
-/// why the body of a 200 answer cannot be read, or null when it can
-const char*
-UnreadableBody(const Ptr<HttpResponseReader>& response)
-{
-    if (response->HasTransferCoding())
-    {
-        return "its body comes in a transfer coding (such as chunked), which is not read";
-    }
-    if (!response->HasContentLength())
-    {
-        return "it has no Content-Length, so its body cannot be told from a cut connection";
-    }
-    return 0;
-}
 } // namespace
 
 HttpClient::HttpClient() :
     userAgent("Mozilla"),
     connectionUsed(false),
-    unreadableReason(nullptr)
+    receiveTimeLimit(DefaultReceiveTimeLimit),
+    stalled(false)
 {
     this->tcpClient = TcpClient::Create();
     this->tcpClient->SetBlocking(true);
@@ -105,12 +91,13 @@ HttpClient::SendRequest(HttpMethod::Code requestMethod, const IO::URI& uri, cons
 {
     n_assert(this->IsConnected());
 
-    this->unreadableReason = 0;
+    this->failureReason = "";
+    this->stalled = false;
     Ptr<IO::MemoryStream> answer = IO::MemoryStream::Create();
     SizeT headEnd = 0;
     bool answered = this->SendHead(requestMethod, uri) && this->ReceiveHead(answer, headEnd);
     // a kept connection the server has closed since gives no byte at all: ask once more on a new one
-    if (!answered && this->connectionUsed && (0 == answer->GetSize()) && this->Reconnect())
+    if (!answered && this->connectionUsed && !this->stalled && (0 == answer->GetSize()) && this->Reconnect())
     {
         answered = this->SendHead(requestMethod, uri) && this->ReceiveHead(answer, headEnd);
     }
@@ -125,18 +112,23 @@ HttpClient::SendRequest(HttpMethod::Code requestMethod, const IO::URI& uri, cons
     responseReader->SetStream(answer);
     if (!responseReader->Open())
     {
+        this->failureReason = "its head cannot be read";
         this->Disconnect();
         return HttpStatus::ServiceUnavailable;
     }
     const bool wellFormed = responseReader->ReadResponse();
     HttpStatus::Code status = responseReader->GetStatusCode();
     bool keepConnection = false;
-    this->unreadableReason = (wellFormed && (HttpStatus::OK == status)) ? UnreadableBody(responseReader) : 0;
-    if (0 != this->unreadableReason)
+    this->failureReason = this->AnswerFault(responseReader, wellFormed);
+    if (!this->failureReason.IsEmpty())
     {
-        status = HttpStatus::ServiceUnavailable;
+        // other statuses are the caller's to handle; a 200 without a usable body is not one
+        if (HttpStatus::OK == status)
+        {
+            status = HttpStatus::ServiceUnavailable;
+        }
     }
-    else if (wellFormed && responseReader->HasContentLength())
+    else
     {
         keepConnection = !responseReader->IsConnectionClose();
         const SizeT contentLength = responseReader->GetContentLength();
@@ -146,10 +138,6 @@ HttpClient::SendRequest(HttpMethod::Code requestMethod, const IO::URI& uri, cons
             keepConnection = false;
         }
     }
-    else if ((HttpStatus::OK == status) && !wellFormed)
-    {
-        status = HttpStatus::ServiceUnavailable;
-    }
     responseReader->Close();
 
     // the unread rest of any other answer must not be taken for the next one
@@ -158,12 +146,6 @@ HttpClient::SendRequest(HttpMethod::Code requestMethod, const IO::URI& uri, cons
         this->Disconnect();
     }
     return status;
-}
-
-const char*
-HttpClient::GetUnreadableReason() const
-{
-    return this->unreadableReason;
 }
 
 bool
@@ -191,7 +173,12 @@ HttpClient::SendHead(HttpMethod::Code requestMethod, const IO::URI& uri)
     }
     requestWriter->WriteRequest();
     requestWriter->Close();
-    return this->tcpClient->Send();
+    if (!this->tcpClient->Send())
+    {
+        this->failureReason = "the request could not be sent";
+        return false;
+    }
+    return true;
 }
 
 bool
@@ -200,8 +187,14 @@ HttpClient::ReceiveHead(const Ptr<IO::MemoryStream>& answer, SizeT& outHeadEnd)
     answer->SetAccessMode(IO::Stream::WriteAccess);
     answer->Open();
     IndexT headEnd = InvalidIndex;
-    while ((InvalidIndex == headEnd) && (answer->GetSize() < MaxHeadSize) && this->tcpClient->Recv())
+    bool received = true;
+    while ((InvalidIndex == headEnd) && (answer->GetSize() < MaxHeadSize))
     {
+        if (!this->ReceiveMore())
+        {
+            received = false;
+            break;
+        }
         const Ptr<IO::Stream>& recvStream = this->tcpClient->GetRecvStream();
         recvStream->Open();
         answer->Write(recvStream->Map(), recvStream->GetSize());
@@ -212,7 +205,23 @@ HttpClient::ReceiveHead(const Ptr<IO::MemoryStream>& answer, SizeT& outHeadEnd)
     answer->Close();
     answer->SetAccessMode(IO::Stream::ReadAccess);
     outHeadEnd = headEnd;
-    return (InvalidIndex != headEnd) && (headEnd <= MaxHeadSize);
+    if ((InvalidIndex != headEnd) && (headEnd <= MaxHeadSize))
+    {
+        return true;
+    }
+    if (!received && this->stalled)
+    {
+        this->failureReason.Format("the server sent nothing for %d ms before the answer head was complete", this->receiveTimeLimit);
+    }
+    else if (!received)
+    {
+        this->failureReason = "the connection closed before the answer head was complete";
+    }
+    else
+    {
+        this->failureReason.Format("its head is longer than %d bytes", (int)MaxHeadSize);
+    }
+    return false;
 }
 
 bool
@@ -240,8 +249,17 @@ HttpClient::ReceiveBody(const Ptr<IO::MemoryStream>& answer, SizeT headEnd, Size
     bool complete = true;
     while (numMissing > 0)
     {
-        if (!this->tcpClient->Recv())
+        if (!this->ReceiveMore())
         {
+            if (this->stalled)
+            {
+                this->failureReason.Format("the server sent nothing for %d ms with %d of %d body bytes missing",
+                                           this->receiveTimeLimit, numMissing, contentLength);
+            }
+            else
+            {
+                this->failureReason.Format("the connection closed with %d of %d body bytes missing", numMissing, contentLength);
+            }
             complete = false;
             break;
         }
@@ -258,5 +276,40 @@ HttpClient::ReceiveBody(const Ptr<IO::MemoryStream>& answer, SizeT headEnd, Size
         contentStream->Close();
     }
     return complete;
+}
+
+bool
+HttpClient::ReceiveMore()
+{
+    this->stalled = !this->tcpClient->WaitForRecvData(this->receiveTimeLimit);
+    return !this->stalled && this->tcpClient->Recv();
+}
+
+Util::String
+HttpClient::AnswerFault(const Ptr<HttpResponseReader>& response, bool wellFormed) const
+{
+    Util::String fault;
+    const HttpStatus::Code status = response->GetStatusCode();
+    if (HttpStatus::InvalidHttpStatus == status)
+    {
+        fault = "its status line cannot be read";
+    }
+    else if (HttpStatus::OK != status)
+    {
+        fault.Format("the server answered with status %d", (int)status);
+    }
+    else if (!wellFormed)
+    {
+        fault = response->GetMalformedReason() ? response->GetMalformedReason() : "its head is malformed";
+    }
+    else if (response->HasTransferCoding())
+    {
+        fault = "its body comes in a transfer coding (such as chunked), which is not read";
+    }
+    else if (!response->HasContentLength())
+    {
+        fault = "it has no Content-Length, so its body cannot be told from a cut connection";
+    }
+    return fault;
 }
 } // namespace Http

@@ -49,6 +49,10 @@ HttpNzStream::Open()
         const HttpStatus::Code status = httpClient->SendRequest(HttpMethod::Get, fetchUri, body);
         result = (HttpStatus::OK == status) && this->Inflate(body, fetchText);
         Core::Print(result ? "ok!\n" : "failed!\n");
+        if (HttpStatus::OK != status)
+        {
+            Core::Print("HttpNzStream: cannot fetch '%s': %s\n", fetchText.AsCharPtr(), httpClient->GetFailureReason());
+        }
     }
     registry->ReleaseConnection(this->uri);
     return result;

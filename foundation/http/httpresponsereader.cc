@@ -66,7 +66,8 @@ HttpResponseReader::HttpResponseReader() :
     contentLength(0),
     hasContentLength(false),
     connectionClose(false),
-    hasTransferCoding(false)
+    hasTransferCoding(false),
+    malformedReason(nullptr)
 {
 }
 
@@ -83,6 +84,7 @@ HttpResponseReader::ReadResponse()
     this->hasContentLength = false;
     this->connectionClose = false;
     this->hasTransferCoding = false;
+    this->malformedReason = nullptr;
     this->contentType.Clear();
 
     Ptr<IO::TextReader> textReader = IO::TextReader::Create();
@@ -124,7 +126,7 @@ HttpResponseReader::ReadHeaders(IO::TextReader* textReader)
         {
             break;
         }
-        wellFormed &= this->ParseHeader(line);
+        wellFormed = this->ParseHeader(line) && wellFormed;
     }
     return wellFormed;
 }
@@ -135,8 +137,21 @@ HttpResponseReader::ParseHeader(const Util::String& line)
     Util::String value;
     if (HeaderValue(line, "Content-Length", value))
     {
-        this->hasContentLength = ParseLength(value, this->contentLength);
-        return this->hasContentLength;
+        // equal repeats are harmless; different ones leave the body's end unknown
+        int length = 0;
+        if (!ParseLength(value, length))
+        {
+            this->malformedReason = "its Content-Length is not a decimal count of 0 to 2147483647";
+            return false;
+        }
+        if (this->hasContentLength && (length != this->contentLength))
+        {
+            this->malformedReason = "it has Content-Length headers with different values";
+            return false;
+        }
+        this->contentLength = length;
+        this->hasContentLength = true;
+        return true;
     }
     if (HeaderValue(line, "Content-Type", value))
     {
@@ -156,8 +171,9 @@ HttpResponseReader::ParseHeader(const Util::String& line)
     }
     if (HeaderValue(line, "Transfer-Encoding", value))
     {
+        // a later "identity" does not undo a coding named before
         value.ToLower();
-        this->hasTransferCoding = (value != "identity");
+        this->hasTransferCoding |= (value != "identity");
         return true;
     }
     if (HeaderValue(line, "Connection", value))

@@ -3,6 +3,9 @@
 //  Http::HttpResponseReader
 //
 //  Reads the status line and the headers of an HTTP/1.1 answer from a stream.
+//  Repeated headers cannot undo each other: a transfer coding named in any
+//  Transfer-Encoding header stays, and Content-Length headers with different
+//  values make the head malformed.
 //------------------------------------------------------------------------------
 #include "http/httpstatus.h"
 #include "io/mediatype.h"
@@ -39,6 +42,8 @@ public:
     bool IsConnectionClose() const;
     /// true when the body comes in a transfer coding (such as chunked), which is not read
     bool HasTransferCoding() const;
+    /// why the head of a 200 answer was refused, or null
+    const char* GetMalformedReason() const;
 
 protected:
     virtual ~HttpResponseReader();
@@ -56,6 +61,7 @@ private:
     bool hasContentLength;
     bool connectionClose;
     bool hasTransferCoding;
+    const char* malformedReason;
 };
 
 //------------------------------------------------------------------------------
@@ -63,6 +69,13 @@ inline bool
 HttpResponseReader::HasTransferCoding() const
 {
     return this->hasTransferCoding;
+}
+
+//------------------------------------------------------------------------------
+inline const char*
+HttpResponseReader::GetMalformedReason() const
+{
+    return this->malformedReason;
 }
 
 //------------------------------------------------------------------------------

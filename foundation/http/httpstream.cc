@@ -49,14 +49,14 @@ HttpStream::Open()
         {
             // a body cut short leaves no partial content behind
             this->SetSize(0);
-            Core::Print("failed!\n");
-            if (0 != httpClient->GetUnreadableReason())
-            {
-                Core::Print("HttpStream: cannot read the answer to '%s': %s\n", this->uri.AsString().AsCharPtr(),
-                            httpClient->GetUnreadableReason());
-            }
+            Core::Print("failed!\nHttpStream: cannot fetch '%s': %s\n", this->uri.AsString().AsCharPtr(),
+                        httpClient->GetFailureReason());
         }
         this->Seek(0, Begin);
+    }
+    else
+    {
+        Core::Print("failed!\nHttpStream: cannot connect to '%s'\n", this->uri.AsString().AsCharPtr());
     }
     registry->ReleaseConnection(this->uri);
     return result;

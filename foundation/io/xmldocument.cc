@@ -65,7 +65,9 @@ XmlDocument::LoadDocumentFromStream(const Ptr<Stream>& stream, TiXmlEncoding /*e
         this->SetError(TIXML_ERROR_OPENING_FILE, 0, 0, TIXML_ENCODING_UNKNOWN);
         return false;
     }
-    this->ParseText(buf, size, true);
+    const URI& uri = stream->GetURI();
+    const Util::String origin = uri.IsEmpty() ? Util::String() : uri.AsString();
+    this->ParseText(buf, size, true, origin.IsEmpty() ? "" : origin.AsCharPtr());
     Memory::Free(Memory::ObjectArrayHeap, buf);
     return !this->Error();
 }
@@ -95,7 +97,7 @@ XmlDocument::LoadDocumentFromPath(const char* path)
     stream->Close();
     stream = 0;
 
-    this->ParseText(buf, (numRead > 0) ? numRead : 0, false);
+    this->ParseText(buf, (numRead > 0) ? numRead : 0, false, path);
     Memory::Free(Memory::ScratchHeap, buf);
     return !this->Error();
 }
@@ -104,7 +106,7 @@ bool
 XmlDocument::LoadDocumentFromText(const char* text, SizeT length)
 {
     this->Reset();
-    this->ParseText(text, length, false);
+    this->ParseText(text, length, false, "");
     return !this->Error();
 }
 
@@ -142,7 +144,7 @@ XmlDocument::SaveDocumentToPath(const char* path)
 }
 
 void
-XmlDocument::ParseText(const char* text, SizeT length, bool convertLineEnds)
+XmlDocument::ParseText(const char* text, SizeT length, bool convertLineEnds, const char* origin)
 {
     this->CheckUtf8Signature(text, length);
     PlatformXml::XmlText xmlText;
@@ -151,7 +153,14 @@ XmlDocument::ParseText(const char* text, SizeT length, bool convertLineEnds)
         // documents are also parsed where no console is set up
         if (Console::HasInstance())
         {
-            n_printf("IO::XmlDocument: refusing '%s': %s\n", this->Value(), xmlText.GetReason());
+            if (*origin)
+            {
+                n_printf("IO::XmlDocument: refusing '%s': %s\n", origin, xmlText.GetReason());
+            }
+            else
+            {
+                n_printf("IO::XmlDocument: refusing a text: %s\n", xmlText.GetReason());
+            }
         }
         this->SetError(TIXML_ERROR_PARSING_ELEMENT, 0, 0, TIXML_ENCODING_UNKNOWN);
         return;

@@ -51,8 +51,8 @@ private:
     void Reset();
     /// note whether a text begins with the UTF-8 signature
     void CheckUtf8Signature(const char* text, SizeT length);
-    /// prepare a text for the parser (see PlatformXml::XmlText) and parse it
-    void ParseText(const char* text, SizeT length, bool convertLineEnds);
+    /// prepare a text for the parser (see PlatformXml::XmlText) and parse it; a refusal names the origin
+    void ParseText(const char* text, SizeT length, bool convertLineEnds, const char* origin);
 
     bool hasUtf8Signature;
 };

@@ -87,7 +87,7 @@ WaveConverter::ToPlayable(const std::vector<uint8_t>& in, std::vector<uint8_t>& 
                  + std::to_string(MaxChannels) + ")";
         return false;
     }
-    if (!wide)
+    if (!wide && (PcmTag == format.formatTag))
     {
         out = in;
         return true;
@@ -98,8 +98,28 @@ WaveConverter::ToPlayable(const std::vector<uint8_t>& in, std::vector<uint8_t>& 
         reason = "its block size does not match its channels and sample size";
         return false;
     }
-    const size_t numSamples = format.dataSize / sampleBytes;
-    out.assign(HeaderSize + numSamples * 2, 0);
+    // whole frames only; extensible 8- and 16-bit PCM keep their samples under a plain header
+    const size_t numSamples = (size_t)(format.dataSize / format.blockAlign) * format.channels;
+    const uint16_t outBits = wide ? 16 : format.bitsPerSample;
+    WritePcmHeader(format, outBits, numSamples, out);
+    const uint8_t* samples = in.data() + format.dataOffset;
+    if (!wide)
+    {
+        memcpy(out.data() + HeaderSize, samples, numSamples * sampleBytes);
+        return true;
+    }
+    for (size_t i = 0; i < numSamples; i++)
+    {
+        WriteU16(&out[HeaderSize + i * 2], (uint16_t)ToPcm16(samples + i * sampleBytes, format));
+    }
+    return true;
+}
+
+void
+WaveConverter::WritePcmHeader(const RiffWave& format, uint16_t bits, size_t numSamples, std::vector<uint8_t>& out)
+{
+    const uint32_t sampleBytes = bits / 8u;
+    out.assign(HeaderSize + numSamples * sampleBytes, 0);
     memcpy(out.data(), "RIFF", 4);
     WriteU32(&out[4], (uint32_t)(out.size() - 8));
     memcpy(&out[8], "WAVEfmt ", 8);
@@ -107,15 +127,10 @@ WaveConverter::ToPlayable(const std::vector<uint8_t>& in, std::vector<uint8_t>& 
     WriteU16(&out[20], PcmTag);
     WriteU16(&out[22], format.channels);
     WriteU32(&out[24], format.sampleRate);
-    WriteU32(&out[28], format.sampleRate * format.channels * 2);
-    WriteU16(&out[32], (uint16_t)(format.channels * 2));
-    WriteU16(&out[34], 16);
+    WriteU32(&out[28], format.sampleRate * format.channels * sampleBytes);
+    WriteU16(&out[32], (uint16_t)(format.channels * sampleBytes));
+    WriteU16(&out[34], bits);
     memcpy(&out[36], "data", 4);
-    WriteU32(&out[40], (uint32_t)(numSamples * 2));
-    for (size_t i = 0; i < numSamples; i++)
-    {
-        WriteU16(&out[HeaderSize + i * 2], (uint16_t)ToPcm16(in.data() + format.dataOffset + i * sampleBytes, format));
-    }
-    return true;
+    WriteU32(&out[40], (uint32_t)(numSamples * sampleBytes));
 }
 } // namespace PlatformAudio

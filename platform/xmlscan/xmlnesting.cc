@@ -354,6 +354,7 @@ private:
 
     int limit;
     int deepest = 0;
+    bool crowded = false;
     std::vector<OpenElement> open;
     std::vector<std::string> attributes;
 };
@@ -372,7 +373,7 @@ Walk::Document(const char* p)
         p = (Node::Element == node) ? this->Element(p) : SkipLeaf(node, p);
         p = SkipWhiteSpace(p);
     }
-    return this->deepest;
+    return this->crowded ? TooManyAttributes : this->deepest;
 }
 
 const char*
@@ -478,6 +479,11 @@ Walk::StartTag(const char* p, bool& isOpen)
             {
                 return nullptr;
             }
+        }
+        if ((int)this->attributes.size() == MaxAttributes)
+        {
+            this->crowded = true;
+            return nullptr;
         }
         this->attributes.push_back(attribute);
     }

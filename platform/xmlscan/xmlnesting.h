@@ -14,10 +14,20 @@
 //  parser ends them, and the scan stops where the parser stops at an error.
 //  The text must be followed by at least four zero bytes: a lead byte at its
 //  end steps up to three bytes past it, as the parser's does.
+//
+//  The parser checks each attribute of a tag against all before it, so a
+//  tag of very many attributes costs time by their square; the scan stops
+//  at the first tag with more than MaxAttributes.
 //------------------------------------------------------------------------------
 
 namespace PlatformXml
 {
-/// the deepest level of elements the parser makes of a zero-terminated text, counted up to limit + 1
+/// the most attributes a tag may have
+const int MaxAttributes = 1000;
+/// what NestingDepth gives for a text with a tag of more than MaxAttributes attributes
+const int TooManyAttributes = -1;
+
+/// the deepest level of elements the parser makes of a zero-terminated text, counted up to limit + 1;
+/// TooManyAttributes when the parser would reach a tag of more than MaxAttributes attributes
 int NestingDepth(const char* text, int limit);
 } // namespace PlatformXml

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace PlatformXml
 {
@@ -144,6 +145,56 @@ SkipPast(const std::string& text, size_t pos, const char* terminator)
     const size_t found = text.find(terminator, pos);
     return (std::string::npos == found) ? found : found + strlen(terminator);
 }
+
+/// position behind a quoted literal, comment or processing instruction at pos; pos when none starts
+/// there, npos when it does not end
+size_t
+SkipMarkup(const std::string& text, size_t pos)
+{
+    const char c = text[pos];
+    if (('"' == c) || ('\'' == c))
+    {
+        const size_t close = text.find(c, pos + 1);
+        return (std::string::npos == close) ? close : close + 1;
+    }
+    if (0 == text.compare(pos, 4, "<!--"))
+    {
+        return SkipPast(text, pos + 4, "-->");
+    }
+    if (0 == text.compare(pos, 2, "<?"))
+    {
+        return SkipPast(text, pos + 2, "?>");
+    }
+    return pos;
+}
+
+/// the name of a general entity declared at pos ("<!ENTITY"), empty for a parameter entity or none
+std::string
+DeclaredEntity(const std::string& text, size_t pos)
+{
+    if (0 != text.compare(pos, 8, "<!ENTITY"))
+    {
+        return std::string();
+    }
+    size_t i = pos + 8;
+    while ((i < text.size()) && isspace((unsigned char)text[i]))
+    {
+        i++;
+    }
+    const size_t end = text.find_first_of(" \t\r\n\"'>", i);
+    if ((i >= text.size()) || ('%' == text[i]) || (std::string::npos == end))
+    {
+        return std::string();
+    }
+    return text.substr(i, end - i);
+}
+
+/// the predefined entities the parser decodes itself
+bool
+IsPredefinedEntity(const std::string& name)
+{
+    return (name == "amp") || (name == "lt") || (name == "gt") || (name == "quot") || (name == "apos");
+}
 } // namespace
 
 bool
@@ -169,11 +220,16 @@ XmlText::Prepare(const void* data, size_t size, int maxDepth, bool convertLineEn
     }
     if (!this->DropInternalSubset())
     {
-        this->reason = "its document type declaration does not end";
         return false;
     }
     this->text.append(PaddingSize, '\0');
-    if (NestingDepth(this->text.c_str(), maxDepth) > maxDepth)
+    const int depth = NestingDepth(this->text.c_str(), maxDepth);
+    if (TooManyAttributes == depth)
+    {
+        this->reason = "a tag has more than " + std::to_string(MaxAttributes) + " attributes";
+        return false;
+    }
+    if (depth > maxDepth)
     {
         this->reason = "it nests elements deeper than " + std::to_string(maxDepth) + " levels";
         return false;
@@ -265,39 +321,63 @@ XmlText::DropInternalSubset()
     {
         return true;
     }
-    const size_t open = this->text.find_first_of("[>", i);
-    if ((std::string::npos == open) || ('>' == this->text[open]))
+    // the subset starts at the first '[' outside the external identifier's literals
+    size_t open = i + 9;
+    while ((open < this->text.size()) && ('[' != this->text[open]) && ('>' != this->text[open]))
+    {
+        const size_t next = SkipMarkup(this->text, open);
+        if (std::string::npos == next)
+        {
+            this->reason = "its document type declaration does not end";
+            return false;
+        }
+        open = (next == open) ? open + 1 : next;
+    }
+    if ((open >= this->text.size()) || ('>' == this->text[open]))
     {
         return true;
     }
-    // the subset ends at the first ']' outside quoted literals and comments
-    char quote = 0;
-    for (size_t j = open + 1; j < this->text.size(); j++)
+    // it ends at the first ']' outside literals, comments and processing instructions
+    std::vector<std::string> entities;
+    for (size_t j = open + 1; j < this->text.size();)
     {
-        const char c = this->text[j];
-        if (0 != quote)
+        const size_t next = SkipMarkup(this->text, j);
+        if (std::string::npos == next)
         {
-            quote = (c == quote) ? 0 : quote;
+            break;
         }
-        else if (('"' == c) || ('\'' == c))
+        if (next != j)
         {
-            quote = c;
+            j = next;
+            continue;
         }
-        else if (0 == this->text.compare(j, 4, "<!--"))
-        {
-            const size_t end = SkipPast(this->text, j + 4, "-->");
-            if (std::string::npos == end)
-            {
-                return false;
-            }
-            j = end - 1;
-        }
-        else if (']' == c)
+        if (']' == this->text[j])
         {
             this->text.erase(open, j + 1 - open);
-            return true;
+            return this->RefuseDroppedEntities(entities, open);
+        }
+        const std::string entity = DeclaredEntity(this->text, j);
+        if (!entity.empty() && !IsPredefinedEntity(entity))
+        {
+            entities.push_back(entity);
+        }
+        j++;
+    }
+    this->reason = "its document type declaration does not end";
+    return false;
+}
+
+bool
+XmlText::RefuseDroppedEntities(const std::vector<std::string>& entities, size_t from)
+{
+    for (const std::string& entity : entities)
+    {
+        if (std::string::npos != this->text.find("&" + entity + ";", from))
+        {
+            this->reason = "it uses the entity '" + entity + "' of its internal subset, which is not read";
+            return false;
         }
     }
-    return false;
+    return true;
 }
 } // namespace PlatformXml

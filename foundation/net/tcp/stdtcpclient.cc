@@ -155,4 +155,11 @@ StdTcpClient::Recv()
     return this->recvStream->GetSize() > 0;
 }
 
+bool
+StdTcpClient::WaitForRecvData(int milliseconds)
+{
+    n_assert(this->socket.isvalid());
+    return this->socket->WaitForRecvData(milliseconds);
+}
+
 } // namespace Net

@@ -40,6 +40,8 @@ public:
     bool Send();
     /// refill the receive stream; true when it holds at least one byte
     bool Recv();
+    /// wait up to milliseconds for bytes (or the end of the connection) that Recv takes without waiting
+    bool WaitForRecvData(int milliseconds);
     /// the stream requests are written into
     const Ptr<IO::Stream>& GetSendStream() const;
     /// the stream answers are read from

@@ -454,13 +454,18 @@ Win360Socket::Connect()
 }
 
 int
-Win360Socket::PollEvents(short events)
+Win360Socket::PollEvents(short events, int milliseconds)
 {
     pollfd pfd;
     pfd.fd = this->sock;
     pfd.events = events;
     pfd.revents = 0;
-    int res = poll(&pfd, 1, 0);
+    int res = 0;
+    do
+    {
+        res = poll(&pfd, 1, milliseconds);
+    }
+    while ((res < 0) && (EINTR == errno));
     if (res < 0)
     {
         return -1;
@@ -509,8 +514,14 @@ Win360Socket::Send(const void* buf, SizeT numBytes, SizeT& bytesSent)
 bool
 Win360Socket::HasRecvData()
 {
+    return this->WaitForRecvData(0);
+}
+
+bool
+Win360Socket::WaitForRecvData(int milliseconds)
+{
     n_assert(this->IsOpen());
-    int revents = this->PollEvents(POLLIN);
+    int revents = this->PollEvents(POLLIN, milliseconds);
     if (revents < 0)
     {
         this->SetErrorFromLastError();

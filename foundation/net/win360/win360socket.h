@@ -167,6 +167,8 @@ public:
     Result Send(const void* buf, SizeT numBytes, SizeT& bytesSent);
     /// true when a receive would not wait
     bool HasRecvData();
+    /// true when a receive would not wait, waiting for that up to milliseconds
+    bool WaitForRecvData(int milliseconds);
     /// receive bytes in one call: Error, Success, WouldBlock or Closed
     Result Recv(void* buf, SizeT bufSize, SizeT& bytesReceived);
     /// datagram send, not provided
@@ -203,8 +205,8 @@ protected:
 private:
     /// the level and name of an option, false when the option is not known here
     static bool LookupOption(Option o, bool tcpLevel, int& level, int& name);
-    /// zero-wait poll of one handle, returns the events or -1 on failure
-    int PollEvents(short events);
+    /// poll of one handle waiting up to milliseconds, returns the events or -1 on failure
+    int PollEvents(short events, int milliseconds = 0);
 
     static bool NetworkInitialized;
     static const SizeT MaxMsgSize = 8192;

@@ -2,10 +2,11 @@
 //------------------------------------------------------------------------------
 //  Gfx::PngReader
 //
-//  PNG files in memory through libpng's simplified interface, which keeps
-//  libpng's error jumps inside the library. Images decode to A8R8G8B8
-//  texels (X8R8G8B8 when the file has no alpha), top row first. Corrupt or
-//  truncated data and images larger than the limit are refused.
+//  PNG files in memory through libpng's row interface, which also handles
+//  interlaced files of every bit depth. Images decode to A8R8G8B8 texels
+//  (X8R8G8B8 when the file has neither alpha nor a transparent colour), top
+//  row first; 16-bit samples are rounded to 8 bits and no gamma is applied.
+//  Corrupt or truncated data and images larger than the limit are refused.
 //------------------------------------------------------------------------------
 #include "gfx/types.h"
 

@@ -149,6 +149,24 @@ TEST(HttpClientTest, AsksOnceMoreOnANewConnectionWhenTheKeptOneWasClosed)
     EXPECT_EQ(server.Heads().size(), 3u);
 }
 
+TEST(HttpClientTest, AKeptConnectionThatStallsFailsAfterTheTimeLimitWithoutAskingAgain)
+{
+    // the second answer never comes, and the server holds the connection
+    RawHttpServer server({Ok("one"), RawReply{}});
+    Ptr<HttpClient> client = HttpClient::Create();
+    EXPECT_EQ(client->GetReceiveTimeLimit(), HttpClient::DefaultReceiveTimeLimit);
+    client->SetReceiveTimeLimit(300);
+    const IO::URI uri = LoopbackUri(server.Port(), "res");
+    ASSERT_TRUE(client->Connect(uri));
+    Ptr<IO::MemoryStream> content;
+    ASSERT_EQ(Fetch(client, uri, content), HttpStatus::OK);
+    EXPECT_STREQ(client->GetFailureReason(), "");
+    EXPECT_EQ(Fetch(client, uri, content), HttpStatus::ServiceUnavailable);
+    EXPECT_STREQ(client->GetFailureReason(), "the server sent nothing for 300 ms before the answer head was complete");
+    EXPECT_FALSE(client->IsConnected());
+    EXPECT_EQ(server.NumConnections(), 1);
+}
+
 TEST(HttpClientTest, WritesIntoAnOpenContentStreamWithoutClosingIt)
 {
     RawHttpServer server({Ok("world")});

@@ -14,6 +14,7 @@
 #include "pythonhttpserver.h"
 #include "rawhttpserver.h"
 #include <gtest/gtest.h>
+#include <chrono>
 #include <fstream>
 #include <type_traits>
 
@@ -163,10 +164,61 @@ TEST_F(HttpStreamTest, AnswersWhoseBodyCannotBeReadFailToOpenNamingTheUriAndTheR
         stream->SetURI(uri.c_str());
         stream->SetAccessMode(IO::Stream::ReadAccess);
         EXPECT_FALSE(stream->Open()) << reason;
-        EXPECT_TRUE(this->prints.Contains("cannot read the answer to '" + uri + "'")) << this->prints.Text();
+        EXPECT_TRUE(this->prints.Contains("cannot fetch '" + uri + "'")) << this->prints.Text();
         EXPECT_TRUE(this->prints.Contains(reason)) << this->prints.Text();
     }
 }
+
+/// a scripted answer of the Python server, and what opening it gives
+struct ScriptedAnswerCase
+{
+    const char* name;
+    bool opened;
+    const char* content;
+    /// a text of the reason printed when the open fails
+    const char* reason;
+    /// the client's receive time limit in milliseconds for answers that stall, else 0 for the default
+    int timeLimit = 0;
+};
+
+class HttpStreamAnswerTest : public HttpStreamTest, public testing::WithParamInterface<ScriptedAnswerCase>
+{
+};
+
+// a repeated Transfer-Encoding undid the refusal of chunked bodies, the last of two different Content-Lengths
+// won, and a server that held the connection after part of the body blocked the open as long as it held
+TEST_P(HttpStreamAnswerTest, OpensOrFailsWithTheReasonWithinTheTimeLimit)
+{
+    const ScriptedAnswerCase& c = GetParam();
+    const std::string uri = Server->Url(std::string("answer/") + c.name);
+    if (c.timeLimit > 0)
+    {
+        const IO::URI fetchUri(uri.c_str());
+        this->registry->ObtainConnection(fetchUri)->SetReceiveTimeLimit(c.timeLimit);
+        this->registry->ReleaseConnection(fetchUri);
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    Ptr<HttpStream> stream = this->OpenStream<HttpStream>(std::string("answer/") + c.name, c.opened);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    // the server holds for 120 s; a stall ends after the limit, not after the hold
+    EXPECT_LT(waited, std::chrono::seconds(30)) << c.name;
+    EXPECT_EQ(ReadAll(stream), c.content) << c.name;
+    if (!c.opened)
+    {
+        EXPECT_TRUE(this->prints.Contains("HttpStream: cannot fetch '" + uri + "': " + c.reason)) << this->prints.Text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HttpStreamAnswerTest, testing::Values(
+    ScriptedAnswerCase{"chunkedthenidentity", false, "", "its body comes in a transfer coding (such as chunked)"},
+    ScriptedAnswerCase{"twolengths", false, "", "it has Content-Length headers with different values"},
+    ScriptedAnswerCase{"equallengths", true, "hello", ""},
+    ScriptedAnswerCase{"listedlengths", false, "", "its Content-Length is not a decimal count"},
+    ScriptedAnswerCase{"cut", false, "", "the connection closed with 5 of 10 body bytes missing"},
+    ScriptedAnswerCase{"stall", false, "", "the server sent nothing for 3000 ms with 5 of 10 body bytes missing", 3000},
+    ScriptedAnswerCase{"silent", false, "", "the server sent nothing for 1500 ms before the answer head was complete", 1500}),
+    [](const testing::TestParamInfo<ScriptedAnswerCase>& info) { return std::string(info.param.name); });
 
 TEST(HttpStreamDeathTest, OpeningWithoutRegistryAsserts)
 {

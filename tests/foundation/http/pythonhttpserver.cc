@@ -15,7 +15,7 @@
 namespace
 {
 const char* ServerScript = R"PY(
-import functools, http.server, os, struct, sys, zlib
+import functools, http.server, os, struct, sys, time, zlib
 root = sys.argv[1]
 MAGIC = 0x4E5A5F5F
 def put(name, data):
@@ -37,10 +37,29 @@ nz("oversized.nz", b"hello", size=0x7FFFFFFF)
 nz("garbage.nz", b"hello", body=b"not a zlib stream")
 nz("shortsize.nz", b"hello", size=4)
 nz("longsize.nz", b"hello", size=9)
+# answers written as they are, then a hold of some seconds, then the connection closes
+SCRIPTED = {
+    "/answer/chunkedthenidentity": (b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: identity\r\n"
+                                    b"Content-Length: 15\r\n\r\n5\r\nhello\r\n0\r\n\r\n", 0),
+    "/answer/twolengths": (b"HTTP/1.1 200 OK\r\nContent-Length: 3\r\nContent-Length: 5\r\n\r\nhello", 0),
+    "/answer/equallengths": (b"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 5\r\n\r\nhello", 0),
+    "/answer/listedlengths": (b"HTTP/1.1 200 OK\r\nContent-Length: 5, 5\r\n\r\nhello", 0),
+    "/answer/cut": (b"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello", 0),
+    "/answer/stall": (b"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello", 120),
+    "/answer/silent": (b"", 120),
+}
 class Handler(http.server.SimpleHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     def log_message(self, *args):
         pass
+    def do_GET(self):
+        answer = SCRIPTED.get(self.path)
+        if answer is None:
+            return super().do_GET()
+        self.wfile.write(answer[0])
+        self.wfile.flush()
+        time.sleep(answer[1])
+        self.close_connection = True
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=root))
 print(server.server_address[1], flush=True)
 server.serve_forever()

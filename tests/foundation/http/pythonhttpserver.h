@@ -4,8 +4,9 @@
 //
 //  Python's http.server on a free loopback port, serving a temporary folder:
 //  either in HTTP/1.1 keep-alive mode with fixtures Python writes itself
-//  (plain files and ".nz" payloads compressed by Python's zlib), or as the
-//  plain "python3 -m http.server", which closes after each answer.
+//  (plain files, ".nz" payloads compressed by Python's zlib, and scripted
+//  answers under "answer/": repeated headers, bodies cut short, stalls), or
+//  as the plain "python3 -m http.server", which closes after each answer.
 //------------------------------------------------------------------------------
 #include <cstdint>
 #include <string>

@@ -12,6 +12,7 @@
 #include "io/xmlreader.h"
 #include "io/xmlwriter.h"
 #include "support/memorystreams.h"
+#include "support/printcapture.h"
 #include "support/python.h"
 #include "support/tempfolder.h"
 
@@ -441,6 +442,37 @@ TEST_F(XmlPathTest, LoadByPathFailsForMissingAndEmptyFiles)
         EXPECT_FALSE(doc.LoadDocumentFromPath(c.uri.c_str())) << c.uri;
         EXPECT_EQ(doc.ErrorId(), c.errorId) << c.uri;
     }
+}
+
+// a refusal named the document's value, which is empty for a stream
+TEST_F(XmlPathTest, ARefusalNamesWhereTheTextCameFrom)
+{
+    const int levels = IO::XmlDocument::MaxNestingDepth + 1;
+    std::string deep;
+    for (int i = 0; i < levels; i++)
+    {
+        deep = "<a>" + deep + "</a>";
+    }
+    this->WriteFile(this->TempPath("deep.xml"), deep);
+    const std::string uri = this->TempUri("deep.xml");
+    const std::string reason = "': it nests elements deeper than " + std::to_string(IO::XmlDocument::MaxNestingDepth) + " levels\n";
+    PrintCapture prints;
+
+    IO::XmlDocument fromPath;
+    EXPECT_FALSE(fromPath.LoadDocumentFromPath(uri.c_str()));
+    Ptr<IO::Stream> stream = this->ioServer->CreateStream(uri.c_str());
+    stream->SetAccessMode(IO::Stream::ReadAccess);
+    ASSERT_TRUE(stream->Open());
+    IO::XmlDocument fromStream;
+    EXPECT_FALSE(fromStream.LoadDocumentFromStream(stream));
+    stream->Close();
+    IO::XmlDocument fromText;
+    EXPECT_FALSE(fromText.LoadDocumentFromText(deep.data(), (SizeT)deep.size()));
+
+    const std::string streamUri = stream->GetURI().AsString().AsCharPtr();
+    EXPECT_EQ(prints.Text(), "IO::XmlDocument: refusing '" + uri + reason + "IO::XmlDocument: refusing '" + streamUri + reason
+                                 + "IO::XmlDocument: refusing a text" + reason.substr(1));
+    EXPECT_NE(streamUri.find("deep.xml"), std::string::npos);
 }
 
 namespace

@@ -149,12 +149,15 @@ TEST_F(ImageCodecTest, BrokenJpegAndPngFilesAreRefused)
 struct ToolPictureCase
 {
     const char* name;
-    /// a Python statement that writes the file "f" (Image is PIL's, im the ImageMagick command)
+    /// a Python statement that writes the file "f" (Image is PIL's, im the ImageMagick command, varied the
+    /// arguments that draw a 17 × 13 picture changing along both axes, with alpha)
     const char* make;
     /// read the RGB with ImageMagick rather than PIL (which clips 16-bit grey to 255); the two round 16 to
     /// 8 bits differently by at most 1
     bool magickReads;
     int tolerance;
+    /// compare the alpha channel too
+    bool alpha = false;
 };
 
 class ImageToolTest : public ImageFixture, public testing::WithParamInterface<ToolPictureCase>
@@ -162,30 +165,41 @@ class ImageToolTest : public ImageFixture, public testing::WithParamInterface<To
 };
 
 // CMYK and YCCK pictures were refused (and the texture load then ended the program); 16-bit PNGs without
-// gamma chunks came out up to 73 levels too bright
-TEST_P(ImageToolTest, TexelsAreWhatAnIndependentReaderReadsAsRgb)
+// gamma chunks came out up to 73 levels too bright; interlaced 16-bit PNGs differed by up to 255 levels
+TEST_P(ImageToolTest, TexelsAreWhatAnIndependentReaderReads)
 {
     const ToolPictureCase& c = GetParam();
     const std::string script = std::string("import subprocess, sys\nfrom PIL import Image\nim = sys.argv[2]\nf = sys.argv[1]\n")
-                               + c.make + "\n"
-                               + (c.magickReads ? "rgb = subprocess.run([im, f, \"-depth\", \"8\", \"rgb:-\"], capture_output=True, check=True).stdout\n"
-                                                : "rgb = Image.open(f).convert(\"RGB\").tobytes()\n")
-                               + "print(rgb.hex())\n";
+                               + "varied = [\"-size\", \"17x13\", \"xc:\", \"-alpha\", \"set\", \"-channel\", \"R\", \"-fx\", \"i/w\", \"-channel\", \"G\", "
+                                 "\"-fx\", \"j/h\", \"-channel\", \"B\", \"-fx\", \"(i*j%11)/11\", \"-channel\", \"A\", \"-fx\", \"0.1+0.9*((i+2*j)%7)/7\", "
+                                 "\"+channel\"]\n"
+                               + c.make + "\n" + "mode = \"" + (c.alpha ? "RGBA" : "RGB") + "\"\n"
+                               + (c.magickReads ? "px = subprocess.run([im, f, \"-depth\", \"8\", mode.lower() + \":-\"], capture_output=True, check=True).stdout\n"
+                                                : "px = Image.open(f).convert(mode).tobytes()\n")
+                               + "print(px.hex())\n";
     const std::string path = this->PathOf(c.name);
-    const std::vector<uint8_t> rgb = FromHex(this->Python(script, path + " " + IMAGEMAGICK_CONVERT));
-    ASSERT_FALSE(rgb.empty()) << c.name;
+    const std::vector<uint8_t> expected = FromHex(this->Python(script, path + " " + IMAGEMAGICK_CONVERT));
+    ASSERT_FALSE(expected.empty()) << c.name;
 
     Gfx::Texture* texture = Load(this->device, ReadFile(path));
     ASSERT_NE(texture, nullptr) << c.name;
+    Gfx::SurfaceDesc desc;
+    ASSERT_EQ(texture->GetLevelDesc(0, &desc), Gfx::Ok);
+    EXPECT_EQ(desc.format, c.alpha ? Gfx::FmtA8R8G8B8 : Gfx::FmtX8R8G8B8) << c.name;
     std::vector<uint8_t> texels = ReadLevel(texture, 0, 0);
     texture->Release();
-    ASSERT_EQ(texels.size() / 4, rgb.size() / 3) << c.name;
+    const size_t channels = c.alpha ? 4 : 3;
+    ASSERT_EQ(texels.size() / 4, expected.size() / channels) << c.name;
     std::vector<uint8_t> ours;
     for (size_t i = 0; i < texels.size(); i += 4)
     {
         ours.insert(ours.end(), {texels[i + 2], texels[i + 1], texels[i]});
+        if (c.alpha)
+        {
+            ours.push_back(texels[i + 3]);
+        }
     }
-    EXPECT_LE(MaxDifference(ours, rgb), c.tolerance) << c.name;
+    EXPECT_LE(MaxDifference(ours, expected), c.tolerance) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ImageToolTest, testing::Values(
@@ -196,7 +210,15 @@ INSTANTIATE_TEST_SUITE_P(Tools, ImageToolTest, testing::Values(
     ToolPictureCase{"imrgb16.png", "subprocess.run([im, \"-size\", \"16x4\", \"gradient:#102030-#f0e0d0\", \"-depth\", \"16\", "
                                    "\"-define\", \"png:exclude-chunks=all\", \"PNG48:\" + f], check=True)", true, 1},
     ToolPictureCase{"imgrey16.png", "subprocess.run([im, \"-size\", \"4x16\", \"gradient:#202020-#e0e0e0\", \"-colorspace\", \"Gray\", "
-                                    "\"-depth\", \"16\", \"-define\", \"png:exclude-chunks=all\", f], check=True)", true, 1}),
+                                    "\"-depth\", \"16\", \"-define\", \"png:exclude-chunks=all\", f], check=True)", true, 1},
+    // interlaced files: the 17 × 13 picture ends every pass in a partial block
+    ToolPictureCase{"iminterlaced64.png", "subprocess.run([im] + varied + [\"-depth\", \"16\", \"-interlace\", \"PNG\", \"PNG64:\" + f], check=True)", false, 1, true},
+    ToolPictureCase{"iminterlaced48.png", "subprocess.run([im] + varied + [\"-alpha\", \"off\", \"-depth\", \"16\", \"-interlace\", \"PNG\", \"PNG48:\" + f], check=True)", false, 1},
+    // the picture's alpha becomes a transparent colour (black) in a tRNS chunk
+    ToolPictureCase{"iminterlaced48trns.png", "subprocess.run([im] + varied + [\"-depth\", \"16\", \"-interlace\", \"PNG\", \"PNG48:\" + f], check=True)", false, 1, true},
+    ToolPictureCase{"iminterlacedgreyalpha16.png", "subprocess.run([im] + varied + [\"-colorspace\", \"Gray\", \"-depth\", \"16\", \"-interlace\", \"PNG\", f], check=True)", false, 1, true},
+    ToolPictureCase{"iminterlaced32.png", "subprocess.run([im] + varied + [\"-depth\", \"8\", \"-interlace\", \"PNG\", \"PNG32:\" + f], check=True)", false, 0, true},
+    ToolPictureCase{"piltransparentpalette.png", "p = Image.new(\"P\", (5, 3), 1); p.putpalette([0, 0, 0, 250, 20, 90]); p.putpixel((2, 1), 0); p.save(f, transparency=0)", false, 0, true}),
     [](const testing::TestParamInfo<ToolPictureCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(ImageCodecTest, EveryFileFormatWritesTheTopRowOnTop)

@@ -6,6 +6,7 @@
 //------------------------------------------------------------------------------
 #include "support/python.h"
 #include "support/tempfolder.h"
+#include "xmlscan/xmlnesting.h"
 #include "xmlscan/xmltext.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ struct EncodingCase
     const char* bytes;
 };
 
-class XmlTextEncodingTest : public testing::TestWithParam<EncodingCase>
+/// a temporary folder for files and xmllint to read them
+class XmlLintFixture : public testing::Test
 {
 protected:
     void SetUp() override
@@ -50,6 +52,10 @@ protected:
     }
 
     TempFolder folder;
+};
+
+class XmlTextEncodingTest : public XmlLintFixture, public testing::WithParamInterface<EncodingCase>
+{
 };
 
 TEST_P(XmlTextEncodingTest, TextAndAttributeReadAsXmlLintReadsThem)
@@ -86,6 +92,84 @@ INSTANTIATE_TEST_SUITE_P(Encodings, XmlTextEncodingTest, testing::Values(
     EncodingCase{ "internalsubset", "b\"<?xml version=\\\"1.0\\\"?><!DOCTYPE r [ <!ELEMENT r ANY> <!ATTLIST r a CDATA \\\"x]>\\\"> ]><r a=\\\"b\\\">inside</r>\"" }),
     [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
+/// a document with a document type declaration, and what becomes of it
+struct SubsetCase
+{
+    const char* name;
+    const char* text;
+    /// empty when the text is taken, else the reason it is refused
+    const char* refusal;
+};
+
+class XmlTextSubsetTest : public XmlLintFixture, public testing::WithParamInterface<SubsetCase>
+{
+};
+
+/// the text of the character data under a node, in document order
+std::string
+TextUnder(const TiXmlNode* node)
+{
+    std::string text;
+    for (const TiXmlNode* child = node->FirstChild(); child; child = child->NextSibling())
+    {
+        text += child->ToText() ? std::string(child->Value()) : TextUnder(child);
+    }
+    return text;
+}
+
+// the subset ended at a ']' in a processing instruction and began at a '[' in a system literal; an
+// entity of the dropped subset was read as plain text
+TEST_P(XmlTextSubsetTest, RootReadsAsXmlLintReadsItOrIsRefused)
+{
+    const SubsetCase& c = GetParam();
+    const std::string path = (this->folder.Path() / (std::string(c.name) + ".xml")).string();
+    std::ofstream(path, std::ios::binary) << c.text;
+    const std::string lintName = this->XmlLint(path, "name(/*)");
+    const std::string lintChildren = this->XmlLint(path, "count(/*/*)");
+    const std::string lintText = this->XmlLint(path, "string(/*)");
+
+    PlatformXml::XmlText text;
+    const std::string bytes = c.text;
+    const bool taken = text.Prepare(bytes.data(), bytes.size(), 16, false);
+    if (0 != *c.refusal)
+    {
+        EXPECT_FALSE(taken) << c.name;
+        EXPECT_STREQ(c.refusal, text.GetReason()) << c.name;
+        return;
+    }
+    ASSERT_TRUE(taken) << c.name << ": " << text.GetReason();
+    TiXmlBase::SetCondenseWhiteSpace(true);
+    TiXmlDocument doc;
+    text.ParseInto(doc);
+    ASSERT_FALSE(doc.Error()) << c.name << ": " << doc.ErrorDesc();
+    const TiXmlElement* root = doc.RootElement();
+    ASSERT_NE(nullptr, root) << c.name;
+    EXPECT_EQ(lintName, root->Value()) << c.name;
+    int children = 0;
+    for (const TiXmlElement* child = root->FirstChildElement(); child; child = child->NextSiblingElement())
+    {
+        children++;
+    }
+    EXPECT_EQ(lintChildren, std::to_string(children)) << c.name;
+    EXPECT_EQ(lintText, TextUnder(root)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Subsets, XmlTextSubsetTest, testing::Values(
+    SubsetCase{ "bracketininstruction", "<!DOCTYPE a [<?pi ] ?>]><a><b/></a>", "" },
+    SubsetCase{ "bracketincomment", "<!DOCTYPE a [<!-- ] --><!ELEMENT a ANY>]><a><b/>x</a>", "" },
+    SubsetCase{ "bracketinsinglequotes", "<!DOCTYPE a [<!ATTLIST a v CDATA ']'>]><a>x</a>", "" },
+    SubsetCase{ "bracketinsystemliteral", "<!DOCTYPE r SYSTEM \"a[b.dtd\"><r><c/>y</r>", "" },
+    SubsetCase{ "bracketinsystemliteralwithsubset", "<!DOCTYPE r PUBLIC \"-//x//EN\" 'r[.dtd' [<!ELEMENT r ANY>]><r>z</r>", "" },
+    SubsetCase{ "unusedentities", "<!DOCTYPE r [<!ENTITY % p \"x\"><!ENTITY who \"world\">]><r>hello &amp; who;</r>", "" },
+    SubsetCase{ "predefinedentity", "<!DOCTYPE r [<!ENTITY lt \"&#38;#60;\">]><r>a &lt; b</r>", "" },
+    SubsetCase{ "entityintext", "<!DOCTYPE r [<!ENTITY who \"world\">]><r>hello &who;</r>",
+                "it uses the entity 'who' of its internal subset, which is not read" },
+    SubsetCase{ "entityinvalue", "<!DOCTYPE r [<!ENTITY\te 'v'>]><r a=\"&e;\"/>",
+                "it uses the entity 'e' of its internal subset, which is not read" },
+    SubsetCase{ "unendedinstruction", "<!DOCTYPE a [<?pi ]><a/>", "its document type declaration does not end" },
+    SubsetCase{ "unendedliteral", "<!DOCTYPE r SYSTEM \"r.dtd><r/>", "its document type declaration does not end" }),
+    [](const testing::TestParamInfo<SubsetCase>& info) { return std::string(info.param.name); });
+
 TEST(XmlTextTest, RefusesWhatTheParserCannotReadSafelyWithAReason)
 {
     PlatformXml::XmlText text;
@@ -101,6 +185,20 @@ TEST(XmlTextTest, RefusesWhatTheParserCannotReadSafelyWithAReason)
     const std::string open = "<!DOCTYPE r [ <!ELEMENT r ANY> <r/>";
     EXPECT_FALSE(text.Prepare(open.data(), open.size(), 4, false));
     EXPECT_STREQ("its document type declaration does not end", text.GetReason());
+
+    // the scan and the parser check each attribute against all before it: 40000 took half a minute
+    for (const int count : { PlatformXml::MaxAttributes, PlatformXml::MaxAttributes + 1, 40000 })
+    {
+        std::string crowded = "<r><a";
+        for (int i = 0; i < count; i++)
+        {
+            crowded += " v" + std::to_string(i) + "=\"1\"";
+        }
+        crowded += "/></r>";
+        const bool within = count <= PlatformXml::MaxAttributes;
+        EXPECT_EQ(within, text.Prepare(crowded.data(), crowded.size(), 4, false)) << count;
+        EXPECT_STREQ(within ? "" : "a tag has more than 1000 attributes", text.GetReason()) << count;
+    }
 }
 
 TEST(XmlTextTest, TheTextEndsInZeroBytesEnoughForTheLongestStep)
