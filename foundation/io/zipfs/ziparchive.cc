@@ -29,6 +29,20 @@ const uLong MaxExtraFieldLength = 65535;
 const uint64_t Zip64Marker = 0xffffffffu;
 /// the id of the Zip64 extra field
 const unsigned Zip64ExtraId = 0x0001;
+/// bytes of the end record of the central directory without its comment
+const int64_t EndRecordSize = 22;
+/// longest comment of the end record
+const int64_t MaxCommentLength = 65535;
+/// the signature of the end record
+const uint64_t EndRecordSignature = 0x06054b50;
+/// bytes of the Zip64 end record locator, which stands right before the end record
+const int64_t Zip64LocatorSize = 20;
+/// the signature of the Zip64 end record locator
+const uint64_t Zip64LocatorSignature = 0x07064b50;
+/// bytes of the Zip64 end record without extensible data, which stands right before its locator
+const int64_t Zip64EndRecordSize = 56;
+/// the signature of the Zip64 end record
+const uint64_t Zip64EndRecordSignature = 0x06064b50;
 
 /// a little-endian number of numBytes bytes
 uint64_t
@@ -40,6 +54,71 @@ ReadLittleEndian(const uint8_t* bytes, int numBytes)
         value = (value << 8) | bytes[i];
     }
     return value;
+}
+
+/// read numBytes bytes at a position of a stream; false when they are not all there
+bool
+ReadAt(Stream* stream, int64_t pos, uint8_t* buf, int64_t numBytes)
+{
+    stream->Seek((Stream::Offset)pos, Stream::Begin);
+    return numBytes == stream->Read(buf, (Stream::Size)numBytes);
+}
+
+/// the position and the size of the central directory that the end record at a position
+/// (or the Zip64 end record before it) gives, the position as written; false when it cannot be read
+bool
+ReadEndRecord(Stream* stream, int64_t& endPos, uint64_t& dirSize, uint64_t& dirOffset)
+{
+    uint8_t record[Zip64EndRecordSize];
+    if (!ReadAt(stream, endPos, record, EndRecordSize))
+    {
+        return false;
+    }
+    dirSize = ReadLittleEndian(record + 12, 4);
+    dirOffset = ReadLittleEndian(record + 16, 4);
+    int64_t recordPos = endPos - Zip64LocatorSize - Zip64EndRecordSize;
+    if ((recordPos < 0) || !ReadAt(stream, endPos - Zip64LocatorSize, record, 4)
+        || (Zip64LocatorSignature != ReadLittleEndian(record, 4)))
+    {
+        return true;
+    }
+    if (!ReadAt(stream, recordPos, record, Zip64EndRecordSize) || (Zip64EndRecordSignature != ReadLittleEndian(record, 4)))
+    {
+        return false;
+    }
+    endPos = recordPos;
+    dirSize = ReadLittleEndian(record + 40, 8);
+    dirOffset = ReadLittleEndian(record + 48, 8);
+    return true;
+}
+
+/// the number of bytes in front of the archive inside its file (a self-extracting stub, say):
+/// the central directory ends right before its end record, at its recorded offset shifted by them
+int64_t
+FindBytesInFront(Stream* stream, int64_t fileSize)
+{
+    // the end record is the last one in the file's final bytes
+    int64_t tailSize = std::min(fileSize, EndRecordSize + MaxCommentLength);
+    std::vector<uint8_t> tail((size_t)tailSize);
+    if ((tailSize < EndRecordSize) || !ReadAt(stream, fileSize - tailSize, tail.data(), tailSize))
+    {
+        return 0;
+    }
+    for (int64_t i = tailSize - EndRecordSize; i >= 0; i--)
+    {
+        if (EndRecordSignature == ReadLittleEndian(tail.data() + i, 4))
+        {
+            int64_t endPos = fileSize - tailSize + i;
+            uint64_t dirSize = 0;
+            uint64_t dirOffset = 0;
+            if (!ReadEndRecord(stream, endPos, dirSize, dirOffset) || (dirSize + dirOffset > (uint64_t)endPos))
+            {
+                return 0;
+            }
+            return endPos - (int64_t)(dirSize + dirOffset);
+        }
+    }
+    return 0;
 }
 
 /// the fields of a central directory record
@@ -112,7 +191,8 @@ IsDotPart(const Util::String& part)
 } // namespace
 
 ZipArchive::ZipArchive() :
-    zipFileHandle(nullptr)
+    zipFileHandle(nullptr),
+    bytesInFront(0)
 {
 }
 
@@ -183,6 +263,7 @@ bool
 ZipArchive::ParseTableOfContents(int64_t archiveFileSize)
 {
     n_assert(this->IsValid());
+    this->bytesInFront = FindBytesInFront(this->archiveStream.get(), archiveFileSize);
     unz_global_info globalInfo;
     int res = unzGetGlobalInfo(this->zipFileHandle, &globalInfo);
     bool countFits = (UNZ_OK == res) && ((int64_t)globalInfo.number_entry <= archiveFileSize / CentralRecordSize);
@@ -229,19 +310,27 @@ ZipArchive::ReadCentralRecord(const uint8_t* extra, uLong extraSize, ZipEntryInf
 {
     // the library's sizes can stay marked, and it keeps the local header's offset to itself
     uint8_t record[CentralRecordSize];
-    int64_t recordPos = (int64_t)unzGetOffset64(this->zipFileHandle);
+    int64_t recordPos = (int64_t)unzGetOffset64(this->zipFileHandle) + this->bytesInFront;
     if (recordPos + CentralRecordSize > archiveFileSize)
     {
         return "central record lies past the end of the archive";
     }
-    this->archiveStream->Seek((Stream::Offset)recordPos, Stream::Begin);
-    if ((CentralRecordSize != this->archiveStream->Read(record, (Stream::Size)CentralRecordSize))
+    if (!ReadAt(this->archiveStream.get(), recordPos, record, CentralRecordSize)
         || (CentralRecordSignature != ReadLittleEndian(record, 4)))
     {
-        return "central record not at its offset (bytes in front of the archive?)";
+        return "central record not at its offset";
     }
     DecodeCentralRecord(record, info);
-    return ReadZip64Fields(info, extra, extraSize) ? 0 : "Zip64 extra field missing or short";
+    if (!ReadZip64Fields(info, extra, extraSize))
+    {
+        return "Zip64 extra field missing or short";
+    }
+    if (info.localHeaderOffset > (uint64_t)(archiveFileSize - this->bytesInFront))
+    {
+        return "local header offset out of range";
+    }
+    info.localHeaderOffset += (uint64_t)this->bytesInFront;
+    return 0;
 }
 
 const char*
@@ -267,8 +356,7 @@ ZipArchive::CheckEntry(const ZipEntryInfo& info, const char* name, uLong nameLen
             return "name holds a \".\" or \"..\" part";
         }
     }
-    if ((info.uncompressedSize > (uint64_t)INT_MAX) || (info.compressedSize > (uint64_t)archiveFileSize)
-        || (info.localHeaderOffset > (uint64_t)archiveFileSize))
+    if ((info.uncompressedSize > (uint64_t)INT_MAX) || (info.compressedSize > (uint64_t)archiveFileSize))
     {
         return "size out of range";
     }

@@ -6,7 +6,8 @@
 //  entries. It stands in for the folder that holds the archive file: local
 //  paths under that folder map to paths inside the archive. The zip library
 //  walks the central directory; each record's fields are read from the
-//  archive file itself, and entries read their data straight from it.
+//  archive file itself, and entries read their data straight from it. Bytes
+//  in front of the archive (a stub) are found from the end record.
 //
 //  The archive file is outside input. Set-up refuses an archive whose entry
 //  count or central directory is damaged, and skips (with a message) entries
@@ -78,5 +79,7 @@ private:
     ZipDirEntry rootDirEntry;
     Win360::Win360CriticalSection critSect;
     Ptr<FileStream> archiveStream;
+    /// bytes in the archive file before the archive begins, which its offsets do not count
+    int64_t bytesInFront;
 };
 } // namespace IO

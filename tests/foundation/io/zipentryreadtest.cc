@@ -174,6 +174,8 @@ struct PieceCase
     const char* zipOptions;
     /// Python's method: deflated or stored
     bool pythonDeflates;
+    /// a command run on "made.zip" in the source folder afterwards, or null
+    const char* then;
 };
 
 class ZipPieceReadTest : public ZipEntryReadTest, public testing::WithParamInterface<PieceCase>
@@ -203,17 +205,26 @@ TEST_P(ZipPieceReadTest, EveryEntryReadsWholeInAnyPieceSize)
         this->MakeZip("made.zip", entries);
     }
     ASSERT_FALSE(this->HasFatalFailure()) << c.label;
+    if (nullptr != c.then)
+    {
+        std::filesystem::rename(this->Path("made.zip"), this->folder.Path() / "src" / "made.zip");
+        this->MakeWithTool(c.then);
+        ASSERT_FALSE(this->HasFatalFailure()) << c.label;
+    }
     this->ExpectEntriesReadAsPythonReadsThem(sources, PieceSizes, sizeof(PieceSizes) / sizeof(PieceSizes[0]));
 }
 
 INSTANTIATE_TEST_SUITE_P(Archives, ZipPieceReadTest, testing::Values(
-    PieceCase{"zip, deflated", "", false},
-    PieceCase{"zip, stored", "-0", false},
+    PieceCase{"zip, deflated", "", false, nullptr},
+    PieceCase{"zip, stored", "-0", false, nullptr},
     // the encrypted deflated entries failed when read in small pieces
-    PieceCase{"zip, encrypted deflated", "-P pw", false},
-    PieceCase{"zip, encrypted stored", "-0 -P pw", false},
-    PieceCase{"Python, deflated", nullptr, true},
-    PieceCase{"Python, stored", nullptr, false}),
+    PieceCase{"zip, encrypted deflated", "-P pw", false, nullptr},
+    PieceCase{"zip, encrypted stored", "-0 -P pw", false, nullptr},
+    PieceCase{"Python, deflated", nullptr, true, nullptr},
+    PieceCase{"Python, stored", nullptr, false, nullptr},
+    // a stub in front that the archive's offsets do not count
+    PieceCase{"zip, encrypted deflated, behind a stub", "-P pw", false,
+              "mv made.zip plain.zip && printf %01000d 0 > made.zip && cat plain.zip >> made.zip"}),
     [](const testing::TestParamInfo<PieceCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(ZipEntryReadTest, EncryptedEntriesOfOneArchiveReadAtOnce)
