@@ -111,7 +111,8 @@ FindBytesInFront(Stream* stream, int64_t fileSize)
             int64_t endPos = fileSize - tailSize + i;
             uint64_t dirSize = 0;
             uint64_t dirOffset = 0;
-            if (!ReadEndRecord(stream, endPos, dirSize, dirOffset) || (dirSize + dirOffset > (uint64_t)endPos))
+            if (!ReadEndRecord(stream, endPos, dirSize, dirOffset) || (dirSize > (uint64_t)endPos)
+                || (dirOffset > (uint64_t)endPos - dirSize))
             {
                 return 0;
             }
