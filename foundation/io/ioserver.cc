@@ -317,7 +317,8 @@ IoServer::ReadWhole(const Ptr<Stream>& stream, void* buffer, Stream::Size size)
         {
             return false;
         }
-        Stream::Size bytesRead = stream->Read((char*)buffer + done, std::min<Stream::Size>(size - done, (Stream::Size)CopyBufferSize));
+        Stream::Size blockSize = std::min<Stream::Size>(size - done, (Stream::Size)CopyBufferSize);
+        Stream::Size bytesRead = stream->Read((char*)buffer + done, blockSize);
         if (bytesRead <= 0)
         {
             return false;

@@ -316,9 +316,11 @@ TEST_P(ZipZip64LayoutTest, EntriesReadAsPythonReadsThem)
         "                head[at:at + 4] = b\"\\xff\\xff\\xff\\xff\"\n"
         "        extra = struct.pack(\"<HH\", 1, len(values)) + values\n"
         "        head[30:32] = struct.pack(\"<H\", len(extra))\n"
-        "        records += head + data[pos + 46:pos + 46 + n] + extra + data[pos + 46 + n + m:pos + 46 + n + m + k]\n"
+        "        comment = data[pos + 46 + n + m:pos + 46 + n + m + k]\n"
+        "        records += head + data[pos + 46:pos + 46 + n] + extra + comment\n"
         "        pos += 46 + n + m + k\n"
-        "    data = data[:start] + records + data[end:end + 12] + struct.pack(\"<II\", len(records), start) + data[end + 20:]\n"
+        "    directory = struct.pack(\"<II\", len(records), start)\n"
+        "    data = data[:start] + records + data[end:end + 12] + directory + data[end + 20:]\n"
         "    open(out, \"wb\").write(data)\n"
         "print(\"ok\")\n";
     std::vector<std::pair<std::string, std::string>> sources = this->WriteSources();
@@ -326,7 +328,8 @@ TEST_P(ZipZip64LayoutTest, EntriesReadAsPythonReadsThem)
     for (size_t i = 0; i < sources.size(); i++)
     {
         // deflated and stored entries in turn
-        args += " " + sources[i].first + ((0 == i % 2) ? ",d," : ",s,") + (this->folder.Path() / "src" / sources[i].first).string();
+        args += " " + sources[i].first + ((0 == i % 2) ? ",d," : ",s,")
+                + (this->folder.Path() / "src" / sources[i].first).string();
     }
     ASSERT_EQ("ok\n", TestSupport::RunPython(script, args)) << c.label;
     const int pieceSizes[] = {1, 7, 4096};
