@@ -5,11 +5,14 @@
 #include "core/sysfunc.h"
 #include "io/archfs/archivefilesystem.h"
 #include "io/assignregistry.h"
+#include "io/filereplacer.h"
 #include "io/schemeregistry.h"
 #include "io/win360/win360fswrapper.h"
 #include "memory/memory.h"
 #include "system/systeminfo.h"
 #include "util/crc.h"
+
+#include <algorithm>
 
 namespace IO
 {
@@ -272,30 +275,57 @@ IoServer::CopyFile(const URI& fromUri, const URI& toUri) const
     {
         n_error("IO::IoServer::CopyFile(): could not open source file '%s'", srcUri.AsString().AsCharPtr());
     }
-    Ptr<Stream> dstStream = this->CreateStream(toUri);
-    dstStream->SetAccessMode(Stream::WriteAccess);
-    if (!dstStream->Open())
-    {
-        n_error("IO::IoServer::CopyFile(): could not open target file '%s'", toUri.AsString().AsCharPtr());
-    }
+    // the source is read whole first, so a copy onto itself keeps the data
+    Stream::Size size = srcStream->GetSize();
+    void* buffer = Memory::Alloc(Memory::ScratchHeap, (size_t)size + 1);
+    bool readWhole = ReadWhole(srcStream, buffer, size);
+    srcStream->Close();
 
-    // a read of nothing before the end means the source cannot be read to its end
-    bool copied = true;
-    void* buffer = Memory::Alloc(Memory::ScratchHeap, CopyBufferSize);
-    while (!srcStream->Eof())
+    bool copied = false;
+    if (!readWhole)
     {
-        Stream::Size bytesRead = srcStream->Read(buffer, CopyBufferSize);
-        if (bytesRead <= 0)
+        n_printf("IO::IoServer::CopyFile(): could not read source file '%s' to its end!\n", srcUri.AsString().AsCharPtr());
+    }
+    else if (toUri.Scheme() != "file")
+    {
+        n_printf("IO::IoServer::CopyFile(): could not open target file '%s': not a file URI!\n",
+                 toUri.AsString().AsCharPtr());
+    }
+    else
+    {
+        // the target is written beside itself and renamed over it, so a failed write keeps the old file
+        Util::String error;
+        copied = FileReplacer::Replace(toUri.GetHostAndLocalPath(), buffer, size, error);
+        if (!copied)
         {
-            copied = false;
-            break;
+            n_printf("IO::IoServer::CopyFile(): could not write target file '%s': %s!\n", toUri.AsString().AsCharPtr(),
+                     error.AsCharPtr());
         }
-        dstStream->Write(buffer, bytesRead);
     }
     Memory::Free(Memory::ScratchHeap, buffer);
-    dstStream->Close();
-    srcStream->Close();
     return copied;
+}
+
+bool
+IoServer::ReadWhole(const Ptr<Stream>& stream, void* buffer, Stream::Size size)
+{
+    // a read of nothing before the end means the stream cannot be read to its end
+    Stream::Size done = 0;
+    while (!stream->Eof())
+    {
+        if (done >= size)
+        {
+            return false;
+        }
+        Stream::Size blockSize = std::min<Stream::Size>(size - done, (Stream::Size)CopyBufferSize);
+        Stream::Size bytesRead = stream->Read((char*)buffer + done, blockSize);
+        if (bytesRead <= 0)
+        {
+            return false;
+        }
+        done += bytesRead;
+    }
+    return done == size;
 }
 
 bool

@@ -30,7 +30,7 @@ class IoServer : public Core::RefCounted
     DeclareThreadLocalSingleton(IoServer);
 
 public:
-    /// bytes moved per read and write when copying a file
+    /// bytes read at once when copying a file
     static const SizeT CopyBufferSize = 1048576;
     /// bytes read per block when computing a checksum
     static const SizeT CrcBufferSize = 65536;
@@ -63,7 +63,8 @@ public:
     Ptr<Stream> CreateStream(const URI& uri) const;
     /// create a directory and every missing parent
     bool CreateDirectory(const URI& uri) const;
-    /// copy a file, false when the source could not be read to its end
+    /// copy a file whole or not at all; false with a message when the source could not be read
+    /// to its end or the target not written (an existing target then stays as it was)
     bool CopyFile(const URI& fromUri, const URI& toUri) const;
     /// delete a file
     bool DeleteFile(const URI& uri) const;
@@ -93,8 +94,8 @@ private:
     static URI StandardArchiveURI();
     /// prefix every name with the URI's local path when asked
     static void MakeFullPaths(Util::Array<Util::String>& names, const URI& uri, bool asFullPath);
-    /// a stream for the URI opened with an access mode, or a fatal error naming the URI
-    Ptr<Stream> OpenStream(const URI& uri, Stream::AccessMode accessMode, const char* errorFormat) const;
+    /// read an open stream of a size to its end into a buffer of that size; false when it holds other than size bytes
+    static bool ReadWhole(const Ptr<Stream>& stream, void* buffer, Stream::Size size);
 
     bool archiveFileSystemEnabled;
     Ptr<ArchiveFileSystem> archiveFileSystem;

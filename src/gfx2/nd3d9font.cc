@@ -83,9 +83,11 @@ nD3D9Font::LoadResource()
     n_assert(0 == this->d3dFont);
     if (!this->fontDesc.GetFilename().IsEmpty())
     {
+        // without its copy the font file is missing, or an older copy that is not this font
         if (!this->CopyFontOutOfArchive())
         {
             n_printf("nD3D9Font: could not copy '%s' out of its archive\n", this->fontDesc.GetFilename().Get());
+            return false;
         }
         int numFonts = Gfx::FaceRegistry::Instance().AddPrivateFile(this->PrivateFontPath().Get());
         n_assert(numFonts > 0);

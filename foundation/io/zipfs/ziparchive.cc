@@ -6,6 +6,7 @@
 #include "extlibs/zlib/iohalcyr3.h"
 #include "io/assignregistry.h"
 #include "io/filestream.h"
+#include "io/zipfs/zipcipher.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,12 +21,28 @@ namespace
 {
 /// bytes of a central directory record without its name, extra field and comment
 const int64_t CentralRecordSize = 46;
+/// the signature of a central directory record
+const uint64_t CentralRecordSignature = 0x02014b50;
 /// longest extra field of a central directory record
 const uLong MaxExtraFieldLength = 65535;
-/// a 32-bit size field whose value is kept in the Zip64 extra field
-const ZPOS64_T Zip64Marker = 0xffffffffu;
+/// a 32-bit field whose value is kept in the Zip64 extra field
+const uint64_t Zip64Marker = 0xffffffffu;
 /// the id of the Zip64 extra field
 const unsigned Zip64ExtraId = 0x0001;
+/// bytes of the end record of the central directory without its comment
+const int64_t EndRecordSize = 22;
+/// longest comment of the end record
+const int64_t MaxCommentLength = 65535;
+/// the signature of the end record
+const uint64_t EndRecordSignature = 0x06054b50;
+/// bytes of the Zip64 end record locator, which stands right before the end record
+const int64_t Zip64LocatorSize = 20;
+/// the signature of the Zip64 end record locator
+const uint64_t Zip64LocatorSignature = 0x07064b50;
+/// bytes of the Zip64 end record without extensible data, which stands right before its locator
+const int64_t Zip64EndRecordSize = 56;
+/// the signature of the Zip64 end record
+const uint64_t Zip64EndRecordSignature = 0x06064b50;
 
 /// a little-endian number of numBytes bytes
 uint64_t
@@ -39,17 +56,96 @@ ReadLittleEndian(const uint8_t* bytes, int numBytes)
     return value;
 }
 
-/// replace the sizes the 32-bit fields mark with those of the Zip64 extra field;
+/// read numBytes bytes at a position of a stream; false when they are not all there
+bool
+ReadAt(Stream* stream, int64_t pos, uint8_t* buf, int64_t numBytes)
+{
+    stream->Seek((Stream::Offset)pos, Stream::Begin);
+    return numBytes == stream->Read(buf, (Stream::Size)numBytes);
+}
+
+/// the position and the size of the central directory that the end record at a position
+/// (or the Zip64 end record before it) gives, the position as written; false when it cannot be read
+bool
+ReadEndRecord(Stream* stream, int64_t& endPos, uint64_t& dirSize, uint64_t& dirOffset)
+{
+    uint8_t record[Zip64EndRecordSize];
+    if (!ReadAt(stream, endPos, record, EndRecordSize))
+    {
+        return false;
+    }
+    dirSize = ReadLittleEndian(record + 12, 4);
+    dirOffset = ReadLittleEndian(record + 16, 4);
+    int64_t recordPos = endPos - Zip64LocatorSize - Zip64EndRecordSize;
+    if ((recordPos < 0) || !ReadAt(stream, endPos - Zip64LocatorSize, record, 4)
+        || (Zip64LocatorSignature != ReadLittleEndian(record, 4)))
+    {
+        return true;
+    }
+    if (!ReadAt(stream, recordPos, record, Zip64EndRecordSize) || (Zip64EndRecordSignature != ReadLittleEndian(record, 4)))
+    {
+        return false;
+    }
+    endPos = recordPos;
+    dirSize = ReadLittleEndian(record + 40, 8);
+    dirOffset = ReadLittleEndian(record + 48, 8);
+    return true;
+}
+
+/// the number of bytes in front of the archive inside its file (a self-extracting stub, say):
+/// the central directory ends right before its end record, at its recorded offset shifted by them
+int64_t
+FindBytesInFront(Stream* stream, int64_t fileSize)
+{
+    // the end record is the last one in the file's final bytes
+    int64_t tailSize = std::min(fileSize, EndRecordSize + MaxCommentLength);
+    std::vector<uint8_t> tail((size_t)tailSize);
+    if ((tailSize < EndRecordSize) || !ReadAt(stream, fileSize - tailSize, tail.data(), tailSize))
+    {
+        return 0;
+    }
+    for (int64_t i = tailSize - EndRecordSize; i >= 0; i--)
+    {
+        if (EndRecordSignature == ReadLittleEndian(tail.data() + i, 4))
+        {
+            int64_t endPos = fileSize - tailSize + i;
+            uint64_t dirSize = 0;
+            uint64_t dirOffset = 0;
+            if (!ReadEndRecord(stream, endPos, dirSize, dirOffset) || (dirSize > (uint64_t)endPos)
+                || (dirOffset > (uint64_t)endPos - dirSize))
+            {
+                return 0;
+            }
+            return endPos - (int64_t)(dirSize + dirOffset);
+        }
+    }
+    return 0;
+}
+
+/// the fields of a central directory record
+void
+DecodeCentralRecord(const uint8_t* record, ZipEntryInfo& info)
+{
+    info.flags = (uint32_t)ReadLittleEndian(record + 8, 2);
+    info.method = (uint32_t)ReadLittleEndian(record + 10, 2);
+    info.modTime = (uint32_t)ReadLittleEndian(record + 12, 2);
+    info.crc = (uint32_t)ReadLittleEndian(record + 16, 4);
+    info.compressedSize = ReadLittleEndian(record + 20, 4);
+    info.uncompressedSize = ReadLittleEndian(record + 24, 4);
+    info.localHeaderOffset = ReadLittleEndian(record + 42, 4);
+}
+
+/// replace the values the 32-bit fields mark with those of the Zip64 extra field;
 /// false when the field is missing or too short for them
 bool
-ReadZip64Sizes(unz_file_info64& fileInfo, const uint8_t* extra, uLong extraSize)
+ReadZip64Fields(ZipEntryInfo& info, const uint8_t* extra, uLong extraSize)
 {
     // the field holds the marked values in this order, 8 bytes each
-    ZPOS64_T* marked[2] = {&fileInfo.uncompressed_size, &fileInfo.compressed_size};
-    int numMarked = 0;
-    for (ZPOS64_T* size : marked)
+    uint64_t* marked[3] = {&info.uncompressedSize, &info.compressedSize, &info.localHeaderOffset};
+    uLong numMarked = 0;
+    for (uint64_t* value : marked)
     {
-        numMarked += (Zip64Marker == *size) ? 1 : 0;
+        numMarked += (Zip64Marker == *value) ? 1 : 0;
     }
     if (0 == numMarked)
     {
@@ -67,17 +163,17 @@ ReadZip64Sizes(unz_file_info64& fileInfo, const uint8_t* extra, uLong extraSize)
         }
         if (Zip64ExtraId == id)
         {
-            if (length < (uLong)numMarked * 8)
+            if (length < numMarked * 8)
             {
                 return false;
             }
-            const uint8_t* value = extra + pos;
-            for (ZPOS64_T* size : marked)
+            const uint8_t* field = extra + pos;
+            for (uint64_t* value : marked)
             {
-                if (Zip64Marker == *size)
+                if (Zip64Marker == *value)
                 {
-                    *size = ReadLittleEndian(value, 8);
-                    value += 8;
+                    *value = ReadLittleEndian(field, 8);
+                    field += 8;
                 }
             }
             return true;
@@ -85,25 +181,6 @@ ReadZip64Sizes(unz_file_info64& fileInfo, const uint8_t* extra, uLong extraSize)
         pos += length;
     }
     return false;
-}
-
-/// the size of a file, -1 when it cannot be opened
-int64_t
-FileSizeOf(const Util::String& path)
-{
-    URI uri;
-    uri.SetScheme("file");
-    uri.SetLocalPath(path);
-    Ptr<FileStream> stream = FileStream::Create();
-    stream->SetAccessMode(Stream::ReadAccess);
-    stream->SetURI(uri);
-    if (!stream->Open())
-    {
-        return -1;
-    }
-    int64_t size = stream->GetSize();
-    stream->Close();
-    return size;
 }
 
 /// true when a path part would step out of its directory
@@ -115,7 +192,8 @@ IsDotPart(const Util::String& part)
 } // namespace
 
 ZipArchive::ZipArchive() :
-    zipFileHandle(nullptr)
+    zipFileHandle(nullptr),
+    bytesInFront(0)
 {
 }
 
@@ -137,7 +215,7 @@ ZipArchive::Setup(const URI& archiveUri)
 
     Util::String zipPath = AssignRegistry::Instance()->ResolveAssignsInUri(archiveUri).LocalPath();
     zipPath.Append(".zip");
-    int64_t archiveFileSize = FileSizeOf(zipPath);
+    int64_t archiveFileSize = this->OpenArchiveStream(zipPath);
     if (archiveFileSize < 0)
     {
         return false;
@@ -149,22 +227,44 @@ ZipArchive::Setup(const URI& archiveUri)
     if (0 == this->zipFileHandle)
     {
         n_printf("IO::ZipArchive::Setup(): '%s' is not a readable zip archive!\n", zipPath.AsCharPtr());
-        return false;
     }
-    if (!this->ParseTableOfContents(archiveFileSize))
+    else if (!this->ParseTableOfContents(archiveFileSize))
     {
         unzClose(this->zipFileHandle);
         this->zipFileHandle = nullptr;
         this->rootDirEntry = ZipDirEntry();
+    }
+    if (0 == this->zipFileHandle)
+    {
+        this->archiveStream->Close();
+        this->archiveStream = nullptr;
         return false;
     }
     return true;
+}
+
+int64_t
+ZipArchive::OpenArchiveStream(const Util::String& zipPath)
+{
+    URI uri;
+    uri.SetScheme("file");
+    uri.SetLocalPath(zipPath);
+    this->archiveStream = FileStream::Create();
+    this->archiveStream->SetAccessMode(Stream::ReadAccess);
+    this->archiveStream->SetURI(uri);
+    if (!this->archiveStream->Open())
+    {
+        this->archiveStream = nullptr;
+        return -1;
+    }
+    return this->archiveStream->GetSize();
 }
 
 bool
 ZipArchive::ParseTableOfContents(int64_t archiveFileSize)
 {
     n_assert(this->IsValid());
+    this->bytesInFront = FindBytesInFront(this->archiveStream.get(), archiveFileSize);
     unz_global_info globalInfo;
     int res = unzGetGlobalInfo(this->zipFileHandle, &globalInfo);
     bool countFits = (UNZ_OK == res) && ((int64_t)globalInfo.number_entry <= archiveFileSize / CentralRecordSize);
@@ -183,12 +283,13 @@ ZipArchive::ParseTableOfContents(int64_t archiveFileSize)
         {
             break;
         }
+        ZipEntryInfo info;
         uLong extraSize = std::min(fileInfo.size_file_extra, MaxExtraFieldLength);
-        const char* reason = ReadZip64Sizes(fileInfo, extra.data(), extraSize) ? CheckEntry(fileInfo, name, archiveFileSize)
-                                                                            : "Zip64 extra field missing or short";
+        const char* reason = this->ReadCentralRecord(extra.data(), extraSize, info, archiveFileSize);
+        reason = reason ? reason : CheckEntry(info, name, fileInfo.size_filename, archiveFileSize);
         if (0 == reason)
         {
-            this->AddEntry(name, (uint)fileInfo.uncompressed_size);
+            this->AddEntry(name, info);
         }
         else
         {
@@ -206,13 +307,41 @@ ZipArchive::ParseTableOfContents(int64_t archiveFileSize)
 }
 
 const char*
-ZipArchive::CheckEntry(const unz_file_info64& fileInfo, const char* name, int64_t archiveFileSize)
+ZipArchive::ReadCentralRecord(const uint8_t* extra, uLong extraSize, ZipEntryInfo& info, int64_t archiveFileSize)
 {
-    if (fileInfo.size_filename > (uLong)MaxFileNameLength)
+    // the library's sizes can stay marked, and it keeps the local header's offset to itself
+    uint8_t record[CentralRecordSize];
+    int64_t recordPos = (int64_t)unzGetOffset64(this->zipFileHandle) + this->bytesInFront;
+    if (recordPos + CentralRecordSize > archiveFileSize)
+    {
+        return "central record lies past the end of the archive";
+    }
+    if (!ReadAt(this->archiveStream.get(), recordPos, record, CentralRecordSize)
+        || (CentralRecordSignature != ReadLittleEndian(record, 4)))
+    {
+        return "central record not at its offset";
+    }
+    DecodeCentralRecord(record, info);
+    if (!ReadZip64Fields(info, extra, extraSize))
+    {
+        return "Zip64 extra field missing or short";
+    }
+    if (info.localHeaderOffset > (uint64_t)(archiveFileSize - this->bytesInFront))
+    {
+        return "local header offset out of range";
+    }
+    info.localHeaderOffset += (uint64_t)this->bytesInFront;
+    return 0;
+}
+
+const char*
+ZipArchive::CheckEntry(const ZipEntryInfo& info, const char* name, uLong nameLength, int64_t archiveFileSize)
+{
+    if (nameLength > (uLong)MaxFileNameLength)
     {
         return "name too long";
     }
-    if (strlen(name) != fileInfo.size_filename)
+    if (strlen(name) != nameLength)
     {
         return "name holds a zero byte";
     }
@@ -228,18 +357,23 @@ ZipArchive::CheckEntry(const unz_file_info64& fileInfo, const char* name, int64_
             return "name holds a \".\" or \"..\" part";
         }
     }
-    if ((fileInfo.uncompressed_size > (ZPOS64_T)INT_MAX) || (fileInfo.compressed_size > (ZPOS64_T)archiveFileSize))
+    if ((info.uncompressedSize > (uint64_t)INT_MAX) || (info.compressedSize > (uint64_t)archiveFileSize))
     {
         return "size out of range";
     }
-    bool encrypted = (0 != (fileInfo.flag & ZipFileEntry::EncryptedFlag));
-    if ((ZipFileEntry::StoredMethod == fileInfo.compression_method) && !encrypted
-        && (fileInfo.uncompressed_size != fileInfo.compressed_size))
+    // an encrypted entry's data begins with the encryption header
+    bool encrypted = (0 != (info.flags & ZipFileEntry::EncryptedFlag));
+    uint64_t headerSize = encrypted ? ZipCipher::HeaderSize : 0;
+    if (info.compressedSize < headerSize)
+    {
+        return "compressed size shorter than its encryption header";
+    }
+    uint64_t dataSize = info.compressedSize - headerSize;
+    if ((ZipFileEntry::StoredMethod == info.method) && (info.uncompressedSize != dataSize))
     {
         return "stored size differs from its compressed size";
     }
-    if ((ZipFileEntry::DeflatedMethod == fileInfo.compression_method)
-        && (fileInfo.uncompressed_size > fileInfo.compressed_size * MaxDeflateRatio))
+    if ((ZipFileEntry::DeflatedMethod == info.method) && (info.uncompressedSize > dataSize * MaxDeflateRatio))
     {
         return "size cannot be inflated from its compressed size";
     }
@@ -247,7 +381,7 @@ ZipArchive::CheckEntry(const unz_file_info64& fileInfo, const char* name, int64_
 }
 
 void
-ZipArchive::AddEntry(const Util::String& path, uint uncompressedSize)
+ZipArchive::AddEntry(const Util::String& path, const ZipEntryInfo& info)
 {
     n_assert(path.IsValid());
     char lastChar = path[path.Length() - 1];
@@ -278,8 +412,8 @@ ZipArchive::AddEntry(const Util::String& path, uint uncompressedSize)
     }
     else
     {
-        dirEntry->AddFileEntry(lastName)->Setup(lastName, this->zipFileHandle, &this->critSect, &this->encryptedReader,
-                                                uncompressedSize);
+        dirEntry->AddFileEntry(lastName)->Setup(lastName, this->zipFileHandle, this->archiveStream.get(), &this->critSect,
+                                                info);
     }
 }
 
@@ -294,6 +428,8 @@ ZipArchive::Discard()
         unzClose(this->zipFileHandle);
         this->zipFileHandle = nullptr;
         this->rootDirEntry.ClearZipFileHandles();
+        this->archiveStream->Close();
+        this->archiveStream = nullptr;
     }
     this->critSect.Leave();
     ArchiveBase::Discard();

@@ -4,18 +4,22 @@
 //
 //  A zip archive read once at set-up into a tree of directory and file
 //  entries. It stands in for the folder that holds the archive file: local
-//  paths under that folder map to paths inside the archive. Entries are read
-//  through the zip library, one open entry at a time per archive.
+//  paths under that folder map to paths inside the archive. The zip library
+//  walks the central directory; each record's fields are read from the
+//  archive file itself, and entries read their data straight from it. Bytes
+//  in front of the archive (a stub) are found from the end record.
 //
 //  The archive file is outside input. Set-up refuses an archive whose entry
 //  count or central directory is damaged, and skips (with a message) entries
 //  whose names are empty, too long, hold a zero byte or a "." or ".." part,
-//  repeat an earlier file, or whose sizes cannot be right. Sizes kept in the
-//  Zip64 extra field are read from there.
+//  repeat an earlier file, or whose sizes or offset cannot be right. Sizes
+//  and offsets kept in the Zip64 extra field are read from there.
 //------------------------------------------------------------------------------
+#include "core/ptr.h"
 #include "io/archfs/archivebase.h"
+#include "io/filestream.h"
 #include "io/zipfs/zipdirentry.h"
-#include "io/zipfs/zipencryptedreader.h"
+#include "io/zipfs/zipentryinfo.h"
 #include "threading/win360/win360criticalsection.h"
 
 #include <cstdint>
@@ -57,12 +61,16 @@ public:
     URI ConvertToZipURI(const URI& fileURI) const;
 
 private:
+    /// open the archive file for the entries' data; its size, -1 when it cannot be used
+    int64_t OpenArchiveStream(const Util::String& zipPath);
     /// walk the central directory into the entry tree; false when it is damaged
     bool ParseTableOfContents(int64_t archiveFileSize);
-    /// why the current entry cannot be taken, or null when it can
-    static const char* CheckEntry(const unz_file_info64& fileInfo, const char* name, int64_t archiveFileSize);
+    /// the current entry's fields from its central record and extra field; why they cannot be read, or null
+    const char* ReadCentralRecord(const uint8_t* extra, uLong extraSize, ZipEntryInfo& info, int64_t archiveFileSize);
+    /// why an entry cannot be taken, or null when it can
+    static const char* CheckEntry(const ZipEntryInfo& info, const char* name, uLong nameLength, int64_t archiveFileSize);
     /// add the current entry under its path
-    void AddEntry(const Util::String& path, uint uncompressedSize);
+    void AddEntry(const Util::String& path, const ZipEntryInfo& info);
     /// the directory reached by the first numDirs parts of a path, or null
     const ZipDirEntry* WalkDirs(const Util::Array<Util::String>& parts, SizeT numDirs) const;
 
@@ -70,6 +78,8 @@ private:
     unzFile zipFileHandle;
     ZipDirEntry rootDirEntry;
     Win360::Win360CriticalSection critSect;
-    ZipEncryptedReader encryptedReader;
+    Ptr<FileStream> archiveStream;
+    /// bytes in the archive file before the archive begins, which its offsets do not count
+    int64_t bytesInFront;
 };
 } // namespace IO

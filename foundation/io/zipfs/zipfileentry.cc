@@ -3,26 +3,34 @@
 //------------------------------------------------------------------------------
 #include "io/zipfs/zipfileentry.h"
 #include "core/debug.h"
-#include "io/zipfs/zipencryptedreader.h"
+#include "io/stream.h"
+#include "io/zipfs/zipentryreader.h"
 #include "threading/win360/win360criticalsection.h"
-
-#include <zlib.h>
 
 namespace IO
 {
+namespace
+{
+/// the signature of a local header
+const uint32_t LocalHeaderSignature = 0x04034b50;
+
+/// a little-endian number of two or four bytes
+uint32_t
+LittleEndian(const uint8_t* bytes, int numBytes)
+{
+    uint32_t value = 0;
+    for (int i = numBytes - 1; i >= 0; i--)
+    {
+        value = (value << 8) | bytes[i];
+    }
+    return value;
+}
+} // namespace
+
 ZipFileEntry::ZipFileEntry() :
     archiveCritSect(nullptr),
-    encryptedReader(nullptr),
     zipFileHandle(nullptr),
-    filePos{0, 0},
-    uncompressedSize(0),
-    isEncrypted(false),
-    flags(0),
-    method(0),
-    dosDate(0),
-    crc(0),
-    readCrc(0),
-    readBytes(0)
+    archiveStream(nullptr)
 {
 }
 
@@ -32,29 +40,18 @@ ZipFileEntry::~ZipFileEntry()
 }
 
 void
-ZipFileEntry::Setup(const Util::StringAtom& entryName, unzFile h, Win360::Win360CriticalSection* critSect,
-                    ZipEncryptedReader* reader, uint size)
+ZipFileEntry::Setup(const Util::StringAtom& entryName, unzFile h, Stream* stream, Win360::Win360CriticalSection* critSect,
+                    const ZipEntryInfo& entryInfo)
 {
     n_assert(0 != h);
     n_assert(0 == this->zipFileHandle);
+    n_assert(0 != stream);
     n_assert(0 != critSect);
-    n_assert(0 != reader);
     this->name = entryName;
     this->zipFileHandle = h;
+    this->archiveStream = stream;
     this->archiveCritSect = critSect;
-    this->encryptedReader = reader;
-
-    int res = unzGetFilePos(this->zipFileHandle, &this->filePos);
-    n_assert(UNZ_OK == res);
-    unz_file_info fileInfo;
-    res = unzGetCurrentFileInfo(this->zipFileHandle, &fileInfo, nullptr, 0, nullptr, 0, nullptr, 0);
-    n_assert(UNZ_OK == res);
-    this->uncompressedSize = size;
-    this->isEncrypted = (0 != (fileInfo.flag & EncryptedFlag));
-    this->flags = (uint)fileInfo.flag;
-    this->method = (uint)fileInfo.compression_method;
-    this->dosDate = (uint)fileInfo.dosDate;
-    this->crc = (uint)fileInfo.crc;
+    this->info = entryInfo;
 }
 
 const Util::StringAtom&
@@ -66,17 +63,18 @@ ZipFileEntry::GetName() const
 uint
 ZipFileEntry::GetFileSize() const
 {
-    return this->uncompressedSize;
+    return (uint)this->info.uncompressedSize;
 }
 
 void
 ZipFileEntry::ClearZipFileHandle()
 {
     this->zipFileHandle = nullptr;
+    this->archiveStream = nullptr;
 }
 
 bool
-ZipFileEntry::Open(const Util::String& password)
+ZipFileEntry::Open(const Util::String& password, ZipEntryReader& reader)
 {
     n_assert(0 != this->archiveCritSect);
     this->archiveCritSect->Enter();
@@ -87,10 +85,8 @@ ZipFileEntry::Open(const Util::String& password)
         {
             n_printf("IO::ZipFileEntry::Open(): cannot open '%s': %s!\n", this->name.Value(), reason);
         }
-        else if ((UNZ_OK == unzGoToFilePos(this->zipFileHandle, &this->filePos)) && this->OpenCurrent(password))
+        else if (this->OpenReader(password, reader))
         {
-            this->readCrc = (uint)crc32(0L, Z_NULL, 0);
-            this->readBytes = 0;
             return true;
         }
     }
@@ -101,31 +97,74 @@ ZipFileEntry::Open(const Util::String& password)
 const char*
 ZipFileEntry::CheckOpen(const Util::String& password) const
 {
-    if ((StoredMethod != this->method) && (DeflatedMethod != this->method))
+    bool encrypted = (0 != (this->info.flags & EncryptedFlag));
+    if ((StoredMethod != this->info.method) && (DeflatedMethod != this->info.method))
     {
         return "compressed with a method other than stored or deflated";
     }
-    if (this->isEncrypted && (0 != (this->flags & StrongEncryptionFlag)))
+    if (encrypted && (0 != (this->info.flags & StrongEncryptionFlag)))
     {
         return "strong encryption is not supported";
     }
-    if (this->isEncrypted && password.IsEmpty())
+    if (encrypted && password.IsEmpty())
     {
         return "encrypted, and no password was given";
     }
     return 0;
 }
 
-bool
-ZipFileEntry::OpenCurrent(const Util::String& password)
+int64_t
+ZipFileEntry::LocateData() const
 {
-    if (!this->isEncrypted)
+    uint8_t header[LocalHeaderSize];
+    int64_t archiveSize = this->archiveStream->GetSize();
+    const char* reason = 0;
+    if ((int64_t)(this->info.localHeaderOffset + LocalHeaderSize) > archiveSize)
     {
-        return UNZ_OK == unzOpenCurrentFile(this->zipFileHandle);
+        reason = "its local header lies past the end of the archive";
     }
-    if (!this->encryptedReader->Open(this->zipFileHandle, password, this->CheckByte(), DeflatedMethod == this->method))
+    else
     {
-        n_printf("IO::ZipFileEntry::Open(): wrong password for '%s', or its encryption header is damaged!\n", this->name.Value());
+        this->archiveStream->Seek((Stream::Offset)this->info.localHeaderOffset, Stream::Begin);
+        if ((LocalHeaderSize != (uint)this->archiveStream->Read(header, LocalHeaderSize))
+            || (LocalHeaderSignature != LittleEndian(header, 4)))
+        {
+            reason = "no local header at its offset";
+        }
+    }
+    int64_t dataOffset = -1;
+    if (0 == reason)
+    {
+        dataOffset = (int64_t)this->info.localHeaderOffset + LocalHeaderSize + LittleEndian(header + 26, 2)
+                     + LittleEndian(header + 28, 2);
+        if (dataOffset + (int64_t)this->info.compressedSize > archiveSize)
+        {
+            reason = "its data lies past the end of the archive";
+            dataOffset = -1;
+        }
+    }
+    if (0 != reason)
+    {
+        n_printf("IO::ZipFileEntry::Open(): cannot open '%s': %s!\n", this->name.Value(), reason);
+    }
+    return dataOffset;
+}
+
+bool
+ZipFileEntry::OpenReader(const Util::String& password, ZipEntryReader& reader)
+{
+    int64_t dataOffset = this->LocateData();
+    if ((dataOffset < 0)
+        || !reader.Open(this->archiveStream, dataOffset, (uint)this->info.compressedSize,
+                        DeflatedMethod == this->info.method, (uint)this->info.uncompressedSize, this->info.crc))
+    {
+        return false;
+    }
+    if ((0 != (this->info.flags & EncryptedFlag)) && !reader.Decrypt(password, this->CheckByte()))
+    {
+        n_printf("IO::ZipFileEntry::Open(): wrong password for '%s', or its encryption header is damaged!\n",
+                 this->name.Value());
+        reader.Close();
         return false;
     }
     return true;
@@ -135,37 +174,24 @@ uint8_t
 ZipFileEntry::CheckByte() const
 {
     // an entry written before its checksum was known is checked against its time instead
-    if (0 != (this->flags & DataDescriptorFlag))
+    if (0 != (this->info.flags & DataDescriptorFlag))
     {
-        return (uint8_t)(this->dosDate >> 8);
+        return (uint8_t)(this->info.modTime >> 8);
     }
-    return (uint8_t)(this->crc >> 24);
+    return (uint8_t)(this->info.crc >> 24);
 }
 
 bool
-ZipFileEntry::Read(void* buf, uint numBytes)
+ZipFileEntry::Read(ZipEntryReader& reader, void* buf, uint numBytes)
 {
     n_assert(0 != this->zipFileHandle);
     n_assert(0 != buf);
     n_assert(0 != this->archiveCritSect);
-    if (this->isEncrypted)
+    if (!reader.Read(buf, numBytes))
     {
-        if (!this->encryptedReader->Read(buf, numBytes))
-        {
-            return false;
-        }
+        return false;
     }
-    else
-    {
-        int bytesRead = unzReadCurrentFile(this->zipFileHandle, buf, numBytes);
-        if ((bytesRead < 0) || ((uint)bytesRead != numBytes))
-        {
-            return false;
-        }
-    }
-    this->readCrc = (uint)crc32(this->readCrc, (const Bytef*)buf, numBytes);
-    this->readBytes += numBytes;
-    if ((this->readBytes == this->uncompressedSize) && (this->readCrc != this->crc))
+    if (reader.HasBadChecksum())
     {
         n_printf("IO::ZipFileEntry::Read(): checksum mismatch in '%s'!\n", this->name.Value());
         return false;
@@ -174,21 +200,12 @@ ZipFileEntry::Read(void* buf, uint numBytes)
 }
 
 void
-ZipFileEntry::Close()
+ZipFileEntry::Close(ZipEntryReader& reader)
 {
     n_assert(0 != this->archiveCritSect);
-    if ((0 != this->zipFileHandle) && this->isEncrypted)
+    if (reader.IsOpen())
     {
-        this->encryptedReader->Close();
-    }
-    else if (0 != this->zipFileHandle)
-    {
-        // a checksum failure was reported by Read; anything else is the library's state
-        int res = unzCloseCurrentFile(this->zipFileHandle);
-        if ((UNZ_OK != res) && (UNZ_CRCERROR != res))
-        {
-            n_printf("IO::ZipFileEntry::Close(): could not close '%s' (error %d)!\n", this->name.Value(), res);
-        }
+        reader.Close();
     }
     this->archiveCritSect->Leave();
 }

@@ -86,7 +86,7 @@ ZipFileStream::Open()
             IndexT pwdIndex = query.FindIndex("pwd");
             Util::String password = (InvalidIndex != pwdIndex) ? query.ValueAtIndex(pwdIndex) : Util::String();
             this->zipFileEntry = this->archive->FindFileEntry(query.ValueAtIndex(fileIndex));
-            if ((0 != this->zipFileEntry) && this->zipFileEntry->Open(password))
+            if ((0 != this->zipFileEntry) && this->zipFileEntry->Open(password, this->reader))
             {
                 this->size = (Size)this->zipFileEntry->GetFileSize();
                 this->position = 0;
@@ -109,7 +109,7 @@ ZipFileStream::Close()
         this->Unmap();
     }
     Stream::Close();
-    this->zipFileEntry->Close();
+    this->zipFileEntry->Close(this->reader);
     this->ReleaseEntry();
     this->size = 0;
     this->position = 0;
@@ -134,7 +134,7 @@ ZipFileStream::Read(void* ptr, Size numBytes)
     Size readBytes = std::min(numBytes, this->size - this->position);
     if (readBytes > 0)
     {
-        if (!this->zipFileEntry->Read(ptr, (uint)readBytes))
+        if (!this->zipFileEntry->Read(this->reader, ptr, (uint)readBytes))
         {
             return 0;
         }
@@ -209,7 +209,7 @@ ZipFileStream::Map()
     n_assert_text(0 == this->position, "success");
     this->mapBuffer = Memory::Alloc(Memory::StreamDataHeap, (size_t)this->size);
     n_assert(0 != this->mapBuffer);
-    if (!this->zipFileEntry->Read(this->mapBuffer, (uint)this->size))
+    if (!this->zipFileEntry->Read(this->reader, this->mapBuffer, (uint)this->size))
     {
         n_printf("IO::ZipFileStream::Map(): could not read '%s'!\n", this->uri.AsString().AsCharPtr());
         this->Unmap();

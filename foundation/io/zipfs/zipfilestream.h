@@ -6,10 +6,12 @@
 //  archive, named by the archive's URI with the query "file=<path inside the
 //  archive>" and optionally "&pwd=<password>". Decompresses on demand, so it
 //  only seeks forward; Map holds the whole entry in memory. An open stream
-//  holds its archive's lock until it is closed.
+//  holds its archive's lock until it is closed; each stream reads with a
+//  reader of its own, so one thread may read several entries at once.
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "io/stream.h"
+#include "io/zipfs/zipentryreader.h"
 
 namespace IO
 {
@@ -67,5 +69,6 @@ private:
     ZipFileEntry* zipFileEntry;
     void* mapBuffer;
     Ptr<Archive> archive;
+    ZipEntryReader reader;
 };
 } // namespace IO

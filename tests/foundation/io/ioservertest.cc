@@ -12,7 +12,9 @@
 #include "io/memorystream.h"
 #include "io/schemeregistry.h"
 #include "iofoldertest.h"
+#include "support/filesizelimit.h"
 #include "support/printcapture.h"
+#include "support/readonlyfolder.h"
 #include "util/crc.h"
 #include "util/localstringatomtable.h"
 
@@ -146,7 +148,64 @@ TEST_F(IoServerTest, CopyFileCopiesEveryBlockAndClearsAReadOnlyTarget)
     EXPECT_TRUE(this->server->CopyFile(this->Uri("empty.bin"), this->Uri("emptycopy.bin")));
     EXPECT_TRUE(this->server->FileExists(this->Uri("emptycopy.bin")));
     EXPECT_EQ(this->ReadFile("emptycopy.bin"), "");
+
+    // the source is read whole before the target is written, so a copy onto itself keeps it
+    EXPECT_TRUE(this->server->CopyFile(this->Uri("source.bin"), this->Uri("source.bin")));
+    EXPECT_TRUE(this->ReadFile("source.bin") == content);
 }
+
+/// a restriction the child process of a copy runs under, and the reason the copy then gives
+struct CopyFailureCase
+{
+    const char* label;
+    bool readOnlyFolder;
+    rlim_t fileSizeLimit;
+    const char* message;
+};
+
+class IoServerCopyFailureTest : public IoServerTest, public testing::WithParamInterface<CopyFailureCase>
+{
+};
+
+TEST_P(IoServerCopyFailureTest, FailedWriteReportsItsReasonAndKeepsTheOldTarget)
+{
+    const CopyFailureCase& c = GetParam();
+    this->WriteFile("source.bin", PatternBytes(300000));
+    this->WriteFile("target.bin", "old content");
+    IO::URI from = this->Uri("source.bin");
+    IO::URI to = this->Uri("target.bin");
+    EXPECT_EXIT(
+        {
+            std::string why;
+            if (c.readOnlyFolder && !MakeFolderReadOnly(this->workDir, &why))
+            {
+                fprintf(stderr, "%s\n", why.c_str());
+                _exit(2);
+            }
+            if (0 != c.fileSizeLimit)
+            {
+                LimitFileSize(c.fileSizeLimit);
+            }
+            PrintCapture capture;
+            const bool copied = this->server->CopyFile(from, to);
+            fprintf(stderr, "%s\n", capture.Text().c_str());
+            _exit(copied ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), c.message)
+        << c.label;
+    EXPECT_EQ(this->ReadFile("target.bin"), "old content") << c.label;
+    EXPECT_FALSE(std::filesystem::exists(this->Path(".~target.bin"))) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Restrictions, IoServerCopyFailureTest, testing::Values(
+    CopyFailureCase{"read-only folder", true, 0,
+                    "IO::IoServer::CopyFile\\(\\): could not write target file '.*target.bin': "
+                    "cannot create the file: (Read-only file system|Permission denied)"},
+    // the child's files stop growing at 64 KB, part-way through the copy
+    CopyFailureCase{"disk full part-way", false, 65536,
+                    "IO::IoServer::CopyFile\\(\\): could not write target file '.*target.bin': "
+                    "cannot write the file: File too large"}),
+    [](const testing::TestParamInfo<CopyFailureCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(IoServerTest, ComputeFileCrcMatchesTheChecksumOfTheWholeContent)
 {
@@ -166,8 +225,12 @@ TEST_F(IoServerTest, CopyAndCrcStopOnAStreamThatReadsNothingBeforeItsEnd)
 {
     IO::SchemeRegistry::Instance()->RegisterUriScheme("stall", TestStreams::StallingStream::RTTI);
     IO::URI stalling("stall://device/data");
+    this->WriteFile("copy.bin", "old copy");
+    PrintCapture capture;
     EXPECT_FALSE(this->server->CopyFile(stalling, this->Uri("copy.bin")));
-    EXPECT_EQ(this->ReadFile("copy.bin"), "");
+    EXPECT_EQ(this->ReadFile("copy.bin"), "old copy");
+    EXPECT_TRUE(capture.Contains("IO::IoServer::CopyFile(): could not read source file 'stall://device/data' to its end!"))
+        << capture.Text();
     Util::Crc emptyCrc;
     emptyCrc.Begin();
     emptyCrc.End();

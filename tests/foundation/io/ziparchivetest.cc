@@ -452,7 +452,7 @@ TEST_F(ZipArchiveDeathTest, MisuseFailsItsAssertion)
     EXPECT_DEATH(this->Mount("pack"), "!this->IsMounted\\(uri\\)");
     EXPECT_DEATH(this->server->UnmountArchive(this->Uri("other")), "this->IsMounted\\(uri\\)");
     EXPECT_DEATH(archive->ConvertToZipURI(IO::URI("/elsewhere/a.txt")), "doesn't point into this zip archive");
-    EXPECT_DEATH(archive->FindFileEntry("top.txt")->Setup("x", nullptr, nullptr, nullptr, 0), "0 != h");
+    EXPECT_DEATH(archive->FindFileEntry("top.txt")->Setup("x", nullptr, nullptr, nullptr, IO::ZipEntryInfo()), "0 != h");
     zlib_filefunc_def funcs;
     fill_iostream_filefunc(&funcs);
     EXPECT_DEATH(funcs.zopen_file(nullptr, this->Path("pack.zip").c_str(), ZLIB_FILEFUNC_MODE_WRITE),
