@@ -12,6 +12,7 @@
 #include "net/nethost.h"
 #include "net/netmessages.h"
 #include "net/netprint.h"
+#include "privatenetwork.h"
 #include "support/clientrecord.h"
 
 #include <gtest/gtest.h>
@@ -67,30 +68,47 @@ protected:
         GameClient::Instance()->SetHosting(true);
         this->server = GameServer::Instance();
         this->server->SetClock(TestClock);
-        ASSERT_TRUE(this->server->StartHost(0, "127.0.0.1"));
+        ASSERT_TRUE(this->server->StartHost(0, this->bindAddress));
         this->port = this->server->GetHost()->GetPort();
     }
 
     void TearDown() override
     {
-        this->server->Shutdown();
+        if (this->server)
+        {
+            this->server->Shutdown();
+        }
         this->peers.clear();
         GameClient::Instance()->Reset();
         NetPrint::SetEnabled(true);
     }
 
-    /// a connected player that has not joined
+    /// a connected player that has not joined; guests come from guestAddress when it is set
     MatchPeer& Connect(int clientId)
     {
         this->peers[clientId].reset(new MatchPeer);
-        EXPECT_TRUE(this->peers[clientId]->Connect(this->port));
+        if (this->guestAddress && (clientId != 0))
+        {
+            EXPECT_TRUE(this->peers[clientId]->ConnectFrom(this->guestAddress, this->hostAddress, this->port));
+        }
+        else
+        {
+            EXPECT_TRUE(this->peers[clientId]->Connect(this->port));
+        }
         return *this->peers[clientId];
     }
 
     /// a player through the whole join: its name, the roster, its colour announced to everybody
     MatchPeer& Join(int clientId, const char* name, int expectedColor)
     {
-        MatchPeer& newcomer = this->Connect(clientId);
+        this->Connect(clientId);
+        return this->Name(clientId, name, expectedColor);
+    }
+
+    /// a connected player names itself: the roster, its colour announced to everybody
+    MatchPeer& Name(int clientId, const char* name, int expectedColor)
+    {
+        MatchPeer& newcomer = *this->peers[clientId];
         PlayerJoined joined;
         std::strcpy(joined.name, name);
         newcomer.Send(joined);
@@ -191,6 +209,11 @@ protected:
         return rows;
     }
 
+    /// the address the host listens on; empty: any
+    const char* bindAddress = "127.0.0.1";
+    /// the address guests come from, null: loopback; and the one they connect to
+    const char* guestAddress = nullptr;
+    const char* hostAddress = nullptr;
     GameServer* server = nullptr;
     int port = 0;
     std::map<int, std::unique_ptr<MatchPeer>> peers;
@@ -799,6 +822,66 @@ TEST_F(GameServerTest, TornloberRecordsReachTheTeamMatesWithTheSendersName)
     this->peers[0]->Send(From<PlayerReady>(0));
     this->peers[0]->Send(From<TornloberTarget>(0));
     EXPECT_EQ(this->Sync(0, 3).size(), 3u);
+}
+
+// the match on a private network of its own, where guests come from another address than the host's own client
+class GameServerGuestTest : public GameServerTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!PrivateNetwork::IsPossible())
+        {
+            GTEST_SKIP() << "guests from another address need a network namespace of their own, which only root may make";
+        }
+        std::string error;
+        ASSERT_TRUE(this->network.Enter(&error)) << error;
+        this->bindAddress = "";
+        this->guestAddress = PrivateNetwork::Far;
+        this->hostAddress = PrivateNetwork::Near;
+        GameServerTest::SetUp();
+    }
+
+    PrivateNetwork network;
+};
+
+// the first guest was taken by the accept loop still waiting for the host's own client, and closed
+TEST_F(GameServerGuestTest, GuestsFromAnotherComputerJoinFromTheFirstOnAndTheMatchStartsWithEveryPlayer)
+{
+    this->Join(0, "Alice", 1);
+    this->Join(1, "Bob", 2);
+    this->Join(2, "Carol", 3);
+    this->Settings(2);
+    for (int id : { 0, 1, 2 })
+    {
+        this->Ready(id);
+    }
+    for (int id : { 0, 1, 2 })
+    {
+        this->ExpectStart(id, id, 1, 3, 0, 2);
+    }
+}
+
+TEST_F(GameServerGuestTest, AGuestAheadOfTheHostsNameJoinsAndIdZeroStaysTheHosts)
+{
+    // before the host's own client, another computer is turned away
+    MatchPeer early;
+    ASSERT_TRUE(early.ConnectFrom(PrivateNetwork::Far, PrivateNetwork::Near, this->port));
+    EXPECT_TRUE(early.WaitClosed());
+
+    this->Connect(0);
+    // the guest names itself first and takes the first colour, but not id 0
+    this->Join(1, "Bob", 1);
+    this->Name(0, "Alice", 2);
+    this->Join(2, "Carol", 3);
+    this->Settings(1);
+    for (int id : { 0, 1, 2 })
+    {
+        this->Ready(id);
+    }
+    this->ExpectStart(0, 1, 1, 3, 0, 1);
+    this->ExpectStart(1, 0, 1, 3, 0, 1);
+    this->ExpectStart(2, 2, 1, 3, 0, 1);
 }
 
 TEST(GameServerHostTest, StartHostReportsAPortInUse)
