@@ -56,6 +56,7 @@ GameServer::Instance()
 //------------------------------------------------------------------------------
 GameServer::GameServer() :
     towersPerTeam(0),
+    numTeams(0),
     nextSequenceNumber(0),
     matchStarted(false),
     battle(false),
@@ -124,6 +125,7 @@ GameServer::Shutdown()
     this->obstacleHits.Clear();
     this->logThrottles.clear();
     this->towersPerTeam = 0;
+    this->numTeams = 0;
     this->nextSequenceNumber = 0;
     this->matchStarted = false;
     this->battle = false;
@@ -222,10 +224,9 @@ GameServer::ReceiveFromClient(uint8_t* record, int size, int clientId)
         this->LogUnknownRecord(record, size);
         return;
     }
-    int numLevels = GameClient::Instance()->GetLevelList().Size();
-    if (!NetRecordCheck::HasValidFields(record, this->towersPerTeam, numLevels) ||
-        !NetRecordCheck::HasValidFloats(record, this->levelBox))
+    if (!this->IsAcceptable(record, clientId))
     {
+        this->LogRefusedRecord(record, size);
         return;
     }
     this->Dispatch(record, size, clientId);
@@ -591,15 +592,39 @@ GameServer::OnChat(uint8_t* record, int clientId)
 }
 
 //------------------------------------------------------------------------------
+bool
+GameServer::IsAcceptable(const uint8_t* record, int clientId) const
+{
+    int numLevels = GameClient::Instance()->GetLevelList().Size();
+    return NetRecordCheck::HasValidFields(record, this->towersPerTeam, numLevels) &&
+           NetRecordCheck::HasValidFloats(record, this->levelBox) &&
+           NetRecordCheck::HasValidTeams(record, HostClientId == clientId, this->TeamOf(clientId), this->numTeams);
+}
+
+//------------------------------------------------------------------------------
 void
 GameServer::LogUnknownRecord(const uint8_t* record, int size)
+{
+    this->LogUnheardRecord("Message", record, size);
+}
+
+//------------------------------------------------------------------------------
+void
+GameServer::LogRefusedRecord(const uint8_t* record, int size)
+{
+    this->LogUnheardRecord("Refused message", record, size);
+}
+
+//------------------------------------------------------------------------------
+void
+GameServer::LogUnheardRecord(const char* title, const uint8_t* record, int size)
 {
     NetMessageHeader header = Read<NetMessageHeader>(record);
     RecordLogThrottle& throttle = this->logThrottles[header.clientId];
     if (throttle.Note(this->clock()))
     {
         nString message;
-        message.Format("\n Message with type: %d and length %d received from client with id %d:\n", header.type,
+        message.Format("\n %s with type: %d and length %d received from client with id %d:\n", title, header.type,
                        header.size, header.clientId);
         message.AppendRange((const char*)record, (int)strnlen((const char*)record, (size_t)size));
         LogWriter::Instance()->Write(message);
@@ -622,7 +647,7 @@ GameServer::EndRecordLog(int clientId)
     if (it->second.GetSuppressed() > 0)
     {
         nString message;
-        message.Format("\n %d more unknown messages from client with id %d were not written%s\n",
+        message.Format("\n %d more unknown or refused messages from client with id %d were not written%s\n",
                        it->second.GetSuppressed(), clientId, it->second.IsFlooding() ? "; it was dropped for them" : "");
         LogWriter::Instance()->Write(message);
     }
@@ -841,11 +866,11 @@ GameServer::AssignTeams()
     {
         team.clear();
     }
-    int numTeams = 0;
+    this->numTeams = 0;
     for (int playerId : this->connectedPlayers)
     {
         std::set<int>& team = this->colorTeams[this->ColorOf(playerId)];
-        numTeams += team.empty() ? 1 : 0;
+        this->numTeams += team.empty() ? 1 : 0;
         team.insert(playerId);
     }
     int teamIndex = 0;
@@ -861,7 +886,7 @@ GameServer::AssignTeams()
             TeamAssignment assignment;
             assignment.teamIndex = (int8_t)teamIndex;
             assignment.teamSize = (int8_t)team.size();
-            assignment.numTeams = (int8_t)numTeams;
+            assignment.numTeams = (int8_t)this->numTeams;
             this->SendTo(&assignment, playerId);
         }
         teamIndex++;

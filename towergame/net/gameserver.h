@@ -106,9 +106,15 @@ private:
     void OnTornloberSpawned(uint8_t* record, int clientId);
     /// a chat line
     void OnChat(uint8_t* record, int clientId);
+    /// true when a record's fields, floats and teams pass the checks of a lying peer
+    bool IsAcceptable(const uint8_t* record, int clientId) const;
     /// write a record nobody handles to the session log, a few a second per player; drop a player that floods
     void LogUnknownRecord(const uint8_t* record, int size);
-    /// write how many of a departed player's unknown records were not logged, and forget its throttle
+    /// the same for a record whose fields were refused
+    void LogRefusedRecord(const uint8_t* record, int size);
+    /// write a record under a title through its sender's log throttle; drop its sender when it floods
+    void LogUnheardRecord(const char* title, const uint8_t* record, int size);
+    /// write how many of a departed player's unknown or refused records were not logged, and forget its throttle
     void EndRecordLog(int clientId);
 
     /// to every connected player but the one in the record's client id
@@ -166,6 +172,7 @@ private:
     std::map<int, nString> names;
     std::set<int> colorTeams[NetMessage::NumColors + 1];
     int towersPerTeam;
+    int numTeams;
     DuplicateFilter towerHits;
     DuplicateFilter projectileImpacts;
     DuplicateFilter obstacleHits;

@@ -59,6 +59,7 @@ void
 HostClientThread::Admit(int id)
 {
     this->clientId = id;
+    this->sender.SetClientId(id);
     this->admitted = true;
 }
 

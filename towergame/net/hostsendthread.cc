@@ -33,7 +33,7 @@ HostSendThread::Queue(const uint8_t* bytes, int length)
     }
     if ((int)this->outbox.size() + this->batchLength + length > MaxQueuedBytes)
     {
-        NetPrint::Printf("Error: client %d does not read, connection closed.\n", this->clientId);
+        NetPrint::Printf("Error: client %d does not read, connection closed.\n", this->clientId.load());
         this->Fail();
         return;
     }
@@ -80,6 +80,13 @@ HostSendThread::Stop()
         this->wake.notify_one();
     }
     this->Wait();
+}
+
+//------------------------------------------------------------------------------
+void
+HostSendThread::SetClientId(int id)
+{
+    this->clientId = id;
 }
 
 //------------------------------------------------------------------------------

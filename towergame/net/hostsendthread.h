@@ -12,6 +12,7 @@
 //------------------------------------------------------------------------------
 #include "net/netthread.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -36,6 +37,8 @@ public:
     void Flush();
     /// send what is queued, then end the thread
     void Stop();
+    /// the client id the diagnostics name
+    void SetClientId(int clientId);
 
 protected:
     /// send each flushed batch until stopped
@@ -48,7 +51,7 @@ private:
     void SendNow();
 
     SocketConnection* connection;
-    int clientId;
+    std::atomic<int> clientId;
     std::mutex lock;
     std::condition_variable wake;
     std::vector<uint8_t> outbox;

@@ -52,7 +52,8 @@ NetHost::NetHost(int p, NetListener* o, const char* address) :
     listening(false),
     accepting(false),
     stopped(false),
-    hasPlayer(false),
+    hostTicket(-1),
+    hostJoined(false),
     nextTicket(FirstTicket)
 {
     ::sem_init(&this->semaphore, 0, 1);
@@ -269,7 +270,11 @@ NetHost::ClientLost(const NetMessageHeader& rec)
     int index = this->FindPending(rec.clientId);
     if (index >= 0)
     {
-        // a connection that never joined leaves unheard
+        // a connection that never joined leaves unheard; when it was the host's own, the next local one takes its place
+        if (rec.clientId == this->hostTicket)
+        {
+            this->hostTicket = -1;
+        }
         this->finishedClients.push_back(std::move(this->pending[(size_t)index]));
         this->pending.erase(this->pending.begin() + index);
     }
@@ -290,20 +295,6 @@ NetHost::ClientLost(const NetMessageHeader& rec)
 void
 NetHost::Run()
 {
-    // the hosting player's own client comes first, and only from this computer
-    while (!this->hasPlayer && this->accepting)
-    {
-        SocketConnection* connection = this->listenSocket->Accept();
-        if (connection && !connection->IsFromThisComputer())
-        {
-            NetPrint::Printf("Error: the host's own client connects first.\n");
-            delete connection;
-        }
-        else if (connection)
-        {
-            this->AddClient(connection);
-        }
-    }
     while (this->accepting)
     {
         SocketConnection* connection = this->listenSocket->Accept();
@@ -333,12 +324,25 @@ NetHost::AddClient(SocketConnection* connection)
         delete connection;
         return;
     }
+    // the hosting player's own client comes first, and only from this computer; the later connections are guests
+    const bool isFirst = !this->hostJoined && (this->hostTicket < 0);
+    if (isFirst && !connection->IsFromThisComputer())
+    {
+        this->ReleaseSemaphore();
+        NetPrint::Printf("Error: the host's own client connects first.\n");
+        delete connection;
+        return;
+    }
     if ((int)this->pending.size() >= MaxPending)
     {
-        this->pending[this->pending.size() - MaxPending]->GetConnection()->Shutdown();
+        this->DropOldestPending();
     }
     int ticket = this->nextTicket;
     this->nextTicket = (ticket == std::numeric_limits<int>::max()) ? FirstTicket : ticket + 1;
+    if (isFirst)
+    {
+        this->hostTicket = ticket;
+    }
     connection->SetSendTimeout(this->sendTimeout);
     this->pending.emplace_back(new HostClientThread(connection, this, ticket, this->joinTimeout));
     this->pending.back()->Resume();
@@ -355,32 +359,62 @@ NetHost::Admit(int ticket, const uint8_t* firstRecord)
         return -1;
     }
     HostClientThread* thread = this->pending[(size_t)index].get();
-    int numPlayers = this->CountPlayers();
+    // the first connection from this computer to join is the host's own client; id 0 is kept for it until then
+    const bool isHost = !this->hostJoined && thread->GetConnection()->IsFromThisComputer();
+    const int lowestId = (isHost || this->hostJoined) ? 0 : 1;
     if ((NetMessage::Read<NetMessageHeader>(firstRecord).type != NetMessageType::PlayerJoined) ||
-        (numPlayers >= MaxClients))
+        (this->CountPlayers() + lowestId >= MaxClients))
     {
         NetPrint::Printf("Error: a connection that did not join as a player was closed.\n");
         thread->GetConnection()->Shutdown();
         return -1;
     }
-    int id = (int)this->clients.size();
-    if (this->freeSlots.empty())
-    {
-        this->clients.emplace_back();
-    }
-    else
-    {
-        id = *this->freeSlots.begin();
-        this->freeSlots.erase(this->freeSlots.begin());
-    }
+    int id = this->TakeSlot(lowestId);
     this->clients[(size_t)id] = std::move(this->pending[(size_t)index]);
     this->pending.erase(this->pending.begin() + index);
     thread->Admit(id);
-    this->hasPlayer = true;
+    if (isHost)
+    {
+        this->hostJoined = true;
+        this->hostTicket = -1;
+    }
     NetMessage::ClientConnected notice;
     notice.header.clientId = id;
     this->owner->ClientLost(notice.header);
     return id;
+}
+
+//------------------------------------------------------------------------------
+int
+NetHost::TakeSlot(int lowest)
+{
+    std::set<int>::iterator slot = this->freeSlots.lower_bound(lowest);
+    if (slot != this->freeSlots.end())
+    {
+        int id = *slot;
+        this->freeSlots.erase(slot);
+        return id;
+    }
+    while ((int)this->clients.size() < lowest)
+    {
+        this->freeSlots.insert((int)this->clients.size());
+        this->clients.emplace_back();
+    }
+    this->clients.emplace_back();
+    return (int)this->clients.size() - 1;
+}
+
+//------------------------------------------------------------------------------
+void
+NetHost::DropOldestPending()
+{
+    // dropped connections stay in the list until their threads end, so the oldest live ones are the last MaxPending
+    size_t oldest = this->pending.size() - MaxPending;
+    if (this->pending[oldest]->GetClientId() == this->hostTicket)
+    {
+        oldest++;
+    }
+    this->pending[oldest]->GetConnection()->Shutdown();
 }
 
 //------------------------------------------------------------------------------

@@ -3,14 +3,18 @@
 //  NetHost
 //
 //  The match host's network side. Its own thread accepts players on the
-//  bind address (empty: any); until the first player is in, connections
-//  from other computers are closed, so the hosting player's own client is
-//  always client id 0. Each connection gets a receive thread at once, but is
-//  a player only when its first record, the player's name, has arrived
-//  whole: then it gets the lowest free client id and the owner hears of it.
-//  A connection that does not join within the join time-out is dropped
-//  unheard, and at most MaxPending wait to join (a newcomer drops the
-//  oldest); at most MaxClients play at once.
+//  bind address (empty: any). The first connection is the hosting player's
+//  own client and comes from this computer: until one from this computer
+//  waits to join, connections from other computers are closed; the later
+//  ones are guests. Each connection gets a receive thread at once, but is a
+//  player only when its first record, the player's name, has arrived whole:
+//  then it gets a client id and the owner hears of it. The first connection
+//  from this computer to join is the host's own client and gets id 0, which
+//  is kept for it until then; the others get the lowest free id. A
+//  connection that does not join within the join time-out is dropped
+//  unheard (when it was the host's first one, the next connection from
+//  this computer takes its place), and at most MaxPending wait to join (a
+//  newcomer drops the oldest guest); at most MaxClients play at once.
 //
 //  Every delivery to the owner runs under one semaphore, so the owner sees
 //  one record at a time; the owner's other threads take the same semaphore
@@ -89,6 +93,10 @@ private:
     void AddClient(SocketConnection* connection);
     /// make a waiting connection a player when its first record names it: its client id, or -1 when it is refused
     int Admit(int ticket, const uint8_t* firstRecord);
+    /// take the lowest free client id not below a bound, growing the client table when none is free
+    int TakeSlot(int lowest);
+    /// shut down the oldest waiting guest's connection
+    void DropOldestPending();
     /// the thread of a player, null for an id without one
     HostClientThread* FindClient(int clientId) const;
     /// number of players in the client table
@@ -115,8 +123,10 @@ private:
     bool listening;
     std::atomic<bool> accepting;
     bool stopped;
-    /// set once the first player has joined
-    std::atomic<bool> hasPlayer;
+    /// ticket of the first connection from this computer while it waits to join, -1 when none waits
+    int hostTicket;
+    /// set once the hosting player's own client has joined
+    bool hostJoined;
     int nextTicket;
 
     std::set<int> freeSlots;

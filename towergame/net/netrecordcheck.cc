@@ -188,6 +188,37 @@ NetRecordCheck::CurrentLevelBox()
 
 //------------------------------------------------------------------------------
 bool
+NetRecordCheck::HasValidTeams(const uint8_t* record, bool fromHost, int senderTeam, int numTeams)
+{
+    using namespace NetMessage;
+    switch (Read<NetMessageHeader>(record).type)
+    {
+        case NetMessageType::Shot: return IsOwnTeam(Read<Shot>(record).teamIndex, senderTeam);
+        case NetMessageType::TowerPlaced: return IsOwnTeam(Read<TowerPlaced>(record).teamIndex, senderTeam);
+        case NetMessageType::TowerAim: return IsOwnTeam(Read<TowerAim>(record).teamIndex, senderTeam);
+        case NetMessageType::TowerMoved: return IsOwnTeam(Read<TowerMoved>(record).teamIndex, senderTeam);
+        case NetMessageType::TowerOccupied: return IsOwnTeam(Read<TowerOccupied>(record).teamIndex, senderTeam);
+        case NetMessageType::TowerState: return IsOwnTeam(Read<TowerState>(record).teamIndex, senderTeam);
+        case NetMessageType::TowerHit:
+        {
+            // the hit tower may be of any team, the shooter's own included
+            int8_t team = Read<TowerHit>(record).teamIndex;
+            return fromHost && (team >= 0) && (team < numTeams);
+        }
+        case NetMessageType::ProjectileImpact: return fromHost;
+        default: return true;
+    }
+}
+
+//------------------------------------------------------------------------------
+bool
+NetRecordCheck::IsOwnTeam(int32_t teamIndex, int senderTeam)
+{
+    return (senderTeam >= 0) && (teamIndex == senderTeam);
+}
+
+//------------------------------------------------------------------------------
+bool
 NetRecordCheck::AreBounded(const float* values, int count)
 {
     for (int i = 0; i < count; i++)

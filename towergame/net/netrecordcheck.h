@@ -8,7 +8,10 @@
 //  read at all. Field checks then reject indices that no real peer sends,
 //  and floats that are not finite or lie far outside the play space, and
 //  transforms whose 3x3 part is not a rotation: a NaN, an enormous value or
-//  collapsed axes would end the physics simulation of every player.
+//  collapsed axes would end the physics simulation of every player. Team
+//  checks hold a record to its sender: a player speaks only for its own
+//  team's towers, and only the host, which judges every contact, reports
+//  hits and impacts.
 //------------------------------------------------------------------------------
 #include "mathlib/bbox3.h"
 
@@ -36,12 +39,18 @@ public:
     static bool HasValidFloats(const uint8_t* record, const bbox3& levelBox);
     /// the box of the physics level loaded now; without one, a box that only bounds the magnitude
     static bbox3 CurrentLevelBox();
+    /// true when the teams of a well-formed record fit its sender: placements, aims, moves, occupancies, tower
+    /// states and shots name the sender's own team (senderTeam, -1 for none); hits and impacts come from the
+    /// host's own client only, and a hit names a tower of one of the match's numTeams teams
+    static bool HasValidTeams(const uint8_t* record, bool fromHost, int senderTeam, int numTeams);
 
 private:
     /// true for an index of an existing tower
     static bool IsTowerIndex(int32_t index, int towersPerTeam);
     /// true for an index of the team colour table
     static bool IsColorIndex(int32_t index);
+    /// true when a record's team index is the sender's team
+    static bool IsOwnTeam(int32_t teamIndex, int senderTeam);
     /// true when count floats are finite and of at most MaxMagnitude
     static bool AreBounded(const float* values, int count);
     /// true when a 16-float transform is bounded, a rotation, and placed within the box grown by PositionMargin

@@ -12,6 +12,7 @@
 #include "net/nethost.h"
 #include "net/netmessages.h"
 #include "net/netprint.h"
+#include "privatenetwork.h"
 #include "support/clientrecord.h"
 
 #include <gtest/gtest.h>
@@ -67,30 +68,47 @@ protected:
         GameClient::Instance()->SetHosting(true);
         this->server = GameServer::Instance();
         this->server->SetClock(TestClock);
-        ASSERT_TRUE(this->server->StartHost(0, "127.0.0.1"));
+        ASSERT_TRUE(this->server->StartHost(0, this->bindAddress));
         this->port = this->server->GetHost()->GetPort();
     }
 
     void TearDown() override
     {
-        this->server->Shutdown();
+        if (this->server)
+        {
+            this->server->Shutdown();
+        }
         this->peers.clear();
         GameClient::Instance()->Reset();
         NetPrint::SetEnabled(true);
     }
 
-    /// a connected player that has not joined
+    /// a connected player that has not joined; guests come from guestAddress when it is set
     MatchPeer& Connect(int clientId)
     {
         this->peers[clientId].reset(new MatchPeer);
-        EXPECT_TRUE(this->peers[clientId]->Connect(this->port));
+        if (this->guestAddress && (clientId != 0))
+        {
+            EXPECT_TRUE(this->peers[clientId]->ConnectFrom(this->guestAddress, this->hostAddress, this->port));
+        }
+        else
+        {
+            EXPECT_TRUE(this->peers[clientId]->Connect(this->port));
+        }
         return *this->peers[clientId];
     }
 
     /// a player through the whole join: its name, the roster, its colour announced to everybody
     MatchPeer& Join(int clientId, const char* name, int expectedColor)
     {
-        MatchPeer& newcomer = this->Connect(clientId);
+        this->Connect(clientId);
+        return this->Name(clientId, name, expectedColor);
+    }
+
+    /// a connected player names itself: the roster, its colour announced to everybody
+    MatchPeer& Name(int clientId, const char* name, int expectedColor)
+    {
+        MatchPeer& newcomer = *this->peers[clientId];
         PlayerJoined joined;
         std::strcpy(joined.name, name);
         newcomer.Send(joined);
@@ -191,6 +209,65 @@ protected:
         return rows;
     }
 
+    /// the records a player receives until the answer to a stats request it sends now, and the answer's rows
+    std::vector<std::vector<uint8_t>> ReceiveUntilAnswer(int clientId, int numRows, std::map<int, PlayerStats>* rows)
+    {
+        this->peers[clientId]->Send(From<StatsRequest>(clientId));
+        std::vector<std::vector<uint8_t>> received;
+        while ((int)rows->size() < numRows)
+        {
+            std::vector<uint8_t> record = this->peers[clientId]->Receive();
+            if (record.empty())
+            {
+                ADD_FAILURE() << "no answer to the stats request of player " << clientId;
+                break;
+            }
+            NetMessageHeader header = Read<NetMessageHeader>(record.data());
+            if ((header.type == NetMessageType::PlayerStats) && (Read<PlayerStats>(record.data()).answer == 1))
+            {
+                (*rows)[header.clientId] = Read<PlayerStats>(record.data());
+                continue;
+            }
+            received.push_back(record);
+        }
+        return received;
+    }
+
+    /// the lobby, the start and the deploy phase of the players joined so far; the battle runs and the statistics
+    /// were pushed
+    void StartBattle(int towers)
+    {
+        this->Settings(towers);
+        for (const auto& [id, name] : this->joined)
+        {
+            this->Ready(id);
+        }
+        for (const auto& [id, name] : this->joined)
+        {
+            this->peers[id]->Expect<TeamAssignment>(NetMessageType::TeamAssignment);
+            this->peers[id]->Expect<TowerShare>(NetMessageType::TowerShare);
+            this->peers[id]->Expect<PhaseDone>(NetMessageType::PhaseDone);
+        }
+        for (const auto& [id, name] : this->joined)
+        {
+            this->peers[id]->Send(From<PhaseDone>(id));
+        }
+        for (const auto& [id, name] : this->joined)
+        {
+            this->peers[id]->Expect<PhaseDone>(NetMessageType::PhaseDone);
+        }
+        GameClient::Instance()->StartBattle();
+        for (const auto& [id, name] : this->joined)
+        {
+            this->ExpectStats(id, (int)this->joined.size());
+        }
+    }
+
+    /// the address the host listens on; empty: any
+    const char* bindAddress = "127.0.0.1";
+    /// the address guests come from, null: loopback; and the one they connect to
+    const char* guestAddress = nullptr;
+    const char* hostAddress = nullptr;
     GameServer* server = nullptr;
     int port = 0;
     std::map<int, std::unique_ptr<MatchPeer>> peers;
@@ -265,7 +342,9 @@ TEST_F(GameServerTest, MatchRunsFromLobbyToWinnerWithStatistics)
     shot.towerIndex = 1;
     for (int shooter : { 0, 1 })
     {
+        // each from the shooter's own team: Alice's 0 and Bob's 1
         shot.ammoKind = (int8_t)shooter;
+        shot.teamIndex = (int8_t)shooter;
         this->peers[shooter]->Send(shot);
         for (int id : { 0, 1, 2 })
         {
@@ -603,6 +682,9 @@ TEST_F(GameServerTest, LyingRecordsAreDroppedAndTheSenderStaysServed)
     TowerAim aim = From<TowerAim>(1);
     aim.towerIndex = 3;
     std::string aimBytes((const char*)&aim, sizeof(aim));
+    // an unknown type first: the log takes a few lines a second from a player
+    NetMessageHeader unknown(40, 12);
+    mallory.Send(unknown);
 
     mallory.SendBytes(MatchPeer::Frame(aimBytes.data(), 8));
     mallory.SendBytes(MatchPeer::Frame((aimBytes + std::string(12, '\0')).data(), 40));
@@ -625,12 +707,12 @@ TEST_F(GameServerTest, LyingRecordsAreDroppedAndTheSenderStaysServed)
     badLevel.towersPerTeam = 4;
     badLevel.levelIndex = 2;
     this->peers[0]->Send(badLevel);
-    NetMessageHeader unknown(40, 12);
-    mallory.Send(unknown);
     mallory.SendBytes("\x02" "123\x03");
 
-    mallory.Send(aim);
-    EXPECT_EQ(this->peers[0]->Expect<TowerAim>(NetMessageType::TowerAim).towerIndex, 3);
+    // in the lobby nobody has towers yet: a chat line is what passes
+    mallory.Send(From<Chat>(1));
+    EXPECT_EQ(this->peers[0]->Expect<Chat>(NetMessageType::Chat).header.clientId, 1);
+    EXPECT_EQ(mallory.Expect<Chat>(NetMessageType::Chat).header.clientId, 1);
     this->peers[0]->Send(From<PlayerReady>(0));
     EXPECT_EQ(mallory.Expect<PlayerReady>(NetMessageType::PlayerReady).header.clientId, 0);
 
@@ -639,17 +721,48 @@ TEST_F(GameServerTest, LyingRecordsAreDroppedAndTheSenderStaysServed)
     text << log.rdbuf();
     EXPECT_NE(text.str().find(":: \n Message with type: 40 and length 12 received from client with id 1:\n("),
               std::string::npos);
+    EXPECT_NE(text.str().find(":: \n Refused message with type: 6 and length 48 received from client with id 1:\n"),
+              std::string::npos);
 }
 
-TEST_F(GameServerTest, AFloodOfUnknownRecordsWritesLittleAndDropsItsSender)
+struct FloodCase
+{
+    const char* name;
+    std::vector<uint8_t> record;
+};
+
+void
+PrintTo(const FloodCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+template<class RECORD> std::vector<uint8_t>
+FloodRecord(RECORD record)
+{
+    std::vector<uint8_t> bytes(sizeof(RECORD));
+    Write(bytes.data(), record);
+    return bytes;
+}
+
+class GameServerFloodTest : public GameServerTest, public testing::WithParamInterface<FloodCase>
+{
+};
+
+// unknown records and records whose fields are refused weigh alike: a flood of either drops its sender
+TEST_P(GameServerFloodTest, AFloodOfUnheardRecordsWritesLittleAndDropsItsSender)
 {
     NetPrint::SetEnabled(false);
     this->Join(0, "Alice", 1);
     MatchPeer& flood = this->Join(1, "Mallory", 2);
+    // with towers to name, each record is refused for its own fault only
+    this->Settings(4);
     const std::string fileName = LogWriter::Instance()->GetFileName().Get();
-    const std::streamoff before = std::ifstream(fileName, std::ios::ate | std::ios::binary).tellg();
-    NetMessageHeader unknown(40, 12);
-    const std::string frame = MatchPeer::Frame(&unknown, sizeof(unknown));
+    // the log may not have been written yet
+    const std::streamoff before =
+        std::max<std::streamoff>(0, std::ifstream(fileName, std::ios::ate | std::ios::binary).tellg());
+    const std::vector<uint8_t>& record = GetParam().record;
+    const std::string frame = MatchPeer::Frame(record.data(), (int)record.size());
     std::string frames;
     for (int i = 0; i < 50000; i++)
     {
@@ -667,10 +780,18 @@ TEST_F(GameServerTest, AFloodOfUnknownRecordsWritesLittleAndDropsItsSender)
     const std::string written = text.str().substr((size_t)before);
     // a few lines of about a hundred bytes and the count, where every record once wrote its own line
     EXPECT_LT(written.size(), 1024u) << written;
-    EXPECT_NE(written.find("more unknown messages from client with id 1 were not written; it was dropped for them"),
+    EXPECT_NE(written.find("more unknown or refused messages from client with id 1 were not written; it was dropped "
+                           "for them"),
               std::string::npos)
         << written;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameServerFloodTest, testing::Values(
+    FloodCase{"UnknownType", FloodRecord(NetMessageHeader(40, 12))},
+    FloodCase{"ShotOfNoKind", FloodRecord([] { Shot r; r.ammoKind = 3; return r; }())},
+    FloodCase{"TowerOfNoTeam", FloodRecord([] { TowerPlaced r; r.teamIndex = 99; return r; }())},
+    FloodCase{"HitFromAGuest", FloodRecord(TowerHit())}),
+    [](const testing::TestParamInfo<FloodCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameServerTest, ClientConnectedFromAPlayerDoesNotClearTheReadyFlags)
 {
@@ -790,6 +911,7 @@ TEST_F(GameServerTest, TornloberRecordsReachTheTeamMatesWithTheSendersName)
     EXPECT_EQ(received.header.clientId, 1);
     EXPECT_STREQ(received.playerName, "Bob");
     TowerOccupied occupied = From<TowerOccupied>(1);
+    occupied.teamIndex = 1;
     occupied.towerIndex = -1;
     this->peers[1]->Send(occupied);
     for (int id : { 1, 2 })
@@ -799,6 +921,222 @@ TEST_F(GameServerTest, TornloberRecordsReachTheTeamMatesWithTheSendersName)
     this->peers[0]->Send(From<PlayerReady>(0));
     this->peers[0]->Send(From<TornloberTarget>(0));
     EXPECT_EQ(this->Sync(0, 3).size(), 3u);
+}
+
+// a peer's tower of a team not its own reached other screens as a ghost tower ("99:0")
+TEST_F(GameServerTest, TowerRecordsOfAForeignOrAbsurdTeamReachNobody)
+{
+    this->Join(0, "Alice", 1);
+    this->Join(1, "Bob", 2);
+    this->Join(2, "Carol", 3);
+    this->StepColor(2, -1, 2);
+    this->Settings(4);
+    for (int id : { 0, 1, 2 })
+    {
+        this->Ready(id);
+    }
+    this->ExpectStart(0, 0, 1, 2, 0, 4);
+    this->ExpectStart(1, 1, 2, 2, 0, 2);
+    this->ExpectStart(2, 1, 2, 2, 2, 2);
+    MatchPeer& bob = *this->peers[1];
+    auto lies = [&bob](std::initializer_list<int32_t> teams) {
+        for (int32_t team : teams)
+        {
+            TowerPlaced placed = From<TowerPlaced>(1);
+            placed.teamIndex = team;
+            placed.towerIndex = 1;
+            bob.Send(placed);
+            TowerMoved moved = From<TowerMoved>(1);
+            moved.teamIndex = team;
+            bob.Send(moved);
+            TowerAim aim = From<TowerAim>(1);
+            aim.teamIndex = team;
+            bob.Send(aim);
+            TowerState state = From<TowerState>(1);
+            state.teamIndex = team;
+            bob.Send(state);
+            TowerOccupied occupied = From<TowerOccupied>(1);
+            occupied.teamIndex = team;
+            bob.Send(occupied);
+        }
+    };
+    TowerPlaced own = From<TowerPlaced>(1);
+    own.teamIndex = 1;
+    own.towerIndex = 2;
+    TowerAim ownAim = From<TowerAim>(1);
+    ownAim.teamIndex = 1;
+
+    // deploying, a placement of Alice's team would have gone to Alice; the first records to arrive are Bob's own
+    lies({ 0, 99, 2147483647, -1 });
+    bob.Send(own);
+    bob.Send(ownAim);
+    EXPECT_EQ(bob.Expect<TowerPlaced>(NetMessageType::TowerPlaced).teamIndex, 1);
+    EXPECT_EQ(this->peers[2]->Expect<TowerPlaced>(NetMessageType::TowerPlaced).teamIndex, 1);
+    EXPECT_EQ(this->peers[2]->Expect<TowerAim>(NetMessageType::TowerAim).teamIndex, 1);
+    EXPECT_EQ(this->peers[0]->Expect<TowerAim>(NetMessageType::TowerAim).teamIndex, 1);
+
+    for (int id : { 0, 1, 2 })
+    {
+        this->peers[id]->Send(From<PhaseDone>(id));
+    }
+    for (int id : { 0, 1, 2 })
+    {
+        this->peers[id]->Expect<PhaseDone>(NetMessageType::PhaseDone);
+    }
+    GameClient::Instance()->StartBattle();
+    for (int id : { 0, 1, 2 })
+    {
+        this->ExpectStats(id, 3);
+    }
+
+    // in the battle, placements go to the other teams: Alice's own team index would have reached Bob and Carol
+    lies({ 0, 99, 2147483647 });
+    bob.Send(own);
+    bob.Send(ownAim);
+    EXPECT_EQ(this->peers[0]->Expect<TowerPlaced>(NetMessageType::TowerPlaced).teamIndex, 1);
+    EXPECT_EQ(this->peers[0]->Expect<TowerAim>(NetMessageType::TowerAim).teamIndex, 1);
+    EXPECT_EQ(this->peers[2]->Expect<TowerAim>(NetMessageType::TowerAim).teamIndex, 1);
+    std::map<int, PlayerStats> rows;
+    EXPECT_TRUE(this->ReceiveUntilAnswer(1, 3, &rows).empty()) << "a lie came back to its sender";
+}
+
+// a guest reported a hit for itself, or a shot from another team's tower, and its statistics grew
+TEST_F(GameServerTest, HitsAndShotsOfAWrongTeamOrMissingTowerCountNothing)
+{
+    this->Join(0, "Alice", 1);
+    this->Join(1, "Bob", 2);
+    this->StartBattle(4);
+    MatchPeer& bob = *this->peers[1];
+    for (int team : { 0, 99, -1 })
+    {
+        Shot shot = From<Shot>(1);
+        shot.teamIndex = (int8_t)team;
+        bob.Send(shot);
+    }
+    Shot fromMissingTower = From<Shot>(1);
+    fromMissingTower.teamIndex = 1;
+    fromMissingTower.towerIndex = 4;
+    bob.Send(fromMissingTower);
+    // only the host judges contacts: a guest's hit and impact, even for its own shot, are lies
+    TowerHit ownHit = From<TowerHit>(1);
+    ownHit.teamIndex = 0;
+    ownHit.shooterId = 1;
+    ownHit.projectileId = 0;
+    ownHit.damage = 20;
+    bob.Send(ownHit);
+    ProjectileImpact impact = From<ProjectileImpact>(1);
+    bob.Send(impact);
+    Shot real = From<Shot>(1);
+    real.teamIndex = 1;
+    real.towerIndex = 3;
+    bob.Send(real);
+    std::map<int, PlayerStats> rows;
+    std::vector<std::vector<uint8_t>> received = this->ReceiveUntilAnswer(1, 2, &rows);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(Read<Shot>(received[0].data()).towerIndex, 3);
+    EXPECT_EQ(rows[1].projectilesFired, 1);
+
+    // the host reports hits on any team's towers; those of a missing team or tower are refused
+    TowerHit hit = From<TowerHit>(0);
+    hit.damage = 20;
+    struct Report
+    {
+        int team;
+        int tower;
+        int shooter;
+        int projectileId;
+        bool passes;
+    };
+    const Report reports[] = { { 2, 0, 0, 5, false }, { 99, 0, 0, 6, false }, { 1, 4, 0, 7, false },
+                               { 1, 0, 0, 8, true },
+                               // Bob's shot on Alice's tower: the guest's earlier lie did not take its projectile
+                               { 0, 1, 1, 0, true } };
+    for (const Report& report : reports)
+    {
+        hit.teamIndex = (int8_t)report.team;
+        hit.towerIndex = (int8_t)report.tower;
+        hit.shooterId = (int8_t)report.shooter;
+        hit.projectileId = report.projectileId;
+        this->peers[0]->Send(hit);
+    }
+    for (int id : { 0, 1 })
+    {
+        rows.clear();
+        std::vector<int> hits;
+        for (const std::vector<uint8_t>& record : this->ReceiveUntilAnswer(id, 2, &rows))
+        {
+            if (Read<NetMessageHeader>(record.data()).type == NetMessageType::TowerHit)
+            {
+                hits.push_back(Read<TowerHit>(record.data()).projectileId);
+            }
+            EXPECT_NE(Read<NetMessageHeader>(record.data()).type, NetMessageType::ProjectileImpact) << "at " << id;
+        }
+        EXPECT_EQ(hits, (std::vector<int>{ 8, 0 })) << "at " << id;
+        EXPECT_EQ(rows[0].projectilesFired, 0) << "at " << id;
+        EXPECT_EQ(rows[0].projectilesHit, 1) << "at " << id;
+        EXPECT_EQ(rows[1].projectilesFired, 1) << "at " << id;
+        EXPECT_EQ(rows[1].projectilesHit, 1) << "at " << id;
+    }
+}
+
+// the match on a private network of its own, where guests come from another address than the host's own client
+class GameServerGuestTest : public GameServerTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!PrivateNetwork::IsPossible())
+        {
+            GTEST_SKIP() << "guests from another address need a network namespace of their own, which only root may make";
+        }
+        std::string error;
+        ASSERT_TRUE(this->network.Enter(&error)) << error;
+        this->bindAddress = "";
+        this->guestAddress = PrivateNetwork::Far;
+        this->hostAddress = PrivateNetwork::Near;
+        GameServerTest::SetUp();
+    }
+
+    PrivateNetwork network;
+};
+
+// the first guest was taken by the accept loop still waiting for the host's own client, and closed
+TEST_F(GameServerGuestTest, GuestsFromAnotherComputerJoinFromTheFirstOnAndTheMatchStartsWithEveryPlayer)
+{
+    this->Join(0, "Alice", 1);
+    this->Join(1, "Bob", 2);
+    this->Join(2, "Carol", 3);
+    this->Settings(2);
+    for (int id : { 0, 1, 2 })
+    {
+        this->Ready(id);
+    }
+    for (int id : { 0, 1, 2 })
+    {
+        this->ExpectStart(id, id, 1, 3, 0, 2);
+    }
+}
+
+TEST_F(GameServerGuestTest, AGuestAheadOfTheHostsNameJoinsAndIdZeroStaysTheHosts)
+{
+    // before the host's own client, another computer is turned away
+    MatchPeer early;
+    ASSERT_TRUE(early.ConnectFrom(PrivateNetwork::Far, PrivateNetwork::Near, this->port));
+    EXPECT_TRUE(early.WaitClosed());
+
+    this->Connect(0);
+    // the guest names itself first and takes the first colour, but not id 0
+    this->Join(1, "Bob", 1);
+    this->Name(0, "Alice", 2);
+    this->Join(2, "Carol", 3);
+    this->Settings(1);
+    for (int id : { 0, 1, 2 })
+    {
+        this->Ready(id);
+    }
+    this->ExpectStart(0, 1, 1, 3, 0, 1);
+    this->ExpectStart(1, 0, 1, 3, 0, 1);
+    this->ExpectStart(2, 2, 1, 3, 0, 1);
 }
 
 TEST(GameServerHostTest, StartHostReportsAPortInUse)

@@ -42,6 +42,23 @@ MatchPeer::Connect(int port, int receiveBufferBytes)
 }
 
 //------------------------------------------------------------------------------
+bool
+MatchPeer::ConnectFrom(const char* from, const char* to, int port)
+{
+    this->socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local = {};
+    local.sin_family = AF_INET;
+    sockaddr_in remote = {};
+    remote.sin_family = AF_INET;
+    remote.sin_port = htons((uint16_t)port);
+    int noDelay = 1;
+    ::setsockopt(this->socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
+    return (1 == ::inet_pton(AF_INET, from, &local.sin_addr)) && (1 == ::inet_pton(AF_INET, to, &remote.sin_addr)) &&
+           (0 == ::bind(this->socket, (const sockaddr*)&local, sizeof(local))) &&
+           (0 == ::connect(this->socket, (const sockaddr*)&remote, sizeof(remote)));
+}
+
+//------------------------------------------------------------------------------
 int
 MatchPeer::Listen(int* port)
 {

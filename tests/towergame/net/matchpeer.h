@@ -2,8 +2,8 @@
 //------------------------------------------------------------------------------
 //  MatchPeer
 //
-//  A scripted match player for the tests: a plain blocking socket on
-//  127.0.0.1 with its own framing, so the network layer under test is not
+//  A scripted match player for the tests: a plain blocking socket, on
+//  127.0.0.1 unless given other addresses, with its own framing, so the network layer under test is not
 //  used to check itself. Receives wait at most a time-out.
 //------------------------------------------------------------------------------
 #include "net/netmessages.h"
@@ -25,6 +25,8 @@ public:
 
     /// connect to 127.0.0.1 at a port, with a receive buffer of a size (0: the system's)
     bool Connect(int port, int receiveBufferBytes = 0);
+    /// connect from one dotted address of this computer to another at a port
+    bool ConnectFrom(const char* from, const char* to, int port);
     /// a listening socket on 127.0.0.1 at a free port, which it returns; -1 on failure
     static int Listen(int* port);
     /// take the next connection of a listening socket within the time-out, playing the host

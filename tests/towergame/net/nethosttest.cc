@@ -211,10 +211,10 @@ TEST_F(NetHostTest, SilentConnectionsKeepNoPlayerOut)
 
 TEST_F(NetHostTest, PlayerThatStopsReadingIsDroppedWhileTheOthersAreServed)
 {
-    NetPrint::SetEnabled(false);
     this->host->SetSendTimeout(0.2);
     MatchPeer& reader = this->Connect(0);
     this->Connect(1);
+    testing::internal::CaptureStdout();
     std::vector<uint8_t> big(32768);
     Write(big.data(), NetMessageHeader(40, (int32_t)big.size()));
     for (int i = 0; (i < 2000) && (this->listener.Count(NetMessageType::ClientDisconnected, 1) == 0); i++)
@@ -224,6 +224,9 @@ TEST_F(NetHostTest, PlayerThatStopsReadingIsDroppedWhileTheOthersAreServed)
         this->host->ReleaseSemaphore();
     }
     EXPECT_TRUE(this->listener.WaitForEvent(NetMessageType::ClientDisconnected, 1));
+    // the player is named by its client id, not by the number its connection had while it waited to join
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("Error: client 1 does not read, connection closed.\n"), std::string::npos);
     ASSERT_TRUE(this->host->GrabSemaphore());
     Winner winner;
     this->host->SendTo(&winner, 0);

@@ -85,6 +85,64 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordFieldTest, testing::Values(
     FieldCase{"WinnerColor", Make<Winner>([](Winner& r) { r.colorIndex = 4; }), true}),
     [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
+struct TeamCase
+{
+    const char* name;
+    std::function<std::vector<uint8_t>()> build;
+    bool fromHost;
+    int senderTeam;
+    bool valid;
+};
+
+void
+PrintTo(const TeamCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RecordTeamTest : public testing::TestWithParam<TeamCase>
+{
+};
+
+const int MatchTeams = 2;
+
+TEST_P(RecordTeamTest, HoldsRecordsToTheirSendersTeamAndTheHostsContacts)
+{
+    std::vector<uint8_t> record = GetParam().build();
+    ASSERT_TRUE(NetRecordCheck::IsWellFormed(record.data(), (int)record.size()));
+    EXPECT_EQ(NetRecordCheck::HasValidTeams(record.data(), GetParam().fromHost, GetParam().senderTeam, MatchTeams),
+              GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordTeamTest, testing::Values(
+    TeamCase{"PlacedOwnTeam", Make<TowerPlaced>([](TowerPlaced& r) { r.teamIndex = 1; }), false, 1, true},
+    // the ghost towers: relayed to every other team, they appeared on every screen
+    TeamCase{"PlacedAbsurdTeam", Make<TowerPlaced>([](TowerPlaced& r) { r.teamIndex = 2147483647; }), false, 1, false},
+    TeamCase{"PlacedMissingTeam", Make<TowerPlaced>([](TowerPlaced& r) { r.teamIndex = 99; }), false, 1, false},
+    TeamCase{"PlacedForeignTeam", Make<TowerPlaced>([](TowerPlaced& r) { r.teamIndex = 0; }), false, 1, false},
+    TeamCase{"PlacedByTheHostForAnotherTeam", Make<TowerPlaced>([](TowerPlaced& r) { r.teamIndex = 1; }), true, 0, false},
+    // a player without a team (a late joiner, or before the start) may not claim the "no team" index
+    TeamCase{"PlacedWithoutATeam", Make<TowerPlaced>([](TowerPlaced& r) { r.teamIndex = -1; }), false, -1, false},
+    TeamCase{"AimForeignTeam", Make<TowerAim>([](TowerAim& r) { r.teamIndex = 0; }), false, 1, false},
+    TeamCase{"AimOwnTeam", Make<TowerAim>([](TowerAim& r) { r.teamIndex = 1; }), false, 1, true},
+    TeamCase{"MovedForeignTeam", Make<TowerMoved>([](TowerMoved& r) { r.teamIndex = 1; }), false, 0, false},
+    TeamCase{"OccupiedForeignTeam", Make<TowerOccupied>([](TowerOccupied& r) { r.teamIndex = 0; r.towerIndex = -1; }), false, 1, false},
+    TeamCase{"StateForeignTeam", Make<TowerState>([](TowerState& r) { r.teamIndex = 1; }), true, 0, false},
+    TeamCase{"ShotOwnTeam", Make<Shot>([](Shot& r) { r.teamIndex = 1; }), false, 1, true},
+    TeamCase{"ShotForeignTeam", Make<Shot>([](Shot& r) { r.teamIndex = 0; }), false, 1, false},
+    TeamCase{"ShotMissingTeam", Make<Shot>([](Shot& r) { r.teamIndex = 99; }), false, 1, false},
+    // the host judges every contact: it reports hits on any team's towers, its own team's included
+    TeamCase{"HitOnAnotherTeamFromTheHost", Make<TowerHit>([](TowerHit& r) { r.teamIndex = 1; r.shooterId = 0; }), true, 0, true},
+    TeamCase{"HitOnTheHostsTeamFromTheHost", Make<TowerHit>([](TowerHit& r) { r.teamIndex = 0; r.shooterId = 1; }), true, 0, true},
+    TeamCase{"HitFromAGuest", Make<TowerHit>([](TowerHit& r) { r.teamIndex = 0; r.shooterId = 1; }), false, 1, false},
+    TeamCase{"HitOnAMissingTeam", Make<TowerHit>([](TowerHit& r) { r.teamIndex = 2; }), true, 0, false},
+    TeamCase{"HitOnANegativeTeam", Make<TowerHit>([](TowerHit& r) { r.teamIndex = -1; }), true, 0, false},
+    TeamCase{"ImpactFromTheHost", Make<ProjectileImpact>([](ProjectileImpact&) {}), true, 0, true},
+    TeamCase{"ImpactFromAGuest", Make<ProjectileImpact>([](ProjectileImpact&) {}), false, 1, false},
+    // every player reports its own obstacle hits
+    TeamCase{"ObstacleHitFromAGuest", Make<ObstacleHit>([](ObstacleHit&) {}), false, 1, true}),
+    [](const testing::TestParamInfo<TeamCase>& info) { return std::string(info.param.name); });
+
 class RecordFloatTest : public testing::TestWithParam<FieldCase>
 {
 };
