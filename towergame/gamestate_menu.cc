@@ -80,6 +80,9 @@ LastShaderTexture(nRoot* node, nShaderState::ParamId param, const nClass* shader
 
 GameState_Menu::GameState_Menu() :
     howToPage(0),
+    joinConnected(false),
+    joinAnswerDeadline(0.0),
+    messageShown(false),
     levelNumber(0),
     menuPage('Y')
 {
@@ -112,6 +115,7 @@ void
 GameState_Menu::OnStateEnter(const nString& prevState)
 {
     this->menuPage = 'Y';
+    this->messageShown = false;
     this->StopMusic();
     this->PlayMusic("StartMenu_Intro");
     // a match that ended before its battle may still be connected, or hosted
@@ -141,6 +145,7 @@ GameState_Menu::OnStateLeave(const nString& nextState)
         }
         *window = nullptr;
     }
+    this->messageShown = false;
     this->eventHandler = nullptr;
     this->DropBindings();
     this->StopMusic();
@@ -150,7 +155,15 @@ GameState_Menu::OnStateLeave(const nString& nextState)
 nString
 GameState_Menu::OnFrame()
 {
-    GameClient::Instance()->ProcessMessages();
+    if (this->joinWindow.isvalid())
+    {
+        this->PollJoin();
+    }
+    // a join waiting for its answer keeps the host's records queued for the lobby the answer opens
+    if (!this->joinWindow.isvalid())
+    {
+        GameClient::Instance()->ProcessMessages();
+    }
     if (this->menuMusic.isvalid() && !this->menuMusic->IsSoundPlaying())
     {
         this->PlayMusic("StartMenu_Theme");
@@ -246,11 +259,14 @@ GameState_Menu::HandlePage()
     {
         TakeScreenshot();
     }
-    // while a join tries to connect, the page waits for its result
+    // while a join waits, the page takes no event; a message takes them until it is closed
     if (this->joinWindow.isvalid())
     {
-        this->PollJoin();
         return nString();
+    }
+    if (this->messageShown)
+    {
+        return this->HandleMessage(event);
     }
     switch (this->menuPage)
     {
@@ -383,6 +399,37 @@ GameState_Menu::HandleQuitPage(const nString& event)
         return "Exit";
     }
     return nString();
+}
+
+nString
+GameState_Menu::HandleMessage(const nString& event)
+{
+    if ((event == "Back") || (event == "ESC"))
+    {
+        this->overlayWindow->Close();
+        this->messageShown = false;
+    }
+    return nString();
+}
+
+void
+GameState_Menu::ShowMessage(const nString& text)
+{
+    if (this->overlayWindow->IsOpen())
+    {
+        this->overlayWindow->Close();
+    }
+    this->overlayWindow->SetResource(TowerHud::GetGuiResourceName("message_gui"));
+    this->overlayWindow->SetModal(true);
+    this->overlayWindow->Open();
+    this->overlayWindow->SetEventHandler(this->eventHandler.get());
+    UI::Canvas* canvas = this->overlayWindow->GetCanvas();
+    UI::Element* label = canvas ? canvas->FindChildElement("Message") : nullptr;
+    if (label && label->IsA(UI::TextLabel::RTTI))
+    {
+        static_cast<UI::TextLabel*>(label)->SetText(text);
+    }
+    this->messageShown = true;
 }
 
 nString

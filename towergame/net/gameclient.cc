@@ -291,6 +291,30 @@ GameClient::SetConnectTimeout(int milliseconds)
 }
 
 //------------------------------------------------------------------------------
+/**
+    The records stay queued, so that the lobby the answer opens handles
+    every one of them in arrival order.
+*/
+GameClient::HostAnswer
+GameClient::PeekHostAnswer()
+{
+    std::lock_guard<std::mutex> guard(this->incomingLock);
+    for (const Incoming& next : this->incoming)
+    {
+        if (next.connectionLost)
+        {
+            return ConnectionEnded;
+        }
+        if (NetRecordCheck::IsWellFormed(next.bytes.data(), (int)next.bytes.size()) &&
+            (NetMessageType::LobbySettings == Read<NetMessageHeader>(next.bytes.data()).type))
+        {
+            return SettingsArrived;
+        }
+    }
+    return NoAnswer;
+}
+
+//------------------------------------------------------------------------------
 void
 GameClient::Send(const void* record)
 {
