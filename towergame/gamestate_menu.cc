@@ -52,6 +52,8 @@ MenuDepthOfField()
     return params;
 }
 const PostEffects::DepthOfFieldParams DepthOfField = MenuDepthOfField();
+/// the character the Escape key types
+const char EscapeCharacter = 27;
 
 /// the last texture of a parameter among the shader nodes under a node
 nTexture2*
@@ -329,17 +331,21 @@ GameState_Menu::ShowOptionsPage()
     this->menuPage = 'O';
 }
 
+/**
+    The Escape key's character may arrive in another frame than its key-down
+    (the key that skipped the splash among them), so it is never taken for
+    a typed key.
+*/
 nString
 GameState_Menu::HandleTitlePage()
 {
     Input2::InputServer* inputServer = Input2::InputServer::Instance();
     const Util::String& typed = inputServer->GetDefaultKeyboard()->GetCharInput();
-    char compare = '0';
-    if (inputServer->GetDefaultKeyboard()->KeyDown(Input2::Key::Escape) && !typed.IsEmpty())
+    bool keyTyped = false;
+    for (IndexT i = 0; i < typed.Length(); i++)
     {
-        compare = typed[0];
+        keyTyped |= (typed[i] != '0') && (typed[i] != EscapeCharacter);
     }
-    const bool keyTyped = !typed.IsEmpty() && (typed[0] != compare);
     if (keyTyped || inputServer->GetDefaultMouse()->ButtonUp(Input2::MouseButton::LeftButton))
     {
         this->ShowMainMenu();

@@ -124,7 +124,7 @@ private:
     /// the how-to page of a number shown with its video
     void ShowHowToPage(int page);
 
-    /// title page: a key other than 0 or a left click opens the main menu
+    /// title page: a key other than 0 and Escape, or a left click, opens the main menu
     nString HandleTitlePage();
     /// main menu and new-game page
     nString HandleMainMenuPage(const nString& event);
