@@ -193,7 +193,7 @@ GameState_Menu::PollJoin()
     {
         this->EnterJoinedLobby();
     }
-    else if ((GameClient::ConnectionEnded == answer) || (WallSeconds() >= this->joinAnswerDeadline))
+    else if ((GameClient::AnswerFailed == answer) || (WallSeconds() >= this->joinAnswerDeadline))
     {
         this->EndJoin(NoAnswerMessage);
     }

@@ -573,20 +573,28 @@ TEST_F(MenuLobbyTest, AConnectThatGetsNoAnswerKeepsTheFramesGoingAndGivesUpWithA
     this->CloseMessage();
 }
 
-// a host that takes the connection and the name but sends no set-up, or hangs up: no lobby, a message instead
+// a host that takes the connection and the name but sends no set-up, hangs up, or sends anything but a set-up: no
+// lobby, a message instead
 TEST_F(MenuLobbyTest, AJoinWhoseHostDoesNotAnswerEndsInAMessageOnTheNewGamePage)
 {
     const double answerTime = Tarnhold::GameState_Menu::JoinAnswerSeconds;
+    enum Host
+    {
+        Silent,
+        HangsUp,
+        Floods,
+    };
     struct Case
     {
         const char* name;
-        bool hangUp;
+        Host host;
         double atLeast;
-        double within;
+        double before; // the time-out ends a join only after it
     };
     const Case cases[] = {
-        { "silent host", false, answerTime, answerTime + 10.0 },
-        { "host that hangs up", true, 0.0, answerTime },
+        { "silent host", Silent, answerTime, answerTime + 10.0 },
+        { "host that hangs up", HangsUp, 0.0, answerTime },
+        { "host that sends a flood of other records", Floods, 0.0, answerTime },
     };
     this->StartMenu();
     this->ToNewGamePage("Guest");
@@ -602,9 +610,16 @@ TEST_F(MenuLobbyTest, AJoinWhoseHostDoesNotAnswerEndsInAMessageOnTheNewGamePage)
         this->Click("JoinGame");
         ASSERT_TRUE(host.Accept(listener)) << c.name;
         ::close(listener);
-        if (c.hangUp)
+        if (HangsUp == c.host)
         {
             host.Close();
+        }
+        else if (Floods == c.host)
+        {
+            for (int i = 0; i < 1000; i++)
+            {
+                host.Send(PlayerReady());
+            }
         }
         else
         {
@@ -613,10 +628,11 @@ TEST_F(MenuLobbyTest, AJoinWhoseHostDoesNotAnswerEndsInAMessageOnTheNewGamePage)
             EXPECT_EQ(this->Menu()->GetMenuPage(), 'S') << c.name;
             EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game", "gui/won_gui" })) << c.name;
         }
-        const double taken = this->FramesUntilJoinMessage(start, c.within);
+        const double taken = this->FramesUntilJoinMessage(start, answerTime + 10.0);
         EXPECT_GE(taken, c.atLeast) << c.name;
+        EXPECT_LT(taken, c.before) << c.name;
         EXPECT_EQ(Text("Message"), "The host did not answer.") << c.name;
-        if (!c.hangUp)
+        if (HangsUp != c.host)
         {
             EXPECT_EQ(std::string(host.Expect<PlayerJoined>(NetMessageType::PlayerJoined).name), "Guest");
             EXPECT_TRUE(host.WaitClosed()) << c.name;

@@ -53,9 +53,9 @@ public:
     /// what the queue holds of the host's answer to a join
     enum HostAnswer
     {
-        NoAnswer,         // neither lobby settings nor the end of the connection yet
-        SettingsArrived,  // the host's lobby settings are queued
-        ConnectionEnded,  // the host closed the connection first
+        NoAnswer,        // neither lobby settings nor the end of the connection yet
+        SettingsArrived, // the host's lobby settings are queued
+        AnswerFailed,    // the connection ended first, or more records came first than a lobby's set-up has
     };
 
     /// the instance, constructed on first use
