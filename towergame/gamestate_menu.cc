@@ -52,6 +52,8 @@ MenuDepthOfField()
     return params;
 }
 const PostEffects::DepthOfFieldParams DepthOfField = MenuDepthOfField();
+/// the character the Escape key types
+const char EscapeCharacter = 27;
 
 /// the last texture of a parameter among the shader nodes under a node
 nTexture2*
@@ -80,6 +82,9 @@ LastShaderTexture(nRoot* node, nShaderState::ParamId param, const nClass* shader
 
 GameState_Menu::GameState_Menu() :
     howToPage(0),
+    joinConnected(false),
+    joinAnswerDeadline(0.0),
+    messageShown(false),
     levelNumber(0),
     menuPage('Y')
 {
@@ -112,6 +117,7 @@ void
 GameState_Menu::OnStateEnter(const nString& prevState)
 {
     this->menuPage = 'Y';
+    this->messageShown = false;
     this->StopMusic();
     this->PlayMusic("StartMenu_Intro");
     // a match that ended before its battle may still be connected, or hosted
@@ -141,6 +147,7 @@ GameState_Menu::OnStateLeave(const nString& nextState)
         }
         *window = nullptr;
     }
+    this->messageShown = false;
     this->eventHandler = nullptr;
     this->DropBindings();
     this->StopMusic();
@@ -150,7 +157,15 @@ GameState_Menu::OnStateLeave(const nString& nextState)
 nString
 GameState_Menu::OnFrame()
 {
-    GameClient::Instance()->ProcessMessages();
+    if (this->joinWindow.isvalid())
+    {
+        this->PollJoin();
+    }
+    // a join waiting for its answer keeps the host's records queued for the lobby the answer opens
+    if (!this->joinWindow.isvalid())
+    {
+        GameClient::Instance()->ProcessMessages();
+    }
     if (this->menuMusic.isvalid() && !this->menuMusic->IsSoundPlaying())
     {
         this->PlayMusic("StartMenu_Theme");
@@ -246,11 +261,14 @@ GameState_Menu::HandlePage()
     {
         TakeScreenshot();
     }
-    // while a join tries to connect, the page waits for its result
+    // while a join waits, the page takes no event; a message takes them until it is closed
     if (this->joinWindow.isvalid())
     {
-        this->PollJoin();
         return nString();
+    }
+    if (this->messageShown)
+    {
+        return this->HandleMessage(event);
     }
     switch (this->menuPage)
     {
@@ -313,17 +331,21 @@ GameState_Menu::ShowOptionsPage()
     this->menuPage = 'O';
 }
 
+/**
+    The Escape key's character may arrive in another frame than its key-down
+    (the key that skipped the splash among them), so it is never taken for
+    a typed key.
+*/
 nString
 GameState_Menu::HandleTitlePage()
 {
     Input2::InputServer* inputServer = Input2::InputServer::Instance();
     const Util::String& typed = inputServer->GetDefaultKeyboard()->GetCharInput();
-    char compare = '0';
-    if (inputServer->GetDefaultKeyboard()->KeyDown(Input2::Key::Escape) && !typed.IsEmpty())
+    bool keyTyped = false;
+    for (IndexT i = 0; i < typed.Length(); i++)
     {
-        compare = typed[0];
+        keyTyped |= (typed[i] != '0') && (typed[i] != EscapeCharacter);
     }
-    const bool keyTyped = !typed.IsEmpty() && (typed[0] != compare);
     if (keyTyped || inputServer->GetDefaultMouse()->ButtonUp(Input2::MouseButton::LeftButton))
     {
         this->ShowMainMenu();
@@ -383,6 +405,37 @@ GameState_Menu::HandleQuitPage(const nString& event)
         return "Exit";
     }
     return nString();
+}
+
+nString
+GameState_Menu::HandleMessage(const nString& event)
+{
+    if ((event == "Back") || (event == "ESC"))
+    {
+        this->overlayWindow->Close();
+        this->messageShown = false;
+    }
+    return nString();
+}
+
+void
+GameState_Menu::ShowMessage(const nString& text)
+{
+    if (this->overlayWindow->IsOpen())
+    {
+        this->overlayWindow->Close();
+    }
+    this->overlayWindow->SetResource(TowerHud::GetGuiResourceName("message_gui"));
+    this->overlayWindow->SetModal(true);
+    this->overlayWindow->Open();
+    this->overlayWindow->SetEventHandler(this->eventHandler.get());
+    UI::Canvas* canvas = this->overlayWindow->GetCanvas();
+    UI::Element* label = canvas ? canvas->FindChildElement("Message") : nullptr;
+    if (label && label->IsA(UI::TextLabel::RTTI))
+    {
+        static_cast<UI::TextLabel*>(label)->SetText(text);
+    }
+    this->messageShown = true;
 }
 
 nString

@@ -44,6 +44,9 @@ class GameState_Menu : public Application::GameStateHandler
     FrameworkDeclareClass(GameState_Menu);
 
 public:
+    /// wall-clock seconds a join waits for the host's answer once connected
+    static constexpr double JoinAnswerSeconds = 5.0;
+
     /// constructor, reads the player name and host address from the settings
     GameState_Menu();
 
@@ -121,12 +124,16 @@ private:
     /// the how-to page of a number shown with its video
     void ShowHowToPage(int page);
 
-    /// title page: a key other than 0 or a left click opens the main menu
+    /// title page: a key other than 0 and Escape, or a left click, opens the main menu
     nString HandleTitlePage();
     /// main menu and new-game page
     nString HandleMainMenuPage(const nString& event);
     /// quit confirmation
     nString HandleQuitPage(const nString& event);
+    /// a message over the page: "Back" or Escape closes it
+    nString HandleMessage(const nString& event);
+    /// open a message over the page in the overlay window
+    void ShowMessage(const nString& text);
     /// options and credits pages
     nString HandleOptionsPage(const nString& event);
     /// video options page
@@ -155,8 +162,13 @@ private:
     void HostGame();
     /// start connecting to the entered address, showing the wait window while it tries
     void JoinGame();
-    /// look at the connect once a frame: the lobby when connected, the new-game page when it failed
+    /// look at the join once a frame: the name sent once connected, the lobby once the host answered, a
+    /// message on the new-game page when the connect failed or no answer came in time
     void PollJoin();
+    /// close the wait window and show the lobby of the host that answered
+    void EnterJoinedLobby();
+    /// leave the match, close the wait window and tell why the join failed
+    void EndJoin(const nString& message);
     /// close and drop the wait window of a join
     void CloseJoinWindow();
     /// bind the lobby elements and set them up for host or guest
@@ -183,6 +195,9 @@ private:
     Ptr<UI::Window> pageWindow;
     Ptr<UI::Window> overlayWindow;
     Ptr<UI::Window> joinWindow;
+    bool joinConnected;
+    double joinAnswerDeadline;
+    bool messageShown;
     Ptr<UI::Element> titleLabel;
     Ptr<UI::TextEntry> addressEntry;
     Ptr<UI::TextEntry> nameEntry;

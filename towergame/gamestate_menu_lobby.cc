@@ -23,6 +23,7 @@
 #include "ui/window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -38,6 +39,16 @@ const char* const LoopbackAddress = "127.0.0.1";
 const int NumPlayerFrames = NumColors;
 /// names longer than this show "Name" in the name entry
 const int LongestShownName = 20;
+/// what a failed join tells the player
+const char* const UnreachableMessage = "The host could not be reached.";
+const char* const NoAnswerMessage = "The host did not answer.";
+
+/// seconds of a steady wall clock
+double
+WallSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 /// the number an entry shows
 int
@@ -145,14 +156,15 @@ GameState_Menu::JoinGame()
     this->joinWindow = UI::Window::Create();
     this->joinWindow->SetResource("gui/won_gui");
     this->joinWindow->Open();
-    // the connect runs while the frames go on; each frame looks at it
+    this->joinConnected = false;
+    // the connect and the host's answer come while the frames go on; each frame looks at them
     if (GameClient::Instance()->BeginConnect(this->address.Get(), MatchEndpoint::Port()))
     {
         this->PollJoin();
     }
     else
     {
-        this->CloseJoinWindow();
+        this->EndJoin(UnreachableMessage);
     }
 }
 
@@ -160,20 +172,50 @@ void
 GameState_Menu::PollJoin()
 {
     GameClient* client = GameClient::Instance();
-    const ClientSocket::State state = client->PollConnect();
-    if (ClientSocket::Pending == state)
+    if (!this->joinConnected)
     {
-        return;
-    }
-    this->CloseJoinWindow();
-    if (ClientSocket::Connected == state)
-    {
+        const ClientSocket::State state = client->PollConnect();
+        if (ClientSocket::Failed == state)
+        {
+            this->EndJoin(UnreachableMessage);
+        }
+        if (ClientSocket::Connected != state)
+        {
+            return;
+        }
+        // the host answers the player's name with the match's set-up
+        this->joinConnected = true;
+        this->joinAnswerDeadline = WallSeconds() + JoinAnswerSeconds;
         this->SendPlayerName();
-        this->ShowPage("host_game");
-        this->SetupLobbyPage();
-        client->SetHosting(false);
-        this->ApplyLobbySettings();
     }
+    const GameClient::HostAnswer answer = client->PeekHostAnswer();
+    if (GameClient::SettingsArrived == answer)
+    {
+        this->EnterJoinedLobby();
+    }
+    else if ((GameClient::AnswerFailed == answer) || (WallSeconds() >= this->joinAnswerDeadline))
+    {
+        this->EndJoin(NoAnswerMessage);
+    }
+}
+
+void
+GameState_Menu::EnterJoinedLobby()
+{
+    this->CloseJoinWindow();
+    this->ShowPage("host_game");
+    this->SetupLobbyPage();
+    GameClient::Instance()->SetHosting(false);
+    this->ApplyLobbySettings();
+}
+
+void
+GameState_Menu::EndJoin(const nString& message)
+{
+    n_printf("Tarnhold::GameState_Menu::JoinGame(): %s (%s)\n", message.Get(), this->address.Get());
+    GameClient::Instance()->LeaveMatch();
+    this->CloseJoinWindow();
+    this->ShowMessage(message);
 }
 
 void

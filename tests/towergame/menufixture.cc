@@ -67,6 +67,24 @@ MenuTest::Frame() const
     return this->app->GetCurrentStateHandler()->OnFrame().Get();
 }
 
+std::string
+MenuTest::Step() const
+{
+    const nString next = this->app->GetCurrentStateHandler()->OnFrame();
+    if (next != this->app->GetCurrentState())
+    {
+        this->app->SetState(next);
+    }
+    return this->app->GetCurrentState().Get();
+}
+
+void
+MenuTest::PostToGameWindow(uint32_t message, uint64_t wParam)
+{
+    Window::NullBackend* windows = static_cast<Window::NullBackend*>(nWin32WindowHandler::GetBackend());
+    windows->Post(Window::Message{ nD3D9Server::Instance()->GetWindowHandler().GetHwnd(), message, wParam, 0 });
+}
+
 UI::Element*
 MenuTest::Element(const char* name)
 {

@@ -12,6 +12,7 @@
 #include "mathlib/vector2.h"
 #include "tarnholdproject.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,10 @@ protected:
     Tarnhold::GameState_Menu* Menu() const;
     /// one frame of the menu; the state it returns
     std::string Frame() const;
+    /// one frame of the current state, entering the state it returns as the main loop does; the current state
+    std::string Step() const;
+    /// queue a window message for the game window, as the system delivers it
+    static void PostToGameWindow(uint32_t message, uint64_t wParam);
     /// the named element of the topmost open window that has one, or null
     static UI::Element* Element(const char* name);
     /// raise a button's event, then run a frame; the state it returns

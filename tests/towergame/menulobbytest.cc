@@ -58,11 +58,11 @@ protected:
         MenuTest::TearDown();
     }
 
-    /// run menu frames until a condition holds or twenty seconds pass (a frame of the software renderer on a
+    /// run menu frames until a condition holds or some seconds pass (a frame of the software renderer on a
     /// loaded machine takes a good part of a second); true when it held
-    bool FramesUntil(const std::function<bool()>& condition) const
+    bool FramesUntil(const std::function<bool()>& condition, double seconds = 20.0) const
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end)
         {
             this->Frame();
@@ -73,6 +73,12 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return false;
+    }
+
+    /// run menu frames for some seconds
+    void FramesFor(double seconds) const
+    {
+        this->FramesUntil([]() { return false; }, seconds);
     }
 
     /// from the title to the new-game page, entering a player name unless null
@@ -134,9 +140,13 @@ protected:
     static std::vector<int> ReadyRecords(MatchPeer& peer, size_t count)
     {
         std::vector<int> ids;
-        for (std::vector<uint8_t> bytes = peer.Receive(); !bytes.empty() && (ids.size() < count);
-             bytes = peer.Receive())
+        while (ids.size() < count)
         {
+            const std::vector<uint8_t> bytes = peer.Receive();
+            if (bytes.empty())
+            {
+                break;
+            }
             const NetMessageHeader header = Read<NetMessageHeader>(bytes.data());
             if (NetMessageType::PlayerReady == header.type)
             {
@@ -165,6 +175,29 @@ protected:
             }
         }
         return settings;
+    }
+
+    /// frames until the join clicked ends in a message over the new-game page, at most some seconds; the seconds
+    /// since a start, -1 when no message came
+    double FramesUntilJoinMessage(std::chrono::steady_clock::time_point start, double seconds) const
+    {
+        if (!this->FramesUntil([]() { return IsWindowOpen("message_gui"); }, seconds))
+        {
+            return -1.0;
+        }
+        const double taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(this->Menu()->GetMenuPage(), 'S');
+        EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game", "gui/message_gui" }));
+        EXPECT_EQ(ClientSocket::Failed, GameClient::Instance()->PollConnect());
+        return taken;
+    }
+
+    /// close the message with its button: the new-game page is back and takes its events again
+    void CloseMessage() const
+    {
+        this->Click("Back");
+        EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game" }));
+        EXPECT_EQ(this->Menu()->GetMenuPage(), 'S');
     }
 
     /// type a chat line and send it with Return
@@ -421,7 +454,7 @@ TEST_F(MenuLobbyTest, APeersNameAndChatShowExactlyAsTyped)
     EXPECT_EQ(Shown(view->GetItem(0)), "Bob: <color=#ff0000>red</color><i>\\n");
 }
 
-TEST_F(MenuLobbyTest, JoiningShowsTheGuestLobbyWithTheHostsSettings)
+TEST_F(MenuLobbyTest, JoiningWaitsForTheHostsSetUpAndShowsTheGuestLobbyWithIt)
 {
     ASSERT_TRUE(GameServer::Instance()->StartHost(MatchEndpoint::Port(), "127.0.0.1"));
     MatchPeer host;
@@ -434,8 +467,40 @@ TEST_F(MenuLobbyTest, JoiningShowsTheGuestLobbyWithTheHostsSettings)
     this->ToNewGamePage("Guest");
     SetText("IPEntry", "127.0.0.1");
     this->Click("JoinGame");
+    // the guest is in the match and has sent its name, but waits under the wait window for the host's set-up
+    bool heard = false;
+    ASSERT_TRUE(this->FramesUntil([&]() {
+        while (!heard)
+        {
+            const std::vector<uint8_t> bytes = host.Receive(1);
+            if (bytes.empty())
+            {
+                break;
+            }
+            heard = (NetMessageType::PlayerJoined == Read<NetMessageHeader>(bytes.data()).type) &&
+                    (std::string(Read<PlayerJoined>(bytes.data()).name) == "Guest");
+        }
+        return heard;
+    }));
+    this->Frame();
+    EXPECT_EQ(this->Menu()->GetMenuPage(), 'S');
+    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game", "gui/won_gui" }));
+
+    LobbySettings settings;
+    settings.deployTime = 45;
+    settings.towersPerTeam = 3;
+    settings.levelIndex = 0;
+    host.Send(settings);
     ASSERT_TRUE(this->FramesUntil([this]() { return this->Menu()->GetMenuPage() == 'G'; }));
+    // the lobby shows the host's set-up and players from its first frame on
     EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/host_game" }));
+    EXPECT_EQ(Text("DeployTime"), "45");
+    EXPECT_EQ(Text("NumberOfTowers"), "3");
+    EXPECT_EQ(Text("LevelNumber"), "1");
+    EXPECT_FALSE(Element("Level1")->IsVisible());
+    EXPECT_TRUE(Element("Level2")->IsVisible());
+    EXPECT_EQ(Text((std::string(PlayerFrame0) + "Name").c_str()), "Ann");
+    EXPECT_EQ(Text((std::string(PlayerFrame1) + "Name").c_str()), "Guest");
     EXPECT_FALSE(GameClient::Instance()->IsHosting());
     EXPECT_FALSE(Element("NumberOfTowers")->IsEnabled());
     EXPECT_FALSE(Element("DeployTime")->IsEnabled());
@@ -445,29 +510,25 @@ TEST_F(MenuLobbyTest, JoiningShowsTheGuestLobbyWithTheHostsSettings)
     }
     EXPECT_EQ(Text("IPLabel"), "127.0.0.1");
 
-    LobbySettings settings;
-    settings.deployTime = 45;
-    settings.towersPerTeam = 3;
-    settings.levelIndex = 0;
+    // later settings of the host reach the lobby as before
+    settings.deployTime = 60;
+    settings.levelIndex = 1;
     host.Send(settings);
-    ASSERT_TRUE(this->FramesUntil([]() { return Text("DeployTime") == "45"; }));
-    EXPECT_EQ(Text("NumberOfTowers"), "3");
-    EXPECT_EQ(Text("LevelNumber"), "1");
-    EXPECT_FALSE(Element("Level1")->IsVisible());
-    EXPECT_TRUE(Element("Level2")->IsVisible());
-    ASSERT_TRUE(this->FramesUntil([]() { return Text((std::string(PlayerFrame0) + "Name").c_str()) == "Ann"; }));
+    ASSERT_TRUE(this->FramesUntil([]() { return Text("DeployTime") == "60"; }));
+    EXPECT_EQ(Text("LevelNumber"), "2");
 }
 
 TEST_F(MenuLobbyTest, FailedJoinOrHostStaysOnTheNewGamePage)
 {
     this->StartMenu();
     this->ToNewGamePage("Guest");
-    // nobody listens at the match port
+    // nobody listens at the match port: a message says so over the new-game page
     SetText("IPEntry", "127.0.0.1");
+    const auto start = std::chrono::steady_clock::now();
     this->Click("JoinGame");
-    ASSERT_TRUE(this->FramesUntil([]() { return !IsWindowOpen("won_gui"); }));
-    EXPECT_EQ(this->Menu()->GetMenuPage(), 'S');
-    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game" }));
+    ASSERT_GE(this->FramesUntilJoinMessage(start, ClientSocket::DefaultTimeoutMs / 1000.0), 0.0);
+    EXPECT_EQ(Text("Message"), "The host could not be reached.");
+    this->CloseMessage();
 
     // the match port is taken by somebody else
     PortTaker taker;
@@ -483,7 +544,7 @@ TEST_F(MenuLobbyTest, FailedJoinOrHostStaysOnTheNewGamePage)
 }
 
 // a host that takes no connection: the frames go on under the wait window until the connect gives up
-TEST_F(MenuLobbyTest, AJoinThatGetsNoAnswerKeepsTheFramesGoingAndGivesUpAfterItsTimeOut)
+TEST_F(MenuLobbyTest, AConnectThatGetsNoAnswerKeepsTheFramesGoingAndGivesUpWithAMessageAfterItsTimeOut)
 {
     // a listener whose one-place queue is full drops every further connection request unanswered
     PortTaker taker;
@@ -496,6 +557,7 @@ TEST_F(MenuLobbyTest, AJoinThatGetsNoAnswerKeepsTheFramesGoingAndGivesUpAfterIts
     this->ToNewGamePage("Guest");
     SetText("IPEntry", "127.0.0.1");
     GameClient::Instance()->SetConnectTimeout(1500);
+    const auto start = std::chrono::steady_clock::now();
     this->Click("JoinGame");
     EXPECT_EQ(this->Menu()->GetMenuPage(), 'S');
     EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game", "gui/won_gui" }));
@@ -505,10 +567,82 @@ TEST_F(MenuLobbyTest, AJoinThatGetsNoAnswerKeepsTheFramesGoingAndGivesUpAfterIts
     EXPECT_EQ(this->Menu()->GetMenuPage(), 'S');
     EXPECT_TRUE(IsWindowOpen("won_gui"));
 
-    ASSERT_TRUE(this->FramesUntil([]() { return !IsWindowOpen("won_gui"); }));
-    EXPECT_EQ(this->Menu()->GetMenuPage(), 'S');
-    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game" }));
-    EXPECT_EQ(ClientSocket::Failed, GameClient::Instance()->PollConnect());
+    const double taken = this->FramesUntilJoinMessage(start, 1.5 + 10.0);
+    EXPECT_GE(taken, 1.5);
+    EXPECT_EQ(Text("Message"), "The host could not be reached.");
+    this->CloseMessage();
+}
+
+// a host that takes the connection and the name but sends no set-up, hangs up, or sends anything but a set-up: no
+// lobby, a message instead
+TEST_F(MenuLobbyTest, AJoinWhoseHostDoesNotAnswerEndsInAMessageOnTheNewGamePage)
+{
+    const double answerTime = Tarnhold::GameState_Menu::JoinAnswerSeconds;
+    enum Host
+    {
+        Silent,
+        HangsUp,
+        Floods,
+    };
+    struct Case
+    {
+        const char* name;
+        Host host;
+        double atLeast;
+        double before; // the time-out ends a join only after it
+    };
+    const Case cases[] = {
+        { "silent host", Silent, answerTime, answerTime + 10.0 },
+        { "host that hangs up", HangsUp, 0.0, answerTime },
+        { "host that sends a flood of other records", Floods, 0.0, answerTime },
+    };
+    this->StartMenu();
+    this->ToNewGamePage("Guest");
+    SetText("IPEntry", "127.0.0.1");
+    for (const Case& c : cases)
+    {
+        int port = 0;
+        const int listener = MatchPeer::Listen(&port);
+        ASSERT_GE(listener, 0);
+        MatchEndpoint::UsePort(port);
+        MatchPeer host;
+        const auto start = std::chrono::steady_clock::now();
+        this->Click("JoinGame");
+        ASSERT_TRUE(host.Accept(listener)) << c.name;
+        ::close(listener);
+        if (HangsUp == c.host)
+        {
+            host.Close();
+        }
+        else if (Floods == c.host)
+        {
+            for (int i = 0; i < 1000; i++)
+            {
+                host.Send(PlayerReady());
+            }
+        }
+        else
+        {
+            // a second of frames later the guest still waits under the wait window, not in an empty lobby
+            this->FramesFor(1.0);
+            EXPECT_EQ(this->Menu()->GetMenuPage(), 'S') << c.name;
+            EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game", "gui/won_gui" })) << c.name;
+        }
+        const double taken = this->FramesUntilJoinMessage(start, answerTime + 10.0);
+        EXPECT_GE(taken, c.atLeast) << c.name;
+        EXPECT_LT(taken, c.before) << c.name;
+        EXPECT_EQ(Text("Message"), "The host did not answer.") << c.name;
+        if (HangsUp != c.host)
+        {
+            EXPECT_EQ(std::string(host.Expect<PlayerJoined>(NetMessageType::PlayerJoined).name), "Guest");
+            EXPECT_TRUE(host.WaitClosed()) << c.name;
+        }
+        // Escape closes the message and leaves the new-game page as it is
+        Press(Input2::Key::Escape);
+        this->Frame();
+        EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game" })) << c.name;
+        EXPECT_EQ(this->Menu()->GetMenuPage(), 'S') << c.name;
+    }
 }
 
 TEST_F(MenuLobbyTest, EnteringTheMenuLeavesAMatchStillHosted)

@@ -22,6 +22,7 @@
 #include "framework/application/warningcapture.h"
 #include "ui/checkbutton.h"
 #include "ui/slider.h"
+#include "window/messages.h"
 #include "windowedonlysystem.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,61 @@ TEST_F(MenuTest, TitlePageStaysForZeroAndEscapeAndLeavesForAnyOtherKeyOrALeftCli
             this->Frame();
         }
     }
+}
+
+// the key-down, the character and the key-up of an Escape may each come in another frame, the key that skipped
+// the splash among them: none of them leaves the title, while another key does
+TEST_F(MenuTest, EscapeStaysOnTheTitleWhicheverFramesItsMessagesComeIn)
+{
+    typedef std::vector<std::vector<uint32_t>> Frames; // per frame the parts of the key posted before it
+    const uint32_t down = Window::WmKeyDown;
+    const uint32_t character = Window::WmChar;
+    const uint32_t up = Window::WmKeyUp;
+    const auto post = [](const std::vector<uint32_t>& parts, uint64_t key, uint64_t typed) {
+        for (uint32_t part : parts)
+        {
+            PostToGameWindow(part, (Window::WmChar == part) ? typed : key);
+        }
+    };
+    struct Case
+    {
+        const char* name;
+        bool skipsSplash;
+        Frames frames;
+    };
+    const Case cases[] = {
+        { "skip, then character and up", true, { { character, up } } },
+        { "skip, then up, then character", true, { { up }, {}, { character } } },
+        { "down, character and up in one frame", false, { { down, character, up } } },
+        { "down, character and up a frame each", false, { { down }, { character }, { up } } },
+        { "down and up, then character", false, { { down, up }, {}, { character } } },
+    };
+    this->OpenGame();
+    for (const Case& c : cases)
+    {
+        if (c.skipsSplash)
+        {
+            this->app->SetState("GameState_Splash");
+            post({ down }, Window::VkEscape, 27);
+            this->Step();
+            ASSERT_EQ(this->Step(), "GameState_Menu") << c.name;
+        }
+        ASSERT_EQ(this->Menu()->GetMenuPage(), 'Y') << c.name;
+        for (const std::vector<uint32_t>& parts : c.frames)
+        {
+            post(parts, Window::VkEscape, 27);
+            this->Step();
+        }
+        this->Step();
+        this->Step();
+        EXPECT_EQ(this->Menu()->GetMenuPage(), 'Y') << c.name;
+        EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/start_menu" })) << c.name;
+    }
+    post({ down, character, up }, 'A', 'a');
+    this->Step();
+    this->Step();
+    EXPECT_EQ(this->Menu()->GetMenuPage(), 'M');
+    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/main_menu_1" }));
 }
 
 TEST_F(MenuTest, EventsLeadFromPageToPage)

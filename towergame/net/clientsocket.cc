@@ -6,14 +6,54 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <fcntl.h>
+#include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <string>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
+
+namespace
+{
+const char* const LookupFailed = "Client: Uhm.. Who I connect to again?\n";
+const char* const ConnectFailed = "Client: IT HATES ME!!! It wont let me in :(...\n";
+const char* const SocketFailed = "Unable to initialize socket\n";
+
+/// the IPv4 stream addresses of a host at a port; null when there are none
+addrinfo*
+Resolve(const char* address, const char* port, int flags)
+{
+    addrinfo hints = {};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = flags;
+    addrinfo* result = nullptr;
+    if ((0 != ::getaddrinfo(address, port, &hints, &result)) || !result)
+    {
+        return nullptr;
+    }
+    return result;
+}
+} // namespace
+
+/**
+    The thread's result waits here for the socket; a socket that is gone
+    before the look-up ends leaves the result to the thread to free.
+*/
+struct ClientSocket::Lookup
+{
+    std::mutex lock;
+    std::condition_variable finished;
+    bool done = false;
+    bool abandoned = false;
+    addrinfo* result = nullptr;
+};
 
 //------------------------------------------------------------------------------
 ClientSocket::ClientSocket(const char* address, int port, bool wait, int timeoutMs) :
@@ -28,37 +68,37 @@ ClientSocket::ClientSocket(const char* address, int port, bool wait, int timeout
 }
 
 //------------------------------------------------------------------------------
+ClientSocket::~ClientSocket()
+{
+    if (this->lookup)
+    {
+        std::lock_guard<std::mutex> guard(this->lookup->lock);
+        if (this->lookup->result)
+        {
+            ::freeaddrinfo(this->lookup->result);
+            this->lookup->result = nullptr;
+        }
+        this->lookup->abandoned = true;
+    }
+}
+
+//------------------------------------------------------------------------------
 ClientSocket::State
 ClientSocket::Poll(int waitMs)
 {
-    if (Pending != this->state)
+    const auto until = std::min(this->deadline, std::chrono::steady_clock::now() +
+                                                    std::chrono::milliseconds(std::max(waitMs, 0)));
+    if (this->lookup && (Pending == this->state))
     {
-        return this->state;
+        this->AwaitLookup(until);
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(this->deadline -
-                                                                            std::chrono::steady_clock::now());
-    pollfd entry = { this->socket, POLLOUT, 0 };
-    const int ready = ::poll(&entry, 1, (int)std::clamp<long long>(left.count(), 0, std::max(waitMs, 0)));
-    if (ready > 0)
+    if (!this->lookup && (Pending == this->state))
     {
-        int error = 0;
-        socklen_t length = sizeof(error);
-        if ((0 != ::getsockopt(this->socket, SOL_SOCKET, SO_ERROR, &error, &length)) || (0 != error))
-        {
-            this->Fail("Client: IT HATES ME!!! It wont let me in :(...\n");
-        }
-        else
-        {
-            this->Complete();
-        }
+        this->AwaitConnect(until);
     }
-    else if ((ready < 0) && (EINTR != errno))
+    if ((Pending == this->state) && (std::chrono::steady_clock::now() >= this->deadline))
     {
-        this->Fail("Client: IT HATES ME!!! It wont let me in :(...\n");
-    }
-    else if (std::chrono::steady_clock::now() >= this->deadline)
-    {
-        this->Fail("Client: the host does not answer, giving up\n");
+        this->Fail(this->lookup ? LookupFailed : "Client: the host does not answer, giving up\n");
     }
     return this->state;
 }
@@ -67,33 +107,115 @@ ClientSocket::Poll(int waitMs)
 void
 ClientSocket::Begin(const char* address, int port)
 {
-    addrinfo hints = {};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* result = nullptr;
     char portText[16];
     std::snprintf(portText, sizeof(portText), "%d", port);
-    if ((0 != ::getaddrinfo(address, portText, &hints, &result)) || !result)
+    addrinfo* dotted = Resolve(address, portText, AI_NUMERICHOST);
+    if (dotted)
     {
-        this->Fail("Client: Uhm.. Who I connect to again?\n");
+        this->BeginConnect(dotted);
+        ::freeaddrinfo(dotted);
         return;
     }
+    this->BeginLookup(address, portText);
+}
+
+//------------------------------------------------------------------------------
+/**
+    A name server that does not answer can hold the look-up for many
+    seconds, so it runs beside the caller, who only waits as long as it
+    asks to.
+*/
+void
+ClientSocket::BeginLookup(const char* address, const char* port)
+{
+    this->lookup = std::make_shared<Lookup>();
+    std::shared_ptr<Lookup> shared = this->lookup;
+    std::thread([shared, name = std::string(address), portText = std::string(port)]() {
+        addrinfo* result = Resolve(name.c_str(), portText.c_str(), 0);
+        std::lock_guard<std::mutex> guard(shared->lock);
+        if (shared->abandoned)
+        {
+            if (result)
+            {
+                ::freeaddrinfo(result);
+            }
+        }
+        else
+        {
+            shared->result = result;
+        }
+        shared->done = true;
+        shared->finished.notify_all();
+    }).detach();
+}
+
+//------------------------------------------------------------------------------
+void
+ClientSocket::AwaitLookup(std::chrono::steady_clock::time_point until)
+{
+    addrinfo* result = nullptr;
+    {
+        std::unique_lock<std::mutex> guard(this->lookup->lock);
+        if (!this->lookup->finished.wait_until(guard, until, [this]() { return this->lookup->done; }))
+        {
+            return;
+        }
+        result = this->lookup->result;
+        this->lookup->result = nullptr;
+    }
+    this->lookup.reset();
+    if (!result)
+    {
+        this->Fail(LookupFailed);
+        return;
+    }
+    this->BeginConnect(result);
+    ::freeaddrinfo(result);
+}
+
+//------------------------------------------------------------------------------
+void
+ClientSocket::BeginConnect(const addrinfo* address)
+{
     this->socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_TCP);
     if (this->socket < 0)
     {
-        ::freeaddrinfo(result);
-        this->Fail("Unable to initialize socket\n");
+        this->Fail(SocketFailed);
         return;
     }
-    const int rc = ::connect(this->socket, result->ai_addr, result->ai_addrlen);
-    ::freeaddrinfo(result);
-    if (0 == rc)
+    if (0 == ::connect(this->socket, address->ai_addr, address->ai_addrlen))
     {
         this->Complete();
     }
     else if (EINPROGRESS != errno)
     {
-        this->Fail("Client: IT HATES ME!!! It wont let me in :(...\n");
+        this->Fail(ConnectFailed);
+    }
+}
+
+//------------------------------------------------------------------------------
+void
+ClientSocket::AwaitConnect(std::chrono::steady_clock::time_point until)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    pollfd entry = { this->socket, POLLOUT, 0 };
+    const int ready = ::poll(&entry, 1, (int)std::max<long long>(left.count(), 0));
+    if (ready > 0)
+    {
+        int error = 0;
+        socklen_t length = sizeof(error);
+        if ((0 != ::getsockopt(this->socket, SOL_SOCKET, SO_ERROR, &error, &length)) || (0 != error))
+        {
+            this->Fail(ConnectFailed);
+        }
+        else
+        {
+            this->Complete();
+        }
+    }
+    else if ((ready < 0) && (EINTR != errno))
+    {
+        this->Fail(ConnectFailed);
     }
 }
 
@@ -104,7 +226,7 @@ ClientSocket::Complete()
     const int flags = ::fcntl(this->socket, F_GETFL);
     if ((flags < 0) || (::fcntl(this->socket, F_SETFL, flags & ~O_NONBLOCK) < 0))
     {
-        this->Fail("Unable to initialize socket\n");
+        this->Fail(SocketFailed);
         return;
     }
     int noDelay = 1;

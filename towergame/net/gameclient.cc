@@ -48,6 +48,9 @@ namespace
 const vector3 NoTower(1000.0f, 1000.0f, 1000.0f);
 /// seconds between two tower teleports
 const double TeleportLength = 8.0;
+/// records a joining client keeps queued before the host's lobby settings: the other players' names and colours,
+/// their chat and ready marks of a few seconds, with room to spare
+const size_t MaxRecordsBeforeSettings = 256;
 
 /// seconds of the engine time server
 double
@@ -288,6 +291,31 @@ void
 GameClient::SetConnectTimeout(int milliseconds)
 {
     this->connectTimeoutMs = milliseconds;
+}
+
+//------------------------------------------------------------------------------
+/**
+    The records stay queued, so that the lobby the answer opens handles
+    every one of them in arrival order.
+*/
+GameClient::HostAnswer
+GameClient::PeekHostAnswer()
+{
+    std::lock_guard<std::mutex> guard(this->incomingLock);
+    size_t looked = 0;
+    for (const Incoming& next : this->incoming)
+    {
+        if (next.connectionLost || (++looked > MaxRecordsBeforeSettings))
+        {
+            return AnswerFailed;
+        }
+        if (NetRecordCheck::IsWellFormed(next.bytes.data(), (int)next.bytes.size()) &&
+            (NetMessageType::LobbySettings == Read<NetMessageHeader>(next.bytes.data()).type))
+        {
+            return SettingsArrived;
+        }
+    }
+    return NoAnswer;
 }
 
 //------------------------------------------------------------------------------

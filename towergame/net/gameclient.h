@@ -50,6 +50,13 @@ class GameClient : public NetListener
 public:
     /// seconds of the engine's time
     typedef double (*Clock)();
+    /// what the queue holds of the host's answer to a join
+    enum HostAnswer
+    {
+        NoAnswer,        // neither lobby settings nor the end of the connection yet
+        SettingsArrived, // the host's lobby settings are queued
+        AnswerFailed,    // the connection ended first, or more records came first than a lobby's set-up has
+    };
 
     /// the instance, constructed on first use
     static GameClient* Instance();
@@ -66,6 +73,8 @@ public:
     ClientSocket::State PollConnect();
     /// milliseconds a connect begun may take before it fails
     void SetConnectTimeout(int milliseconds);
+    /// look through the queued records, without handling them, for the host's answer to a join
+    HostAnswer PeekHostAnswer();
     /// frame and send a record's size bytes; nothing when not connected
     void Send(const void* record);
     /// the receive thread's entry: queue a record, or the sentinel for a null range
