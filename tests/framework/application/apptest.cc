@@ -21,7 +21,7 @@
 #include "support/audiobanks.h"
 #include "support/enginegfxservers.h"
 #include "support/materialsfile.h"
-#include "support/python.h"
+#include "support/staticdatabase.h"
 #include "tracestate.h"
 #include "warningcapture.h"
 
@@ -110,7 +110,7 @@ protected:
         {
             std::filesystem::create_directories(this->baseDir / dir);
         }
-        ASSERT_TRUE(WriteStaticDatabase(this->projDir / "export/db/static.db4"));
+        ASSERT_TRUE(TestSupport::WriteStaticDatabase(this->projDir / "export/db/static.db4"));
         MaterialsFile::WriteStandard(this->projDir / "data");
         for (const char* variable : { "HOME", "TMPDIR" })
         {
@@ -146,15 +146,6 @@ protected:
                                           EngineGfxServers::WriteRenderPath(this->baseDir.string()) };
         args.insert(args.end(), more.begin(), more.end());
         return args;
-    }
-
-    /// a static database without categories, written by Python's sqlite3
-    static bool WriteStaticDatabase(const std::filesystem::path& path)
-    {
-        const char* script = "import sqlite3, sys; sqlite3.connect(sys.argv[1]).execute(\"CREATE TABLE IF NOT EXISTS "
-                             "_Categories (CategoryName TEXT, IsVirtualCategory INTEGER, IsSpecialCategory INTEGER, "
-                             "CategoryTemplateTable TEXT, CategoryInstanceTable TEXT)\")";
-        return TestSupport::RunPython(script, path.string() + " 2>&1").empty();
     }
 
     /// create an empty file
@@ -350,7 +341,7 @@ TEST_F(AppTest, WithoutProjectDirectoryProjIsHome)
     const std::filesystem::path programDir = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const std::filesystem::path exportDir = programDir / "export";
     const bool madeExportDir = std::filesystem::create_directories(exportDir / "db");
-    ASSERT_TRUE(WriteStaticDatabase(exportDir / "db/static.db4"));
+    ASSERT_TRUE(TestSupport::WriteStaticDatabase(exportDir / "db/static.db4"));
     const std::filesystem::path dataDir = programDir / "data";
     const bool madeDataDir = !std::filesystem::exists(dataDir);
     MaterialsFile::WriteStandard(dataDir);
