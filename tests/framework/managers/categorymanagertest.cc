@@ -125,7 +125,8 @@ TEST_P(CategoryManagerMissingTableTest, IsReturnedAsAnErrorNamingTheDatabase)
 {
     const MissingTableCase& c = GetParam();
     std::vector<WorldTest::TableData>& tables = c.inStaticDatabase ? this->world.staticTables : this->world.gameTables;
-    tables.erase(std::find_if(tables.begin(), tables.end(), [&c](const WorldTest::TableData& t) { return t.name == c.table; }));
+    tables.erase(std::find_if(tables.begin(), tables.end(),
+                              [&c](const WorldTest::TableData& t) { return t.name == c.table; }));
     this->Open(nullptr);
     if (!c.inStaticDatabase)
     {
@@ -143,8 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // what an empty static database file gives
         MissingTableCase{ "Categories", true, "_Categories", "no table '_Categories'" },
-        MissingTableCase{ "Templates", true, "_Template_Object", "no table '_Template_Object' for the category 'Object'" },
-        MissingTableCase{ "Instances", false, "_Instance_Marker", "no table '_Instance_Marker' for the category 'Marker'" }),
+        MissingTableCase{ "Templates", true, "_Template_Object",
+                          "no table '_Template_Object' for the category 'Object'" },
+        MissingTableCase{ "Instances", false, "_Instance_Marker",
+                          "no table '_Instance_Marker' for the category 'Marker'" }),
     testing::PrintToStringParamName());
 
 TEST_F(CategoryManagerTest, PropertyColumnsAreAddedToTheInstanceTablesAndSaved)
