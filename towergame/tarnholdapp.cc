@@ -171,9 +171,16 @@ TarnholdApp::OpenGameDatabase()
 {
     Managers::CategoryManager* categoryManager = Managers::CategoryManager::Instance();
     categoryManager->OnDeactivate();
-    Db2::DbServer::Instance()->OpenUserProfileDatabase(Loader::LoaderServer::Instance()->GetUserProfile().get());
+    Db2::DbServer* dbServer = Db2::DbServer::Instance();
+    if (!dbServer->OpenUserProfileDatabase(Loader::LoaderServer::Instance()->GetUserProfile().get()))
+    {
+        ExitOnDataError(dbServer->GetError());
+    }
     categoryManager->OnActivate();
-    categoryManager->LoadLevelInstances("_dummy_");
+    if (categoryManager->GetError().IsSet() || !categoryManager->LoadLevelInstances("_dummy_"))
+    {
+        ExitOnDataError(categoryManager->GetError());
+    }
 }
 
 void

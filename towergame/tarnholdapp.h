@@ -99,7 +99,7 @@ private:
     void ReportReadOnlyGameFolder() const;
     /// apply the volumes and mute of the settings to the audio server
     void ApplyAudioSettings(const Util::String& musicVolume, const Util::String& effectsVolume, bool muted);
-    /// the user profile's database and the dummy level's instances
+    /// the user profile's database and the dummy level's instances; data that cannot be read ends the program
     void OpenGameDatabase();
     /// create the game font "BunnyGirl"
     void CreateGameFont();

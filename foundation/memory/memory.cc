@@ -68,8 +68,9 @@ ToRaw(void* aligned)
 void*
 Alloc(size_t size)
 {
+    // an empty block keeps a byte, so that its aligned address lies inside what malloc gave
     size_t padded;
-    if (__builtin_add_overflow(size, AlignPadding, &padded))
+    if (__builtin_add_overflow((0 == size) ? 1 : size, AlignPadding, &padded))
     {
         return nullptr;
     }
@@ -81,7 +82,7 @@ void*
 Realloc(void* ptr, size_t size)
 {
     size_t padded;
-    if (__builtin_add_overflow(size, AlignPadding, &padded))
+    if (__builtin_add_overflow((0 == size) ? 1 : size, AlignPadding, &padded))
     {
         return nullptr;
     }

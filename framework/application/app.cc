@@ -7,6 +7,7 @@
 #include "audio3/nxactsoundserver3.h"
 #include "audio/audioserver.h"
 #include "core/sysfunc.h"
+#include "db2/dataerror.h"
 #include "db2/dbserver.h"
 #include "forest2/treeloader.h"
 #include "forest2/treeserver.h"
@@ -160,7 +161,7 @@ App::SetupSubsystems()
     this->dbServer = Db2::DbServer::Create();
     if (!this->dbServer->OpenStaticDatabase("export:db/static.db4"))
     {
-        n_error("App: failed to open static database 'export:db/static.db4'!");
+        ExitOnDataError(this->dbServer->GetError());
     }
 
     this->localeServer = Locale::LocaleServer::Create();
@@ -322,6 +323,10 @@ App::SetupManagers()
     this->sequencerManager = Managers::SequencerManager::Create();
 
     this->gameServer->AttachManager(this->categoryManager.get());
+    if (this->categoryManager->GetError().IsSet())
+    {
+        ExitOnDataError(this->categoryManager->GetError());
+    }
     this->gameServer->AttachManager(this->globalAttrManager.get());
     this->gameServer->AttachManager(this->entityManager.get());
     this->gameServer->AttachManager(this->envQueryManager.get());
@@ -394,6 +399,12 @@ App::ExitOnDataError(const nString& fileName, const nString& reason)
     text.TrimRight("\n");
     n_confirm("The game's data cannot be read.\nFile: %s\nProblem: %s", fileName.Get(), text.Get());
     Exit(ExitDataError);
+}
+
+void
+App::ExitOnDataError(const Db2::DataError& error)
+{
+    ExitOnDataError(error.GetFileName(), error.GetReason());
 }
 
 //------------------------------------------------------------------------------

@@ -57,6 +57,7 @@ class VfxServer;
 }
 namespace Db2
 {
+class DataError;
 class DbServer;
 }
 namespace UI
@@ -131,6 +132,8 @@ public:
     [[noreturn]] static void Exit(int exitCode = ExitSuccess);
     /// tell the user that a data file cannot be read and why, then end the process with ExitDataError
     [[noreturn]] static void ExitOnDataError(const nString& fileName, const nString& reason);
+    /// the same for an error the data layer returned
+    [[noreturn]] static void ExitOnDataError(const Db2::DataError& error);
 
     /// set the argument list, before Open
     void SetCmdLineArgs(const AppArgs& args);

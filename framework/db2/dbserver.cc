@@ -2,7 +2,6 @@
 //  db2/dbserver.cc
 //------------------------------------------------------------------------------
 #include "db2/dbserver.h"
-#include "application/app.h"
 #include "db2/database.h"
 #include "db2/sqlite3factory.h"
 #include "foundation/calllog.h"
@@ -52,8 +51,10 @@ DbServer::OpenReadableDatabase(const nString& dbPath, int accessMode)
     Ptr<Database> db = this->OpenDatabase(dbPath, accessMode);
     if (!db->Open())
     {
-        Application::App::ExitOnDataError(dbPath, db->GetError());
+        this->error = DataError(dbPath, db->GetError());
+        return Ptr<Database>();
     }
+    this->error.Clear();
     return db;
 }
 
@@ -64,7 +65,7 @@ DbServer::OpenStaticDatabase(const nString& dbPath)
     n_assert(dbPath.IsValid());
     Foundation::CallLog::Record("Db2::DbServer::OpenStaticDatabase", dbPath);
     this->staticDatabase = this->OpenReadableDatabase(dbPath, Database::ReadOnly);
-    return true;
+    return this->IsStaticDatabaseOpen();
 }
 
 void
@@ -97,7 +98,7 @@ DbServer::OpenGameDatabase(const nString& dbPath)
     n_assert(!this->gameDatabase.isvalid());
     Foundation::CallLog::Record("Db2::DbServer::OpenGameDatabase", dbPath);
     this->gameDatabase = this->OpenReadableDatabase(dbPath, Database::ReadWriteExisting);
-    return true;
+    return this->IsGameDatabaseOpen();
 }
 
 void
@@ -120,6 +121,12 @@ const Ptr<Database>&
 DbServer::GetGameDatabase() const
 {
     return this->gameDatabase;
+}
+
+const DataError&
+DbServer::GetError() const
+{
+    return this->error;
 }
 
 bool
@@ -147,7 +154,7 @@ DbServer::OpenUserProfileDatabase(Loader::UserProfile* userProfile)
               userProfile->GetDatabasePath().Get());
     Foundation::CallLog::Record("Db2::DbServer::OpenGameDatabase", GameDatabaseTemplate);
     this->gameDatabase = this->OpenReadableDatabase(GameDatabaseTemplate, Database::InMemoryCopy);
-    return true;
+    return this->IsGameDatabaseOpen();
 }
 
 bool
@@ -184,6 +191,7 @@ bool
 DbServer::LoadSaveGame(Loader::UserProfile* userProfile, const nString& saveGameName)
 {
     n_assert(0 != userProfile);
+    this->error.Clear();
     if (this->IsGameDatabaseOpen())
     {
         this->CloseGameDatabase();

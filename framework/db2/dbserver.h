@@ -10,6 +10,7 @@
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "core/singleton.h"
+#include "db2/dataerror.h"
 #include "foundation/refcounted.h"
 #include "util/nstring.h"
 
@@ -32,7 +33,7 @@ public:
     /// constructor, creates the SQLite factory
     DbServer();
 
-    /// open the static database; failure is fatal
+    /// open the static database; false with the reason (GetError) when it cannot be read
     bool OpenStaticDatabase(const nString& dbPath);
     /// close the static database
     void CloseStaticDatabase();
@@ -40,7 +41,7 @@ public:
     bool IsStaticDatabaseOpen() const;
     /// the static database
     const Ptr<Database>& GetStaticDatabase() const;
-    /// open the game database; a file that cannot be read ends the program with a message
+    /// open the game database; false with the reason (GetError) when it cannot be read
     bool OpenGameDatabase(const nString& dbPath);
     /// close the game database
     void CloseGameDatabase();
@@ -49,14 +50,17 @@ public:
     /// the game database
     const Ptr<Database>& GetGameDatabase() const;
     /// make a fresh copy of the template the profile's game database and open it; where the copy
-    /// cannot be written the template is opened as a copy in memory that is never saved
+    /// cannot be written the template is opened as a copy in memory that is never saved; false with
+    /// the reason when the database cannot be read
     bool OpenUserProfileDatabase(Loader::UserProfile* userProfile);
     /// true when the profile has a game database file
     bool HasUserProfileDatabase(Loader::UserProfile* userProfile) const;
     /// close and delete the profile's game database
     void DeleteUserProfileDatabase(Loader::UserProfile* userProfile);
+    /// why the last database open failed; empty after one that succeeded
+    const DataError& GetError() const;
 
-    /// open the profile's existing game database
+    /// open the profile's existing game database; false with the reason when it cannot be read
     virtual bool ReopenUserProfileDatabase(Loader::UserProfile* userProfile);
     /// make a save game the profile's game database and open it; false without that save game
     virtual bool LoadSaveGame(Loader::UserProfile* userProfile, const nString& saveGameName);
@@ -77,7 +81,7 @@ protected:
 private:
     /// open a database with the server's settings
     Ptr<Database> OpenDatabase(const nString& dbPath, int accessMode);
-    /// open a database with the server's settings; a file that cannot be read ends the program with a message
+    /// open a database with the server's settings; null with the reason kept when it cannot be read
     Ptr<Database> OpenReadableDatabase(const nString& dbPath, int accessMode);
     /// replace the profile's game database file with a copy of another file; false when the old file stays
     bool ReplaceProfileDatabase(Loader::UserProfile* userProfile, const nString& fromPath);
@@ -85,5 +89,6 @@ private:
     Ptr<DbFactory> dbFactory;
     Ptr<Database> staticDatabase;
     Ptr<Database> gameDatabase;
+    DataError error;
 };
 } // namespace Db2

@@ -117,8 +117,7 @@ Tree::CreateInstance(const Util::StringAtom& id, const matrix44& transform)
 {
     n_assert(this->IsValid());
     Ptr<TreeInstance> instance = TreeInstance::Create();
-    instance->Setup(this, id, transform);
-    return instance;
+    return instance->Setup(this, id, transform) ? instance : Ptr<TreeInstance>();
 }
 
 const bbox3&

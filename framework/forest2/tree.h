@@ -48,7 +48,7 @@ public:
     void Discard();
     /// true between Setup and Discard
     bool IsValid() const;
-    /// a new instance of this tree
+    /// a new instance of this tree; null when its transform is refused
     Ptr<TreeInstance> CreateInstance(const Util::StringAtom& id, const matrix44& transform);
     /// the local box of the resource's root node
     const bbox3& GetBoundingBox() const;

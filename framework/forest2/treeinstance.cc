@@ -12,6 +12,7 @@
 #include "scene/ntransformnode.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Forest2
 {
@@ -36,14 +37,19 @@ TreeInstance::~TreeInstance()
     n_assert(!this->IsValid());
 }
 
-void
+bool
 TreeInstance::Setup(Tree* t, const Util::StringAtom& instanceId, const matrix44& m)
 {
     n_assert(!this->IsValid());
     this->tree = t;
+    if (!this->SetTransform(m))
+    {
+        this->tree = nullptr;
+        return false;
+    }
     this->id = instanceId;
-    this->SetTransform(m);
     this->lastRenderFrame = -2;
+    return true;
 }
 
 void
@@ -53,29 +59,44 @@ TreeInstance::Discard()
     this->tree = nullptr;
 }
 
-void
+const char*
+TreeInstance::CheckTransform(const matrix44& m)
+{
+    for (int row = 0; row < 4; row++)
+    {
+        for (int col = 0; col < 4; col++)
+        {
+            if (!std::isfinite(m.m[row][col]))
+            {
+                return "a transform that is not a number";
+            }
+        }
+    }
+    const float sx = m.GetXAxis().Length();
+    const float dy = sx - m.GetYAxis().Length();
+    const float dz = sx - m.GetZAxis().Length();
+    if ((-MaxScaleDifference < dy) && (dy < MaxScaleDifference) && (-MaxScaleDifference < dz) &&
+        (dz < MaxScaleDifference))
+    {
+        return nullptr;
+    }
+    return "non-uniform scale";
+}
+
+bool
 TreeInstance::SetTransform(const matrix44& m)
 {
+    if (nullptr != CheckTransform(m))
+    {
+        return false;
+    }
     this->transform = m;
     this->invTransform = m;
     this->invTransform.InvertSimple();
     this->globalBox = this->tree->GetBoundingBox();
     this->globalBox.Transform(m);
-
-    const float sx = m.GetXAxis().Length();
-    const float sy = m.GetYAxis().Length();
-    const float sz = m.GetZAxis().Length();
-    const float dy = sx - sy;
-    const float dz = sx - sz;
-    if ((-MaxScaleDifference < dy) && (dy < MaxScaleDifference) && (-MaxScaleDifference < dz) &&
-        (dz < MaxScaleDifference))
-    {
-        this->scale = sx;
-    }
-    else
-    {
-        n_error("Tree '%s' has non-uniform scale!", this->tree->GetResourceName().Value());
-    }
+    this->scale = m.GetXAxis().Length();
+    return true;
 }
 
 //------------------------------------------------------------------------------

@@ -40,14 +40,17 @@ public:
     /// destructor, the instance must be discarded
     virtual ~TreeInstance();
 
-    /// bind to a tree, an id and a world transform
-    void Setup(Tree* tree, const Util::StringAtom& id, const matrix44& transform);
+    /// bind to a tree, an id and a world transform; false, leaving the instance invalid, when the
+    /// transform is refused
+    bool Setup(Tree* tree, const Util::StringAtom& id, const matrix44& transform);
     /// release the tree
     void Discard();
     /// true while the instance has its tree
     bool IsValid() const;
-    /// set the world transform; a non-uniform scale is fatal
-    void SetTransform(const matrix44& transform);
+    /// set the world transform; false, leaving the instance as it was, when the transform is refused
+    bool SetTransform(const matrix44& transform);
+    /// why a transform cannot place a tree ("non-uniform scale", ...), null when it can
+    static const char* CheckTransform(const matrix44& transform);
     /// pick the level of detail and draw for a camera position and the lights that touch the cluster
     void Render(const vector3& cameraPos, const Util::Array<nRenderContext*>& lightLinks);
     /// the billboard level drawn now and its alpha (-1, 0 when none), and the scale

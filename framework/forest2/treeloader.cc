@@ -3,7 +3,10 @@
 //------------------------------------------------------------------------------
 #include "forest2/treeloader.h"
 #include "attr/typedattrid.h"
+#include "db2/database.h"
+#include "db2/dbserver.h"
 #include "db2/valuetable.h"
+#include "forest2/treeinstance.h"
 #include "forest2/treeserver.h"
 #include "loader/loaderserver.h"
 #include "managers/categorymanager.h"
@@ -25,6 +28,7 @@ TreeLoader::Load(const Util::Array<nString>& activeLayers)
     static const Attr::StringAttrId physicsId("Physics");
     TreeServer* treeServer = TreeServer::Instance();
     Managers::CategoryManager* categoryManager = Managers::CategoryManager::Instance();
+    this->error.Clear();
     if (!categoryManager->HasCategory("Tree"))
     {
         return true;
@@ -44,16 +48,37 @@ TreeLoader::Load(const Util::Array<nString>& activeLayers)
         {
             continue;
         }
+        const nString& resourceName = table->GetString(graphicsId, rowIndex);
+        const nString& id = table->GetString(idId, rowIndex);
+        const matrix44& transform = table->GetMatrix44(transformId, rowIndex);
+        const char* problem = TreeInstance::CheckTransform(transform);
+        if (nullptr != problem)
+        {
+            this->RefuseRow(id, resourceName, problem);
+            continue;
+        }
         Util::StringAtom collideId = hasPhysics ? Util::StringAtom(table->GetString(physicsId, rowIndex).Get())
                                                 : Util::StringAtom();
-        treeServer->CreateTreeInstance(table->GetString(graphicsId, rowIndex).Get(),
-                                       table->GetString(idId, rowIndex).Get(), table->GetMatrix44(transformId, rowIndex),
-                                       collideId);
+        treeServer->CreateTreeInstance(resourceName.Get(), id.Get(), transform, collideId);
     }
     if (table->GetNumRows() > 0)
     {
         treeServer->CreateCollideShape();
     }
-    return true;
+    return !this->error.IsSet();
+}
+
+void
+TreeLoader::RefuseRow(const nString& id, const nString& resourceName, const char* problem)
+{
+    nString reason;
+    reason.Format("table '%s', row '%s': Tree '%s' has %s!",
+                  Managers::CategoryManager::Instance()->GetCategory("Tree").GetInstanceTableName().Get(), id.Get(),
+                  resourceName.Get(), problem);
+    n_printf("Forest2::TreeLoader::Load(): %s\n", reason.Get());
+    if (!this->error.IsSet())
+    {
+        this->error = Db2::DataError(Db2::DbServer::Instance()->GetGameDatabase()->GetFilename(), reason);
+    }
 }
 } // namespace Forest2

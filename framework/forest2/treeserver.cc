@@ -103,7 +103,10 @@ TreeServer::CreateTreeInstance(const Util::StringAtom& resourceName, const Util:
         this->treeRegistry.Add(resourceName, tree);
     }
     Ptr<TreeInstance> instance = TreeInstance::Create();
-    instance->Setup(tree, id, transform);
+    if (!instance->Setup(tree, id, transform))
+    {
+        return Ptr<TreeInstance>();
+    }
     this->treeInstances.Add(id, instance);
     this->treeClusterPool->AddTreeInstance(instance);
     return instance;

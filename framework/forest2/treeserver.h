@@ -54,7 +54,7 @@ public:
     void CloseLevel();
     /// true while a level is open
     bool IsLevelOpen() const;
-    /// place a tree of a graphics resource in the open level
+    /// place a tree of a graphics resource in the open level; null when its transform is refused
     Ptr<TreeInstance> CreateTreeInstance(const Util::StringAtom& resourceName, const Util::StringAtom& id,
                                          const matrix44& transform, const Util::StringAtom& collideId);
     /// true when an instance id is registered

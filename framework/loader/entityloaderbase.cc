@@ -21,6 +21,12 @@ EntityLoaderBase::Load(const Util::Array<nString>& /*activeLayers*/)
     return false;
 }
 
+const Db2::DataError&
+EntityLoaderBase::GetError() const
+{
+    return this->error;
+}
+
 /// true when an active layer name equals the character range exactly
 static bool
 IsActiveLayer(const char* name, int length, const Util::Array<nString>& activeLayers)

@@ -5,6 +5,7 @@
 //  Base of the objects that turn a level's instance rows into world
 //  objects, each for its own categories, with the layer check they share.
 //------------------------------------------------------------------------------
+#include "db2/dataerror.h"
 #include "foundation/refcounted.h"
 #include "util/array.h"
 #include "util/nstring.h"
@@ -23,6 +24,8 @@ class EntityLoaderBase : public Foundation::RefCounted
 public:
     /// load the rows of the active layers; the base loads nothing and returns false
     virtual bool Load(const Util::Array<nString>& activeLayers);
+    /// the row the last Load refused and why, empty when it refused none
+    const Db2::DataError& GetError() const;
 
     /// true when one of the ";"-separated layers is active
     static bool IsInLayers(const nString& layers, const Util::Array<nString>& activeLayers);
@@ -32,5 +35,7 @@ public:
 protected:
     /// destructor
     virtual ~EntityLoaderBase();
+
+    Db2::DataError error;
 };
 } // namespace Loader

@@ -2,7 +2,6 @@
 //  loader/levelloader.cc
 //------------------------------------------------------------------------------
 #include "loader/levelloader.h"
-#include "application/app.h"
 #include "attr/attribute.h"
 #include "attr/typedattrid.h"
 #include "db2/database.h"
@@ -11,6 +10,7 @@
 #include "forest2/treeserver.h"
 #include "graphics/level.h"
 #include "graphics/server.h"
+#include "loader/entityloaderbase.h"
 #include "loader/loaderserver.h"
 #include "loader/navmaploader.h"
 #include "managers/categorymanager.h"
@@ -74,6 +74,40 @@ ReportProgress(const char* text)
     loaderServer->UpdateProgressIndicator();
 }
 
+Db2::DataError&
+LevelLoader::LastError()
+{
+    static Db2::DataError error;
+    return error;
+}
+
+const Db2::DataError&
+LevelLoader::GetError()
+{
+    return LastError();
+}
+
+bool
+LevelLoader::Fail(const Db2::DataError& error)
+{
+    LastError() = error;
+    return false;
+}
+
+Db2::DataError
+LevelLoader::EntityLoadersError()
+{
+    const Util::Array<Ptr<EntityLoaderBase>>& loaders = LoaderServer::Instance()->GetEntityLoaders();
+    for (int i = 0; i < loaders.Size(); i++)
+    {
+        if (loaders[i]->GetError().IsSet())
+        {
+            return loaders[i]->GetError();
+        }
+    }
+    return Db2::DataError();
+}
+
 bool
 LevelLoader::Load(const nString& levelName)
 {
@@ -83,6 +117,7 @@ LevelLoader::Load(const nString& levelName)
     static const Attr::StringAttrId navMeshId("NavMesh");
     static const Attr::StringAttrId layersId("_Layers");
     LoaderServer* loaderServer = LoaderServer::Instance();
+    LastError().Clear();
 
     ReportProgress("Query Database...");
     Ptr<Db2::Reader> reader = Db2::Reader::Create();
@@ -92,14 +127,14 @@ LevelLoader::Load(const nString& levelName)
     reader->AddFilterAttr(Attr::Attribute(idId, levelName));
     if (!reader->Open())
     {
-        Application::App::ExitOnDataError(database->GetFilename(), "The table '_Instance_Levels' cannot be read.");
+        return Fail(Db2::DataError(database->GetFilename(), "The table '_Instance_Levels' cannot be read."));
     }
     if (1 != reader->GetNumRows())
     {
         nString reason;
         reason.Format("LevelLoader::Load(): %s level '%s' in world database!",
                       (0 == reader->GetNumRows()) ? "no" : "more than one", levelName.Get());
-        Application::App::ExitOnDataError(database->GetFilename(), reason);
+        return Fail(Db2::DataError(database->GetFilename(), reason));
     }
     reader->SetToRow(0);
     bbox3 levelBox(reader->GetVector3(centerId), reader->GetVector3(extentsId));
@@ -124,7 +159,10 @@ LevelLoader::Load(const nString& levelName)
     Util::Array<nString> activeLayers = Managers::LayerManager::Instance()->ApplyLayerLocks(levelLayers);
 
     Managers::CategoryManager* categoryManager = Managers::CategoryManager::Instance();
-    categoryManager->LoadLevelInstances(levelName);
+    if (!categoryManager->LoadLevelInstances(levelName))
+    {
+        return Fail(categoryManager->GetError());
+    }
     // the loading screen refuses a maximum of 0: a level without instances keeps the previous one
     int numInstances = categoryManager->GetNumInstances();
     if (numInstances > 0)
@@ -132,11 +170,12 @@ LevelLoader::Load(const nString& levelName)
         loaderServer->SetMaxProgress(numInstances);
     }
     loaderServer->LoadEntities(activeLayers);
+    const Db2::DataError entitiesError = EntityLoadersError();
 
     ReportProgress("Loading Navigation Map...");
     NavMapLoader::Load(levelName, navMesh);
 
     ReportProgress("Level Loader Done...");
-    return true;
+    return entitiesError.IsSet() ? Fail(entitiesError) : true;
 }
 } // namespace Loader

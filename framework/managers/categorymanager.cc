@@ -2,7 +2,6 @@
 //  managers/categorymanager.cc
 //------------------------------------------------------------------------------
 #include "managers/categorymanager.h"
-#include "application/app.h"
 #include "db2/database.h"
 #include "db2/dbfactory.h"
 #include "db2/dbserver.h"
@@ -56,16 +55,6 @@ QueryTable(const Ptr<Db2::Table>& table, const Attr::Attribute& filterAttr)
     dataset->Filter()->AddEqualCheck(filterAttr);
     dataset->PerformQuery(false);
     return dataset;
-}
-/// end the program with a message naming the database when a category's table is missing from it
-void
-RequireTable(const Ptr<Db2::Database>& db, const nString& tableName, const nString& categoryName)
-{
-    if (!db->HasTable(tableName))
-    {
-        Application::App::ExitOnDataError(db->GetFilename(),
-                                          "no table '" + tableName + "' for the category '" + categoryName + "'");
-    }
 }
 } // namespace
 
@@ -122,8 +111,11 @@ CategoryManager::OnActivate()
 {
     n_assert(Db2::DbServer::Instance()->IsStaticDatabaseOpen());
     Game::Manager::OnActivate();
-    this->LoadCategories();
-    this->LoadTemplates();
+    this->error.Clear();
+    if (this->LoadCategories())
+    {
+        this->LoadTemplates();
+    }
     this->dummyValues = Db2::ValueTable::Create();
 }
 
@@ -137,7 +129,7 @@ CategoryManager::OnDeactivate()
 }
 
 //------------------------------------------------------------------------------
-void
+bool
 CategoryManager::LoadCategories()
 {
     static const Attr::StringAttrId nameId("CategoryName");
@@ -148,17 +140,20 @@ CategoryManager::LoadCategories()
 
     n_assert(this->categoryArray.IsEmpty());
     const Ptr<Db2::Database>& db = Db2::DbServer::Instance()->GetStaticDatabase();
-    // a static database without the table (such as a new, empty one) has no categories
+    // an empty file opens as a database without tables
     if (!db->HasTable("_Categories"))
     {
-        return;
+        this->error = Db2::DataError(db->GetFilename(), "no table '_Categories'");
+        return false;
     }
     Ptr<Db2::Reader> reader = Db2::DbFactory::Instance()->CreateReader();
     reader->SetDatabase(db);
     reader->SetTableName("_Categories");
     if (!reader->Open())
     {
-        n_error("CategoryManager::LoadCategories(): error opening _Category table!");
+        this->error =
+            Db2::DataError(db->GetFilename(), "CategoryManager::LoadCategories(): error opening _Category table!");
+        return false;
     }
     SizeT numRows = reader->GetNumRows();
     if (numRows > 0)
@@ -179,9 +174,21 @@ CategoryManager::LoadCategories()
         this->categoryIndex.Add(cat.name, this->categoryArray.Size() - 1);
     }
     reader->Close();
+    return true;
 }
 
-void
+bool
+CategoryManager::CheckTable(const Ptr<Db2::Database>& db, const Category& cat, const nString& tableName)
+{
+    if (db->HasTable(tableName))
+    {
+        return true;
+    }
+    this->error = Db2::DataError(db->GetFilename(), "no table '" + tableName + "' for the category '" + cat.name + "'");
+    return false;
+}
+
+bool
 CategoryManager::LoadTemplates()
 {
     const Ptr<Db2::Database>& db = Db2::DbServer::Instance()->GetStaticDatabase();
@@ -190,32 +197,47 @@ CategoryManager::LoadTemplates()
         Category& cat = this->categoryArray[i];
         if (cat.templateTableName.IsValid())
         {
-            RequireTable(db, cat.templateTableName, cat.name);
+            if (!this->CheckTable(db, cat, cat.templateTableName))
+            {
+                return false;
+            }
             Ptr<Db2::Dataset> dataset = db->GetTableByName(cat.templateTableName)->CreateDataset();
             dataset->AddAllTableColumns();
             dataset->PerformQuery(false);
             cat.templateDataset = dataset;
         }
     }
+    return true;
 }
 
-void
+bool
 CategoryManager::LoadLevelInstances(const nString& levelName)
 {
     this->attrIndex.Clear();
+    this->error.Clear();
     const Ptr<Db2::Database>& db = GameDatabase();
     for (IndexT i = 0; i < this->categoryArray.Size(); i++)
     {
         Category& cat = this->categoryArray[i];
         if (cat.instanceTableName.IsValid())
         {
-            RequireTable(db, cat.instanceTableName, cat.name);
+            if (!this->CheckTable(db, cat, cat.instanceTableName))
+            {
+                return false;
+            }
             cat.instanceDataset =
                 QueryTable(db->GetTableByName(cat.instanceTableName), Attr::Attribute(LevelAttr(), levelName));
         }
     }
     FactoryManager::Instance()->SetupCategoryAttrs();
     this->BuildAttrIndex();
+    return true;
+}
+
+const Db2::DataError&
+CategoryManager::GetError() const
+{
+    return this->error;
 }
 
 void

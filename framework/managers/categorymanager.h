@@ -16,6 +16,7 @@
 #include "attr/attribute.h"
 #include "core/ptr.h"
 #include "core/singleton.h"
+#include "db2/dataerror.h"
 #include "db2/dataset.h"
 #include "db2/valuetable.h"
 #include "game/manager.h"
@@ -23,6 +24,10 @@
 #include "util/dictionary.h"
 #include "util/nstring.h"
 
+namespace Db2
+{
+class Database;
+}
 namespace Game
 {
 class Entity;
@@ -101,17 +106,21 @@ public:
     /// constructor
     CategoryManager();
 
-    /// load the categories and templates; the static database must be open
+    /// load the categories and templates; the static database must be open; a table that cannot
+    /// be read stops the loading and is kept as the error (GetError)
     void OnActivate() override;
     /// drop categories and indices
     void OnDeactivate() override;
 
-    /// read "_Categories"
-    void LoadCategories();
-    /// load every template table
-    void LoadTemplates();
-    /// load the instance rows of a level, set up the category attributes, index the columns
-    void LoadLevelInstances(const nString& levelName);
+    /// read "_Categories"; false with the error when the table is missing or cannot be read
+    bool LoadCategories();
+    /// load every template table; false with the error at the first one the static database lacks
+    bool LoadTemplates();
+    /// load the instance rows of a level, set up the category attributes, index the columns; false with
+    /// the error, before the attributes are set up, when the game database lacks an instance table
+    bool LoadLevelInstances(const nString& levelName);
+    /// why the last activation or level load failed; empty after one that succeeded
+    const Db2::DataError& GetError() const;
 
     /// true when a category of the name exists
     bool HasCategory(const nString& categoryName) const;
@@ -192,6 +201,8 @@ private:
     void BuildAttrIndex();
     /// add a category index to an attribute's list unless present
     void AddToAttrIndex(const Attr::AttrId& attrId, IndexT categoryIndex);
+    /// keep the error of a category's table that a database lacks; false when it lacks it
+    bool CheckTable(const Ptr<Db2::Database>& db, const Category& cat, const nString& tableName);
     /// the category record of an index, writable
     Category& CategoryAt(const nString& categoryName);
     /// the first template row of a category with the id; the fatal error names the category
@@ -216,6 +227,7 @@ private:
     Ptr<Db2::ValueTable> dummyValues;
     bool inBeginAddCategoryAttrs;
     IndexT curCategoryIndex;
+    Db2::DataError error;
 };
 
 //------------------------------------------------------------------------------

@@ -19,6 +19,21 @@ namespace Managers
 FrameworkImplementClass(Managers::SaveGameManager, Game::Manager);
 ImplementSingleton(Managers::SaveGameManager);
 
+namespace
+{
+/// a game database that cannot be read ends the program; a missing save game is the caller's fault
+void
+RequireGameDatabase(bool dbOpened)
+{
+    const Db2::DataError& error = Db2::DbServer::Instance()->GetError();
+    if (!dbOpened && error.IsSet())
+    {
+        Application::App::ExitOnDataError(error);
+    }
+    n_assert(dbOpened);
+}
+} // namespace
+
 SaveGameManager::SaveGameManager()
 {
     ConstructSingleton;
@@ -83,7 +98,7 @@ SaveGameManager::NewGame()
     n_assert(curAppStateHandler);
     GlobalAttrsManager::Instance()->OnDeactivate();
     bool dbOpened = Db2::DbServer::Instance()->OpenUserProfileDatabase(profile);
-    n_assert(dbOpened);
+    RequireGameDatabase(dbOpened);
     GlobalAttrsManager::Instance()->OnActivate();
     SetupManager::Instance()->SetCurrentLevelName(this->GetStartLevel());
     this->LoadWorld(curAppStateHandler);
@@ -99,7 +114,7 @@ SaveGameManager::ContinueGame()
     n_assert(curAppStateHandler);
     GlobalAttrsManager::Instance()->OnDeactivate();
     bool dbOpened = Db2::DbServer::Instance()->ReopenUserProfileDatabase(profile);
-    n_assert(dbOpened);
+    RequireGameDatabase(dbOpened);
     GlobalAttrsManager::Instance()->OnActivate();
     this->LoadWorld(curAppStateHandler);
     return true;
@@ -126,7 +141,7 @@ SaveGameManager::LoadGame(const nString& saveGameName)
     n_assert(curAppStateHandler);
     GlobalAttrsManager::Instance()->OnDeactivate();
     bool dbOpened = Db2::DbServer::Instance()->LoadSaveGame(profile, saveGameName);
-    n_assert(dbOpened);
+    RequireGameDatabase(dbOpened);
     GlobalAttrsManager::Instance()->OnActivate();
     this->LoadWorld(curAppStateHandler);
     return true;

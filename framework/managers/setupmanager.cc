@@ -2,6 +2,7 @@
 //  managers/setupmanager.cc
 //------------------------------------------------------------------------------
 #include "managers/setupmanager.h"
+#include "application/app.h"
 #include "db2/dbserver.h"
 #include "db2/valuetable.h"
 #include "forest2/treeserver.h"
@@ -66,7 +67,10 @@ SetupManager::SetupWorld()
     this->SetupLevelResources(levelName);
 
     Loader::LoaderServer* loaderServer = Loader::LoaderServer::Instance();
-    loaderServer->LoadLevel(levelName);
+    if (!loaderServer->LoadLevel(levelName))
+    {
+        Application::App::ExitOnDataError(Loader::LevelLoader::GetError());
+    }
     Game::Server::Instance()->Load();
     loaderServer->SetProgressText("Starting Game World...");
     loaderServer->UpdateProgressIndicator();

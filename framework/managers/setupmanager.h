@@ -24,7 +24,7 @@ public:
 
     /// build a world without level data
     virtual void SetupEmptyWorld();
-    /// build the world of the current level
+    /// build the world of the current level; a level that cannot be loaded ends the program
     virtual void SetupWorld();
     /// stop the game, save its state when a game database is open, release the world
     virtual void CleanupWorld();

@@ -32,21 +32,45 @@ DemoProgram::Open(const char* prefix, int width, int height, std::string* error)
         *error = "no temporary folder";
         return false;
     }
-    this->documents = this->folder.Path() / "docs";
-    this->folder.SetVariable("XDG_DOCUMENTS_DIR", this->documents.c_str());
-    const std::filesystem::path game = this->folder.Path() / "game";
-    if ((0 != Generate(game, "", error)) || !error->empty())
+    if ((0 != Generate(this->Game(), "", error)) || !error->empty())
     {
         return false;
     }
+    this->PointEngine(width, height);
+    return true;
+}
+
+bool
+DemoProgram::OpenCopy(const std::filesystem::path& set, const char* prefix, int width, int height, std::string* error)
+{
+    if (!this->folder.Enter(prefix))
+    {
+        *error = "no temporary folder";
+        return false;
+    }
+    std::error_code failure;
+    std::filesystem::copy(set, this->Game(), std::filesystem::copy_options::recursive, failure);
+    if (failure)
+    {
+        *error = "cannot copy " + set.string() + ": " + failure.message();
+        return false;
+    }
+    this->PointEngine(width, height);
+    return true;
+}
+
+void
+DemoProgram::PointEngine(int width, int height)
+{
+    this->documents = this->folder.Path() / "docs";
+    this->folder.SetVariable("XDG_DOCUMENTS_DIR", this->documents.c_str());
     std::filesystem::create_directories(this->documents / "Tarnhold");
     std::ofstream(this->documents / "Tarnhold/settings.cfg") << "ResolX = " << width << "\nResolY = " << height
                                                             << "\n";
-    Core::SysFunc::SetProgramPath((game / "tarnhold").c_str());
+    Core::SysFunc::SetProgramPath((this->Game() / "tarnhold").c_str());
     nD3D9Server::SetSystem(&this->system);
     nWin32WindowHandler::SetBackend(&this->windows);
     this->isOpen = true;
-    return true;
 }
 
 void
@@ -66,4 +90,10 @@ const std::filesystem::path&
 DemoProgram::Documents() const
 {
     return this->documents;
+}
+
+std::filesystem::path
+DemoProgram::Game() const
+{
+    return this->folder.Path() / "game";
 }

@@ -28,12 +28,19 @@ public:
     /// generate the set below a new temporary folder of a prefix for a display of a size and point the engine at
     /// it; false with the reason when that failed
     bool Open(const char* prefix, int width, int height, std::string* error);
+    /// the same over a copy of a set generated before
+    bool OpenCopy(const std::filesystem::path& set, const char* prefix, int width, int height, std::string* error);
     /// give the engine its defaults back and remove the folder
     void Close();
     /// the documents folder ("Tarnhold" below it holds the settings and screenshots)
     const std::filesystem::path& Documents() const;
+    /// the folder of the set, where the program's path points
+    std::filesystem::path Game() const;
 
 private:
+    /// the settings for a display of a size and the engine pointed at the set in "game"
+    void PointEngine(int width, int height);
+
     TempFolder folder;
     std::filesystem::path documents;
     HeadlessGLSystem system;

@@ -168,7 +168,11 @@ CreateEntity::PlaceTree(const nString& templateName, const nString& id, const ma
         }
         tree = trees->CreateTreeInstance(values->GetString(graphics, row.GetRowIndex()).Get(), id.Get(), transform, "");
     }
-    tree->SetTransform(transform);
+    if (!tree.isvalid() || !tree->SetTransform(transform))
+    {
+        n_printf("CreateEntity: tree '%s' has %s!\n", id.Get(), Forest2::TreeInstance::CheckTransform(transform));
+        return false;
+    }
     return true;
 }
 

@@ -5,6 +5,9 @@
 #include "memory/memory.h"
 
 #include <gtest/gtest.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/asan_interface.h>
+#endif
 #include <cstdint>
 #include <cstring>
 #include <thread>
@@ -45,6 +48,20 @@ TEST(MemoryTest, ZeroSizeBlocksAreDistinct)
     EXPECT_NE(a, b);
     Memory::Free(Memory::DefaultHeap, a);
     Memory::Free(Memory::DefaultHeap, b);
+}
+
+TEST(MemoryTest, AZeroSizeBlockLiesInsideItsAllocationSoTheLeakCheckerSeesItHeld)
+{
+#ifdef __SANITIZE_ADDRESS__
+    for (size_t size : { (size_t)0, (size_t)1 })
+    {
+        void* ptr = Memory::Alloc(Memory::DefaultHeap, size);
+        EXPECT_EQ(__asan_address_is_poisoned(ptr), 0) << "size " << size;
+        Memory::Free(Memory::DefaultHeap, ptr);
+    }
+#else
+    GTEST_SKIP() << "built without the address sanitizer";
+#endif
 }
 
 TEST(MemoryTest, HeapTableHasNoHeapForTheConsoleKinds)

@@ -21,6 +21,7 @@
 #include "support/audiobanks.h"
 #include "support/enginegfxservers.h"
 #include "support/materialsfile.h"
+#include "support/staticdatabase.h"
 #include "tracestate.h"
 #include "warningcapture.h"
 
@@ -109,8 +110,7 @@ protected:
         {
             std::filesystem::create_directories(this->baseDir / dir);
         }
-        // an empty file is an empty SQLite database
-        std::ofstream(this->projDir / "export/db/static.db4");
+        ASSERT_TRUE(TestSupport::WriteStaticDatabase(this->projDir / "export/db/static.db4"));
         MaterialsFile::WriteStandard(this->projDir / "data");
         for (const char* variable : { "HOME", "TMPDIR" })
         {
@@ -341,7 +341,7 @@ TEST_F(AppTest, WithoutProjectDirectoryProjIsHome)
     const std::filesystem::path programDir = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const std::filesystem::path exportDir = programDir / "export";
     const bool madeExportDir = std::filesystem::create_directories(exportDir / "db");
-    this->Touch(exportDir / "db/static.db4");
+    ASSERT_TRUE(TestSupport::WriteStaticDatabase(exportDir / "db/static.db4"));
     const std::filesystem::path dataDir = programDir / "data";
     const bool madeDataDir = !std::filesystem::exists(dataDir);
     MaterialsFile::WriteStandard(dataDir);

@@ -32,6 +32,7 @@
 #include "support/enginegfxservers.h"
 #include "support/materialsfile.h"
 #include "support/printcapture.h"
+#include "support/staticdatabase.h"
 #include "window/nullbackend.h"
 
 #include <algorithm>
@@ -107,8 +108,7 @@ protected:
         {
             std::filesystem::create_directories(this->baseDir / dir);
         }
-        // an empty file is an empty SQLite database
-        std::ofstream(this->baseDir / "proj/export/db/static.db4");
+        ASSERT_TRUE(TestSupport::WriteStaticDatabase(this->baseDir / "proj/export/db/static.db4"));
         MaterialsFile::WriteStandard(this->baseDir / "proj/data");
         EngineGfxServers::WriteWhiteTexture(this->baseDir / "proj/export/textures");
         for (const char* variable : { "HOME", "TMPDIR" })

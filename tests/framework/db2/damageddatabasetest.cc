@@ -3,13 +3,12 @@
 //
 //  Database files that cannot be read: cut short, overwritten with random
 //  bytes or no database at all. Opening them fails with SQLite's own text,
-//  and the database server ends the program with a message naming the file
-//  and a non-zero code instead of an assertion. Values of another type than
-//  their attribute's convert as SQLite converts them, and a value that does
-//  not convert leaves the attribute's default with one warning.
+//  which the database server returns with the file's name instead of an
+//  assertion. Values of another type than their attribute's convert as
+//  SQLite converts them, and a value that does not convert leaves the
+//  attribute's default with one warning.
 //------------------------------------------------------------------------------
 #include "../application/warningcapture.h"
-#include "application/app.h"
 #include "db2/dataset.h"
 #include "db2/dbfactory.h"
 #include "db2/dbserver.h"
@@ -65,7 +64,7 @@ size = os.path.getsize("static.db4")
 };
 } // namespace
 
-TEST_P(DamagedDatabaseTest, OpenFailsWithSqliteTextAndTheServerEndsTheProgramNamingTheFile)
+TEST_P(DamagedDatabaseTest, OpenFailsWithSqliteTextAndTheServerRefusesItNamingTheFile)
 {
     const DamageCase& c = GetParam();
     this->MakeDamagedDb(c.damage);
@@ -78,8 +77,10 @@ TEST_P(DamagedDatabaseTest, OpenFailsWithSqliteTextAndTheServerEndsTheProgramNam
     db = 0;
     this->factory = 0;
     Ptr<Db2::DbServer> server = Db2::DbServer::Create();
-    EXPECT_EXIT(server->OpenStaticDatabase("db:static.db4"), testing::ExitedWithCode(Application::App::ExitDataError),
-                std::string("File: db:static.db4\nProblem: .*") + c.reason);
+    EXPECT_FALSE(server->OpenStaticDatabase("db:static.db4"));
+    EXPECT_FALSE(server->IsStaticDatabaseOpen());
+    EXPECT_STREQ(server->GetError().GetFileName().Get(), "db:static.db4");
+    EXPECT_NE(server->GetError().GetReason().FindStringIndex(c.reason), -1) << server->GetError().GetReason().Get();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,14 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "malformed" },
         DamageCase{ "TextFile", "open('static.db4', 'w').write('FullSc = 0\\n' * 20)", "file is not a database" }),
     testing::PrintToStringParamName());
-
-TEST_F(DbTestFixture, MissingDatabaseEndsTheProgramNamingTheFile)
-{
-    this->factory = 0;
-    Ptr<Db2::DbServer> server = Db2::DbServer::Create();
-    EXPECT_EXIT(server->OpenStaticDatabase("db:static.db4"), testing::ExitedWithCode(Application::App::ExitDataError),
-                "File: db:static.db4\nProblem: .*doesn't exist");
-}
 
 TEST_F(DbTestFixture, ValuesOfAnotherTypeConvertAsSqliteConvertsThem)
 {

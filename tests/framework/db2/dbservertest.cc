@@ -4,11 +4,12 @@
 //  The database server's static and game databases, profile copies and
 //  save games.
 //------------------------------------------------------------------------------
-#include "application/app.h"
 #include "db2/database.h"
 #include "db2/dbserver.h"
 #include "dbtestfixture.h"
 #include "loader/userprofile.h"
+
+#include <functional>
 
 namespace
 {
@@ -71,9 +72,43 @@ TEST_F(DbServerTest, OpensTheStaticDatabaseReadOnlyWithItsTables)
     EXPECT_TRUE(db->HasTable("_Categories"));
     this->server->CloseStaticDatabase();
     EXPECT_FALSE(this->server->IsStaticDatabaseOpen());
-    EXPECT_EXIT(this->server->OpenStaticDatabase("export:db/none.db4"),
-                testing::ExitedWithCode(Application::App::ExitDataError),
-                "File: export:db/none.db4\nProblem: .*doesn't exist!");
+}
+
+TEST_F(DbServerTest, DatabasesThatCannotBeReadAreRefusedWithTheFileAndTheReason)
+{
+    // the template holds text: every way to a game database copies or opens it
+    this->Python("open('export/db/game.db4', 'w').write('FullSc = 0\\n' * 20)\n"
+                 "os.makedirs('user/profiles/default')\n"
+                 "open('user/profiles/default/game.db4', 'w').write('FullSc = 0\\n' * 20)\n");
+    const nString profileDb = this->profile->GetDatabasePath();
+    const struct
+    {
+        const char* name;
+        std::function<bool()> open;
+        nString file;
+        const char* reason;
+    } cases[] = {
+        { "static", [this] { return this->server->OpenStaticDatabase("export:db/none.db4"); }, "export:db/none.db4",
+          "doesn't exist" },
+        { "game", [this] { return this->server->OpenGameDatabase("export:db/game.db4"); }, "export:db/game.db4",
+          "file is not a database" },
+        { "new profile copy", [this] { return this->server->OpenUserProfileDatabase(this->profile); }, profileDb,
+          "file is not a database" },
+        { "profile", [this] { return this->server->ReopenUserProfileDatabase(this->profile); }, profileDb,
+          "file is not a database" },
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_FALSE(c.open()) << c.name;
+        EXPECT_FALSE(this->server->IsStaticDatabaseOpen()) << c.name;
+        EXPECT_FALSE(this->server->IsGameDatabaseOpen()) << c.name;
+        EXPECT_STREQ(this->server->GetError().GetFileName().Get(), c.file.Get()) << c.name;
+        EXPECT_NE(this->server->GetError().GetReason().FindStringIndex(c.reason), -1)
+            << c.name << ": " << this->server->GetError().GetReason().Get();
+    }
+    // a database that opens forgets the error
+    ASSERT_TRUE(this->server->OpenStaticDatabase("export:db/static.db4"));
+    EXPECT_FALSE(this->server->GetError().IsSet());
 }
 
 TEST_F(DbServerTest, EveryNewGameStartsFromTheTemplate)

@@ -6,6 +6,7 @@
 #include "forestfixture.h"
 #include "gfx2/nshaderstate.h"
 
+#include <limits>
 #include <vector>
 
 namespace
@@ -181,11 +182,46 @@ TEST_F(TreeInstanceTest, AScaleWithinFiveHundredthsTakesTheFirstRowsLength)
     }
 }
 
-using TreeInstanceDeathTest = TreeInstanceTest;
-
-TEST_F(TreeInstanceDeathTest, ANonUniformScaleIsFatal)
+/// RowScaled with one element replaced
+matrix44
+WithElement(int row, int col, float value)
 {
-    EXPECT_DEATH(this->instance->SetTransform(RowScaled(0.94f, 1.0f)), "Tree 'trees/oak' has non-uniform scale!");
-    EXPECT_DEATH(this->instance->SetTransform(RowScaled(1.0f, 1.06f)), "Tree 'trees/oak' has non-uniform scale!");
+    matrix44 m = RowScaled(1.0f, 1.0f);
+    m.m[row][col] = value;
+    return m;
+}
+
+TEST_F(TreeInstanceTest, ATransformThatCannotPlaceATreeIsRefusedAndChangesNothing)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        const char* name;
+        matrix44 transform;
+        const char* problem;
+    } cases[] = {
+        { "y shorter", RowScaled(0.94f, 1.0f), "non-uniform scale" },
+        { "z longer", RowScaled(1.0f, 1.06f), "non-uniform scale" },
+        { "x not a number", WithElement(0, 0, nan), "a transform that is not a number" },
+        // the axes alone would pass: a position that is not a number
+        { "position not a number", WithElement(3, 1, nan), "a transform that is not a number" },
+        { "position infinite", WithElement(3, 0, std::numeric_limits<float>::infinity()),
+          "a transform that is not a number" },
+    };
+    const bbox3 box = this->instance->GetGlobalBox();
+    for (const auto& c : cases)
+    {
+        ASSERT_NE(Forest2::TreeInstance::CheckTransform(c.transform), nullptr) << c.name;
+        EXPECT_STREQ(Forest2::TreeInstance::CheckTransform(c.transform), c.problem) << c.name;
+        EXPECT_FALSE(this->instance->SetTransform(c.transform)) << c.name;
+        EXPECT_TRUE(this->instance->GetTransform().GetPosition().IsEqual(TreePos, 0.0f)) << c.name;
+        EXPECT_TRUE(this->instance->GetGlobalBox().vmin.IsEqual(box.vmin, 0.0f)) << c.name;
+        EXPECT_EQ(this->instance->GetScale(), 1.0f) << c.name;
+
+        // the tree server places no tree with it
+        EXPECT_FALSE(this->treeServer->CreateTreeInstance("trees/oak", "oak2", c.transform, "").isvalid()) << c.name;
+        EXPECT_FALSE(this->treeServer->HasTreeInstance("oak2")) << c.name;
+    }
+    EXPECT_EQ(Forest2::TreeInstance::CheckTransform(RowScaled(1.0f, 1.0f)), nullptr);
 }
 } // namespace

@@ -5,7 +5,6 @@
 //  the entities of the active layers, visibility boxes, trees and the
 //  loading screen's texts.
 //------------------------------------------------------------------------------
-#include "application/app.h"
 #include "attr/typedattrid.h"
 #include "audio/testhooks.h"
 #include "audio/wavebankwriter.h"
@@ -19,7 +18,9 @@
 #include "graphics/level.h"
 #include "graphics/server.h"
 #include "graphics/visibilityserver.h"
+#include "db2/database.h"
 #include "loader/entityloader.h"
+#include "loader/levelloader.h"
 #include "loader/loaderserver.h"
 #include "loader/visibilityboxloader.h"
 #include "managers/entitymanager.h"
@@ -312,8 +313,61 @@ TEST_F(LevelLoadWorldTest, ALevelWithoutInstancesKeepsTheProgressMaximum)
     EXPECT_TRUE(this->EntityIds().empty());
 }
 
-TEST_F(LevelLoadWorldTest, AnUnknownLevelEndsWithAMessageNamingTheDatabase)
+namespace
 {
-    EXPECT_EXIT(this->loaderServer->LoadLevel("L9"), testing::ExitedWithCode(Application::App::ExitDataError),
-                "File: .*\\.db4\nProblem: LevelLoader::Load\\(\\): no level 'L9' in world database!");
+struct LevelFailureCase
+{
+    const char* name;
+    const char* level;
+    /// Python run on the game database `c` before the load
+    const char* damage;
+    const char* reason;
+    /// true when the rest of the level is loaded all the same
+    bool levelLoaded;
+};
+
+void
+PrintTo(const LevelFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
 }
+
+class LevelLoadFailureTest : public LevelLoadWorldTest, public testing::WithParamInterface<LevelFailureCase>
+{
+};
+} // namespace
+
+TEST_P(LevelLoadFailureTest, IsReturnedWithTheReasonNamingTheGameDatabase)
+{
+    const LevelFailureCase& c = GetParam();
+    this->CloseGameDatabase();
+    ASSERT_EQ(this->Python("c = sqlite3.connect(" + WorldTest::Quote(GameDatabaseFile()) + ")\n" + c.damage +
+                           "\nc.commit()\n"),
+              "");
+    ASSERT_TRUE(this->dbServer->ReopenUserProfileDatabase(this->profile));
+
+    EXPECT_FALSE(this->loaderServer->LoadLevel(c.level));
+    const Db2::DataError& error = Loader::LevelLoader::GetError();
+    EXPECT_STREQ(error.GetFileName().Get(), this->dbServer->GetGameDatabase()->GetFilename().Get());
+    EXPECT_STREQ(error.GetReason().Get(), c.reason);
+    const std::vector<std::string> texts = Journal("UI::ProgressBarWindow::RenderFrame ");
+    EXPECT_EQ(!texts.empty() && (texts.back() == "Level Loader Done..."), c.levelLoaded);
+    if (c.levelLoaded)
+    {
+        EXPECT_EQ(this->EntityIds().size(), 16u);
+        EXPECT_TRUE(this->treeServer->GetTreeInstances().IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, LevelLoadFailureTest,
+    testing::Values(
+        LevelFailureCase{ "UnknownLevel", "L9", "", "LevelLoader::Load(): no level 'L9' in world database!", false },
+        LevelFailureCase{ "NoInstanceTable", "L1", R"PY(c.execute('DROP TABLE "_Instance_Marker"'))PY",
+                          "no table '_Instance_Marker' for the category 'Marker'", false },
+        // the only tree of the active layers, scaled 0.94 along y; the rest of the level loads
+        LevelFailureCase{ "UnevenTree", "L1",
+                          R"PY(c.execute('UPDATE "_Instance_Tree" SET "Transform" = ? WHERE "_ID" = ?',
+          (struct.pack("<16f", 1, 0, 0, 0, 0, 0.94, 0, 0, 0, 0, 1, 0, 8, 0, 0, 1), "oak1")))PY",
+                          "table '_Instance_Tree', row 'oak1': Tree 'trees/oak' has non-uniform scale!", true }),
+    testing::PrintToStringParamName());

@@ -5,6 +5,7 @@
 //  instance rows of a level, category attributes, instance copies and
 //  saving.
 //------------------------------------------------------------------------------
+#include "db2/database.h"
 #include "db2/table.h"
 #include "foundation/factory.h"
 #include "db2/valuetable.h"
@@ -12,6 +13,8 @@
 #include "game/entity.h"
 #include "managers/categorymanager.h"
 #include "managers/factorymanager.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -96,6 +99,56 @@ TEST_F(CategoryManagerTest, EmptyCategoryTableGivesNoCategories)
     EXPECT_FALSE(cm->HasCategory("Object"));
     EXPECT_EQ(cm->GetNumInstances(), 0);
 }
+
+namespace
+{
+struct MissingTableCase
+{
+    const char* name;
+    bool inStaticDatabase;
+    const char* table;
+    const char* reason;
+};
+
+void
+PrintTo(const MissingTableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CategoryManagerMissingTableTest : public CategoryManagerTest, public testing::WithParamInterface<MissingTableCase>
+{
+};
+} // namespace
+
+TEST_P(CategoryManagerMissingTableTest, IsReturnedAsAnErrorNamingTheDatabase)
+{
+    const MissingTableCase& c = GetParam();
+    std::vector<WorldTest::TableData>& tables = c.inStaticDatabase ? this->world.staticTables : this->world.gameTables;
+    tables.erase(std::find_if(tables.begin(), tables.end(),
+                              [&c](const WorldTest::TableData& t) { return t.name == c.table; }));
+    this->Open(nullptr);
+    if (!c.inStaticDatabase)
+    {
+        EXPECT_FALSE(cm->GetError().IsSet()) << cm->GetError().GetReason().Get();
+        EXPECT_FALSE(cm->LoadLevelInstances("L1"));
+    }
+    const nString file = c.inStaticDatabase ? this->dbServer->GetStaticDatabase()->GetFilename()
+                                            : this->dbServer->GetGameDatabase()->GetFilename();
+    EXPECT_STREQ(cm->GetError().GetFileName().Get(), file.Get());
+    EXPECT_STREQ(cm->GetError().GetReason().Get(), c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, CategoryManagerMissingTableTest,
+    testing::Values(
+        // what an empty static database file gives
+        MissingTableCase{ "Categories", true, "_Categories", "no table '_Categories'" },
+        MissingTableCase{ "Templates", true, "_Template_Object",
+                          "no table '_Template_Object' for the category 'Object'" },
+        MissingTableCase{ "Instances", false, "_Instance_Marker",
+                          "no table '_Instance_Marker' for the category 'Marker'" }),
+    testing::PrintToStringParamName());
 
 TEST_F(CategoryManagerTest, PropertyColumnsAreAddedToTheInstanceTablesAndSaved)
 {

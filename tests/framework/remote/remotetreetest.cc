@@ -3,7 +3,8 @@
 //
 //  "createentity" for the category "Tree" on the tree world: a tree of the
 //  resource its template row names is planted under the id and moved by it
-//  later; a template without a row plants nothing.
+//  later; a template without a row plants nothing, and a transform that
+//  cannot place a tree is refused.
 //------------------------------------------------------------------------------
 #include "../forest2/treeworld.h"
 #include "remote/commands/createentity.h"
@@ -47,5 +48,18 @@ TEST_F(RemoteTreeTest, ATreeOfItsTemplateRowIsPlantedUnderItsIdAndMovedByIt)
     EXPECT_TRUE(Run("createentity category=Tree template=elm id=elm_1"));
     EXPECT_FALSE(this->treeServer->HasTreeInstance("elm_1"));
     EXPECT_EQ(this->treeServer->GetTreeInstances().Size(), 1);
+}
+
+TEST_F(RemoteTreeTest, ATransformThatCannotPlaceATreeIsRefusedAndTheTreeStaysWhereItWas)
+{
+    this->CreateTreeWorld(2, false);
+    const std::string uneven = "transform=\"1 0 0 0 0 2 0 0 0 0 1 0 5 0 7 1\"";
+    EXPECT_FALSE(Run("createentity category=Tree template=t1 id=oak_1 " + uneven));
+    EXPECT_FALSE(this->treeServer->HasTreeInstance("oak_1"));
+
+    EXPECT_TRUE(Run("createentity category=Tree template=t1 id=oak_1 transform=\"1 0 0 0 0 1 0 0 0 0 1 0 5 0 7 1\""));
+    EXPECT_FALSE(Run("createentity category=Tree template=t1 id=oak_1 " + uneven));
+    EXPECT_TRUE(this->PositionOf("oak_1").IsEqual(vector3(5.0f, 0.0f, 7.0f), 0.0f));
+    EXPECT_EQ(this->treeServer->GetTreeInstance("oak_1")->GetScale(), 1.0f);
 }
 } // namespace
