@@ -8,8 +8,8 @@ shell, a smoke bomb and a flak shell at A's first tower, all at full power, each
 on the tower once the last shot's kick and shake have passed: every shot takes its damage off the tower in all
 three processes, and the last turns it to rubble where it stood, with the punk news in every process. The host
 then takes its second tower, at the back edge of its deployment area, and fires one full-power shell at A's
-second tower, at the far back corner of A's area, turned toward it by the crosshair and raised by the mouse to
-the pitch that carries the shell there: it takes its damage off that tower in all three processes. A waits
+second tower, 91 m away at the back edge of A's area, turned toward it by the crosshair and raised by the mouse
+to the pitch that carries the shell there: it takes its damage off that tower in all three processes. A waits
 out its wreck, sends its Tornlober to its second tower and fires every kind from there.
 B fires every kind, presses Space, takes its second tower through its Tornlober, goes back to the overview and
 teleports its first tower, which every process then sees at its new spot. A and B give up, the host wins, and the
@@ -30,7 +30,7 @@ from matchtest import Bot, Check, free_port, generate, to_main_menu, wait_for_li
 # the wall-clock bound of the whole test from its start, below its CTest time-out of 600 s, and the parts of it
 # kept for the killed-host run and for the terminated bot, which follow the play run
 TEST_TIME = 560
-KILLED_RUN_TIME = 150
+KILLED_RUN_TIME = 80
 TERMINATED_RUN_TIME = 40
 SCORE_COLUMNS = ("Name", "ProjFired", "ProjHit", "TowersDest", "TowersLost", "DidPunk", "GotPunked", "TeamPunk")
 
