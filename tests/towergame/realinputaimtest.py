@@ -19,10 +19,10 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "matchbot"))
-from matchtest import HOST_TOWER, Bot, Check, free_port, host_lobby, wait_for_line  # noqa: E402
+from matchtest import HOST_TOWER, Bot, Check, free_port, generate, host_lobby, wait_for_line  # noqa: E402
 
-FRAME_CAP = 20000
-TIMEOUT = 200
+# the wall-clock bound of the whole test from its start, below its CTest time-out of 300 s
+TEST_TIME = 270
 # the game's default display mode, so that a pixel of motion is a count of the mouse
 SCREEN = (1280, 800)
 # the pointer's motion to the right, in pixels
@@ -144,6 +144,7 @@ def play(check, driver):
 
 
 def main():
+    deadline = time.monotonic() + TEST_TIME
     matchbot, writedemodata, shaders, xvfb = (os.path.abspath(p) for p in sys.argv[1:5])
     if shutil.which("xdotool") is None or not os.access(xvfb, os.X_OK):
         # scripts/setup installs both: a missing one fails the test instead of hiding it
@@ -153,9 +154,7 @@ def main():
     check = Check()
     with tempfile.TemporaryDirectory(prefix="realinputaim") as root:
         game = os.path.join(root, "game")
-        generated = subprocess.run([writedemodata, game, shaders], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        if generated.returncode != 0:
-            print(generated.stdout.decode(errors="replace"))
+        if not generate([writedemodata, game, shaders], deadline):
             print("0 passed, 1 failed")
             return 1
         server, display = start_xvfb(xvfb)
@@ -166,9 +165,7 @@ def main():
             control = os.path.join(root, "control.txt")
             open(control, "w").close()
             bot = Bot(root, "host", script(control))
-            bot.frame_cap = FRAME_CAP
-            deadline = time.monotonic() + TIMEOUT
-            bot.start(matchbot, game, free_port(), display)
+            bot.start(matchbot, game, free_port(), deadline, display)
             views = play(check, Driver(bot, control, display, deadline))
             code = bot.wait(deadline)
             check.equal("exit code", code, 0)

@@ -84,8 +84,10 @@ const std::vector<std::pair<std::string, std::string>> TowerTuning = {
     { "DefaultAmmunition", "Projectile" },
     { "TowerAimDegrees_MaxX", "180" },
     { "TowerAimDegrees_MinX", "-180" },
-    { "TowerAimDegrees_MaxY", "60" },
-    { "TowerAimDegrees_MinY", "-5" },
+    // a positive pitch turns the barrel down: it rises up to 45 degrees above the horizon, as high as the
+    // farthest shot needs, and dips 10 below it
+    { "TowerAimDegrees_MaxY", "10" },
+    { "TowerAimDegrees_MinY", "-45" },
     // radians per unit of mouse motion (a tenth of a count): 0.04 degrees a count; the aim's kick on firing,
     // power * 0.05 units, stays within 1.2 degrees on each axis at the full power of 60
     { "TowerAimScaleX", "0.007" },

@@ -1,15 +1,15 @@
 //------------------------------------------------------------------------------
 //  tools/demoviews/main.cc
 //
-//  demoviews GAME SCRIPT FOLDER FRAMECAP
+//  demoviews GAME SCRIPT FOLDER SECONDS
 //
 //  The game over the data set beside GAME/tarnhold, drawn headless on the
 //  OpenGL device (EGL surfaceless) into a null window whose messages also
 //  reach the game's input devices, played by the matchbot script SCRIPT at
 //  a fixed frame time; its "picture" steps write the frames they find into
 //  FOLDER as PNG files, and its states and steps go into FOLDER/views.trace.
-//  Exits with 0 when the script ran to its end within FRAMECAP frames, 1
-//  when it did not, 2 on unusable arguments.
+//  Exits with 0 when the script ran to its end within SECONDS of wall-clock
+//  time, 1 when it did not, 2 on unusable arguments.
 //------------------------------------------------------------------------------
 #include "core/sysfunc.h"
 #include "gfx2/nd3d9server.h"
@@ -40,9 +40,9 @@ AlwaysInFront(uint32_t)
 
 /// play a loaded script; true when it ran to its end
 bool
-Play(MatchBot::ScriptRunner& script, MatchBot::TraceWriter& trace, long frameCap)
+Play(MatchBot::ScriptRunner& script, MatchBot::TraceWriter& trace, double timeLimit)
 {
-    MatchBot::MatchBotApp app(script, trace, frameCap);
+    MatchBot::MatchBotApp app(script, trace, timeLimit);
     if (!app.Open())
     {
         trace.Write("fail", "the game does not open");
@@ -58,10 +58,10 @@ Play(MatchBot::ScriptRunner& script, MatchBot::TraceWriter& trace, long frameCap
 int
 main(int argc, char** argv)
 {
-    const long frameCap = (argc == 5) ? std::strtol(argv[4], nullptr, 10) : 0;
-    if (frameCap <= 0)
+    const double timeLimit = (argc == 5) ? std::strtod(argv[4], nullptr) : 0.0;
+    if (!(timeLimit > 0.0) || !(timeLimit <= 86400.0))
     {
-        std::fprintf(stderr, "usage: demoviews GAME SCRIPT FOLDER FRAMECAP\n");
+        std::fprintf(stderr, "usage: demoviews GAME SCRIPT FOLDER SECONDS\n");
         return 2;
     }
     std::error_code error;
@@ -91,7 +91,7 @@ main(int argc, char** argv)
     nWin32WindowHandler::SetBackend(&windows);
     nDI8Server::SetBackend(&input);
     script.SetPoster([&windows](const Window::Message& msg) { windows.Post(msg); });
-    const bool succeeded = Play(script, trace, frameCap);
+    const bool succeeded = Play(script, trace, timeLimit);
     nDI8Server::SetBackend(nullptr);
     nWin32WindowHandler::SetBackend(nullptr);
     nD3D9Server::SetSystem(nullptr);

@@ -1,7 +1,7 @@
 //------------------------------------------------------------------------------
 //  tools/matchbot/main.cc
 //
-//  matchbot [--window] GAME SCRIPT TRACE FRAMECAP [PORT]
+//  matchbot [--window] GAME SCRIPT TRACE SECONDS [PORT]
 //
 //  The game over the data set beside GAME/tarnhold, drawing on the
 //  recording device system into a null window whose messages also reach
@@ -9,8 +9,8 @@
 //  that takes the display's own mouse and keyboard besides the script's
 //  messages), played by the script SCRIPT
 //  at a fixed frame time, with its states, screens and steps traced into
-//  TRACE. Exits with 0 when the script ran to its end within FRAMECAP
-//  frames, 1 when it did not, 2 on unusable arguments, 3 when SIGTERM or
+//  TRACE. Exits with 0 when the script ran to its end within SECONDS of
+//  wall-clock time, 1 when it did not, 2 on unusable arguments, 3 when SIGTERM or
 //  SIGINT ended it (it leaves the game as a player would, at the next
 //  frame). With PORT, matches are hosted on 127.0.0.1:PORT and joined there
 //  instead of the match port.
@@ -39,6 +39,8 @@ namespace
 const double FrameTime = 1.0 / 30.0;
 /// the wall-clock pause of a frame, which leaves the peers' processes their share
 const double FramePause = 0.002;
+/// the longest run a bot is given, in seconds: a day
+const double MaxTimeLimit = 86400.0;
 
 /// the bot's window is always in front
 bool
@@ -70,9 +72,9 @@ CatchStopSignals()
 
 /// play a loaded script
 Outcome
-Play(MatchBot::ScriptRunner& script, MatchBot::TraceWriter& trace, long frameCap)
+Play(MatchBot::ScriptRunner& script, MatchBot::TraceWriter& trace, double timeLimit)
 {
-    MatchBot::MatchBotApp app(script, trace, frameCap);
+    MatchBot::MatchBotApp app(script, trace, timeLimit);
     if (!app.Open())
     {
         trace.Write("fail", "the game does not open");
@@ -92,7 +94,7 @@ Play(MatchBot::ScriptRunner& script, MatchBot::TraceWriter& trace, long frameCap
 /// play a loaded script on the windows of a backend whose Post queues a message
 template <class WINDOWS>
 Outcome
-PlayOn(WINDOWS& windows, MatchBot::ScriptRunner& script, MatchBot::TraceWriter& trace, long frameCap)
+PlayOn(WINDOWS& windows, MatchBot::ScriptRunner& script, MatchBot::TraceWriter& trace, double timeLimit)
 {
     Gfx::RecordingSystem graphics;
     // nothing reads the draw calls of a bot run
@@ -103,7 +105,7 @@ PlayOn(WINDOWS& windows, MatchBot::ScriptRunner& script, MatchBot::TraceWriter& 
     nWin32WindowHandler::SetBackend(&windows);
     nDI8Server::SetBackend(&input);
     script.SetPoster([&windows](const Window::Message& msg) { windows.Post(msg); });
-    const Outcome outcome = Play(script, trace, frameCap);
+    const Outcome outcome = Play(script, trace, timeLimit);
     nDI8Server::SetBackend(nullptr);
     nWin32WindowHandler::SetBackend(nullptr);
     nD3D9Server::SetSystem(nullptr);
@@ -120,11 +122,11 @@ main(int argc, char** argv)
         argc--;
         argv++;
     }
-    const long frameCap = (argc == 5 || argc == 6) ? std::strtol(argv[4], nullptr, 10) : 0;
+    const double timeLimit = (argc == 5 || argc == 6) ? std::strtod(argv[4], nullptr) : 0.0;
     const long port = (argc == 6) ? std::strtol(argv[5], nullptr, 10) : 0;
-    if (frameCap <= 0 || port < 0 || port > 65535)
+    if (!(timeLimit > 0.0) || !(timeLimit <= MaxTimeLimit) || port < 0 || port > 65535)
     {
-        std::fprintf(stderr, "usage: matchbot [--window] GAME SCRIPT TRACE FRAMECAP [PORT]\n");
+        std::fprintf(stderr, "usage: matchbot [--window] GAME SCRIPT TRACE SECONDS [PORT]\n");
         return 2;
     }
     MatchEndpoint::UsePort((int)port);
@@ -148,12 +150,12 @@ main(int argc, char** argv)
     if (windowed)
     {
         MatchBot::PostingSdlBackend windows;
-        outcome = PlayOn(windows, script, trace, frameCap);
+        outcome = PlayOn(windows, script, trace, timeLimit);
     }
     else
     {
         Window::NullBackend windows;
-        outcome = PlayOn(windows, script, trace, frameCap);
+        outcome = PlayOn(windows, script, trace, timeLimit);
     }
     if (Done != outcome)
     {

@@ -21,10 +21,11 @@ const long ShotTraceFrames = 5;
 volatile std::sig_atomic_t StopRequested = 0;
 } // namespace
 
-MatchBotApp::MatchBotApp(ScriptRunner& script, TraceWriter& trace, long frameCap) :
+MatchBotApp::MatchBotApp(ScriptRunner& script, TraceWriter& trace, double timeLimit) :
     script(script),
     trace(trace),
-    frameCap(frameCap),
+    deadline(std::chrono::steady_clock::now() +
+             std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(timeLimit))),
     frame(0),
     succeeded(false),
     stopped(false)
@@ -74,9 +75,9 @@ MatchBotApp::OnFrame()
         this->succeeded = true;
         this->RequestState("Exit");
     }
-    else if (this->frame >= this->frameCap)
+    else if (std::chrono::steady_clock::now() >= this->deadline)
     {
-        this->trace.Write("fail", "frame cap reached at: " + this->script.CurrentLine());
+        this->trace.Write("fail", "time limit reached at: " + this->script.CurrentLine());
         this->RequestState("Exit");
     }
 }

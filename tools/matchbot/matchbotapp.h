@@ -5,13 +5,14 @@
 //  The game application played by a script: every state it enters and
 //  every GUI window that opens go into the trace, as do the positions of
 //  live shots every ShotTraceFrames frames; each frame gives the script one
-//  step. The bot leaves when the script is done, and fails when
-//  the frame cap is reached first.
+//  step. The bot leaves when the script is done, and fails when its
+//  wall-clock time limit passes first.
 //------------------------------------------------------------------------------
 #include "scriptrunner.h"
 #include "tarnholdapp.h"
 #include "tracewriter.h"
 
+#include <chrono>
 #include <set>
 #include <string>
 
@@ -20,10 +21,10 @@ namespace MatchBot
 class MatchBotApp : public TarnholdApp
 {
 public:
-    /// an application playing a loaded script into a trace, for at most frameCap frames
-    MatchBotApp(ScriptRunner& script, TraceWriter& trace, long frameCap);
+    /// an application playing a loaded script into a trace, for at most timeLimit seconds from now
+    MatchBotApp(ScriptRunner& script, TraceWriter& trace, double timeLimit);
 
-    /// true when the script ran to its end within the frame cap
+    /// true when the script ran to its end within the time limit
     bool Succeeded() const;
     /// true when a stop was requested before the script ended
     bool Stopped() const;
@@ -33,7 +34,7 @@ public:
 protected:
     /// trace the state entered
     void SwitchState() override;
-    /// trace new windows, step the script, and leave when done or capped
+    /// trace new windows, step the script, and leave when done or out of time
     void OnFrame() override;
 
 private:
@@ -44,7 +45,7 @@ private:
 
     ScriptRunner& script;
     TraceWriter& trace;
-    long frameCap;
+    std::chrono::steady_clock::time_point deadline;
     long frame;
     bool succeeded;
     bool stopped;

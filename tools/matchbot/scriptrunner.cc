@@ -40,6 +40,8 @@ namespace MatchBot
 {
 namespace
 {
+const float Degrees = 57.29578f;
+
 struct VerbName
 {
     const char* name;
@@ -339,7 +341,7 @@ ScriptRunner::Parse(const std::string& text, Line& line)
         { "raise", Raise },   { "show", Show },   { "point", Point },     { "mouse", Mouse },       { "press", Press },       { "release", Release },
         { "wheel", Wheel }, { "send", Send }, { "await", Await }, { "health", Health }, { "gone", Gone },
         { "at", At },       { "aim", Aim },   { "facing", Facing }, { "sight", Sight },
-        { "view", View },   { "rubble", Rubble }, { "picture", Picture },
+        { "view", View },   { "rubble", Rubble }, { "picture", Picture }, { "pitch", Pitch },
     };
     std::string word, rest;
     SplitWord(text, word, rest);
@@ -385,6 +387,10 @@ ScriptRunner::Parse(const std::string& text, Line& line)
             if (At == line.verb)
             {
                 return ParsePoint(line.value + " 0", line.point);
+            }
+            if (Pitch == line.verb)
+            {
+                return ParsePoint(line.value + " 0 0", line.point);
             }
             if (Aim == line.verb)
             {
@@ -472,6 +478,8 @@ ScriptRunner::Holds(const Line& line, const std::string& state)
             return nullptr == LiveEntity(line.name);
         case Sight:
             return this->SightOn(line.point);
+        case Pitch:
+            return this->PitchTo(line.name, line.point[0]);
         case At:
         {
             Game::Entity* entity = LiveEntity(line.name);
@@ -554,7 +562,7 @@ ScriptRunner::Act(const Line& line)
             }
             const vector3 z = entity->GetTransform().GetZAxis();
             char text[32];
-            std::snprintf(text, sizeof(text), "%.1f", std::atan2(z.x, z.z) * 57.29578f);
+            std::snprintf(text, sizeof(text), "%.1f", std::atan2(z.x, z.z) * Degrees);
             this->note = text;
             return true;
         }
@@ -654,19 +662,9 @@ ScriptRunner::SightOn(const float point[3])
     const vector3 p = camera->GetViewProjection().TransformCoord(vector3(point[0], point[1], point[2]));
     const vector2 cross = hud->GetCrosshairPosition();
     const Offset now{ (0.5f + 0.5f * p.x) - cross.x, cross.y - (0.5f - 0.5f * p.y) };
-    // a motion turns the view some frames after it was posted, and the camera glides after it: it is measured
-    // once the wait is long enough and the picture has held still for a frame
-    if (this->settleFrames > 0)
+    if (this->Settling(now))
     {
-        const bool still = (std::fabs(now.x - this->seenOffset.x) < 1e-5f) &&
-                           (std::fabs(now.y - this->seenOffset.y) < 1e-5f);
-        this->seenOffset = now;
-        const bool waited = this->settleFrames <= MaxSettleFrames - MinSettleFrames;
-        if (!(still && waited) && (--this->settleFrames > 0))
-        {
-            return false;
-        }
-        this->settleFrames = 0;
+        return false;
     }
     // what the last motion moved the offset by, per unit, with its sign: the motion's direction is learnt
     const float MinUnit = 1e-5f;
@@ -700,6 +698,64 @@ ScriptRunner::SightOn(const float point[3])
 }
 
 bool
+ScriptRunner::PitchTo(const std::string& name, float degrees)
+{
+    Game::Entity* entity = LiveEntity(name);
+    if (nullptr == entity)
+    {
+        return false;
+    }
+    const vector3 z = entity->GetTransform().GetZAxis();
+    const float pitch = std::asin(std::clamp(z.y / z.Length(), -1.0f, 1.0f)) * Degrees;
+    if (this->Settling(Offset{ pitch, 0.0f }))
+    {
+        return false;
+    }
+    // what the last motion turned the aim by, per count, with its sign
+    const float MinUnit = 1e-3f;
+    if ((0 != this->lastDy) && (std::fabs(pitch - this->lastPitch) > MinUnit * std::abs(this->lastDy)))
+    {
+        this->pitchUnit = (pitch - this->lastPitch) / (float)this->lastDy;
+    }
+    this->lastDy = MotionFor(degrees - pitch, this->pitchUnit);
+    this->lastPitch = pitch;
+    if (0 == this->lastDy)
+    {
+        char text[64];
+        std::snprintf(text, sizeof(text), "pitch %.3f motion %d", pitch, this->sightMotionY);
+        this->note = text;
+        this->sightMotionY = 0;
+        return true;
+    }
+    this->sightMotionY += this->lastDy;
+    this->PostMotion(0, this->lastDy);
+    this->seenOffset = Offset{ pitch, 0.0f };
+    this->settleFrames = MaxSettleFrames;
+    return false;
+}
+
+bool
+ScriptRunner::Settling(const Offset& now)
+{
+    // a motion turns the view some frames after it was posted, and the camera glides after it: it is measured
+    // once the wait is long enough and the picture has held still for a frame
+    if (this->settleFrames <= 0)
+    {
+        return false;
+    }
+    const bool still =
+        (std::fabs(now.x - this->seenOffset.x) < 1e-5f) && (std::fabs(now.y - this->seenOffset.y) < 1e-5f);
+    this->seenOffset = now;
+    const bool waited = this->settleFrames <= MaxSettleFrames - MinSettleFrames;
+    if (!(still && waited) && (--this->settleFrames > 0))
+    {
+        return true;
+    }
+    this->settleFrames = 0;
+    return false;
+}
+
+bool
 ScriptRunner::NoteRubble(const std::string& name)
 {
     Game::Entity* rubble = Managers::EntityManager::Instance()->GetEntityByAttr(
@@ -728,7 +784,6 @@ ScriptRunner::NoteView(const std::string& name)
     // the camera looks along its negative z axis
     const vector3 z = entity->GetTransform().GetZAxis();
     const vector3 view = -camera->GetTransform().GetZAxis();
-    const float Degrees = 57.29578f;
     char text[96];
     std::snprintf(text, sizeof(text), "view %.3f %.3f %.3f %.3f", std::atan2(z.x, z.z) * Degrees,
                   std::asin(std::clamp(z.y / z.Length(), -1.0f, 1.0f)) * Degrees, std::atan2(view.x, view.z) * Degrees,

@@ -20,6 +20,12 @@
 //                        unit of (X, Z) on the ground plane
 //    rubble NAME         a live entity is the rubble of the tower named NAME;
 //                        its position on the ground plane goes into the note
+//    pitch NAME DEGREES  the mouse device moves up or down, a motion at a
+//                        time, until the z axis of the live entity named
+//                        NAME rises DEGREES above the horizon (dips below it
+//                        when negative) to within half a motion's turn; the
+//                        pitch reached and the motion it took go into the
+//                        note
 //    sight X Y Z         the mouse device moves, a motion at a time, until the
 //                        crosshair stands over the screen position of the
 //                        world point (X, Y, Z), as a player aims: by the
@@ -109,6 +115,7 @@ private:
         Gone,
         At,
         Rubble,
+        Pitch,
         Sight,
         Key,
         Type,
@@ -136,6 +143,13 @@ private:
         float point[3];
     };
 
+    /// a screen offset: how far a point lies to the right of the crosshair and above it, 0 to 1 across
+    struct Offset
+    {
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+
     /// parse one line; false when the verb or its arguments are unusable
     static bool Parse(const std::string& text, Line& line);
     /// true when a waiting step's condition holds
@@ -145,19 +159,17 @@ private:
 
     /// move the mouse toward putting the crosshair over a world point; true once it is there
     bool SightOn(const float point[3]);
+    /// move the mouse toward pitching an entity's z axis to an elevation in degrees; true once it is there
+    bool PitchTo(const std::string& name, float degrees);
+    /// true while the last motion still turns the view: counts the frames down until the value seen holds
+    /// still for a frame after the least wait, or the longest wait passed
+    bool Settling(const Offset& now);
     /// note where the rubble of a tower lies; false while there is none
     bool NoteRubble(const std::string& name);
     /// note the view of an entity and the camera's; false while either is missing
     bool NoteView(const std::string& name);
     /// post a motion of the mouse device
     void PostMotion(int dx, int dy);
-
-    /// a screen offset: how far a point lies to the right of the crosshair and above it, 0 to 1 across
-    struct Offset
-    {
-        float x = 0.0f;
-        float y = 0.0f;
-    };
 
     std::vector<Line> lines;
     Poster post;
@@ -168,9 +180,13 @@ private:
     Offset lastOffset;
     int lastDx = 0;
     int lastDy = 0;
-    /// the motion posted by the current sight step
+    /// the motion posted by the current sight or pitch step
     int sightMotionX = 0;
     int sightMotionY = 0;
+    /// the elevation one count of motion gave, in degrees, as last measured (signed: a motion down lowers the
+    /// aim), and the elevation the last pitch motion started from
+    float pitchUnit = -0.04f;
+    float lastPitch = 0.0f;
     /// the frames left to wait for the last motion, and the offset seen in the frame before
     static constexpr int MaxSettleFrames = 90;
     static constexpr int MinSettleFrames = 6;

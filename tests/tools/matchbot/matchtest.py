@@ -18,9 +18,10 @@ import sys
 import tempfile
 import time
 
-FRAME_CAP = 3000
-# the wall-clock bound of the whole match, below the test's time-out
-MATCH_TIMEOUT = 200
+# the wall-clock bound of the whole test from its start, below its CTest time-out of 300 s
+TEST_TIME = 270
+# a bot gives up this many seconds before the driver's deadline, so that its trace tells where it stood
+BOT_MARGIN = 10
 
 
 class Bot:
@@ -36,10 +37,10 @@ class Bot:
             f.write(script)
         self.process = None
         self.gate = None
-        self.frame_cap = FRAME_CAP
 
-    def start(self, matchbot, game, port, display=None):
-        """start the bot; on an X display, in an SDL window that takes the display's input"""
+    def start(self, matchbot, game, port, deadline, display=None):
+        """start the bot, to end by itself before a deadline of the driver's clock; on an X display, in an SDL
+        window that takes the display's input"""
         env = dict(os.environ)
         home = os.path.join(self.folder, "home")
         env.update(HOME=home, XDG_DOCUMENTS_DIR=os.path.join(home, "docs"),
@@ -53,9 +54,10 @@ class Bot:
                 f.write("leak:libdbus-1.so\n")
             env.update(SDL_VIDEODRIVER="x11", DISPLAY=display, LSAN_OPTIONS="suppressions=" + suppressions)
             window = ["--window"]
+        seconds = max(1.0, deadline - time.monotonic() - BOT_MARGIN)
         with open(self.output, "w") as out:
             self.process = subprocess.Popen(
-                [matchbot] + window + [game, self.script, self.trace, str(self.frame_cap), str(port)],
+                [matchbot] + window + [game, self.script, self.trace, "%.1f" % seconds, str(port)],
                 cwd=os.path.join(self.folder, "work"), env=env, stdout=out,
                 stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
 
@@ -65,7 +67,7 @@ class Bot:
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
-            return "killed after %d s" % MATCH_TIMEOUT
+            return "killed at the deadline"
 
     def lines(self, kind=None):
         """the trace's lines without their frame numbers, of one kind when given"""
@@ -171,15 +173,14 @@ def free_port():
         return s.getsockname()[1]
 
 
-def run(bots, matchbot, game):
-    """start each bot once the one before traced its gate line, then wait for all of them"""
-    deadline = time.monotonic() + MATCH_TIMEOUT
+def run(bots, matchbot, game, deadline):
+    """start each bot once the one before traced its gate line, then wait for all of them until a deadline"""
     port = free_port()
     started = []
     for bot in bots:
         if started and not wait_for_line(started[-1], started[-1].gate, deadline):
             break
-        bot.start(matchbot, game, port)
+        bot.start(matchbot, game, port, deadline)
         started.append(bot)
     return {bot.name: bot.wait(deadline) for bot in started}
 
@@ -232,14 +233,25 @@ class Check:
         return 1
 
 
+def generate(command, deadline):
+    """run the demo data generator until a deadline; true when it wrote the set, else its output is printed"""
+    try:
+        generated = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                   timeout=max(1.0, deadline - time.monotonic()))
+    except subprocess.TimeoutExpired:
+        print("the generator did not end by the deadline: %s" % " ".join(command))
+        return False
+    if generated.returncode != 0:
+        print(generated.stdout.decode(errors="replace"))
+    return generated.returncode == 0
+
+
 def main():
+    deadline = time.monotonic() + TEST_TIME
     matchbot, writedemodata, shaders = (os.path.abspath(p) for p in sys.argv[1:4])
     with tempfile.TemporaryDirectory(prefix="matchbot") as root:
         game = os.path.join(root, "game")
-        generated = subprocess.run([writedemodata, game, shaders, "--scripted"],
-                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        if generated.returncode != 0:
-            print(generated.stdout.decode(errors="replace"))
+        if not generate([writedemodata, game, shaders, "--scripted"], deadline):
             print("0 passed, 1 failed")
             return 1
         a = Bot(root, "a", join_lobby("A") + CLIENT_READY + A_TOWER + A_LOSES)
@@ -249,7 +261,7 @@ def main():
         host.gate = "step screen gui/host_game"
         a.gate = "step text Frame_AllPlayers/Frame_Player0/Name Host"
         bots = [host, a, b]
-        codes = run(bots, matchbot, game)
+        codes = run(bots, matchbot, game, deadline)
         check = Check()
         check.equal("exit codes", codes, {"host": 0, "a": 0, "b": 0})
         play = ["GameState_Splash", "GameState_Menu", "GameState_Deploy", "GameState_SwitchTower", "GameState_Battle",

@@ -6,7 +6,10 @@ normalmatchtest.py MATCHBOT WRITEDEMODATA SHADERS
 The play run: the host turns its tower with the mouse device's own motion, to the right and back, then fires a
 shell, a smoke bomb and a flak shell at A's first tower, all at full power, each aimed by putting the crosshair
 on the tower once the last shot's kick and shake have passed: every shot takes its damage off the tower in all
-three processes, and the last turns it to rubble where it stood, with the punk news in every process. A waits
+three processes, and the last turns it to rubble where it stood, with the punk news in every process. The host
+then takes its second tower, at the back edge of its deployment area, and fires one full-power shell at A's
+second tower, 91 m away at the back edge of A's area, turned toward it by the crosshair and raised by the mouse
+to the pitch that carries the shell there: it takes its damage off that tower in all three processes. A waits
 out its wreck, sends its Tornlober to its second tower and fires every kind from there.
 B fires every kind, presses Space, takes its second tower through its Tornlober, goes back to the overview and
 teleports its first tower, which every process then sees at its new spot. A and B give up, the host wins, and the
@@ -16,23 +19,26 @@ The killed-host run: B gives up and spectates, A stays in its tower; the host pr
 reach the connection-lost page. A bot sent SIGTERM in the menu leaves the game with exit code 3.
 """
 import os
-import subprocess
 import signal
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from matchtest import Bot, Check, free_port, to_main_menu, wait_for_line  # noqa: E402
+from matchtest import Bot, Check, free_port, generate, to_main_menu, wait_for_line  # noqa: E402
 
-FRAME_CAP = 6000
-MATCH_TIMEOUT = 240
+# the wall-clock bound of the whole test from its start, below its CTest time-out of 600 s, and the parts of it
+# kept for the killed-host run and for the terminated bot, which follow the play run
+TEST_TIME = 560
+KILLED_RUN_TIME = 80
+TERMINATED_RUN_TIME = 40
 SCORE_COLUMNS = ("Name", "ProjFired", "ProjHit", "TowersDest", "TowersLost", "DidPunk", "GotPunked", "TeamPunk")
 
-# two towers each in the deployment areas of three teams; the host's first tower faces A's first, the others
-# face away from every tower, so that their shots land on open ground
-HOST_TOWERS = (((5, -31), (6.9, -27.5)), ((-5, -38), (-5.5, -42)))
-A_TOWERS = (((28, 11), (26.1, 7.5)), ((38, 26), (41.3, 28.3)))
+# two towers each in the deployment areas of three teams; the host's first tower faces A's first, the host's
+# second, at the back edge of its area, faces A's second, at the back edge of A's; the others face away from
+# every tower, so that their shots land on open ground (or water)
+HOST_TOWERS = (((5, -31), (6.9, -27.5)), ((-8, -49), (-6, -45.6)))
+A_TOWERS = (((28, 11), (26.1, 7.5)), ((38, 29), (36.5, 31.6)))
 B_TOWERS = (((-28, 11), (-31.7, 12.5)), ((-38, 26), (-41.3, 28.3)))
 # where B teleports its first tower
 B_TELEPORT = (-40, 14)
@@ -45,6 +51,12 @@ HOST_SHOTS = (("Key1", "health 1:0 40"), ("Key3", "health 1:0 10"), ("Key2", "go
 A_TOWER_AT = A_TOWERS[0][0]
 DESTROYED = "rubble 1:0\ntext Killer Host\ntext Victim A\n"
 A_TOWER_HITS = "".join(after + "\n" for _, after in HOST_SHOTS) + DESTROYED
+# the host's far shot from its second tower at A's second, 91 m away: where its crosshair turns it, the barrel's
+# elevation in degrees that carries a full-power shell to that tower (shells the game's physics flies from there
+# hit it from 10.3 to 12.8 degrees), and the tower's health after the hit
+FAR_SIGHT = (38, 3, 29)
+FAR_PITCH = 12.0
+FAR_HIT = "health 1:1 40\n"
 
 
 def lobby(name, hosting):
@@ -111,6 +123,13 @@ def aim(dx, steps):
     return ("aim %d 0\nframes 1\n" % dx) * steps + "frames 90\n"
 
 
+def far_shot():
+    """from the host's second tower, one full-power shell at A's second: turned toward it by the crosshair, then
+    raised by the mouse to the pitch that carries it there"""
+    return ("key Space\n" + next_tower(HOST_TOWERS[1][0]) + sight(FAR_SIGHT) +
+            "pitch 0:1_Barrel %.2f\n" % FAR_PITCH + fire("Key1", 90) + FAR_HIT)
+
+
 def give_up():
     return "key Escape\nframes 5\nraise ExitGame\nscreen gui/confirmation_gui\nraise Exit\nstate GameState_GameOver\n"
 
@@ -127,7 +146,7 @@ def host_script(a, b):
             "await %s state GameState_Battle\nframes 10\n" % b.trace +
             "facing 0:0_Barrel\n" + aim(40, 10) + "facing 0:0_Barrel\n" + aim(-40, 10) + "facing 0:0_Barrel\n" +
             "".join(sight(A_SIGHT) + fire(key, 90) + after + "\n" for key, after in HOST_SHOTS) + DESTROYED +
-            "at 2:0 %s %s\n" % B_TELEPORT +
+            far_shot() + "at 2:0 %s %s\n" % B_TELEPORT +
             "state GameState_GameOver\nscreen gui/won_gui\nframes 10\nraise Leave\nstate GameState_Score\n"
             "screen gui/score_gui\nframes 30\n" + "".join("show %s\n" % c for c in SCORE_COLUMNS) +
             "await %s state Exit\nawait %s state Exit\n" % (a.trace, b.trace))
@@ -135,12 +154,12 @@ def host_script(a, b):
 
 def a_script(host, b):
     return (lobby("A", False) + CLIENT_READY + deploy(A_TOWERS) + first_tower(A_TOWERS) + A_TOWER_HITS +
-            next_tower(A_TOWERS[1][0]) + every_kind(20) + "at 2:0 %s %s\n" % B_TELEPORT +
+            next_tower(A_TOWERS[1][0]) + every_kind(20) + FAR_HIT + "at 2:0 %s %s\n" % B_TELEPORT +
             give_up() + score(host.trace))
 
 
 def b_script(host, a):
-    return (lobby("B", False) + CLIENT_READY + deploy(B_TOWERS) + first_tower(B_TOWERS) + A_TOWER_HITS +
+    return (lobby("B", False) + CLIENT_READY + deploy(B_TOWERS) + first_tower(B_TOWERS) + A_TOWER_HITS + FAR_HIT +
             every_kind(20) +
             "key Space\n" + next_tower(B_TOWERS[1][0]) + "key Space\nstate GameState_SwitchTower\nframes 250\n" +
             "point %s 2 %s\nframes 3\nkey T_Key\nframes 5\n" % B_TOWERS[0][0] +
@@ -148,15 +167,15 @@ def b_script(host, a):
             "await %s state GameState_GameOver\n" % a.trace + give_up() + score(host.trace))
 
 
-def run(bots, matchbot, game, kill_host_when=None):
-    """start each bot once the one before traced its gate line; optionally kill the host once a condition holds"""
-    deadline = time.monotonic() + MATCH_TIMEOUT
+def run(bots, matchbot, game, deadline, kill_host_when=None):
+    """start each bot once the one before traced its gate line, and wait for them until a deadline; optionally
+    kill the host once a condition holds"""
     port = free_port()
     started = []
     for bot in bots:
         if started and not wait_for_line(started[-1], started[-1].gate, deadline):
             break
-        bot.start(matchbot, game, port)
+        bot.start(matchbot, game, port, deadline)
         started.append(bot)
     if kill_host_when and len(started) == len(bots):
         while not kill_host_when() and time.monotonic() < deadline and bots[0].process.poll() is None:
@@ -188,7 +207,6 @@ def sightings(bot):
 def make_bots(root, scripts):
     host, a, b = (Bot(root, name, "") for name in ("host", "a", "b"))
     for bot, script in zip((host, a, b), scripts(host, a, b)):
-        bot.frame_cap = FRAME_CAP
         with open(bot.script, "w") as f:
             f.write(script)
     host.gate = "step screen gui/host_game"
@@ -199,7 +217,7 @@ def make_bots(root, scripts):
 def check_play(check, host, a, b):
     menu = ["GameState_Splash", "GameState_Menu", "GameState_Deploy", "GameState_SwitchTower", "GameState_Battle"]
     switch = ["GameState_SwitchTower", "GameState_FollowTornlober", "GameState_Battle"]
-    check.equal("host states", host.lines("state"), menu + ["GameState_GameOver", "GameState_Score", "Exit"])
+    check.equal("host states", host.lines("state"), menu + switch + ["GameState_GameOver", "GameState_Score", "Exit"])
     check.equal("a states", a.lines("state"), menu + switch + ["GameState_GameOver", "GameState_Score", "Exit"])
     check.equal("b states", b.lines("state"),
                 menu + switch + ["GameState_SwitchTower", "GameState_GameOver", "GameState_Score", "Exit"])
@@ -210,8 +228,11 @@ def check_play(check, host, a, b):
         check.true("the mouse turned the tower right: %r" % turned, turned[1] - turned[0] < -3.0)
         check.true("and back: %r" % turned, abs(turned[2] - turned[0]) < 0.5)
     sighted = sightings(host)
-    check.equal("a sight before every shot: %r" % sighted, len(sighted), len(HOST_SHOTS))
+    check.equal("a sight before every shot: %r" % sighted, len(sighted), len(HOST_SHOTS) + 1)
     check.true("the crosshair on the tower: %r" % sighted, all(abs(x) < 0.01 and abs(y) < 0.01 for x, y, _, _ in sighted))
+    pitched = [float(note.split()[1]) for note in host.lines("note") if note.startswith("pitch ")]
+    check.true("the barrel raised for the far shot: %r" % pitched, len(pitched) == 1 and
+               abs(pitched[0] - FAR_PITCH) < 0.05)
     for bot in (host, a, b):
         rubble = [[float(v) for v in note.split()[1:]] for note in bot.lines("note") if note.startswith("rubble ")]
         check.true("%s: the rubble where A's tower stood: %r" % (bot.name, rubble), len(rubble) == 1 and
@@ -222,10 +243,10 @@ def check_play(check, host, a, b):
     check.equal("a's table", tables["a"], tables["host"])
     check.equal("b's table", tables["b"], tables["host"])
     rows = tables["host"]
-    # fired counts the shells; the host destroyed A's first tower
-    for name, fired in (("Host*", "1"), ("A", "1"), ("B", "1")):
+    # fired counts the explosive shells; the host destroyed A's first tower and hit A's second
+    for name, fired in (("Host*", "2"), ("A", "1"), ("B", "1")):
         check.equal(name + " fired", rows.get(name, ["?"])[0], fired)
-    check.equal("host hit every shot", rows.get("Host*", ["?", "?"])[1], str(len(HOST_SHOTS)))
+    check.equal("host hit every shot", rows.get("Host*", ["?", "?"])[1], str(len(HOST_SHOTS) + 1))
     check.equal("host destroyed", rows.get("Host*", ["?"] * 3)[2], "1")
     check.equal("a lost", rows.get("A", ["?"] * 4)[3], "1")
 
@@ -240,7 +261,9 @@ def check_killed(check, host, a, b, codes):
 
 def killed_scripts(host, a, b):
     play = "state GameState_Battle\nframes 30\n"
-    return (lobby("Host", True) + host_ready(b) + deploy(HOST_TOWERS) + first_tower(HOST_TOWERS) + "frames 100000\n",
+    # the host plays on until it is killed, which A sees
+    return (lobby("Host", True) + host_ready(b) + deploy(HOST_TOWERS) + first_tower(HOST_TOWERS) +
+            "await %s screen gui/connection_lost_gui\n" % a.trace,
             lobby("A", False) + CLIENT_READY + deploy(A_TOWERS) + first_tower(A_TOWERS) + play +
             "state GameState_GameOver\nscreen gui/connection_lost_gui\nframes 10\n",
             lobby("B", False) + CLIENT_READY + deploy(B_TOWERS) + first_tower(B_TOWERS) + give_up() +
@@ -248,11 +271,11 @@ def killed_scripts(host, a, b):
             "state GameState_GameOver\nscreen gui/connection_lost_gui\nframes 10\n")
 
 
-def check_terminated(check, root, matchbot, game):
+def check_terminated(check, root, matchbot, game, deadline):
     """a bot told by SIGTERM to stop leaves the game at its next frame and says so in its exit code"""
-    bot = Bot(root, "terminated", to_main_menu() + "frames 100000\n")
-    bot.start(matchbot, game, free_port())
-    deadline = time.monotonic() + MATCH_TIMEOUT
+    # it stays in the menu, where no battle comes, until the signal
+    bot = Bot(root, "terminated", to_main_menu() + "state GameState_Battle\n")
+    bot.start(matchbot, game, free_port(), deadline)
     reached = wait_for_line(bot, "step screen gui/main_menu_1", deadline)
     check.true("the terminated bot reached the menu", reached)
     if bot.process.poll() is None:
@@ -263,21 +286,19 @@ def check_terminated(check, root, matchbot, game):
 
 
 def main():
+    deadline = time.monotonic() + TEST_TIME
     matchbot, writedemodata, shaders = (os.path.abspath(p) for p in sys.argv[1:4])
     check = Check()
     with tempfile.TemporaryDirectory(prefix="normalmatch") as root:
         game = os.path.join(root, "game")
-
-        generated = subprocess.run([writedemodata, game, shaders], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        if generated.returncode != 0:
-            print(generated.stdout.decode(errors="replace"))
+        if not generate([writedemodata, game, shaders], deadline):
             print("0 passed, 1 failed")
             return 1
         os.makedirs(os.path.join(root, "play"))
         bots = make_bots(os.path.join(root, "play"),
                          lambda h, a, b: (host_script(a, b), a_script(h, b), b_script(h, a)))
         started = time.monotonic()
-        codes = run(bots, matchbot, game)
+        codes = run(bots, matchbot, game, deadline - KILLED_RUN_TIME - TERMINATED_RUN_TIME)
         print("play run: %.1f s" % (time.monotonic() - started))
         check.equal("exit codes", codes, {"host": 0, "a": 0, "b": 0})
         check_play(check, *bots)
@@ -287,14 +308,14 @@ def main():
         killed = make_bots(os.path.join(root, "killed"), killed_scripts)
         host, a, b = killed
         started = time.monotonic()
-        codes = run(killed, matchbot, game, lambda: a.has_line("state GameState_Battle") and
-                    b.has_line("state GameState_Spectate"))
+        codes = run(killed, matchbot, game, deadline - TERMINATED_RUN_TIME,
+                    lambda: a.has_line("state GameState_Battle") and b.has_line("state GameState_Spectate"))
         print("killed-host run: %.1f s" % (time.monotonic() - started))
         before = len(check.failures)
         check_killed(check, host, a, b, codes)
         if len(check.failures) > before:
             failed += list(killed)
-        failed += check_terminated(check, root, matchbot, game)
+        failed += check_terminated(check, root, matchbot, game, deadline)
         return check.verdict(failed)
 
 

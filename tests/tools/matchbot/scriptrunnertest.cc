@@ -52,7 +52,8 @@ TEST_F(ScriptRunnerTest, UnusableLinesAreRefusedWithTheirNumber)
         { "at 1:0 4", false },            { "health 1:0 40", true },             { "health 1:0", false },
         { "gone 1:0", true },             { "facing 0:0_Barrel", true },         { "facing", false },
         { "view 0:0_Barrel", true },      { "view", false },                     { "rubble 1:0", true },
-        { "rubble", false },
+        { "rubble", false },              { "pitch 0:1_Barrel 12.5", true },     { "pitch 0:1_Barrel", false },
+        { "pitch 0:1_Barrel up", false }, { "pitch 0:1_Barrel 1 2", false },
         { "picture battle_day-2", true }, { "picture ../up", false },            { "picture two words", false },
         { "picture", false },
     };
