@@ -2,6 +2,9 @@
 //  tarnholdapp.cc
 //------------------------------------------------------------------------------
 #include "tarnholdapp.h"
+
+#include <algorithm>
+
 #include "audio3/naudioserver3.h"
 #include "core/debug.h"
 #include "db2/dbserver.h"
@@ -46,6 +49,8 @@ enum DisplayKey
 const SizeT KeyLength = 6;
 /// longer than any key, separator and value the game writes; a longer line is damage and is skipped
 const SizeT MaxLineLength = 1024;
+/// far more than the settings the game writes; what lies beyond it is damage and is not read
+const IO::Stream::Size MaxSettingsSize = 1 << 20;
 /// how far from the camera the towers, rubble and obstacles still cast their shadows, and the fade beyond it:
 /// the deploy and overview cameras look at the field from some 40 m
 const float ShadowDistance = 60.0f;
@@ -323,10 +328,25 @@ TarnholdApp::ReadSettingsFile()
     content->SetAccessMode(IO::Stream::ReadWriteAccess);
     content->Open();
     const IO::Stream::Size size = this->settingsStream->GetSize();
-    if (size > 0)
+    const IO::Stream::Size read = std::min(size, MaxSettingsSize);
+    if (read > 0)
     {
-        content->SetSize(size);
-        content->SetSize(this->settingsStream->Read(content->GetBufferPointer(), size));
+        content->SetSize(read);
+        content->SetSize(this->settingsStream->Read(content->GetBufferPointer(), read));
+    }
+    if (size > MaxSettingsSize)
+    {
+        // the line the limit cuts through is damage like the rest
+        const char* bytes = (const char*)content->GetBufferPointer();
+        IO::Stream::Size kept = content->GetSize();
+        while ((kept > 0) && ('\n' != bytes[kept - 1]))
+        {
+            kept--;
+        }
+        content->SetSize(kept);
+        n_warning("TarnholdApp::LoadSettings(): '%s' has %d bytes, read the whole lines of its first %d and ignored the "
+                  "rest, which the next saved setting drops\n",
+                  this->settingsUri.GetHostAndLocalPath().AsCharPtr(), size, MaxSettingsSize);
     }
     this->settingsStream->Close();
     content->Seek(0, IO::Stream::Begin);

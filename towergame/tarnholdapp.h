@@ -89,7 +89,8 @@ private:
     int GetSamplesValue() const;
     /// warn that a setting's line is unusable and its default holds
     void WarnInvalid(const Util::String& key, const Util::String& defaultValue) const;
-    /// the open settings file's bytes in an open memory stream at its start; the file is closed
+    /// the open settings file's bytes, only the whole lines of its first MiB when it is larger, in an open memory
+    /// stream at its start; the file is closed
     Ptr<IO::MemoryStream> ReadSettingsFile();
     /// the lines no longer than a setting can be; each longer one is skipped with a warning
     static Util::Array<Util::String> WithoutOverlongLines(const Util::Array<Util::String>& lines);

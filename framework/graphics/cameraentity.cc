@@ -5,9 +5,29 @@
 #include "gfx2/ngfxserver2.h"
 #include "graphics/server.h"
 
+#include <cmath>
+
 namespace Graphics
 {
 FrameworkImplementClass(Graphics::CameraEntity, Graphics::Entity);
+
+namespace
+{
+/// the plane where a weighted sum of a point's clip coordinates (x, y, z, w) under a transform is zero, the sum's
+/// positive side inward; taken from the transform's columns, so that it is as exact as the clip coordinates
+plane
+ClipPlane(const matrix44& m, float wx, float wy, float wz, float ww)
+{
+    float k[4];
+    for (int j = 0; j < 4; j++)
+    {
+        k[j] = wx * m.m[j][0] + wy * m.m[j][1] + wz * m.m[j][2] + ww * m.m[j][3];
+    }
+    const float length = std::sqrt(k[0] * k[0] + k[1] * k[1] + k[2] * k[2]);
+    const float scale = (length > 0.0f) ? 1.0f / length : 1.0f;
+    return plane(k[0] * scale, k[1] * scale, k[2] * scale, k[3] * scale);
+}
+} // namespace
 
 CameraEntity::CameraEntity() :
     camera(60.0f, 1.25f, 0.1f, 3000.0f),
@@ -113,24 +133,16 @@ CameraEntity::UpdateViewProjection()
     this->view.InvertSimple();
     this->viewProjection = this->view * this->camera.GetProjection();
 
-    matrix44 inverse = this->viewProjection;
-    inverse.Invert();
-    static const vector3 cube[8] = {
-        vector3(-1.0f, 1.0f, 1.0f), vector3(1.0f, 1.0f, 1.0f), vector3(-1.0f, -1.0f, 1.0f), vector3(1.0f, -1.0f, 1.0f),
-        vector3(-1.0f, 1.0f, 0.0f), vector3(1.0f, 1.0f, 0.0f), vector3(-1.0f, -1.0f, 0.0f), vector3(1.0f, -1.0f, 0.0f),
-    };
-    vector3 c[8];
-    for (int i = 0; i < 8; i++)
-    {
-        c[i] = inverse.TransformCoord(cube[i]);
-    }
+    // the view volume is 0 <= z <= w and -w <= x, y <= w in clip space: corners taken back through the inverse would
+    // lose the far corners to the depth's precision and tilt the side planes
+    const matrix44& m = this->viewProjection;
     plane* planes = this->frustum.planes;
-    planes[Frustum::Near].SetFromPoints(c[5], c[4], c[6]);
-    planes[Frustum::Far].SetFromPoints(c[0], c[1], c[3]);
-    planes[Frustum::Left].SetFromPoints(c[2], c[6], c[4]);
-    planes[Frustum::Right].SetFromPoints(c[1], c[5], c[7]);
-    planes[Frustum::Top].SetFromPoints(c[4], c[5], c[1]);
-    planes[Frustum::Bottom].SetFromPoints(c[2], c[3], c[7]);
+    planes[Frustum::Near] = ClipPlane(m, 0.0f, 0.0f, 1.0f, 0.0f);
+    planes[Frustum::Far] = ClipPlane(m, 0.0f, 0.0f, -1.0f, 1.0f);
+    planes[Frustum::Left] = ClipPlane(m, 1.0f, 0.0f, 0.0f, 1.0f);
+    planes[Frustum::Right] = ClipPlane(m, -1.0f, 0.0f, 0.0f, 1.0f);
+    planes[Frustum::Top] = ClipPlane(m, 0.0f, -1.0f, 0.0f, 1.0f);
+    planes[Frustum::Bottom] = ClipPlane(m, 0.0f, 1.0f, 0.0f, 1.0f);
 }
 
 Entity::ClipStatus

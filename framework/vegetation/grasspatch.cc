@@ -40,7 +40,8 @@ FixedHeight(float h)
     return (int16_t)std::clamp(h * 256.0f, -32768.0f, 32767.0f);
 }
 
-/// the ground a row of plants covers in x and z: the extent of its vertices, which the shader keeps
+/// the ground a row of plants covers in x and z and the plants' heights over their feet: the extent of its vertices,
+/// whose x and z the shader keeps
 void
 RowExtent(const uint32_t* vertices, int count, GrassPatchEntity::Row& row)
 {
@@ -50,6 +51,8 @@ RowExtent(const uint32_t* vertices, int count, GrassPatchEntity::Row& row)
         std::memcpy(v, vertices + k * 6, sizeof(v));
         row.minX = (0 == k) ? v[0] : std::min(row.minX, v[0]);
         row.maxX = (0 == k) ? v[0] : std::max(row.maxX, v[0]);
+        row.minY = (0 == k) ? v[1] : std::min(row.minY, v[1]);
+        row.maxY = (0 == k) ? v[1] : std::max(row.maxY, v[1]);
         row.minZ = (0 == k) ? v[2] : std::min(row.minZ, v[2]);
         row.maxZ = (0 == k) ? v[2] : std::max(row.maxZ, v[2]);
     }
@@ -165,6 +168,7 @@ GrassPatch::BuildMesh(const nString& name, int n, int numVertices, int numIndice
         const float x0 = i * cellSize - PatchSize * 0.5f;
         const uint32_t* rowVertices = vertexPtr;
         rows[i].firstIndex = (int)(indexPtr - indices);
+        rows[i].firstVertex = nextVertex;
         for (int j = 0; j < n; j++)
         {
             const float z0 = j * cellSize - PatchSize * 0.5f;
@@ -183,7 +187,8 @@ GrassPatch::BuildMesh(const nString& name, int n, int numVertices, int numIndice
             nextVertex += plant->GetNumVertices();
         }
         rows[i].numIndices = (int)(indexPtr - indices) - rows[i].firstIndex;
-        RowExtent(rowVertices, (int)(vertexPtr - rowVertices) / 6, rows[i]);
+        rows[i].numVertices = nextVertex - rows[i].firstVertex;
+        RowExtent(rowVertices, rows[i].numVertices, rows[i]);
     }
     nMeshGroup& group = newMesh->GetGroup(0);
     group.firstVertex = 0;
@@ -355,32 +360,33 @@ GrassPatch::UpdateVertices()
     }
     nMesh2* patchMesh = this->mesh.get();
     uint32_t* vertices = (uint32_t*)patchMesh->LockVertices(0);
-    const int numVertices = patchMesh->GetNumVertices();
     float lowest = 10000.0f;
     float highest = -10000.0f;
     int lastCentreOffset = -1;
     float c = 0.0f;
-    for (int i = 0; i < numVertices; i++)
+    const std::vector<GrassPatchEntity::Row>& rows = this->graphicsEntity->GetRows();
+    for (int r = 0; r < (int)rows.size(); r++)
     {
-        const MapLookup& record = this->mapLookupArray[i];
-        if (record.centreHeightOffset != lastCentreOffset)
+        // the heights as written, which the shader draws the row's plants on
+        float rowLowest = 0.0f;
+        float rowHighest = 0.0f;
+        const int first = rows[r].firstVertex;
+        for (int i = first; i < first + rows[r].numVertices; i++)
         {
-            c = heightMap->GetHeight(record.centreHeightOffset);
-            lastCentreOffset = record.centreHeightOffset;
+            const MapLookup& record = this->mapLookupArray[i];
+            if (record.centreHeightOffset != lastCentreOffset)
+            {
+                c = heightMap->GetHeight(record.centreHeightOffset);
+                lastCentreOffset = record.centreHeightOffset;
+            }
+            const float g = heightMap->GetHeight(record.heightOffset);
+            const float written = this->WriteGround(vertices + i * 6, record, c, g, groundMap) / 256.0f;
+            rowLowest = (i == first) ? written : std::min(rowLowest, written);
+            rowHighest = (i == first) ? written : std::max(rowHighest, written);
+            lowest = std::min(lowest, g);
+            highest = std::max(highest, g);
         }
-        const float g = heightMap->GetHeight(record.heightOffset);
-        uint32_t* vertex = vertices + i * 6;
-        if (record.distance < std::fabs(g - c))
-        {
-            WriteHeightWord(vertex, FixedHeight(c), 0);
-        }
-        else
-        {
-            const uint32_t weight = groundMap->GetWeight(this->weightCellOffset + record.weightOffset);
-            WriteHeightWord(vertex, FixedHeight(g), (weight & this->channelBitMask) ? 1 : 0);
-        }
-        lowest = std::min(lowest, g);
-        highest = std::max(highest, g);
+        this->graphicsEntity->SetRowGround(r, rowLowest, rowHighest);
     }
     patchMesh->UnlockVertices();
     groundMap->UnlockWeightMap();
@@ -389,6 +395,21 @@ GrassPatch::UpdateVertices()
     box.vmin.y = lowest + this->meshBottom;
     box.vmax.y = highest + this->meshTop;
     this->graphicsEntity->SetLocalBox(box);
+}
+
+int16_t
+GrassPatch::WriteGround(uint32_t* vertex, const MapLookup& record, float c, float g, const GrassGroundMap* groundMap) const
+{
+    if (record.distance < std::fabs(g - c))
+    {
+        const int16_t height = FixedHeight(c);
+        WriteHeightWord(vertex, height, 0);
+        return height;
+    }
+    const uint32_t weight = groundMap->GetWeight(this->weightCellOffset + record.weightOffset);
+    const int16_t height = FixedHeight(g);
+    WriteHeightWord(vertex, height, (weight & this->channelBitMask) ? 1 : 0);
+    return height;
 }
 
 void

@@ -23,6 +23,7 @@
 
 namespace Vegetation
 {
+class GrassGroundMap;
 class GrassLibrary;
 class GrassPlantMesh;
 
@@ -98,6 +99,8 @@ private:
     void BuildSceneNode(const nString& name);
     /// write height and visibility into the vertices from the maps
     void UpdateVertices();
+    /// write word 4 of a vertex from the ground height c at its plant's centre and g under it; the height written
+    int16_t WriteGround(uint32_t* vertex, const MapLookup& record, float c, float g, const GrassGroundMap* groundMap) const;
     /// give back the resource of an inactive entity and release it
     void ReleaseEntity();
 

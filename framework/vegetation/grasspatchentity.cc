@@ -5,6 +5,8 @@
 #include "graphics/cameraentity.h"
 #include "graphics/server.h"
 
+#include <algorithm>
+
 namespace Vegetation
 {
 /// how far a row's box reaches past its plants, against rounding between this test and the rasteriser's clipping
@@ -33,6 +35,26 @@ GrassPatchEntity::SetRows(nMesh2* m, std::vector<Row> r)
 }
 
 void
+GrassPatchEntity::SetRowGround(int row, float lowest, float highest)
+{
+    n_assert((row >= 0) && (row < (int)this->rows.size()));
+    this->rows[row].lowestGround = lowest;
+    this->rows[row].highestGround = highest;
+}
+
+bbox3
+GrassPatchEntity::GetRowBox(int index) const
+{
+    n_assert((index >= 0) && (index < (int)this->rows.size()));
+    const Row& row = this->rows[index];
+    // a plant's height drawn anywhere from none to full: its foot on the ground and its full height both lie inside
+    bbox3 box;
+    box.vmin.Set(row.minX - RowMargin, row.lowestGround + std::min(row.minY, 0.0f) - RowMargin, row.minZ - RowMargin);
+    box.vmax.Set(row.maxX + RowMargin, row.highestGround + std::max(row.maxY, 0.0f) + RowMargin, row.maxZ + RowMargin);
+    return box;
+}
+
+void
 GrassPatchEntity::Render()
 {
     if (this->GetVisible())
@@ -43,23 +65,19 @@ GrassPatchEntity::Render()
 }
 
 void
-GrassPatchEntity::SelectVisibleRows(Graphics::Entity* camera)
+GrassPatchEntity::SelectVisibleRows(Graphics::CameraEntity* camera)
 {
     if (!camera || !this->mesh.isvalid() || this->rows.empty() || (this->mesh->GetNumGroups() < 1))
     {
         return;
     }
-    const bbox3& local = this->GetLocalBox();
+    // the rows' local boxes in the clip space the vertices are drawn in: the rasteriser's own test
+    const matrix44 modelViewProjection = this->GetTransform() * camera->GetViewProjection();
     int first = -1;
     int last = -1;
     for (int i = 0; i < (int)this->rows.size(); i++)
     {
-        const Row& row = this->rows[i];
-        bbox3 box;
-        box.vmin.Set(row.minX - RowMargin, local.vmin.y - RowMargin, row.minZ - RowMargin);
-        box.vmax.Set(row.maxX + RowMargin, local.vmax.y + RowMargin, row.maxZ + RowMargin);
-        box.Transform(this->GetTransform());
-        if (Outside != camera->GetBoxClipStatus(box))
+        if (bbox3::Outside != this->GetRowBox(i).GetClipStatus(modelViewProjection))
         {
             first = (first < 0) ? i : first;
             last = i;

@@ -234,12 +234,12 @@ nD3D9Server::BoundDisplaySize()
     this->d3d9->GetDeviceCaps(this->adapter, &caps);
     uint32_t maxWidth = caps.maxTextureWidth;
     uint32_t maxHeight = caps.maxTextureHeight;
+    // a window fits on the desktop; a full screen takes the largest of the desktop and the listed modes
+    Gfx::DisplayMode largest;
+    memset(&largest, 0, sizeof(largest));
+    this->d3d9->GetAdapterDisplayMode(this->adapter, &largest);
     if (nDisplayMode2::Fullscreen == mode.GetType())
     {
-        // the largest of the desktop and the listed modes
-        Gfx::DisplayMode largest;
-        memset(&largest, 0, sizeof(largest));
-        this->d3d9->GetAdapterDisplayMode(this->adapter, &largest);
         const uint32_t count = this->d3d9->GetAdapterModeCount(this->adapter, Gfx::FmtX8R8G8B8);
         for (uint32_t i = 0; i < count; i++)
         {
@@ -250,17 +250,17 @@ nD3D9Server::BoundDisplaySize()
                 largest = listed;
             }
         }
-        if ((largest.width > 0) && (largest.height > 0))
-        {
-            maxWidth = std::min(maxWidth, largest.width);
-            maxHeight = std::min(maxHeight, largest.height);
-        }
+    }
+    if ((largest.width > 0) && (largest.height > 0))
+    {
+        maxWidth = std::min(maxWidth, largest.width);
+        maxHeight = std::min(maxHeight, largest.height);
     }
     if ((0 == maxWidth) || (0 == maxHeight) || ((mode.GetWidth() <= maxWidth) && (mode.GetHeight() <= maxHeight)))
     {
         return;
     }
-    n_printf("nD3D9Server: display size %d x %d is larger than the device offers, using at most %u x %u\n",
+    n_printf("nD3D9Server: display size %d x %d is larger than the device or the desktop offers, using at most %u x %u\n",
              mode.GetWidth(), mode.GetHeight(), maxWidth, maxHeight);
     mode.SetWidth((ushort)std::min((uint32_t)mode.GetWidth(), maxWidth));
     mode.SetHeight((ushort)std::min((uint32_t)mode.GetHeight(), maxHeight));

@@ -10,7 +10,10 @@
 //  from its mesh to its billboard on the tree clock; the render path may
 //  leave one level's sequence out to show the other alone. The
 //  expectations compare pixels with the same view before the tree was
-//  placed and need no exact colours of the set.
+//  placed and need no exact colours of the set. The set's grass grows on a
+//  match level's ground in a wide view whose left and bottom edges cut
+//  through rows of tufts, drawn once with the patches' row culling and
+//  once with every row.
 //------------------------------------------------------------------------------
 #include "../framework/graphics/graphicsfixture.h"
 #include "forest2/treebillboardrenderer.h"
@@ -24,10 +27,15 @@
 #include "support/headlessglsystem.h"
 #include "support/tempfolder.h"
 #include "vegetation.h"
+#include "vegetation/grasspatch.h"
+#include "vegetation/grasspatcharray.h"
+#include "vegetation/grasspatchentity.h"
+#include "vegetation/grassrenderer.h"
 #include "worldtables.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -76,8 +84,8 @@ protected:
     void SetUp() override
     {
         this->deviceSystem = &this->glSystem;
-        this->displayWidth = Size;
-        this->displayHeight = Size;
+        this->displayWidth = this->width;
+        this->displayHeight = this->height;
         // the set's render path with its shader folder named absolutely
         std::ifstream in(Set / "export/shaders/dx9hdr_renderpath.xml");
         std::stringstream text;
@@ -235,6 +243,9 @@ protected:
 
     /// the render path's sequence a test leaves out, empty for none
     std::string leftOut;
+    /// the display size a test may set before SetUp
+    int width = Size;
+    int height = Size;
     static TempFolder* Folder;
     static std::filesystem::path Set;
     const bbox3 levelBox = Box(vector3(-250.0f, -30.0f, -250.0f), vector3(250.0f, 50.0f, 250.0f));
@@ -349,3 +360,191 @@ TEST_F(DemoVegetationPixelTest, HalfWayThroughTheSwitchTheTwoLevelsFillEachOther
     EXPECT_GT(both, 40);
     EXPECT_EQ(holes, 0);
 }
+
+namespace
+{
+/// a wide view of the set's grass around the flat basin of a match level, seen as the game's cameras see
+class DemoGrassPixelTest : public DemoVegetationPixelTest
+{
+protected:
+    void SetUp() override
+    {
+        // wide as the game's screens, and tall enough for the grass maps, which the display's size bounds
+        this->width = 456;
+        this->height = 256;
+        DemoVegetationPixelTest::SetUp();
+        this->ground = Graphics::Entity::Create();
+        this->ground->SetResourceName("levels/level01_ground");
+        this->grass = Vegetation::GrassRenderer::Create();
+        this->grass->SetupLayers(this->ground);
+        this->grass->Open();
+    }
+
+    void TearDown() override
+    {
+        if (this->grass.isvalid())
+        {
+            this->grass->Close();
+            this->grass = nullptr;
+        }
+        // SetupLayers loaded the resource of an entity no level activated
+        if (this->ground.isvalid() && this->ground->GetResource())
+        {
+            this->ground->OnActivate();
+            this->ground->OnDeactivate();
+        }
+        this->ground = nullptr;
+        DemoVegetationPixelTest::TearDown();
+    }
+
+    /// the game's camera (its default lens on the display's aspect) at a point, turned about y and pitched down by
+    /// angles in degrees; the grass window follows it
+    void Stand(const vector3& eye, float yaw, float pitch)
+    {
+        const float degrees = 3.14159265f / 180.0f;
+        matrix44 m;
+        m.RotateX(-pitch * degrees);
+        m.RotateY(yaw * degrees);
+        m.SetPosition(eye);
+        Graphics::CameraEntity* camera = this->level->GetCamera();
+        camera->SetCamera(nCamera2());
+        camera->AdoptDisplayAspect();
+        camera->SetTransform(m);
+        this->grass->Update();
+    }
+
+    /// the placed patches' entities
+    std::vector<Vegetation::GrassPatchEntity*> Patches() const
+    {
+        std::vector<Vegetation::GrassPatchEntity*> entities;
+        const Util::Array<Ptr<Vegetation::GrassPatch>>& patches = this->grass->GetPatchArray()->GetActivePatches();
+        for (int i = 0; i < patches.Size(); i++)
+        {
+            entities.push_back(static_cast<Vegetation::GrassPatchEntity*>(patches[i]->GetGraphicsEntity()));
+        }
+        return entities;
+    }
+
+    /// the rows whose box a view volume's plane (a bit of bbox3::ClipCorners) cuts through
+    int RowsAcross(int planeBit)
+    {
+        const matrix44& viewProjection = this->level->GetCamera()->GetViewProjection();
+        int across = 0;
+        for (Vegetation::GrassPatchEntity* entity : this->Patches())
+        {
+            const matrix44 m = entity->GetTransform() * viewProjection;
+            for (int row = 0; row < (int)entity->GetRows().size(); row++)
+            {
+                vector4 corners[8];
+                int anyOutside = 0;
+                const int everyOutside = entity->GetRowBox(row).ClipCorners(m, corners, anyOutside);
+                across += ((0 == everyOutside) && (0 != (anyOutside & planeBit))) ? 1 : 0;
+            }
+        }
+        return across;
+    }
+
+    /// a frame with every row of every patch drawn: each patch gets one row holding its whole mesh
+    std::vector<uint8_t> FrameOfEveryRow()
+    {
+        std::vector<std::vector<Vegetation::GrassPatchEntity::Row>> kept;
+        for (Vegetation::GrassPatchEntity* entity : this->Patches())
+        {
+            kept.push_back(entity->GetRows());
+            nMesh2* mesh = this->MeshOf(entity);
+            Vegetation::GrassPatchEntity::Row whole;
+            whole.numIndices = mesh->GetNumIndices();
+            whole.numVertices = mesh->GetNumVertices();
+            whole.minX = whole.minY = whole.minZ = whole.lowestGround = -1.0e4f;
+            whole.maxX = whole.maxY = whole.maxZ = whole.highestGround = 1.0e4f;
+            entity->SetRows(mesh, { whole });
+        }
+        std::vector<uint8_t> frame = this->Frame();
+        std::vector<Vegetation::GrassPatchEntity*> entities = this->Patches();
+        for (size_t i = 0; i < entities.size(); i++)
+        {
+            entities[i]->SetRows(this->MeshOf(entities[i]), kept[i]);
+        }
+        return frame;
+    }
+
+    /// the mesh of a placed patch's entity
+    nMesh2* MeshOf(Vegetation::GrassPatchEntity* entity) const
+    {
+        const Util::Array<Ptr<Vegetation::GrassPatch>>& patches = this->grass->GetPatchArray()->GetActivePatches();
+        for (int i = 0; i < patches.Size(); i++)
+        {
+            if (patches[i]->GetGraphicsEntity() == entity)
+            {
+                return patches[i]->GetMesh();
+            }
+        }
+        return nullptr;
+    }
+
+    Ptr<Graphics::Entity> ground;
+    Ptr<Vegetation::GrassRenderer> grass;
+};
+
+/// a view of the grass: where the eye stands, and how it turns and looks down
+struct GrassView
+{
+    const char* name;
+    vector3 eye;
+    float yaw;
+    float pitch;
+};
+
+class DemoGrassViewPixelTest : public DemoGrassPixelTest, public testing::WithParamInterface<GrassView>
+{
+};
+} // namespace
+
+TEST_P(DemoGrassViewPixelTest, RowCullingDrawsTheSamePixelsAsEveryRow)
+{
+    const GrassView& view = GetParam();
+    this->Stand(view.eye, view.yaw, view.pitch);
+    ASSERT_EQ(this->Patches().size(), 81u) << "the basin grows grass in every cell around the eye";
+    EXPECT_GT(this->RowsAcross(1), 0) << "rows across the left edge";
+    EXPECT_GT(this->RowsAcross(4), 0) << "rows across the bottom edge";
+
+    const std::vector<uint8_t> everyRow = this->FrameOfEveryRow();
+    const std::vector<uint8_t> culled = this->Frame();
+    int rowsLeftOut = 0;
+    for (Vegetation::GrassPatchEntity* entity : this->Patches())
+    {
+        rowsLeftOut += (this->MeshOf(entity)->GetGroup(0).numIndices < this->MeshOf(entity)->GetNumIndices()) ? 1 : 0;
+    }
+    EXPECT_GT(rowsLeftOut, 0) << "the view leaves rows out";
+
+    // the grass covers a good part of the view, tufts at its edges among them
+    this->grass->SetVisible(false);
+    const std::vector<uint8_t> bare = this->Frame();
+    ASSERT_EQ(culled.size(), (size_t)(this->width * this->height * 4));
+    ASSERT_EQ(everyRow.size(), culled.size());
+    ASSERT_EQ(bare.size(), culled.size());
+    int grassPixels = 0;
+    std::vector<std::string> differing;
+    for (int y = 0; y < this->height; y++)
+    {
+        for (int x = 0; x < this->width; x++)
+        {
+            const size_t i = (size_t)(y * this->width + x) * 4;
+            grassPixels += (0 != std::memcmp(&everyRow[i], &bare[i], 3)) ? 1 : 0;
+            if (0 != std::memcmp(&everyRow[i], &culled[i], 3))
+            {
+                differing.push_back("(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+            }
+        }
+    }
+    EXPECT_GT(grassPixels, this->width * this->height / 25);
+    EXPECT_TRUE(differing.empty()) << differing.size() << " pixels differ, the first at " << differing.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, DemoGrassViewPixelTest,
+    testing::Values(GrassView{ "Standing", vector3(1.0f, 1.7f, -3.0f), 0.0f, 10.0f },
+                    GrassView{ "OnATower", vector3(1.0f, 5.0f, -3.0f), 0.0f, 25.0f },
+                    GrassView{ "Overlooking", vector3(1.0f, 12.0f, -3.0f), 33.0f, 45.0f },
+                    GrassView{ "Crouching", vector3(-1.0f, 0.6f, 2.0f), 60.0f, 8.0f }),
+    [](const testing::TestParamInfo<GrassView>& info) { return std::string(info.param.name); });

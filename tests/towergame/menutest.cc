@@ -427,9 +427,9 @@ TEST_F(MenuTest, ApplyStoresTheVideoSettingsInOrderAndChangesAllButTheSizeAtOnce
     EXPECT_EQ(mode.GetAntiAliasSamples(), 4);
     EXPECT_EQ(mode.GetType(), nDisplayMode2::Fullscreen);
     EXPECT_TRUE(mode.GetVerticalSync());
-    // the old size stays, bounded in full screen by the recording adapter's largest mode
-    EXPECT_EQ(mode.GetWidth(), 1024);
-    EXPECT_EQ(mode.GetHeight(), 768);
+    // the old size stays, within the recording adapter's desktop
+    EXPECT_EQ(mode.GetWidth(), 1280);
+    EXPECT_EQ(mode.GetHeight(), 800);
     EXPECT_EQ(this->Menu()->GetMenuPage(), 'V');
 }
 

@@ -10,11 +10,13 @@
 #include "support/tempfolder.h"
 #include "tarnholdapp.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 
 namespace
 {
@@ -173,15 +175,15 @@ TEST_F(TarnholdSettingsTest, UnusableDisplaySettingsTakeTheirDefaultsWithAWarnin
 
 TEST_F(TarnholdSettingsTest, LinesLongerThanAnySettingAreSkippedWithAWarning)
 {
-    // a line of megabytes, one just past the limit, and usable lines around them
-    const std::string huge = "ResolX = " + std::string(4 * 1024 * 1024, '7');
+    // a line of half a megabyte, one just past the limit, and usable lines around them
+    const std::string huge = "ResolX = " + std::string(512 * 1024, '7');
     const std::string justPast = "_Name_ = 0" + std::string(1024, 'B') + "0";
     WarningCapture warnings;
     this->Load("ResolX = 1024\n" + huge + "\n" + justPast + "\nResolY = 768\n");
     EXPECT_STREQ(this->app.GetSetting("ResolX").AsCharPtr(), "1024") << "the long line does not count as the last one";
     EXPECT_STREQ(this->app.GetSetting("ResolY").AsCharPtr(), "768");
     EXPECT_STREQ(this->app.GetGuardedSetting("_Name_").AsCharPtr(), "");
-    for (const char* warning : { "skipped a line of 4194313 characters", "skipped a line of 1035 characters" })
+    for (const char* warning : { "skipped a line of 524297 characters", "skipped a line of 1035 characters" })
     {
         EXPECT_NE(warnings.Text().find(warning), std::string::npos) << warning << " in " << warnings.Text();
     }
@@ -190,6 +192,52 @@ TEST_F(TarnholdSettingsTest, LinesLongerThanAnySettingAreSkippedWithAWarning)
     const std::string name(1024 - 11, 'C');
     this->Load("_Name_ = 0" + name + "0\n");
     EXPECT_STREQ(this->app.GetGuardedSetting("_Name_").AsCharPtr(), name.c_str());
+}
+
+TEST_F(TarnholdSettingsTest, OnlyTheWholeLinesOfTheFirstMegabyteOfAHugeFileAreReadWithAWarning)
+{
+    const long long MiB = 1024 * 1024;
+    // a sparse file of a gigabyte: settings at its start, a later ResolX far beyond the first megabyte
+    {
+        std::filesystem::create_directories(this->documents / "Tarnhold");
+        std::ofstream out(this->SettingsFile(), std::ios::binary);
+        out << "ResolX = 1024\nResolY = 600\n";
+        out.seekp(512 * MiB);
+        out << "\nResolX = 640\n";
+    }
+    std::filesystem::resize_file(this->SettingsFile(), 1024 * MiB);
+    struct rusage before;
+    getrusage(RUSAGE_SELF, &before);
+    const auto start = std::chrono::steady_clock::now();
+    WarningCapture warnings;
+    this->app.LoadSettings();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    struct rusage after;
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_STREQ(this->app.GetSetting("ResolX").AsCharPtr(), "1024") << "the line beyond the first megabyte is not read";
+    EXPECT_STREQ(this->app.GetSetting("ResolY").AsCharPtr(), "600");
+    EXPECT_NE(warnings.Text().find("has 1073741824 bytes, read the whole lines of its first 1048576"), std::string::npos)
+        << warnings.Text();
+    // reading the whole file would hold a gigabyte at its peak
+    EXPECT_LT((after.ru_maxrss - before.ru_maxrss) * 1024LL, 64 * MiB);
+    EXPECT_LT(seconds, 5.0);
+
+    // the line the limit cuts through after "ResolY = 7" is not read as a shorter one
+    std::string bytes = "ResolY = 600\n";
+    const std::string filler = std::string(99, '#') + "\n";
+    while ((long long)(bytes.size() + filler.size()) < MiB - 11)
+    {
+        bytes += filler;
+    }
+    bytes += std::string(MiB - 11 - bytes.size(), '#') + "\nResolY = 768\n";
+    this->Load(bytes);
+    EXPECT_STREQ(this->app.GetSetting("ResolY").AsCharPtr(), "600");
+
+    // a file of exactly the limit is read whole
+    const std::string head = "ResolY = 600\n";
+    const std::string tail = "\nResolY = 9\n";
+    this->Load(head + std::string(MiB - head.size() - tail.size(), '#') + tail);
+    EXPECT_STREQ(this->app.GetSetting("ResolY").AsCharPtr(), "9");
 }
 
 TEST_F(TarnholdSettingsTest, GuardedNamesRoundTripWithoutGrowing)

@@ -43,7 +43,8 @@ RecordingSystem::MakeAdapter(uint32_t vendorId, uint32_t deviceId)
     a.identifier.vendorId = vendorId;
     a.identifier.deviceId = deviceId;
     a.caps = Caps{DevCapsHwTransformAndLight, CursorCapsColor, VertexShaderVersion(3, 0), PixelShaderVersion(3, 0), MaxClipPlanes, 4096, 4096, NumStages};
-    a.displayMode = DisplayMode{1024, 768, 60, FmtX8R8G8B8};
+    // a desktop larger than any window the tests open
+    a.displayMode = DisplayMode{1920, 1200, 60, FmtX8R8G8B8};
     a.modes = {DisplayMode{800, 600, 60, FmtX8R8G8B8}, DisplayMode{1024, 768, 60, FmtX8R8G8B8}};
     a.pixelShaderProfile = "ps_3_0";
     a.vertexShaderProfile = "vs_3_0";

@@ -47,7 +47,7 @@ public:
         std::vector<std::pair<Format, uint32_t>> multiSampleSupport;
     };
 
-    /// one adapter with pixel shader 3.0, hardware T&L, colour cursors and 1024 × 768
+    /// one adapter with pixel shader 3.0, hardware T&L, colour cursors, a 1920 × 1200 desktop and modes up to 1024 × 768
     RecordingSystem();
 
     /// the script, to change before the calls it answers

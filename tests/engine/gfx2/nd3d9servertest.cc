@@ -238,33 +238,50 @@ TEST_F(D3D9ServerTest, SamplesStepDownToTheLargestCountBothFormatsSupport)
     EXPECT_EQ(this->Count("CreateDepthStencilSurface(640, 480, 75, 4, *"), 1);
 }
 
-TEST_F(D3D9ServerTest, DisplaySizeIsBoundedByTheDeviceAndInFullScreenByTheLargestMode)
+TEST_F(D3D9ServerTest, DisplaySizeIsBoundedByTheDeviceTheDesktopAndInFullScreenByTheLargestMode)
 {
-    // the recording adapter's targets reach 4096 x 4096; its desktop and largest mode are 1024 x 768
+    // the recording adapter's targets reach 4096 x 4096 and its largest listed mode is 1024 x 768
     const struct
     {
         nDisplayMode2::Type type;
+        uint32_t desktopWidth;
+        uint32_t desktopHeight;
         ushort width;
         ushort height;
         uint32_t expectedWidth;
         uint32_t expectedHeight;
     } cases[] = {
-        { nDisplayMode2::Windowed, 65535, 65535, 4096, 4096 },
-        { nDisplayMode2::Windowed, 1280, 65535, 1280, 4096 },
-        { nDisplayMode2::Windowed, 1280, 800, 1280, 800 },
-        { nDisplayMode2::Fullscreen, 65535, 65535, 1024, 768 },
-        { nDisplayMode2::Fullscreen, 800, 600, 800, 600 },
+        // a window as large as the settings allow fits the desktop, not the device's 4096 x 4096 target
+        { nDisplayMode2::Windowed, 1920, 1200, 65535, 65535, 1920, 1200 },
+        { nDisplayMode2::Windowed, 1920, 1200, 1280, 65535, 1280, 1200 },
+        { nDisplayMode2::Windowed, 1920, 1200, 1280, 800, 1280, 800 },
+        { nDisplayMode2::Windowed, 1920, 1200, 1920, 1200, 1920, 1200 },
+        { nDisplayMode2::Windowed, 1280, 720, 1280, 800, 1280, 720 },
+        { nDisplayMode2::Windowed, 800, 600, 1024, 500, 800, 500 },
+        // a desktop beyond the device's targets leaves the device's bound
+        { nDisplayMode2::Windowed, 7680, 4320, 65535, 65535, 4096, 4096 },
+        // no desktop reported: the device's bound alone
+        { nDisplayMode2::Windowed, 0, 0, 65535, 65535, 4096, 4096 },
+        // a full screen takes the largest of the desktop and the listed modes
+        { nDisplayMode2::Fullscreen, 1920, 1200, 65535, 65535, 1920, 1200 },
+        { nDisplayMode2::Fullscreen, 640, 480, 65535, 65535, 1024, 768 },
+        { nDisplayMode2::Fullscreen, 640, 480, 800, 600, 800, 600 },
     };
     for (const auto& c : cases)
     {
+        Adapter(0).displayMode.width = c.desktopWidth;
+        Adapter(0).displayMode.height = c.desktopHeight;
         nDisplayMode2 mode;
         mode.SetType(c.type);
         mode.SetWidth(c.width);
         mode.SetHeight(c.height);
         this->Open(mode);
-        EXPECT_EQ(this->gfx->GetPresentParams().backBufferWidth, c.expectedWidth) << c.width << " x " << c.height;
-        EXPECT_EQ(this->gfx->GetPresentParams().backBufferHeight, c.expectedHeight) << c.width << " x " << c.height;
+        const std::string what = std::to_string(c.width) + " x " + std::to_string(c.height) + " on a desktop of " +
+                                 std::to_string(c.desktopWidth) + " x " + std::to_string(c.desktopHeight);
+        EXPECT_EQ(this->gfx->GetPresentParams().backBufferWidth, c.expectedWidth) << what;
+        EXPECT_EQ(this->gfx->GetPresentParams().backBufferHeight, c.expectedHeight) << what;
         EXPECT_EQ(this->gfx->GetDisplayMode().GetWidth(), c.expectedWidth) << "the engine sees the size it got";
+        EXPECT_EQ(this->gfx->GetDisplayMode().GetHeight(), c.expectedHeight) << "the engine sees the size it got";
         this->gfx->Release();
         this->gfx = nullptr;
     }

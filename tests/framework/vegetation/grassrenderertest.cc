@@ -472,7 +472,7 @@ TEST_F(GrassRendererTest, PatchesDrawOnlyTheRowsOfPlantsTheCameraCanSee)
     this->ScriptMaps(0x00F00000u, 0x00F00000u, 0.0f);
     this->renderer->Update();
     Graphics::CameraEntity* camera = this->level->GetCamera();
-    const Graphics::Frustum& frustum = camera->GetFrustum();
+    const matrix44& viewProjection = camera->GetViewProjection();
     // one plant of one triangle per place: six rows of six plants, 18 indices a row
     const int rowIndices = 18;
     int whole = 0, part = 0, none = 0;
@@ -491,9 +491,9 @@ TEST_F(GrassRendererTest, PatchesDrawOnlyTheRowsOfPlantsTheCameraCanSee)
         whole += (total == group.numIndices) ? 1 : 0;
         part += ((0 < group.numIndices) && (group.numIndices < total)) ? 1 : 0;
         none += (0 == group.numIndices) ? 1 : 0;
-        // every triangle left out lies, as high as the patch can stand, behind one plane of the view
-        const bbox3& local = entity->GetLocalBox();
-        const vector3 at = entity->GetTransform().GetPosition();
+        // every triangle left out lies, drawn at any height from its ground to its full height, outside one side of
+        // the clip volume
+        const matrix44 m = entity->GetTransform() * viewProjection;
         const float* v = mesh->LockVertices(0);
         const ushort* indices = mesh->LockIndices(0);
         for (int k = 0; k < total; k += 3)
@@ -506,9 +506,13 @@ TEST_F(GrassRendererTest, PatchesDrawOnlyTheRowsOfPlantsTheCameraCanSee)
             for (int corner = 0; corner < 3; corner++)
             {
                 const float* vertex = v + indices[k + corner] * 6;
-                for (float y : { local.vmin.y, local.vmax.y })
+                int16_t ground;
+                std::memcpy(&ground, vertex + 4, sizeof(ground));
+                for (float y : { ground / 256.0f, ground / 256.0f + vertex[1] })
                 {
-                    code &= frustum.ClipCode(vector3(at.x + vertex[0], at.y + y, at.z + vertex[2]));
+                    const vector4 c = m.TransformVector4(vector4(vertex[0], y, vertex[2], 1.0f));
+                    code &= ((c.x < -c.w) ? 1 : 0) | ((c.x > c.w) ? 2 : 0) | ((c.y < -c.w) ? 4 : 0) |
+                            ((c.y > c.w) ? 8 : 0) | ((c.z < 0.0f) ? 16 : 0) | ((c.z > c.w) ? 32 : 0);
                 }
             }
             EXPECT_NE(code, 0) << "patch " << p << ", triangle " << k / 3;
