@@ -80,9 +80,9 @@ LayerManager::OnSave()
         writer->SetString(idAttr, SetupManager::Instance()->GetCurrentLevelName());
         writer->SetString(layersAttr, layers);
         writer->EndRow();
-        writer->Close();
+        // layers the database refused are written again at the next save
+        this->isDirty = !writer->Close();
     }
-    this->isDirty = false;
 }
 
 bool
