@@ -10,6 +10,7 @@
 //------------------------------------------------------------------------------
 #include "../application/warningcapture.h"
 #include "application/app.h"
+#include "db2/checkedfiles.h"
 #include "db2/dataset.h"
 #include "db2/dbfactory.h"
 #include "db2/dbserver.h"
@@ -397,4 +398,42 @@ TEST_F(StoredValueTest, EachColumnWithAValueThatDoesNotConvertWarnsOnce)
     EXPECT_NE(Warnings.find("column 'DbtInt', row 4: '9999999999' is no integer value"), std::string::npos) << Warnings;
     EXPECT_NE(Warnings.find("column 'DbtMatrix', row 26: a blob of 2 bytes is no matrix44 value"), std::string::npos)
         << Warnings;
+}
+
+TEST_F(DbTestFixture, IntegrityIsCheckedOnceForEachContentAndAgainWhenTheFileChanges)
+{
+    this->Python(R"PY(
+c = sqlite3.connect("game.db4")
+c.execute('CREATE TABLE "A" ("DbtId" TEXT PRIMARY KEY, "DbtInt" INTEGER)')
+c.executemany('INSERT INTO "A" VALUES (?, ?)', [("row%d" % i + "x" * 200, i) for i in range(400)])
+c.commit()
+)PY");
+    auto open = [](const char* file) {
+        Ptr<Db2::Database> db = Db2::DbFactory::Instance()->CreateDatabase();
+        db->SetFilename(file);
+        db->SetAccessMode(Db2::Database::ReadOnly);
+        bool opened = db->Open();
+        if (opened)
+        {
+            db->Close();
+        }
+        return std::make_pair(opened, std::string(db->GetError().Get()));
+    };
+    Db2::CheckedFiles* checked = Db2::CheckedFiles::Instance();
+    EXPECT_FALSE(checked->Contains(this->Native("game.db4").c_str()));
+    EXPECT_TRUE(open("db:game.db4").first);
+    EXPECT_TRUE(checked->Contains(this->Native("game.db4").c_str()));
+    // a copy has the checked content
+    std::filesystem::copy_file(this->dir / "game.db4", this->dir / "copy.db4");
+    EXPECT_TRUE(checked->Contains(this->Native("copy.db4").c_str()));
+
+    // pages overwritten in place: the file is checked again, and the damage found
+    this->Python("import random\nrandom.seed(3)\nf = open('game.db4', 'r+b')\nf.seek(4096)\n"
+                 "f.write(random.randbytes(os.path.getsize('game.db4') - 8192))\n");
+    EXPECT_FALSE(checked->Contains(this->Native("game.db4").c_str()));
+    const std::pair<bool, std::string> damaged = open("db:game.db4");
+    EXPECT_FALSE(damaged.first);
+    EXPECT_NE(damaged.second.find("malformed"), std::string::npos) << damaged.second;
+    EXPECT_FALSE(checked->Contains(this->Native("game.db4").c_str()));
+    EXPECT_TRUE(open("db:copy.db4").first);
 }
