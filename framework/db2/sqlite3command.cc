@@ -57,9 +57,8 @@ const char* const ErrorTexts[] = {
 /// the type of a result value after SQLite's numeric conversion: a text that reads as a number
 /// gives SQLITE_INTEGER or SQLITE_FLOAT, any other text stays SQLITE_TEXT
 int
-NumericType(sqlite3_stmt* statement, int column)
+NumericType(sqlite3_stmt* statement, int column, int type)
 {
-    const int type = sqlite3_column_type(statement, column);
     if (SQLITE_TEXT != type)
     {
         return type;
@@ -73,9 +72,10 @@ NumericType(sqlite3_stmt* statement, int column)
 /// an INTEGER or REAL value, or a text that reads as one, as SQLite's cast to an integer gives it
 /// (a real is cut toward zero); false for any other value and for one outside the range
 bool
-ReadInteger(sqlite3_stmt* statement, int column, long long minValue, long long maxValue, long long& value)
+ReadInteger(sqlite3_stmt* statement, int column, int storedType, long long minValue, long long maxValue,
+            long long& value)
 {
-    const int type = NumericType(statement, column);
+    const int type = NumericType(statement, column, storedType);
     if (SQLITE_FLOAT == type)
     {
         const double d = sqlite3_column_double(statement, column);
@@ -97,9 +97,9 @@ ReadInteger(sqlite3_stmt* statement, int column, long long minValue, long long m
 /// an INTEGER or REAL value, or a text that reads as one, narrowed to a float; false for any other
 /// value and for one a float cannot hold
 bool
-ReadFloat(sqlite3_stmt* statement, int column, float& value)
+ReadFloat(sqlite3_stmt* statement, int column, int storedType, float& value)
 {
-    const int type = NumericType(statement, column);
+    const int type = NumericType(statement, column, storedType);
     if ((SQLITE_FLOAT != type) && (SQLITE_INTEGER != type))
     {
         return false;
@@ -115,9 +115,9 @@ ReadFloat(sqlite3_stmt* statement, int column, float& value)
 
 /// the bytes of a BLOB value of exactly a size; false for any other value
 bool
-ReadExactBlob(sqlite3_stmt* statement, int column, void* dest, int size)
+ReadExactBlob(sqlite3_stmt* statement, int column, int storedType, void* dest, int size)
 {
-    if ((SQLITE_BLOB != sqlite3_column_type(statement, column)) || (size != sqlite3_column_bytes(statement, column)))
+    if ((SQLITE_BLOB != storedType) || (size != sqlite3_column_bytes(statement, column)))
     {
         return false;
     }
@@ -253,15 +253,16 @@ Sqlite3Command::ReadResultRow()
     int numColumns = sqlite3_data_count(this->sqliteStatement);
     for (int i = 0; (i < numColumns) && (i < this->resultIndexMap.Size()); i++)
     {
-        if (SQLITE_NULL != sqlite3_column_type(this->sqliteStatement, i))
+        const int type = sqlite3_column_type(this->sqliteStatement, i);
+        if (SQLITE_NULL != type)
         {
-            this->ReadResultCell(i, this->resultIndexMap[i], rowIndex);
+            this->ReadResultCell(i, type, this->resultIndexMap[i], rowIndex);
         }
     }
 }
 
 void
-Sqlite3Command::ReadResultCell(int column, IndexT colIndex, IndexT rowIndex)
+Sqlite3Command::ReadResultCell(int column, int type, IndexT colIndex, IndexT rowIndex)
 {
     // values of another type convert as SQLite converts them; a value that does not convert, or
     // leaves the attribute's range, keeps the column's default
@@ -272,7 +273,7 @@ Sqlite3Command::ReadResultCell(int column, IndexT colIndex, IndexT rowIndex)
     case Attr::IntType:
     {
         long long value = 0;
-        if (ReadInteger(statement, column, INT_MIN, INT_MAX, value))
+        if (ReadInteger(statement, column, type, INT_MIN, INT_MAX, value))
         {
             vt->SetInt(colIndex, rowIndex, (int)value);
             return;
@@ -282,7 +283,7 @@ Sqlite3Command::ReadResultCell(int column, IndexT colIndex, IndexT rowIndex)
     case Attr::FloatType:
     {
         float value = 0.0f;
-        if (ReadFloat(statement, column, value))
+        if (ReadFloat(statement, column, type, value))
         {
             vt->SetFloat(colIndex, rowIndex, value);
             return;
@@ -292,7 +293,7 @@ Sqlite3Command::ReadResultCell(int column, IndexT colIndex, IndexT rowIndex)
     case Attr::BoolType:
     {
         long long value = 0;
-        if (ReadInteger(statement, column, LLONG_MIN, LLONG_MAX, value))
+        if (ReadInteger(statement, column, type, LLONG_MIN, LLONG_MAX, value))
         {
             vt->SetBool(colIndex, rowIndex, 1 == value);
             return;
@@ -302,7 +303,7 @@ Sqlite3Command::ReadResultCell(int column, IndexT colIndex, IndexT rowIndex)
     case Attr::Vector3Type:
     {
         float v[3];
-        if (ReadExactBlob(statement, column, v, sizeof(v)))
+        if (ReadExactBlob(statement, column, type, v, sizeof(v)))
         {
             vt->SetVector3(colIndex, rowIndex, vector3(v[0], v[1], v[2]));
             return;
@@ -312,7 +313,7 @@ Sqlite3Command::ReadResultCell(int column, IndexT colIndex, IndexT rowIndex)
     case Attr::Vector4Type:
     {
         float v[4];
-        if (ReadExactBlob(statement, column, v, sizeof(v)))
+        if (ReadExactBlob(statement, column, type, v, sizeof(v)))
         {
             vt->SetVector4(colIndex, rowIndex, vector4(v[0], v[1], v[2], v[3]));
             return;
@@ -321,7 +322,7 @@ Sqlite3Command::ReadResultCell(int column, IndexT colIndex, IndexT rowIndex)
     }
     case Attr::StringType:
         // a number reads as SQLite's text of it; a blob is no text
-        if (SQLITE_BLOB != sqlite3_column_type(statement, column))
+        if (SQLITE_BLOB != type)
         {
             vt->SetString(colIndex, rowIndex, (const char*)sqlite3_column_text(statement, column));
             return;
@@ -330,7 +331,7 @@ Sqlite3Command::ReadResultCell(int column, IndexT colIndex, IndexT rowIndex)
     case Attr::Matrix44Type:
     {
         matrix44 m;
-        if (ReadExactBlob(statement, column, &m.m[0][0], 16 * sizeof(float)))
+        if (ReadExactBlob(statement, column, type, &m.m[0][0], 16 * sizeof(float)))
         {
             vt->SetMatrix44(colIndex, rowIndex, m);
             return;
@@ -345,7 +346,7 @@ Sqlite3Command::ReadResultCell(int column, IndexT colIndex, IndexT rowIndex)
     case Attr::GuidType:
     {
         unsigned char bytes[16];
-        if (ReadExactBlob(statement, column, bytes, sizeof(bytes)))
+        if (ReadExactBlob(statement, column, type, bytes, sizeof(bytes)))
         {
             nGuid guid;
             guid.SetBinary(bytes, sizeof(bytes));

@@ -65,8 +65,8 @@ private:
     void SetupResultIndexMap();
     /// append the current result row to the value table
     void ReadResultRow();
-    /// store one result value into its value-table cell by the column's value type
-    void ReadResultCell(int column, IndexT colIndex, IndexT rowIndex);
+    /// store one result value of a stored type into its value-table cell by the column's value type
+    void ReadResultCell(int column, int type, IndexT colIndex, IndexT rowIndex);
     /// warn, once per result column, that a stored value does not convert to the attribute's type
     void WarnUnconverted(int column, IndexT rowIndex, const char* typeName);
     /// take the error text from the connection
