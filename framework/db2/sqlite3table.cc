@@ -496,7 +496,8 @@ Sqlite3Table::WriteChanges()
     {
         return false;
     }
-    return (!hasNewRows || this->ExecuteInsertCommand()) && (!hasPrimary || !hasModifiedRows || this->ExecuteUpdateCommand()) &&
+    return (!hasNewRows || this->ExecuteInsertCommand()) &&
+           (!hasPrimary || !hasModifiedRows || this->ExecuteUpdateCommand()) &&
            (!hasPrimary || !hasDeletedRows || this->ExecuteDeleteCommand());
 }
 
