@@ -120,6 +120,10 @@ Server::Save()
     {
         n_warning("Game::Server::Save(): the game was not saved, '%s' keeps its previous state: %s\n",
                   db->GetFilename().Get(), db->GetError().Get());
+        for (int i = 0; i < this->managers.Size(); i++)
+        {
+            this->managers[i]->OnSaveRefused();
+        }
         return false;
     }
     return true;

@@ -80,9 +80,15 @@ LayerManager::OnSave()
         writer->SetString(idAttr, SetupManager::Instance()->GetCurrentLevelName());
         writer->SetString(layersAttr, layers);
         writer->EndRow();
-        // layers the database refused are written again at the next save
-        this->isDirty = !writer->Close();
+        writer->Close();
     }
+    this->isDirty = false;
+}
+
+void
+LayerManager::OnSaveRefused()
+{
+    this->isDirty = true;
 }
 
 bool
