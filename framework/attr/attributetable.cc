@@ -332,10 +332,10 @@ AttributeTable::IsRowNew(IndexT rowIndex) const
 }
 
 void
-AttributeTable::SetRowStored(IndexT rowIndex)
+AttributeTable::SetRowStored(IndexT rowIndex, bool stored)
 {
     n_assert_text((uint)rowIndex < (uint)this->numRows, "rowIndex < this->numRows");
-    this->rowStoredBuffer[rowIndex] = 1;
+    this->rowStoredBuffer[rowIndex] = stored ? 1 : 0;
 }
 
 bool

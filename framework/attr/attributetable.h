@@ -89,8 +89,8 @@ public:
     bool IsRowDeleted(IndexT rowIndex) const;
     /// true when the row is flagged new
     bool IsRowNew(IndexT rowIndex) const;
-    /// flag a row as held by a database (written to it or read from it); not a tracked change
-    void SetRowStored(IndexT rowIndex);
+    /// flag a row as held by a database (written to it or read from it), or as not held; not a tracked change
+    void SetRowStored(IndexT rowIndex, bool stored = true);
     /// true when the row was written to or read from a database
     bool IsRowStored(IndexT rowIndex) const;
     /// attach an untyped pointer to a row (not owned)

@@ -13,7 +13,9 @@ Database::Database() :
     exclusive(false),
     accessMode(ReadWriteExisting),
     isOpen(false),
-    tables(8, 8)
+    tables(8, 8),
+    transactionDepth(0),
+    transactionFailed(false)
 {
 }
 
@@ -167,10 +169,26 @@ Database::BeginTransaction()
     n_error("Database::BeginTransaction() called!");
 }
 
-void
+bool
 Database::EndTransaction()
 {
     n_error("Database::EndTransaction() called!");
+}
+
+void
+Database::FailTransaction(const nString& reason)
+{
+    if (!this->transactionFailed)
+    {
+        this->error = reason;
+    }
+    this->transactionFailed = this->transactionDepth > 0;
+}
+
+bool
+Database::IsTransactionFailed() const
+{
+    return this->transactionFailed;
 }
 
 void

@@ -74,10 +74,14 @@ public:
     virtual bool AttachDatabase(const nString& filename, const nString& dbName);
     /// detach an attached database
     virtual void DetachDatabase(const nString& dbName);
-    /// begin a transaction
+    /// begin a transaction, or join the one in progress
     virtual void BeginTransaction();
-    /// commit the transaction
-    virtual void EndTransaction();
+    /// leave the transaction; the outermost end commits it, or rolls back a failed one and returns false
+    virtual bool EndTransaction();
+    /// fail the transaction in progress: nothing written in it stays; the first reason becomes the error
+    virtual void FailTransaction(const nString& reason);
+    /// true inside a transaction that failed
+    bool IsTransactionFailed() const;
     /// add a new table and create it in the database
     virtual void AddTable(const Ptr<Table>& table);
     /// drop a table and remove it from the list
@@ -96,5 +100,8 @@ protected:
     AccessMode accessMode;
     bool isOpen;
     Util::Array<Ptr<Table>> tables;
+    /// nesting depth of BeginTransaction
+    int transactionDepth;
+    bool transactionFailed;
 };
 } // namespace Db2

@@ -88,13 +88,13 @@ Dataset::PerformQuery(bool /*appendRows*/)
     n_error("Db2::Dataset::PerformQuery() called!");
 }
 
-void
+bool
 Dataset::CommitChanges(bool /*resetModifiedState*/)
 {
     n_error("Db2::Dataset::CommitChanges() called!");
 }
 
-void
+bool
 Dataset::CommitDeletedRows()
 {
     n_error("Db2::Dataset::CommitDeletedRows() called!");

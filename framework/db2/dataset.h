@@ -41,9 +41,9 @@ public:
     /// read the matching rows into the value table
     virtual void PerformQuery(bool appendRows = false);
     /// write the value table's changes
-    virtual void CommitChanges(bool resetModifiedState = true);
+    virtual bool CommitChanges(bool resetModifiedState = true);
     /// write only the deleted rows
-    virtual void CommitDeletedRows();
+    virtual bool CommitDeletedRows();
     /// lend the value table to the table
     virtual bool Connect();
     /// take the value table back

@@ -10,6 +10,9 @@
 #include "mathlib/vector4.h"
 #include "util/blob.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -54,9 +57,8 @@ const char* const ErrorTexts[] = {
 /// the type of a result value after SQLite's numeric conversion: a text that reads as a number
 /// gives SQLITE_INTEGER or SQLITE_FLOAT, any other text stays SQLITE_TEXT
 int
-NumericType(sqlite3_stmt* statement, int column)
+NumericType(sqlite3_stmt* statement, int column, int type)
 {
-    const int type = sqlite3_column_type(statement, column);
     if (SQLITE_TEXT != type)
     {
         return type;
@@ -67,10 +69,60 @@ NumericType(sqlite3_stmt* statement, int column)
     return numericType;
 }
 
+/// an INTEGER or REAL value, or a text that reads as one, as SQLite's cast to an integer gives it
+/// (a real is cut toward zero); false for any other value and for one outside the range
 bool
-IsNumber(int sqliteType)
+ReadInteger(sqlite3_stmt* statement, int column, int storedType, long long minValue, long long maxValue,
+            long long& value)
 {
-    return (SQLITE_INTEGER == sqliteType) || (SQLITE_FLOAT == sqliteType);
+    const int type = NumericType(statement, column, storedType);
+    if (SQLITE_FLOAT == type)
+    {
+        const double d = sqlite3_column_double(statement, column);
+        if (!(d > (double)minValue - 1.0) || !(d < (double)maxValue + 1.0))
+        {
+            return false;
+        }
+        value = (long long)d;
+        return true;
+    }
+    if (SQLITE_INTEGER != type)
+    {
+        return false;
+    }
+    value = sqlite3_column_int64(statement, column);
+    return (value >= minValue) && (value <= maxValue);
+}
+
+/// an INTEGER or REAL value, or a text that reads as one, narrowed to a float; false for any other
+/// value and for one a float cannot hold
+bool
+ReadFloat(sqlite3_stmt* statement, int column, int storedType, float& value)
+{
+    const int type = NumericType(statement, column, storedType);
+    if ((SQLITE_FLOAT != type) && (SQLITE_INTEGER != type))
+    {
+        return false;
+    }
+    const double d = sqlite3_column_double(statement, column);
+    if (!std::isfinite(d) || (std::fabs(d) > (double)FLT_MAX))
+    {
+        return false;
+    }
+    value = (float)d;
+    return true;
+}
+
+/// the bytes of a BLOB value of exactly a size; false for any other value
+bool
+ReadExactBlob(sqlite3_stmt* statement, int column, int storedType, void* dest, int size)
+{
+    if ((SQLITE_BLOB != storedType) || (size != sqlite3_column_bytes(statement, column)))
+    {
+        return false;
+    }
+    memcpy(dest, sqlite3_column_blob(statement, column), (size_t)size);
+    return true;
 }
 } // namespace
 
@@ -176,7 +228,7 @@ Sqlite3Command::Execute()
         }
         else
         {
-            this->DisplayError(code);
+            this->SetErrorFromCode(code);
             break;
         }
     }
@@ -197,104 +249,114 @@ Sqlite3Command::ReadResultRow()
 {
     n_assert(0 != this->sqliteStatement);
     n_assert(this->valueTable.isvalid());
-    ValueTable* vt = this->valueTable.get();
-    IndexT rowIndex = vt->AddRow();
+    IndexT rowIndex = this->valueTable->AddRow();
     int numColumns = sqlite3_data_count(this->sqliteStatement);
     for (int i = 0; (i < numColumns) && (i < this->resultIndexMap.Size()); i++)
     {
-        int sqliteColumnType = sqlite3_column_type(this->sqliteStatement, i);
-        if (SQLITE_NULL == sqliteColumnType)
+        const int type = sqlite3_column_type(this->sqliteStatement, i);
+        if (SQLITE_NULL != type)
         {
-            continue;
+            this->ReadResultCell(i, type, this->resultIndexMap[i], rowIndex);
         }
-        IndexT colIndex = this->resultIndexMap[i];
-        switch (vt->GetColumnValueType(colIndex))
+    }
+}
+
+void
+Sqlite3Command::ReadResultCell(int column, int type, IndexT colIndex, IndexT rowIndex)
+{
+    // values of another type convert as SQLite converts them; a value that does not convert, or
+    // leaves the attribute's range, keeps the column's default
+    ValueTable* vt = this->valueTable.get();
+    sqlite3_stmt* statement = this->sqliteStatement;
+    switch (vt->GetColumnValueType(colIndex))
+    {
+    case Attr::IntType:
+    {
+        long long value = 0;
+        if (ReadInteger(statement, column, type, INT_MIN, INT_MAX, value))
         {
-        // numbers of another type and texts that read as numbers convert as SQLite converts them
-        case Attr::IntType:
-            if (IsNumber(NumericType(this->sqliteStatement, i)))
-            {
-                vt->SetInt(colIndex, rowIndex, sqlite3_column_int(this->sqliteStatement, i));
-            }
-            else
-            {
-                this->WarnUnconverted(i, rowIndex, "integer");
-            }
-            break;
-        case Attr::FloatType:
-            if (IsNumber(NumericType(this->sqliteStatement, i)))
-            {
-                vt->SetFloat(colIndex, rowIndex, (float)sqlite3_column_double(this->sqliteStatement, i));
-            }
-            else
-            {
-                this->WarnUnconverted(i, rowIndex, "float");
-            }
-            break;
-        case Attr::BoolType:
-            if (IsNumber(NumericType(this->sqliteStatement, i)))
-            {
-                vt->SetBool(colIndex, rowIndex, 1 == sqlite3_column_int(this->sqliteStatement, i));
-            }
-            else
-            {
-                this->WarnUnconverted(i, rowIndex, "bool");
-            }
-            break;
-        case Attr::Vector3Type:
-        {
-            n_assert(SQLITE_BLOB == sqliteColumnType);
-            const float* ptr = (const float*)sqlite3_column_blob(this->sqliteStatement, i);
-            int size = sqlite3_column_bytes(this->sqliteStatement, i);
-            n_assert_text(size == 3 * sizeof(float), "size == sizeof(vector3)");
-            vt->SetVector3(colIndex, rowIndex, vector3(ptr[0], ptr[1], ptr[2]));
-            break;
+            vt->SetInt(colIndex, rowIndex, (int)value);
+            return;
         }
-        case Attr::Vector4Type:
+        return this->WarnUnconverted(column, rowIndex, "integer");
+    }
+    case Attr::FloatType:
+    {
+        float value = 0.0f;
+        if (ReadFloat(statement, column, type, value))
         {
-            n_assert(SQLITE_BLOB == sqliteColumnType);
-            const float* ptr = (const float*)sqlite3_column_blob(this->sqliteStatement, i);
-            int size = sqlite3_column_bytes(this->sqliteStatement, i);
-            n_assert_text(size == 4 * sizeof(float), "size == sizeof(vector4)");
-            vt->SetVector4(colIndex, rowIndex, vector4(ptr[0], ptr[1], ptr[2], ptr[3]));
-            break;
+            vt->SetFloat(colIndex, rowIndex, value);
+            return;
         }
-        case Attr::StringType:
-            n_assert(SQLITE_TEXT == sqliteColumnType);
-            vt->SetString(colIndex, rowIndex, (const char*)sqlite3_column_text(this->sqliteStatement, i));
-            break;
-        case Attr::Matrix44Type:
+        return this->WarnUnconverted(column, rowIndex, "float");
+    }
+    case Attr::BoolType:
+    {
+        long long value = 0;
+        if (ReadInteger(statement, column, type, LLONG_MIN, LLONG_MAX, value))
         {
-            n_assert(SQLITE_BLOB == sqliteColumnType);
-            const void* ptr = sqlite3_column_blob(this->sqliteStatement, i);
-            int size = sqlite3_column_bytes(this->sqliteStatement, i);
-            n_assert_text(size == 16 * sizeof(float), "size == sizeof(matrix44)");
-            matrix44 m;
-            memcpy(&m.m[0][0], ptr, 16 * sizeof(float));
+            vt->SetBool(colIndex, rowIndex, 1 == value);
+            return;
+        }
+        return this->WarnUnconverted(column, rowIndex, "bool");
+    }
+    case Attr::Vector3Type:
+    {
+        float v[3];
+        if (ReadExactBlob(statement, column, type, v, sizeof(v)))
+        {
+            vt->SetVector3(colIndex, rowIndex, vector3(v[0], v[1], v[2]));
+            return;
+        }
+        return this->WarnUnconverted(column, rowIndex, "vector3");
+    }
+    case Attr::Vector4Type:
+    {
+        float v[4];
+        if (ReadExactBlob(statement, column, type, v, sizeof(v)))
+        {
+            vt->SetVector4(colIndex, rowIndex, vector4(v[0], v[1], v[2], v[3]));
+            return;
+        }
+        return this->WarnUnconverted(column, rowIndex, "vector4");
+    }
+    case Attr::StringType:
+        // a number reads as SQLite's text of it; a blob is no text
+        if (SQLITE_BLOB != type)
+        {
+            vt->SetString(colIndex, rowIndex, (const char*)sqlite3_column_text(statement, column));
+            return;
+        }
+        return this->WarnUnconverted(column, rowIndex, "string");
+    case Attr::Matrix44Type:
+    {
+        matrix44 m;
+        if (ReadExactBlob(statement, column, type, &m.m[0][0], 16 * sizeof(float)))
+        {
             vt->SetMatrix44(colIndex, rowIndex, m);
-            break;
+            return;
         }
-        case Attr::BlobType:
+        return this->WarnUnconverted(column, rowIndex, "matrix44");
+    }
+    case Attr::BlobType:
+        // any stored value is taken as its bytes (pragmas report defaults as text)
+        vt->SetBlob(colIndex, rowIndex,
+                    Util::Blob(sqlite3_column_blob(statement, column), sqlite3_column_bytes(statement, column)));
+        return;
+    case Attr::GuidType:
+    {
+        unsigned char bytes[16];
+        if (ReadExactBlob(statement, column, type, bytes, sizeof(bytes)))
         {
-            // any stored value is taken as its bytes (pragmas report defaults as text)
-            const void* ptr = sqlite3_column_blob(this->sqliteStatement, i);
-            int size = sqlite3_column_bytes(this->sqliteStatement, i);
-            vt->SetBlob(colIndex, rowIndex, Util::Blob(ptr, size));
-            break;
-        }
-        case Attr::GuidType:
-        {
-            const unsigned char* ptr = (const unsigned char*)sqlite3_column_blob(this->sqliteStatement, i);
-            int size = sqlite3_column_bytes(this->sqliteStatement, i);
-            n_assert_text((0 != ptr) && (size == 16), "(0 != ptr) && (size == sizeof(UUID))");
             nGuid guid;
-            guid.SetBinary(ptr, size);
+            guid.SetBinary(bytes, sizeof(bytes));
             vt->SetGuid(colIndex, rowIndex, guid);
-            break;
+            return;
         }
-        default:
-            n_error("Sqlite3Command::ReadResultRow(): invalid attribute type!");
-        }
+        return this->WarnUnconverted(column, rowIndex, "guid");
+    }
+    default:
+        n_error("Sqlite3Command::ReadResultRow(): invalid attribute type!");
     }
 }
 
@@ -306,12 +368,20 @@ Sqlite3Command::WarnUnconverted(int column, IndexT rowIndex, const char* typeNam
         return;
     }
     this->warnedColumns.Append(column);
+    nString value;
+    if (SQLITE_BLOB == sqlite3_column_type(this->sqliteStatement, column))
+    {
+        value.Format("a blob of %d bytes", sqlite3_column_bytes(this->sqliteStatement, column));
+    }
+    else
+    {
+        value.Format("'%s'", (const char*)sqlite3_column_text(this->sqliteStatement, column));
+    }
     const char* table = sqlite3_column_table_name(this->sqliteStatement, column);
-    const unsigned char* text = sqlite3_column_text(this->sqliteStatement, column);
-    n_warning("Db2::Sqlite3Command: table '%s', column '%s', row %d: '%s' is no %s value, using the attribute's "
+    n_warning("Db2::Sqlite3Command: table '%s', column '%s', row %d: %s is no %s value, using the attribute's "
               "default\n",
-              table ? table : "?", sqlite3_column_name(this->sqliteStatement, column), rowIndex,
-              text ? (const char*)text : "", typeName);
+              table ? table : "?", sqlite3_column_name(this->sqliteStatement, column), rowIndex, value.Get(),
+              typeName);
 }
 
 void
@@ -359,17 +429,17 @@ Sqlite3Command::SetErrorFromSqlite()
 }
 
 void
-Sqlite3Command::DisplayError(int code)
+Sqlite3Command::SetErrorFromCode(int code)
 {
-    if ((SQLITE_OK == code) || (SQLITE_BUSY == code) || (SQLITE_ROW == code) || (SQLITE_DONE == code))
-    {
-        return;
-    }
-    if ((code > 0) && (code <= SQLITE_NOTADB))
-    {
-        n_error("%s", ErrorTexts[code]);
-    }
-    n_error("Sqlite3Command::DisplayError: unknown error code (SHOULDN'T HAPPEN!)");
+    this->SetErrorFromSqlite();
+    const char* text = ((code > 0) && (code <= SQLITE_NOTADB) && ErrorTexts[code])
+                           ? ErrorTexts[code]
+                           : "Sqlite3Command::DisplayError: unknown error code (SHOULDN'T HAPPEN!)";
+    nString reason(text);
+    reason.Append(" (");
+    reason.Append(this->error);
+    reason.Append(")");
+    this->error = reason;
 }
 
 void

@@ -65,12 +65,14 @@ private:
     void SetupResultIndexMap();
     /// append the current result row to the value table
     void ReadResultRow();
+    /// store one result value of a stored type into its value-table cell by the column's value type
+    void ReadResultCell(int column, int type, IndexT colIndex, IndexT rowIndex);
     /// warn, once per result column, that a stored value does not convert to the attribute's type
     void WarnUnconverted(int column, IndexT rowIndex, const char* typeName);
     /// take the error text from the connection
     void SetErrorFromSqlite();
-    /// end the program with the text of a result code (0, 5, 100 and 101 report nothing)
-    void DisplayError(int code);
+    /// the error of a failed step: the text of its result code and the connection's message
+    void SetErrorFromCode(int code);
     /// bind the bytes of a blob parameter
     void BindBytes(IndexT index, const void* ptr, int size);
 

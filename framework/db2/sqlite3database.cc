@@ -3,10 +3,12 @@
 //------------------------------------------------------------------------------
 #include "db2/sqlite3database.h"
 #include "attr/attributedefinitionbase.h"
+#include "db2/checkedfiles.h"
 #include "db2/command.h"
 #include "db2/dataset.h"
 #include "db2/dbfactory.h"
 #include "db2/sqlidentifier.h"
+#include "db2/sqlite3table.h"
 #include "db2/table.h"
 #include "db2/valuetable.h"
 #include "kernel/nfileserver2.h"
@@ -80,7 +82,7 @@ Sqlite3Database::Open()
             return this->FailOpen(err);
         }
     }
-    if (!this->OpenHandle(err) || !this->CheckIntegrity(err) ||
+    if (!this->OpenHandle(err) || !this->CheckIntegrityOnce(err) ||
         (SQLITE_OK != sqlite3_busy_timeout(this->sqliteHandle, this->busyTimeout)) ||
         (SQLITE_OK != sqlite3_extended_result_codes(this->sqliteHandle, 1)))
     {
@@ -151,6 +153,22 @@ Sqlite3Database::CheckIntegrity(nString& err) const
     }
     sqlite3_finalize(statement);
     return err.IsEmpty();
+}
+
+bool
+Sqlite3Database::CheckIntegrityOnce(nString& err) const
+{
+    CheckedFiles* checkedFiles = CheckedFiles::Instance();
+    if (checkedFiles->Contains(NativePath(this->filename)))
+    {
+        return true;
+    }
+    if (!this->CheckIntegrity(err))
+    {
+        return false;
+    }
+    checkedFiles->AddLast();
+    return true;
 }
 
 void
@@ -253,6 +271,12 @@ Sqlite3Database::Close()
 void
 Sqlite3Database::BeginTransaction()
 {
+    if (this->transactionDepth++ > 0)
+    {
+        return;
+    }
+    this->transactionFailed = false;
+    this->storedRows.Clear();
     if (!this->beginTransactionCommand->IsValid())
     {
         this->beginTransactionCommand->Compile(this, "BEGIN");
@@ -261,15 +285,129 @@ Sqlite3Database::BeginTransaction()
     n_assert(beginTransactionExecuted);
 }
 
-void
+bool
 Sqlite3Database::EndTransaction()
 {
-    if (!this->commitTransactionCommand->IsValid())
+    n_assert(this->transactionDepth > 0);
+    if (--this->transactionDepth > 0)
     {
-        this->commitTransactionCommand->Compile(this, "COMMIT");
+        return !this->transactionFailed;
     }
-    bool endTransactionExecuted = this->commitTransactionCommand->Execute();
-    n_assert(endTransactionExecuted);
+    if (!this->transactionFailed)
+    {
+        if (!this->commitTransactionCommand->IsValid())
+        {
+            this->commitTransactionCommand->Compile(this, "COMMIT");
+        }
+        if (this->commitTransactionCommand->Execute())
+        {
+            this->storedRows.Clear();
+            return true;
+        }
+        nString reason;
+        reason.Format("Sqlite3Database::EndTransaction(): commit to '%s' failed: %s", this->filename.Get(),
+                      this->commitTransactionCommand->GetError().Get());
+        this->error = reason;
+    }
+    this->RollbackTransaction();
+    return false;
+}
+
+void
+Sqlite3Database::FailTransaction(const nString& reason)
+{
+    Database::FailTransaction(reason);
+    // SQLite may end a transaction itself on some failures: what the transaction's users still write
+    // goes into a new one, which is rolled back at its end too
+    if (this->transactionFailed && sqlite3_get_autocommit(this->sqliteHandle))
+    {
+        Ptr<Command> cmd = DbFactory::Instance()->CreateCommand();
+        cmd->CompileAndExecute(this, "BEGIN");
+    }
+}
+
+void
+Sqlite3Database::RollbackTransaction()
+{
+    if (!sqlite3_get_autocommit(this->sqliteHandle))
+    {
+        Ptr<Command> cmd = DbFactory::Instance()->CreateCommand();
+        if (!cmd->CompileAndExecute(this, "ROLLBACK"))
+        {
+            n_warning("Sqlite3Database::EndTransaction(): rollback in '%s' failed: %s\n", this->filename.Get(),
+                      cmd->GetError().Get());
+        }
+    }
+    this->transactionFailed = false;
+    for (IndexT i = 0; i < this->storedRows.Size(); i++)
+    {
+        const StoredRow& stored = this->storedRows[i];
+        if (stored.rowIndex < stored.valueTable->GetNumRows())
+        {
+            stored.valueTable->SetRowStored(stored.rowIndex, false);
+        }
+    }
+    this->storedRows.Clear();
+    this->SyncTableList();
+}
+
+void
+Sqlite3Database::SyncTableList()
+{
+    Ptr<ValueTable> result = DbFactory::Instance()->CreateValueTable();
+    Ptr<Command> cmd = DbFactory::Instance()->CreateCommand();
+    cmd->CompileAndExecute(this, "SELECT name FROM sqlite_master WHERE type='table'", result);
+    cmd = 0;
+    Util::Array<nString> storedNames;
+    if (result->GetNumRows() > 0)
+    {
+        IndexT nameCol = result->GetColumnIndex(Attr::AttrId("name"));
+        for (IndexT row = 0; row < result->GetNumRows(); row++)
+        {
+            storedNames.Append(result->GetString(nameCol, row));
+        }
+    }
+    for (IndexT i = this->tables.Size() - 1; i >= 0; i--)
+    {
+        if (InvalidIndex == storedNames.FindIndex(this->tables[i]->GetName()))
+        {
+            this->tables[i]->Disconnect(false);
+            this->tables.EraseIndex(i);
+        }
+        else
+        {
+            n_assert(this->tables[i]->IsA(Sqlite3Table::RTTI));
+            static_cast<Sqlite3Table*>(this->tables[i].get())->ReadCommittedColumns();
+        }
+    }
+    for (IndexT i = 0; i < storedNames.Size(); i++)
+    {
+        if (!this->HasTable(storedNames[i]))
+        {
+            this->ConnectStoredTable(storedNames[i]);
+        }
+    }
+}
+
+void
+Sqlite3Database::NoteRowStored(const Ptr<ValueTable>& valueTable, IndexT rowIndex)
+{
+    if (this->transactionDepth > 0)
+    {
+        StoredRow stored;
+        stored.valueTable = valueTable;
+        stored.rowIndex = rowIndex;
+        this->storedRows.Append(stored);
+    }
+}
+
+void
+Sqlite3Database::DeleteTable(const nString& tableName)
+{
+    // a drop that fails is rolled back, and the table stays listed
+    this->BeginTransaction();
+    Database::DeleteTable(tableName);
+    this->EndTransaction();
 }
 
 bool

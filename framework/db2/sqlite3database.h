@@ -8,6 +8,7 @@
 //  registered before the other tables read their layouts.
 //------------------------------------------------------------------------------
 #include "db2/database.h"
+#include "util/array.h"
 
 #include <cstdint>
 
@@ -16,6 +17,7 @@ struct sqlite3;
 namespace Db2
 {
 class Command;
+class ValueTable;
 
 class Sqlite3Database : public Database
 {
@@ -30,7 +32,12 @@ public:
     bool AttachDatabase(const nString& filename, const nString& dbName) override;
     void DetachDatabase(const nString& dbName) override;
     void BeginTransaction() override;
-    void EndTransaction() override;
+    bool EndTransaction() override;
+    void FailTransaction(const nString& reason) override;
+    void DeleteTable(const nString& tableName) override;
+
+    /// note a row a commit inserted, so that a rollback of the transaction clears its stored flag
+    void NoteRowStored(const Ptr<ValueTable>& valueTable, IndexT rowIndex);
 
     /// the SQLite connection
     sqlite3* GetSqliteHandle() const;
@@ -46,6 +53,8 @@ private:
     bool OpenHandle(nString& err);
     /// read the whole file once; false with SQLite's text when it is no database or a damaged one
     bool CheckIntegrity(nString& err) const;
+    /// the integrity check, skipped for a file whose content passed it before in this process
+    bool CheckIntegrityOnce(nString& err) const;
     /// run the pragmas of a new connection
     void ApplyPragmas();
     /// connect every stored table, "_Attributes" first
@@ -54,6 +63,10 @@ private:
     Ptr<Table> ConnectStoredTable(const nString& tableName);
     /// register the dynamic attributes listed in the attribute table
     void ReadAttributes(const Ptr<Table>& attrTable);
+    /// roll the failed transaction back and make the tables match the file again
+    void RollbackTransaction();
+    /// drop the listed tables the file lacks, connect the stored ones not listed, relearn committed columns
+    void SyncTableList();
     /// the native path of a file name
     static nString NativePath(const nString& path);
 
@@ -64,5 +77,12 @@ private:
     sqlite3* sqliteHandle;
     Ptr<Command> beginTransactionCommand;
     Ptr<Command> commitTransactionCommand;
+    /// a row inserted in the transaction in progress
+    struct StoredRow
+    {
+        Ptr<ValueTable> valueTable;
+        IndexT rowIndex;
+    };
+    Util::Array<StoredRow> storedRows;
 };
 } // namespace Db2

@@ -70,9 +70,9 @@ Sqlite3Dataset::PerformQuery(bool appendRows)
     {
         this->values->Clear();
     }
-    if (this->table->HasUncommittedColumns())
+    if (this->table->HasUncommittedColumns() && !this->table->CommitUncommittedColumns())
     {
-        this->table->CommitUncommittedColumns();
+        n_error("%s", this->table->GetDatabase()->GetError().Get());
     }
     this->queryCommand = DbFactory::Instance()->CreateCommand();
     nString sql("SELECT ");
@@ -107,21 +107,23 @@ Sqlite3Dataset::PerformQuery(bool appendRows)
     this->Disconnect();
 }
 
-void
+bool
 Sqlite3Dataset::CommitChanges(bool resetModifiedState)
 {
     n_assert(!this->IsConnected());
     this->Connect();
-    this->table->CommitChanges(resetModifiedState, true);
+    bool written = this->table->CommitChanges(resetModifiedState, true);
     this->Disconnect();
+    return written;
 }
 
-void
+bool
 Sqlite3Dataset::CommitDeletedRows()
 {
     n_assert(!this->IsConnected());
     this->Connect();
-    this->table->CommitDeletedRows();
+    bool written = this->table->CommitDeletedRows();
     this->Disconnect();
+    return written;
 }
 } // namespace Db2

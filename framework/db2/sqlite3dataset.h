@@ -18,8 +18,8 @@ class Sqlite3Dataset : public Dataset
 
 public:
     void PerformQuery(bool appendRows = false) override;
-    void CommitChanges(bool resetModifiedState = true) override;
-    void CommitDeletedRows() override;
+    bool CommitChanges(bool resetModifiedState = true) override;
+    bool CommitDeletedRows() override;
     bool Connect() override;
     void Disconnect() override;
 

@@ -6,6 +6,7 @@
 #include "db2/database.h"
 #include "db2/dbfactory.h"
 #include "db2/sqlidentifier.h"
+#include "db2/sqlite3database.h"
 #include "db2/valuetable.h"
 #include "kernel/nguid.h"
 #include "mathlib/matrix44.h"
@@ -85,15 +86,51 @@ Sqlite3Table::RunQuery(const nString& sql)
 }
 
 bool
-Sqlite3Table::RunStatement(const nString& sql, nString* errorText)
+Sqlite3Table::RunStatement(const nString& sql)
 {
     Ptr<Command> cmd = DbFactory::Instance()->CreateCommand();
-    bool ok = cmd->CompileAndExecute(this->database, sql);
-    if (errorText)
+    return cmd->CompileAndExecute(this->database, sql);
+}
+
+bool
+Sqlite3Table::RunStatement(const nString& sql, const char* action)
+{
+    Ptr<Command> cmd = DbFactory::Instance()->CreateCommand();
+    if (cmd->CompileAndExecute(this->database, sql))
     {
-        *errorText = cmd->GetError();
+        return true;
     }
-    return ok;
+    nString reason;
+    reason.Format("Sqlite3Table: could not %s table '%s' (%s)", action, this->name.Get(), cmd->GetError().Get());
+    this->database->FailTransaction(reason);
+    return false;
+}
+
+bool
+Sqlite3Table::Fail(const char* origin, const Ptr<Command>& cmd, IndexT rowIndex)
+{
+    nString reason;
+    reason.Format("Sqlite3Table::%s(): table '%s', row %d, command '%s': %s", origin, this->name.Get(), rowIndex,
+                  cmd->GetSqlCommand().Get(), cmd->GetError().Get());
+    this->database->FailTransaction(reason);
+    return false;
+}
+
+void
+Sqlite3Table::ReadCommittedColumns()
+{
+    n_assert(this->database.isvalid());
+    Ptr<ValueTable> info = this->RunQuery("PRAGMA table_info(" + QuoteIdentifier(this->name) + ")");
+    IndexT nameCol = (info->GetNumRows() > 0) ? info->GetColumnIndex(Attr::AttrId("name")) : InvalidIndex;
+    for (IndexT i = 0; i < this->columns.Size(); i++)
+    {
+        bool stored = false;
+        for (IndexT row = 0; (row < info->GetNumRows()) && !stored; row++)
+        {
+            stored = info->GetString(nameCol, row) == this->columns[i].GetAttrId().GetName();
+        }
+        this->columns[i].SetCommitted(stored);
+    }
 }
 
 void
@@ -146,7 +183,7 @@ Sqlite3Table::CreateColumnIndex(const Column& column)
     sql.Append(" ( ");
     AppendQuotedIdentifier(sql, colName);
     sql.Append(" )");
-    return this->RunStatement(sql);
+    return this->RunStatement(sql, "create the index of");
 }
 
 void
@@ -168,7 +205,10 @@ Sqlite3Table::CreateTable()
         sql.Append(this->BuildColumnDefinition(this->columns[i]));
     }
     sql.Append(")");
-    this->RunStatement(sql);
+    if (!this->RunStatement(sql, "create"))
+    {
+        return;
+    }
     for (IndexT i = 0; i < this->columns.Size(); i++)
     {
         if (Column::Indexed == this->columns[i].GetType())
@@ -185,7 +225,7 @@ Sqlite3Table::DropTable()
     n_assert(this->name.IsValid());
     nString sql("DROP TABLE ");
     AppendQuotedIdentifier(sql, this->name);
-    this->RunStatement(sql);
+    this->RunStatement(sql, "drop");
 }
 
 void
@@ -328,7 +368,7 @@ Sqlite3Table::ClearValueTable()
     }
 }
 
-void
+bool
 Sqlite3Table::CommitUncommittedColumns()
 {
     n_assert(this->HasUncommittedColumns());
@@ -339,24 +379,27 @@ Sqlite3Table::CommitUncommittedColumns()
         {
             continue;
         }
-        column.SetCommitted(true);
         n_assert(column.GetType() != Column::Primary);
         nString sql("ALTER TABLE ");
         AppendQuotedIdentifier(sql, this->name);
         sql.Append(" ADD COLUMN ");
         sql.Append(this->BuildColumnDefinition(column));
-        nString errorText;
-        if (!this->RunStatement(sql, &errorText))
+        Ptr<Command> cmd = DbFactory::Instance()->CreateCommand();
+        if (!cmd->CompileAndExecute(this->database, sql))
         {
-            n_error("Failed to add column '%s' to table '%s' (%s)!", column.GetAttrId().GetName().Get(),
-                    this->name.Get(), errorText.Get());
+            nString reason;
+            reason.Format("Failed to add column '%s' to table '%s' (%s)!", column.GetAttrId().GetName().Get(),
+                          this->name.Get(), cmd->GetError().Get());
+            this->database->FailTransaction(reason);
+            return false;
         }
-        if (Column::Indexed == column.GetType())
+        column.SetCommitted(true);
+        if ((Column::Indexed == column.GetType()) && !this->CreateColumnIndex(column))
         {
-            bool indexCreated = this->CreateColumnIndex(column);
-            n_assert(indexCreated);
+            return false;
         }
     }
+    return true;
 }
 
 void
@@ -388,22 +431,46 @@ Sqlite3Table::CreateMultiColumnIndex(const Util::Array<Attr::AttrId>& columnIds)
     this->RunStatement(sql);
 }
 
-void
+bool
 Sqlite3Table::CommitChanges(bool resetModifiedState, bool useTransaction)
 {
     n_assert(this->database.isvalid());
     n_assert(this->name.IsValid());
     if (!this->HasUncommittedColumns() && (!this->valueTable.isvalid() || !this->valueTable->IsModified()))
     {
-        return;
+        return true;
     }
-    if (this->HasUncommittedColumns())
+    // a failed transaction writes nothing more: it is rolled back at its end
+    if (this->database->IsTransactionFailed())
     {
-        this->CommitUncommittedColumns();
+        return false;
+    }
+    if (useTransaction)
+    {
+        this->database->BeginTransaction();
+    }
+    bool written = this->WriteChanges();
+    if (useTransaction)
+    {
+        written = this->database->EndTransaction() && written;
+    }
+    if (written && resetModifiedState && this->valueTable.isvalid())
+    {
+        this->valueTable->ResetModifiedState();
+    }
+    return written;
+}
+
+bool
+Sqlite3Table::WriteChanges()
+{
+    if (this->HasUncommittedColumns() && !this->CommitUncommittedColumns())
+    {
+        return false;
     }
     if (!this->valueTable.isvalid())
     {
-        return;
+        return true;
     }
     ValueTable* vt = this->valueTable.get();
     bool hasNewRows = !vt->GetNewRows().IsEmpty();
@@ -416,73 +483,59 @@ Sqlite3Table::CommitChanges(bool resetModifiedState, bool useTransaction)
         n_warning("Sqlite3Table::CommitChanges(): table '%s' has no primary column, modified and deleted rows are "
                   "not written\n", this->name.Get());
     }
-    if (hasNewRows && !this->insertCommand->IsValid())
+    if (hasNewRows && !this->insertCommand->IsValid() && !this->CompileInsertCommand())
     {
-        this->CompileInsertCommand();
+        return false;
     }
-    if (hasPrimary && (hasModifiedRows || hasStoredNewRows) && !this->updateCommand->IsValid())
+    if (hasPrimary && (hasModifiedRows || hasStoredNewRows) && !this->updateCommand->IsValid() &&
+        !this->CompileUpdateCommand())
     {
-        this->CompileUpdateCommand();
+        return false;
     }
-    if (hasPrimary && hasDeletedRows && !this->deleteCommand->IsValid())
+    if (hasPrimary && hasDeletedRows && !this->deleteCommand->IsValid() && !this->CompileDeleteCommand())
     {
-        this->CompileDeleteCommand();
+        return false;
     }
-    if (useTransaction)
-    {
-        this->database->BeginTransaction();
-    }
-    if (hasNewRows)
-    {
-        this->ExecuteInsertCommand();
-    }
-    if (hasPrimary && hasModifiedRows)
-    {
-        this->ExecuteUpdateCommand();
-    }
-    if (hasPrimary && hasDeletedRows)
-    {
-        this->ExecuteDeleteCommand();
-    }
-    if (useTransaction)
-    {
-        this->database->EndTransaction();
-    }
-    if (resetModifiedState)
-    {
-        vt->ResetModifiedState();
-    }
+    return (!hasNewRows || this->ExecuteInsertCommand()) &&
+           (!hasPrimary || !hasModifiedRows || this->ExecuteUpdateCommand()) &&
+           (!hasPrimary || !hasDeletedRows || this->ExecuteDeleteCommand());
 }
 
-void
+bool
 Sqlite3Table::CommitDeletedRows()
 {
     n_assert(this->database.isvalid());
     n_assert(this->name.IsValid());
     if (!this->valueTable.isvalid())
     {
-        return;
+        return true;
     }
-    if (!this->valueTable->GetDeletedRows().IsEmpty())
+    if (this->valueTable->GetDeletedRows().IsEmpty())
     {
-        if (this->HasPrimaryColumn())
-        {
-            if (!this->deleteCommand->IsValid())
-            {
-                this->CompileDeleteCommand();
-            }
-            this->ExecuteDeleteCommand();
-        }
-        else
-        {
-            n_warning("Sqlite3Table::CommitDeletedRows(): table '%s' has no primary column, deleted rows are not "
-                      "written\n", this->name.Get());
-        }
+        return true;
     }
-    this->valueTable->ClearDeletedRows();
+    if (!this->HasPrimaryColumn())
+    {
+        n_warning("Sqlite3Table::CommitDeletedRows(): table '%s' has no primary column, deleted rows are not "
+                  "written\n", this->name.Get());
+        this->valueTable->ClearDeletedRows();
+        return true;
+    }
+    if (this->database->IsTransactionFailed())
+    {
+        return false;
+    }
+    this->database->BeginTransaction();
+    bool written = (this->deleteCommand->IsValid() || this->CompileDeleteCommand()) && this->ExecuteDeleteCommand();
+    written = this->database->EndTransaction() && written;
+    if (written)
+    {
+        this->valueTable->ClearDeletedRows();
+    }
+    return written;
 }
 
-void
+bool
 Sqlite3Table::CompileInsertCommand()
 {
     n_assert(this->database.isvalid());
@@ -507,14 +560,11 @@ Sqlite3Table::CompileInsertCommand()
         sql.Append((i > 0) ? ",?" : "?");
     }
     sql.Append(")");
-    if (!this->insertCommand->Compile(this->database, sql))
-    {
-        n_error("Sqlite3Table::CompileInsertCommand: error compiling SQL statement:\n%s\nWith error:\n%s\n", sql.Get(),
-                this->insertCommand->GetError().Get());
-    }
+    return this->insertCommand->Compile(this->database, sql) ||
+           this->Fail("CompileInsertCommand", this->insertCommand, InvalidIndex);
 }
 
-void
+bool
 Sqlite3Table::CompileUpdateCommand()
 {
     n_assert(this->HasPrimaryColumn());
@@ -526,7 +576,7 @@ Sqlite3Table::CompileUpdateCommand()
     SizeT numColumns = this->valueTable->GetNumColumns();
     if (1 == numColumns)
     {
-        return;
+        return true;
     }
     nString sql;
     sql.Append("UPDATE ");
@@ -550,14 +600,11 @@ Sqlite3Table::CompileUpdateCommand()
     sql.Append(" WHERE ");
     AppendQuotedIdentifier(sql, primaryId.GetName());
     sql.Append("=?");
-    if (!this->updateCommand->Compile(this->database, sql))
-    {
-        n_error("Sqlite3Dataset::CompileUpdateCommand: error compiling SQL statement:\n%s\nWith error:\n%s\n",
-                sql.Get(), this->updateCommand->GetError().Get());
-    }
+    return this->updateCommand->Compile(this->database, sql) ||
+           this->Fail("CompileUpdateCommand", this->updateCommand, InvalidIndex);
 }
 
-void
+bool
 Sqlite3Table::CompileDeleteCommand()
 {
     n_assert(this->HasPrimaryColumn());
@@ -569,14 +616,11 @@ Sqlite3Table::CompileDeleteCommand()
     sql.Append(" WHERE ");
     AppendQuotedIdentifier(sql, this->GetPrimaryColumn().GetAttrId().GetName());
     sql.Append("=?");
-    if (!this->deleteCommand->Compile(this->database, sql))
-    {
-        n_error("Sqlite3Dataset::CompileDeleteCommand: error compiling SQL statement:\n%s\nWith error:\n%s\n",
-                sql.Get(), this->deleteCommand->GetError().Get());
-    }
+    return this->deleteCommand->Compile(this->database, sql) ||
+           this->Fail("CompileDeleteCommand", this->deleteCommand, InvalidIndex);
 }
 
-void
+bool
 Sqlite3Table::ExecuteInsertCommand()
 {
     n_assert(this->insertCommand.isvalid() && this->insertCommand->GetSqlCommand().IsValid());
@@ -597,9 +641,9 @@ Sqlite3Table::ExecuteInsertCommand()
         // primary key (or store the row twice), so its values are written over the stored row
         if (vt->IsRowStored(rowIndex))
         {
-            if (InvalidIndex != primaryColIndex)
+            if ((InvalidIndex != primaryColIndex) && !this->ExecuteUpdateCommand(rowIndex, primaryColIndex))
             {
-                this->ExecuteUpdateCommand(rowIndex, primaryColIndex);
+                return false;
             }
             continue;
         }
@@ -609,14 +653,15 @@ Sqlite3Table::ExecuteInsertCommand()
         }
         if (!this->insertCommand->Execute())
         {
-            n_error("Sqlite3Table::ExecuteInsertCommand(): error in row '%d' for command '%s' with '%s'", rowIndex,
-                    this->insertCommand->GetSqlCommand().Get(), this->insertCommand->GetError().Get());
+            return this->Fail("ExecuteInsertCommand", this->insertCommand, rowIndex);
         }
         vt->SetRowStored(rowIndex);
+        this->NoteRowStored(rowIndex);
     }
+    return true;
 }
 
-void
+bool
 Sqlite3Table::ExecuteUpdateCommand()
 {
     n_assert(this->HasPrimaryColumn());
@@ -626,7 +671,7 @@ Sqlite3Table::ExecuteUpdateCommand()
     ValueTable* vt = this->valueTable.get();
     if (1 == vt->GetNumColumns())
     {
-        return;
+        return true;
     }
     n_assert(this->updateCommand.isvalid() && this->updateCommand->IsValid());
     IndexT valueTablePrimaryColIndex = vt->GetColumnIndex(primaryId);
@@ -634,11 +679,15 @@ Sqlite3Table::ExecuteUpdateCommand()
     Util::Array<IndexT> rows = vt->GetModifiedRowsExcludingNewAndDeleted();
     for (IndexT i = 0; i < rows.Size(); i++)
     {
-        this->ExecuteUpdateCommand(rows[i], valueTablePrimaryColIndex);
+        if (!this->ExecuteUpdateCommand(rows[i], valueTablePrimaryColIndex))
+        {
+            return false;
+        }
     }
+    return true;
 }
 
-void
+bool
 Sqlite3Table::ExecuteUpdateCommand(IndexT rowIndex, IndexT primaryColIndex)
 {
     n_assert(this->updateCommand.isvalid() && this->updateCommand->IsValid());
@@ -652,14 +701,10 @@ Sqlite3Table::ExecuteUpdateCommand(IndexT rowIndex, IndexT primaryColIndex)
         }
     }
     this->BindValueTableCell(this->updateCommand.get(), param, primaryColIndex, rowIndex);
-    if (!this->updateCommand->Execute())
-    {
-        n_error("Sqlite3Database::ExecuteUpdateCommand(): error in row '%d' for command '%s'", rowIndex,
-                this->updateCommand->GetSqlCommand().Get());
-    }
+    return this->updateCommand->Execute() || this->Fail("ExecuteUpdateCommand", this->updateCommand, rowIndex);
 }
 
-void
+bool
 Sqlite3Table::ExecuteDeleteCommand()
 {
     n_assert(this->deleteCommand.isvalid() && this->deleteCommand->IsValid());
@@ -682,10 +727,17 @@ Sqlite3Table::ExecuteDeleteCommand()
         this->BindValueTableCell(this->deleteCommand.get(), 0, valueTablePrimaryColIndex, rowIndex);
         if (!this->deleteCommand->Execute())
         {
-            n_error("Sqlite3Database::ExecuteDeleteCommand(): error in row '%d' for command '%s': %s", rowIndex,
-                    this->deleteCommand->GetSqlCommand().Get(), this->deleteCommand->GetError().Get());
+            return this->Fail("ExecuteDeleteCommand", this->deleteCommand, rowIndex);
         }
     }
+    return true;
+}
+
+void
+Sqlite3Table::NoteRowStored(IndexT rowIndex)
+{
+    n_assert(this->database->IsA(Sqlite3Database::RTTI));
+    static_cast<Sqlite3Database*>(this->database.get())->NoteRowStored(this->valueTable, rowIndex);
 }
 
 void

@@ -24,9 +24,9 @@ public:
 
     void SetName(const nString& n) override;
     void CreateMultiColumnIndex(const Util::Array<Attr::AttrId>& columnIds) override;
-    void CommitChanges(bool resetModifiedState, bool useTransaction) override;
-    void CommitUncommittedColumns() override;
-    void CommitDeletedRows() override;
+    bool CommitChanges(bool resetModifiedState, bool useTransaction) override;
+    bool CommitUncommittedColumns() override;
+    bool CommitDeletedRows() override;
     void Connect(const Ptr<Database>& db, ConnectMode connectMode, bool ignoreUnknownColumns) override;
     void Disconnect(bool dropTable) override;
     void SetValueTable(const Ptr<ValueTable>& valTable) override;
@@ -34,6 +34,8 @@ public:
 
     /// true when the database holds a table of this name
     bool TableExists();
+    /// set the committed flag of exactly the columns the stored table holds (after a rollback)
+    void ReadCommittedColumns();
 
 protected:
     /// destructor
@@ -54,19 +56,27 @@ private:
     bool CreateColumnIndex(const Column& column);
     /// run a statement whose result rows go into a new value table
     Ptr<ValueTable> RunQuery(const nString& sql);
-    /// run a statement without results
-    bool RunStatement(const nString& sql, nString* errorText = 0);
+    /// run a statement without results whose failure is not checked
+    bool RunStatement(const nString& sql);
+    /// run a statement without results; a failure fails the transaction, naming the action on the table
+    bool RunStatement(const nString& sql, const char* action);
+    /// fail the transaction with a command's error; returns false
+    bool Fail(const char* origin, const Ptr<Command>& cmd, IndexT rowIndex);
+    /// write the uncommitted columns and the value table's changes; false when a statement failed
+    bool WriteChanges();
     /// clear the three commands
     void ClearCommands();
-    void CompileInsertCommand();
-    void CompileUpdateCommand();
-    void CompileDeleteCommand();
+    bool CompileInsertCommand();
+    bool CompileUpdateCommand();
+    bool CompileDeleteCommand();
     /// insert the new rows never stored, update those a commit already stored
-    void ExecuteInsertCommand();
-    void ExecuteUpdateCommand();
+    bool ExecuteInsertCommand();
+    bool ExecuteUpdateCommand();
     /// write one row's values over the stored row of its key
-    void ExecuteUpdateCommand(IndexT rowIndex, IndexT primaryColIndex);
-    void ExecuteDeleteCommand();
+    bool ExecuteUpdateCommand(IndexT rowIndex, IndexT primaryColIndex);
+    bool ExecuteDeleteCommand();
+    /// note a row the insert stored for a rollback of the transaction
+    void NoteRowStored(IndexT rowIndex);
     /// bind one value-table cell to a command parameter
     void BindValueTableCell(Command* cmd, IndexT parameterIndex, IndexT columnIndex, IndexT rowIndex);
 

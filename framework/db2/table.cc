@@ -139,19 +139,19 @@ Table::CreateDataset()
     return dataset;
 }
 
-void
+bool
 Table::CommitChanges(bool /*resetModifiedState*/, bool /*useTransaction*/)
 {
     n_error("Db2::Table::CommitChanges() called!");
 }
 
-void
+bool
 Table::CommitUncommittedColumns()
 {
     n_error("Db2::Table::CommitUncommittedColumns() called!");
 }
 
-void
+bool
 Table::CommitDeletedRows()
 {
     n_error("Db2::Table::CommitDeletedRows() called!");

@@ -67,12 +67,12 @@ public:
     virtual void CreateMultiColumnIndex(const Util::Array<Attr::AttrId>& columnIds);
     /// create a dataset on this table
     virtual Ptr<Dataset> CreateDataset();
-    /// write the value table's changes
-    virtual void CommitChanges(bool resetModifiedState, bool useTransaction);
-    /// add the uncommitted columns to the stored table
-    virtual void CommitUncommittedColumns();
-    /// write only the value table's deleted rows
-    virtual void CommitDeletedRows();
+    /// write the value table's changes; false when the database refused them (the reason in its error)
+    virtual bool CommitChanges(bool resetModifiedState, bool useTransaction);
+    /// add the uncommitted columns to the stored table; false when the database refused one
+    virtual bool CommitUncommittedColumns();
+    /// write only the value table's deleted rows; false when the database refused them
+    virtual bool CommitDeletedRows();
     /// connect to a database
     virtual void Connect(const Ptr<Database>& db, ConnectMode connectMode, bool ignoreUnknownColumns);
     /// disconnect, dropping the stored table when asked

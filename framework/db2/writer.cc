@@ -100,15 +100,31 @@ Writer::OpenFromTable(Attr::AttributeTable* sourceTable)
     return true;
 }
 
-void
+bool
 Writer::Close()
 {
     n_assert(this->isOpen);
     n_assert(!this->inBeginRow);
     n_assert(this->database.isvalid());
+    this->database->BeginTransaction();
+    bool written = !this->database->IsTransactionFailed() && this->WriteTable();
+    written = this->database->EndTransaction() && written;
+    this->valueTable = 0;
+    this->database = 0;
+    this->isOpen = false;
+    return written;
+}
+
+bool
+Writer::WriteTable()
+{
     if (this->replaceTable && this->database->HasTable(this->tableName))
     {
         this->database->DeleteTable(this->tableName);
+        if (this->database->IsTransactionFailed())
+        {
+            return false;
+        }
     }
     Ptr<Table> table;
     bool isNewTable = !this->database->HasTable(this->tableName);
@@ -131,17 +147,19 @@ Writer::Close()
     if (isNewTable)
     {
         this->database->AddTable(table);
+        if (this->database->IsTransactionFailed())
+        {
+            return false;
+        }
     }
     if (this->valueTable->GetNumColumns() < table->GetNumColumns())
     {
         this->valueTable->ClearNewRowFlags();
     }
     table->SetValueTable(this->valueTable);
-    table->CommitChanges(true, true);
+    bool written = table->CommitChanges(true, true);
     table->ClearValueTable();
-    this->valueTable = 0;
-    this->database = 0;
-    this->isOpen = false;
+    return written;
 }
 
 bool

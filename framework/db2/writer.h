@@ -43,8 +43,9 @@ public:
     bool Open();
     /// start collecting rows with the columns and rows of an attribute table
     bool OpenFromTable(Attr::AttributeTable* sourceTable);
-    /// write the collected rows
-    void Close();
+    /// write the collected rows in one transaction (or the enclosing one); false when the database refused
+    /// them, which leaves it as it was (the reason in the database's error)
+    bool Close();
     /// true while open
     bool IsOpen() const;
     /// start a row
@@ -67,6 +68,8 @@ protected:
     virtual ~Writer();
 
 private:
+    /// create or extend the table and commit the rows, inside the transaction
+    bool WriteTable();
     /// create the value table with the writer's columns
     void SetupValueTable();
     /// the value-table column of an attribute, inside a row

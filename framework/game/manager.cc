@@ -64,6 +64,11 @@ Manager::OnStart()
 }
 
 void
+Manager::OnSaveRefused()
+{
+}
+
+void
 Manager::OnRenderDebug()
 {
 }

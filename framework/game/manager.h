@@ -36,6 +36,8 @@ public:
     virtual void OnStart();
     /// debug rendering, active managers only
     virtual void OnRenderDebug();
+    /// called when the database refused a save: nothing OnSave wrote was kept
+    virtual void OnSaveRefused();
 
     /// true between OnActivate and OnDeactivate
     bool IsActive() const;

@@ -2,6 +2,8 @@
 //  game/server.cc
 //------------------------------------------------------------------------------
 #include "game/server.h"
+#include "db2/database.h"
+#include "db2/dbserver.h"
 #include "game/entity.h"
 #include "game/manager.h"
 #include "gfx2/ngfxserver2.h"
@@ -91,9 +93,15 @@ Server::OnFrame()
     }
 }
 
-void
+bool
 Server::Save()
 {
+    Db2::DbServer* dbServer = Db2::DbServer::Instance();
+    Ptr<Db2::Database> db = dbServer->IsGameDatabaseOpen() ? dbServer->GetGameDatabase() : Ptr<Db2::Database>();
+    if (db.isvalid())
+    {
+        db->BeginTransaction();
+    }
     for (int i = 0; i < this->managers.Size(); i++)
     {
         this->managers[i]->OnSave();
@@ -108,6 +116,17 @@ Server::Save()
     }
     Managers::GlobalAttrsManager::Instance()->SaveAttributes();
     Managers::CategoryManager::Instance()->SaveInstances();
+    if (db.isvalid() && !db->EndTransaction())
+    {
+        n_warning("Game::Server::Save(): the game was not saved, '%s' keeps its previous state: %s\n",
+                  db->GetFilename().Get(), db->GetError().Get());
+        for (int i = 0; i < this->managers.Size(); i++)
+        {
+            this->managers[i]->OnSaveRefused();
+        }
+        return false;
+    }
+    return true;
 }
 
 void

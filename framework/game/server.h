@@ -33,8 +33,10 @@ public:
     virtual void Close();
     /// the three per-frame passes over the managers
     virtual void OnFrame();
-    /// OnSave of the managers and the entities, then write the global attributes and the instance rows
-    virtual void Save();
+    /// OnSave of the managers and the entities, then write the global attributes and the instance rows, all
+    /// in one transaction of the game database; a save the database refuses leaves it as it was, is reported
+    /// once and returns false
+    virtual bool Save();
     /// OnLoad of the entities, then of the managers, shown in the loader server's progress text
     virtual void Load();
     /// activate a manager and append it

@@ -85,6 +85,12 @@ LayerManager::OnSave()
     this->isDirty = false;
 }
 
+void
+LayerManager::OnSaveRefused()
+{
+    this->isDirty = true;
+}
+
 bool
 LayerManager::IsLayerActive(const nString& layerName) const
 {

@@ -29,6 +29,8 @@ public:
     void OnLoad() override;
     /// write the active layers into the current level's row after a change
     void OnSave() override;
+    /// the layers are written again at the next save
+    void OnSaveRefused() override;
 
     /// true when the layer is active
     bool IsLayerActive(const nString& layerName) const;

@@ -128,7 +128,11 @@ SaveGameManager::SaveGame(const nString& saveGameName)
     {
         return false;
     }
-    Game::Server::Instance()->Save();
+    // a save the game database refused leaves the previous state in it, which is no save of this game
+    if (!Game::Server::Instance()->Save())
+    {
+        return false;
+    }
     Loader::UserProfile* profile = Loader::LoaderServer::Instance()->GetUserProfile().get();
     return Db2::DbServer::Instance()->WriteSaveGame(profile, saveGameName);
 }

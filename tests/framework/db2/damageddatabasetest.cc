@@ -9,6 +9,7 @@
 //  attribute's default with one warning.
 //------------------------------------------------------------------------------
 #include "../application/warningcapture.h"
+#include "db2/checkedfiles.h"
 #include "db2/dataset.h"
 #include "db2/dbfactory.h"
 #include "db2/dbserver.h"
@@ -147,4 +148,285 @@ c.commit()
     }
     EXPECT_EQ(warnings.find("row 4"), std::string::npos) << warnings;
     db->Close();
+}
+
+namespace
+{
+struct StoredValueCase
+{
+    /// the row's DbtId
+    const char* name;
+    /// the column the row's UPDATE sets
+    const char* column;
+    /// the SQL value it sets
+    const char* value;
+    /// true when the value converts to the column's attribute type; false when the default stays
+    bool converts;
+};
+
+void
+PrintTo(const StoredValueCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+/// a row's cell as text: numbers in decimal (floats to 9 digits), bools as 1 or 0, strings as they are and
+/// vectors, matrices, guids and blobs as the upper-case hex of their bytes
+std::string
+CellText(const Db2::ValueTable* values, IndexT col, IndexT row)
+{
+    auto hex = [](const void* ptr, size_t size) {
+        std::string text;
+        char digits[3];
+        for (size_t i = 0; i < size; i++)
+        {
+            snprintf(digits, sizeof(digits), "%02X", ((const unsigned char*)ptr)[i]);
+            text += digits;
+        }
+        return text;
+    };
+    char number[32];
+    switch (values->GetColumnValueType(col))
+    {
+    case Attr::IntType: return std::to_string(values->GetInt(col, row));
+    case Attr::FloatType: snprintf(number, sizeof(number), "%.9g", values->GetFloat(col, row)); return number;
+    case Attr::BoolType: return values->GetBool(col, row) ? "1" : "0";
+    case Attr::StringType: return values->GetString(col, row).Get();
+    case Attr::Vector3Type:
+    {
+        const vector3& v = values->GetVector3(col, row);
+        const float f[3] = { v.x, v.y, v.z };
+        return hex(f, sizeof(f));
+    }
+    case Attr::Vector4Type:
+    {
+        const vector4& v = values->GetVector4(col, row);
+        const float f[4] = { v.x, v.y, v.z, v.w };
+        return hex(f, sizeof(f));
+    }
+    case Attr::Matrix44Type: return hex(&values->GetMatrix44(col, row).m[0][0], 16 * sizeof(float));
+    case Attr::BlobType:
+    {
+        const Util::Blob& blob = values->GetBlob(col, row);
+        return hex(blob.GetPtr(), (size_t)blob.Size());
+    }
+    case Attr::GuidType:
+    {
+        const unsigned char* ptr = nullptr;
+        SizeT size = values->GetGuid(col, row).GetBinary(ptr);
+        return hex(ptr, (size_t)size);
+    }
+    default: return "?";
+    }
+}
+
+/// what SQLite's own conversion of the stored value to a column's kind gives, in CellText's form
+std::string
+SqliteConversion(const std::string& file, const StoredValueCase& c, Attr::ValueType type)
+{
+    std::string expr;
+    switch (type)
+    {
+    case Attr::IntType: expr = std::string("CAST(") + c.column + " AS INTEGER)"; break;
+    case Attr::FloatType: expr = std::string("CAST(") + c.column + " AS REAL)"; break;
+    case Attr::BoolType: expr = std::string("CAST(") + c.column + " AS INTEGER) = 1"; break;
+    case Attr::StringType: expr = std::string("CAST(") + c.column + " AS TEXT)"; break;
+    default: expr = std::string("hex(") + c.column + ")"; break;
+    }
+    std::string out = TestSupport::RunCommand("sqlite3 " + file + " \"SELECT " + expr + " FROM T WHERE DbtId = '" +
+                                              c.name + "'\"");
+    if (!out.empty() && out.back() == '\n')
+    {
+        out.pop_back();
+    }
+    if (Attr::FloatType == type)
+    {
+        char number[32];
+        snprintf(number, sizeof(number), "%.9g", (float)strtod(out.c_str(), nullptr));
+        out = number;
+    }
+    return out;
+}
+
+const StoredValueCase StoredValueCases[] = {
+    { "IntFromText", "DbtInt", "'12'", true },
+    { "IntFromReal", "DbtInt", "3.75", true },
+    { "IntSmallest", "DbtInt", "-2147483648", true },
+    // these used to give 1410065407 and the low bits of the double
+    { "IntOutOfRange", "DbtInt", "9999999999", false },
+    { "IntFromHugeReal", "DbtInt", "1e300", false },
+    { "IntFromWord", "DbtInt", "'abc'", false },
+    { "IntFromBlob", "DbtInt", "x'0102'", false },
+    { "IntNull", "DbtInt", "NULL", false },
+    { "FloatFromInt", "DbtFloat", "7", true },
+    { "FloatFromText", "DbtFloat", "'1.5'", true },
+    { "FloatOverflow", "DbtFloat", "1e300", false },
+    { "FloatFromBlob", "DbtFloat", "x'00'", false },
+    { "BoolOne", "DbtBool", "1", true },
+    { "BoolTwo", "DbtBool", "2", true },
+    { "BoolFromText", "DbtBool", "'1'", true },
+    { "BoolFromReal", "DbtBool", "1.0", true },
+    // its low 32 bits are 1
+    { "BoolHuge", "DbtBool", "4294967297", true },
+    { "BoolFromBlob", "DbtBool", "x'01'", false },
+    { "Vector3", "DbtVector3", "x'0000803F0000004000004040'", true },
+    { "Vector3FromInt", "DbtVector3", "5", false },
+    { "Vector3FromText", "DbtVector3", "'abcdefghijkl'", false },
+    { "Vector3TwoBytes", "DbtVector3", "x'0102'", false },
+    { "Vector4", "DbtVector4", "x'0000803F000000400000404000008040'", true },
+    { "Vector4TwelveBytes", "DbtVector4", "x'0000803F0000004000004040'", false },
+    { "Matrix", "DbtMatrix", "zeroblob(64)", true },
+    { "MatrixTwoBytes", "DbtMatrix", "x'0102'", false },
+    { "MatrixFromReal", "DbtMatrix", "1.5", false },
+    { "BlobFromInt", "DbtBlob", "12", true },
+    { "BlobFromText", "DbtBlob", "'text'", true },
+    { "Guid", "DbtGuid", "x'00112233445566778899AABBCCDDEEFF'", true },
+    { "GuidFifteenBytes", "DbtGuid", "x'00112233445566778899AABBCCDDEE'", false },
+    { "GuidFromText", "DbtGuid", "'g'", false },
+    { "TextFromInt", "DbtText", "12", true },
+    { "TextFromReal", "DbtText", "3.75", true },
+    { "TextFromHugeReal", "DbtText", "1e300", true },
+    { "TextFromBlob", "DbtText", "x'41'", false },
+    { "UntypedInt", "DbtNote", "5", true },
+    { "UntypedReal", "DbtNote", "2.5", true },
+    { "UntypedBlob", "DbtNote", "x'4142'", false },
+};
+
+class StoredValueTest : public DbTestFixture, public testing::WithParamInterface<StoredValueCase>
+{
+protected:
+    /// a table with a column of every kind ("DbtNote" untyped), one row per case with only the case's
+    /// column set, and the row "Clean" without values; read in one query
+    static void SetUpTestSuite()
+    {
+        nKernelServer* kernel = new nKernelServer;
+        Folder = (std::filesystem::temp_directory_path() / "storedvalues.XXXXXX").string();
+        ASSERT_NE(nullptr, mkdtemp(Folder.data()));
+        std::string sql = "CREATE TABLE T (\"DbtId\" TEXT PRIMARY KEY, \"DbtInt\" INTEGER, \"DbtFloat\" REAL, "
+                          "\"DbtBool\" INTEGER, \"DbtVector3\" BLOB, \"DbtVector4\" BLOB, \"DbtMatrix\" BLOB, "
+                          "\"DbtBlob\" BLOB, \"DbtGuid\" BLOB, \"DbtText\" TEXT, \"DbtNote\");\n"
+                          "INSERT INTO T (DbtId) VALUES ('Clean');\n";
+        for (const StoredValueCase& c : StoredValueCases)
+        {
+            sql += std::string("INSERT INTO T (DbtId) VALUES ('") + c.name + "');\n";
+            sql += std::string("UPDATE T SET ") + c.column + " = " + c.value + " WHERE DbtId = '" + c.name + "';\n";
+        }
+        std::ofstream(Folder + "/make.sql") << sql;
+        int status = -1;
+        TestSupport::RunCommand("sqlite3 " + Folder + "/values.db4 < " + Folder + "/make.sql", &status);
+        ASSERT_EQ(status, 0);
+
+        Ptr<Db2::Sqlite3Factory> factory = Db2::Sqlite3Factory::Create();
+        Ptr<Db2::Database> db = Db2::DbFactory::Instance()->CreateDatabase();
+        db->SetFilename((Folder + "/values.db4").c_str());
+        ASSERT_TRUE(db->Open()) << db->GetError().Get();
+        Ptr<Db2::Dataset> dataset = db->GetTableByName("T")->CreateDataset();
+        dataset->AddAllTableColumns();
+        {
+            WarningCapture capture;
+            dataset->PerformQuery(false);
+            Warnings = capture.Text();
+        }
+        Values = dataset->Values();
+        dataset = 0;
+        db->Close();
+        db = 0;
+        factory = 0;
+        delete kernel;
+    }
+
+    static void TearDownTestSuite()
+    {
+        Values = 0;
+        std::filesystem::remove_all(Folder);
+    }
+
+    static std::string Folder;
+    static Ptr<Db2::ValueTable> Values;
+    static std::string Warnings;
+};
+
+std::string StoredValueTest::Folder;
+Ptr<Db2::ValueTable> StoredValueTest::Values;
+std::string StoredValueTest::Warnings;
+} // namespace
+
+TEST_P(StoredValueTest, ValueConvertsAsSqliteDoesOrKeepsTheDefault)
+{
+    const StoredValueCase& c = GetParam();
+    ASSERT_TRUE(Values.isvalid());
+    const IndexT col = Values->GetColumnIndex(Attr::AttrId(c.column));
+    const IndexT row = Values->FindRowIndexByAttr(Attr::Attribute(Attr::DbtId, nString(c.name)));
+    const IndexT clean = Values->FindRowIndexByAttr(Attr::Attribute(Attr::DbtId, nString("Clean")));
+    ASSERT_NE(row, InvalidIndex);
+    const std::string expected = c.converts
+                                     ? SqliteConversion(Folder + "/values.db4", c, Values->GetColumnValueType(col))
+                                     : CellText(Values.get(), col, clean);
+    EXPECT_EQ(CellText(Values.get(), col, row), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StoredValueTest, testing::ValuesIn(StoredValueCases),
+                         testing::PrintToStringParamName());
+
+TEST_F(StoredValueTest, EachColumnWithAValueThatDoesNotConvertWarnsOnce)
+{
+    ASSERT_TRUE(Values.isvalid());
+    for (const char* column : { "DbtInt", "DbtFloat", "DbtBool", "DbtVector3", "DbtVector4", "DbtMatrix", "DbtBlob",
+                                "DbtGuid", "DbtText", "DbtNote" })
+    {
+        bool refuses = false;
+        for (const StoredValueCase& c : StoredValueCases)
+        {
+            refuses = refuses || ((std::string(c.column) == column) && !c.converts && (std::string(c.value) != "NULL"));
+        }
+        const std::string needle = std::string("column '") + column + "'";
+        size_t count = 0;
+        for (size_t at = Warnings.find(needle); at != std::string::npos; at = Warnings.find(needle, at + 1))
+        {
+            count++;
+        }
+        EXPECT_EQ(count, refuses ? 1u : 0u) << column << " in " << Warnings;
+    }
+    // the warning shows the value: a text in quotes, a blob by its size
+    EXPECT_NE(Warnings.find("column 'DbtInt', row 4: '9999999999' is no integer value"), std::string::npos) << Warnings;
+    EXPECT_NE(Warnings.find("column 'DbtMatrix', row 26: a blob of 2 bytes is no matrix44 value"), std::string::npos)
+        << Warnings;
+}
+
+TEST_F(DbTestFixture, IntegrityIsCheckedOnceForEachContentAndAgainWhenTheFileChanges)
+{
+    this->Python(R"PY(
+c = sqlite3.connect("game.db4")
+c.execute('CREATE TABLE "A" ("DbtId" TEXT PRIMARY KEY, "DbtInt" INTEGER)')
+c.executemany('INSERT INTO "A" VALUES (?, ?)', [("row%d" % i + "x" * 200, i) for i in range(400)])
+c.commit()
+)PY");
+    auto open = [](const char* file) {
+        Ptr<Db2::Database> db = Db2::DbFactory::Instance()->CreateDatabase();
+        db->SetFilename(file);
+        db->SetAccessMode(Db2::Database::ReadOnly);
+        bool opened = db->Open();
+        if (opened)
+        {
+            db->Close();
+        }
+        return std::make_pair(opened, std::string(db->GetError().Get()));
+    };
+    Db2::CheckedFiles* checked = Db2::CheckedFiles::Instance();
+    EXPECT_FALSE(checked->Contains(this->Native("game.db4").c_str()));
+    EXPECT_TRUE(open("db:game.db4").first);
+    EXPECT_TRUE(checked->Contains(this->Native("game.db4").c_str()));
+    // a copy has the checked content
+    std::filesystem::copy_file(this->dir / "game.db4", this->dir / "copy.db4");
+    EXPECT_TRUE(checked->Contains(this->Native("copy.db4").c_str()));
+
+    // pages overwritten in place: the file is checked again, and the damage found
+    this->Python("import random\nrandom.seed(3)\nf = open('game.db4', 'r+b')\nf.seek(4096)\n"
+                 "f.write(random.randbytes(os.path.getsize('game.db4') - 8192))\n");
+    EXPECT_FALSE(checked->Contains(this->Native("game.db4").c_str()));
+    const std::pair<bool, std::string> damaged = open("db:game.db4");
+    EXPECT_FALSE(damaged.first);
+    EXPECT_NE(damaged.second.find("malformed"), std::string::npos) << damaged.second;
+    EXPECT_FALSE(checked->Contains(this->Native("game.db4").c_str()));
+    EXPECT_TRUE(open("db:copy.db4").first);
 }

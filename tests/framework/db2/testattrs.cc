@@ -14,4 +14,6 @@ AttrDefine(DbtVector4, vector4, ReadWrite, vector4());
 AttrDefine(DbtMatrix, matrix44, ReadWrite, matrix44());
 AttrDefine(DbtBlob, Util::Blob, ReadWrite, Util::Blob());
 AttrDefine(DbtGuid, nGuid, ReadWrite, nGuid());
+AttrDefine(DbtText, nString, ReadWrite, nString());
+AttrDefine(DbtNote, nString, ReadWrite, nString());
 } // namespace Attr

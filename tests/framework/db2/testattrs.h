@@ -22,4 +22,6 @@ AttrDeclare(DbtVector4, vector4);
 AttrDeclare(DbtMatrix, matrix44);
 AttrDeclare(DbtBlob, Util::Blob);
 AttrDeclare(DbtGuid, nGuid);
+AttrDeclare(DbtText, nString);
+AttrDeclare(DbtNote, nString);
 } // namespace Attr
