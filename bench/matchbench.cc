@@ -4,10 +4,11 @@
 //  The match server relaying records between 8 players on loopback, against
 //  a plain TCP relay that forwards the same framed bytes without reading
 //  them (one thread per connection, sends under one lock like the host's
-//  semaphore). Relay: the 8 players send TowerAim records round-robin, each
-//  reaches the 7 others. Round trip: player 0 sends one Shot, which reaches
-//  every player, and waits for its own copy. The network diagnostics are
-//  switched off.
+//  semaphore). The players are in a match's deploy phase, each record
+//  speaking for its sender's team. Relay: the 8 players send TowerAim
+//  records round-robin, each reaches the 7 others. Round trip: player 0
+//  sends one Shot, which reaches every player, and waits for its own copy.
+//  The network diagnostics are switched off.
 //------------------------------------------------------------------------------
 #include "net/gameserver.h"
 #include "net/netconnection.h"
@@ -87,6 +88,10 @@ public:
     {
         if (bytes)
         {
+            if (Read<NetMessageHeader>(bytes).type == NetMessageType::TeamAssignment)
+            {
+                this->team.store(Read<TeamAssignment>(bytes).teamIndex);
+            }
             this->mine.Add(1);
             this->shared->Add(1);
         }
@@ -94,6 +99,8 @@ public:
 
     Counter mine;
     Counter* shared;
+    /// the team the match gave this player
+    std::atomic<int> team{-1};
 };
 
 /// the match server with 8 joined players connected through the match client's connection
@@ -123,6 +130,25 @@ struct Match
         {
             this->players[(size_t)i]->mine.WaitFor(1 + 2 * i + (NumPlayers - 1 - i) + 1);
         }
+        // the match starts: towers speak for the team of their sender only
+        PlayerReady ready;
+        for (std::unique_ptr<NetConnection>& connection : this->connections)
+        {
+            connection->Send(&ready);
+        }
+        // every player's ready notice, then the team, the tower share and the start of the deploy phase
+        for (int i = 0; i < NumPlayers; i++)
+        {
+            this->players[(size_t)i]->mine.WaitFor(1 + 2 * i + (NumPlayers - 1 - i) + 1 + NumPlayers + 3);
+        }
+    }
+
+    /// a record of a type that speaks for the team of a player
+    template<class RECORD> RECORD OfTeam(int player) const
+    {
+        RECORD record;
+        record.teamIndex = (decltype(record.teamIndex))this->players[(size_t)player]->team.load();
+        return record;
     }
 
     ~Match()
@@ -280,15 +306,19 @@ void
 BM_MatchServerRelay(benchmark::State& state)
 {
     Match match;
-    TowerAim aim;
+    std::vector<TowerAim> aims;
+    for (int i = 0; i < NumPlayers; i++)
+    {
+        aims.push_back(match.OfTeam<TowerAim>(i));
+    }
     int64_t expected = match.others.Load();
     for (auto _ : state)
     {
         for (int round = 0; round < RecordsPerPlayer; round++)
         {
-            for (std::unique_ptr<NetConnection>& connection : match.connections)
+            for (int i = 0; i < NumPlayers; i++)
             {
-                connection->Send(&aim);
+                match.connections[(size_t)i]->Send(&aims[(size_t)i]);
             }
         }
         // player 0 counts its own copies apart: each record reaches 7 players
@@ -324,7 +354,7 @@ void
 BM_MatchServerRoundTrip(benchmark::State& state)
 {
     Match match;
-    Shot shot;
+    Shot shot = match.OfTeam<Shot>(0);
     int64_t expected = match.own.Load();
     for (auto _ : state)
     {

@@ -10,9 +10,12 @@
 #include "game/entity.h"
 #include "gamestate_menu.h"
 #include "input2/inputserver.h"
+#include "logwriter.h"
 #include "message/cameramessages.h"
 #include "message/entitymessages.h"
 #include "message/gfxmessages.h"
+#include "net/gameserver.h"
+#include "net/nethost.h"
 #include "properties/projectilephysicsproperty.h"
 #include "properties/tornloberproperty.h"
 #include "properties/towerproperty.h"
@@ -21,6 +24,7 @@
 #include "towerhud.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <unistd.h>
 
@@ -361,4 +365,17 @@ ClientWorld::ConnectToScriptedHost()
     EXPECT_TRUE(this->host->Accept(listener));
     ::close(listener);
     return *this->host;
+}
+
+//------------------------------------------------------------------------------
+void
+ClientWorld::HostOnLoopback()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    LogWriter::SetDefaultFolder(tmp ? tmp : "/tmp");
+    GameServer* server = GameServer::Instance();
+    ASSERT_TRUE(server->StartHost(0, "127.0.0.1"));
+    this->client->SetHosting(true);
+    ASSERT_TRUE(this->client->Connect("127.0.0.1", server->GetHost()->GetPort()));
+    this->EnterState("GameState_Menu");
 }

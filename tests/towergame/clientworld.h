@@ -125,6 +125,8 @@ protected:
     static matrix44 At(float x, float y, float z);
     /// connect the client to a scripted host on loopback; the host's socket plays the match server
     MatchPeer& ConnectToScriptedHost();
+    /// start the match server on loopback, connect the client to it as the hosting player and enter the lobby
+    void HostOnLoopback();
 
     GameClient* client = nullptr;
     std::unique_ptr<MatchPeer> host;

@@ -6,6 +6,7 @@
 #include "extlibs/zlib/iohalcyr3.h"
 #include "io/assignregistry.h"
 #include "io/filestream.h"
+#include "io/zipfs/zipbytes.h"
 #include "io/zipfs/zipcipher.h"
 
 #include <algorithm>
@@ -44,17 +45,7 @@ const int64_t Zip64EndRecordSize = 56;
 /// the signature of the Zip64 end record
 const uint64_t Zip64EndRecordSignature = 0x06064b50;
 
-/// a little-endian number of numBytes bytes
-uint64_t
-ReadLittleEndian(const uint8_t* bytes, int numBytes)
-{
-    uint64_t value = 0;
-    for (int i = numBytes - 1; i >= 0; i--)
-    {
-        value = (value << 8) | bytes[i];
-    }
-    return value;
-}
+using ZipBytes::ReadLittleEndian;
 
 /// read numBytes bytes at a position of a stream; false when they are not all there
 bool

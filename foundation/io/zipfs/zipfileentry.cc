@@ -4,6 +4,7 @@
 #include "io/zipfs/zipfileentry.h"
 #include "core/debug.h"
 #include "io/stream.h"
+#include "io/zipfs/zipbytes.h"
 #include "io/zipfs/zipentryreader.h"
 #include "threading/win360/win360criticalsection.h"
 
@@ -13,18 +14,6 @@ namespace
 {
 /// the signature of a local header
 const uint32_t LocalHeaderSignature = 0x04034b50;
-
-/// a little-endian number of two or four bytes
-uint32_t
-LittleEndian(const uint8_t* bytes, int numBytes)
-{
-    uint32_t value = 0;
-    for (int i = numBytes - 1; i >= 0; i--)
-    {
-        value = (value << 8) | bytes[i];
-    }
-    return value;
-}
 } // namespace
 
 ZipFileEntry::ZipFileEntry() :
@@ -127,7 +116,7 @@ ZipFileEntry::LocateData() const
     {
         this->archiveStream->Seek((Stream::Offset)this->info.localHeaderOffset, Stream::Begin);
         if ((LocalHeaderSize != (uint)this->archiveStream->Read(header, LocalHeaderSize))
-            || (LocalHeaderSignature != LittleEndian(header, 4)))
+            || (LocalHeaderSignature != ZipBytes::ReadLittleEndian(header, 4)))
         {
             reason = "no local header at its offset";
         }
@@ -135,8 +124,9 @@ ZipFileEntry::LocateData() const
     int64_t dataOffset = -1;
     if (0 == reason)
     {
-        dataOffset = (int64_t)this->info.localHeaderOffset + LocalHeaderSize + LittleEndian(header + 26, 2)
-                     + LittleEndian(header + 28, 2);
+        const int64_t nameLength = (int64_t)ZipBytes::ReadLittleEndian(header + 26, 2);
+        const int64_t extraLength = (int64_t)ZipBytes::ReadLittleEndian(header + 28, 2);
+        dataOffset = (int64_t)this->info.localHeaderOffset + LocalHeaderSize + nameLength + extraLength;
         if (dataOffset + (int64_t)this->info.compressedSize > archiveSize)
         {
             reason = "its data lies past the end of the archive";

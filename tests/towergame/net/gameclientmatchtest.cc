@@ -7,7 +7,6 @@
 #include "attrids/coreattrids.h"
 #include "attrids/gameattrids.h"
 #include "game/entity.h"
-#include "logwriter.h"
 #include "message/entitymessages.h"
 #include "net/gameserver.h"
 #include "net/nethost.h"
@@ -17,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 
 using namespace NetMessage;
@@ -33,13 +31,8 @@ protected:
     void SetUp() override
     {
         ClientWorld::SetUp();
-        const char* tmp = std::getenv("TMPDIR");
-        LogWriter::SetDefaultFolder(tmp ? tmp : "/tmp");
         this->server = GameServer::Instance();
-        ASSERT_TRUE(this->server->StartHost(0, "127.0.0.1"));
-        this->client->SetHosting(true);
-        ASSERT_TRUE(this->client->Connect("127.0.0.1", this->server->GetHost()->GetPort()));
-        EnterState("GameState_Menu");
+        this->HostOnLoopback();
     }
 
     /// a TowerPlaced record of a team, tower index and colour at x

@@ -248,6 +248,12 @@ protected:
             this->peers[id]->Expect<TowerShare>(NetMessageType::TowerShare);
             this->peers[id]->Expect<PhaseDone>(NetMessageType::PhaseDone);
         }
+        this->EndDeployPhase();
+    }
+
+    /// every player joined so far ends the deploy phase; the battle runs and the statistics were pushed
+    void EndDeployPhase()
+    {
         for (const auto& [id, name] : this->joined)
         {
             this->peers[id]->Send(From<PhaseDone>(id));
@@ -469,19 +475,7 @@ TEST_F(GameServerTest, LeaveNoticeSpeaksForItsSenderOnceAndRelaysOnlyTheHeader)
     this->ExpectStart(0, 0, 1, 3, 0, 2);
     this->ExpectStart(1, 1, 1, 3, 0, 2);
     this->ExpectStart(2, 2, 1, 3, 0, 2);
-    for (int id : { 0, 1, 2 })
-    {
-        this->peers[id]->Send(From<PhaseDone>(id));
-    }
-    for (int id : { 0, 1, 2 })
-    {
-        this->peers[id]->Expect<PhaseDone>(NetMessageType::PhaseDone);
-    }
-    GameClient::Instance()->StartBattle();
-    for (int id : { 0, 1, 2 })
-    {
-        this->ExpectStats(id, 3);
-    }
+    this->EndDeployPhase();
 
     // the fuzz finding, a 24-byte ClientDisconnected naming client id -1, and a chat line after it
     Chat chat = From<Chat>(1);
@@ -975,19 +969,7 @@ TEST_F(GameServerTest, TowerRecordsOfAForeignOrAbsurdTeamReachNobody)
     EXPECT_EQ(this->peers[2]->Expect<TowerAim>(NetMessageType::TowerAim).teamIndex, 1);
     EXPECT_EQ(this->peers[0]->Expect<TowerAim>(NetMessageType::TowerAim).teamIndex, 1);
 
-    for (int id : { 0, 1, 2 })
-    {
-        this->peers[id]->Send(From<PhaseDone>(id));
-    }
-    for (int id : { 0, 1, 2 })
-    {
-        this->peers[id]->Expect<PhaseDone>(NetMessageType::PhaseDone);
-    }
-    GameClient::Instance()->StartBattle();
-    for (int id : { 0, 1, 2 })
-    {
-        this->ExpectStats(id, 3);
-    }
+    this->EndDeployPhase();
 
     // in the battle, placements go to the other teams: Alice's own team index would have reached Bob and Carol
     lies({ 0, 99, 2147483647 });

@@ -6,7 +6,6 @@
 //  team shows on the host's screen.
 //------------------------------------------------------------------------------
 #include "game/entity.h"
-#include "logwriter.h"
 #include "net/gameserver.h"
 #include "net/nethost.h"
 #include "net/netmessages.h"
@@ -15,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 
 using namespace NetMessage;
@@ -30,13 +28,8 @@ protected:
     void SetUp() override
     {
         ClientWorld::SetUp();
-        const char* tmp = std::getenv("TMPDIR");
-        LogWriter::SetDefaultFolder(tmp ? tmp : "/tmp");
         this->server = GameServer::Instance();
-        ASSERT_TRUE(this->server->StartHost(0, "127.0.0.1"));
-        this->client->SetHosting(true);
-        ASSERT_TRUE(this->client->Connect("127.0.0.1", this->server->GetHost()->GetPort()));
-        EnterState("GameState_Menu");
+        this->HostOnLoopback();
     }
 
     /// the host's client (team 0) and the liar (team 1) through the lobby into the deploy phase, two towers a team

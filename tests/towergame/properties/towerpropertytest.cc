@@ -11,7 +11,6 @@
 #include "attrids/gameattrids.h"
 #include "graphics/cameraentity.h"
 #include "kernel/ntimeserver.h"
-#include "logwriter.h"
 #include "message/entitymessages.h"
 #include "net/gameserver.h"
 #include "net/nethost.h"
@@ -29,7 +28,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <set>
 
@@ -777,13 +775,8 @@ protected:
     void SetUp() override
     {
         TowerPropertyTest::SetUp();
-        const char* tmp = std::getenv("TMPDIR");
-        LogWriter::SetDefaultFolder(tmp ? tmp : "/tmp");
         this->server = GameServer::Instance();
-        ASSERT_TRUE(this->server->StartHost(0, "127.0.0.1"));
-        this->client->SetHosting(true);
-        ASSERT_TRUE(this->client->Connect("127.0.0.1", this->server->GetHost()->GetPort()));
-        EnterState("GameState_Menu");
+        this->HostOnLoopback();
     }
 
     /// lobby and phases of two players, one tower each; the battle runs
