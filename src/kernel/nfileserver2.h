@@ -40,7 +40,8 @@ public:
 
     /// create every missing directory of a path
     virtual bool MakePath(const nString& dirName);
-    /// copy a file; a source that cannot be opened is fatal, a target that cannot be written keeps its old content and gives false
+    /// copy a file; a source that cannot be opened is fatal, a target that cannot be written keeps its old content and
+    /// gives false, a target that already holds the source's bytes is left as it is
     virtual bool CopyFile(const nString& from, const nString& to);
     /// delete a file
     virtual bool DeleteFile(const nString& filename);
@@ -84,6 +85,8 @@ private:
     void InitTempAssign();
     /// the assign object of a name, or null
     nEnv* FindAssign(const nString& assignName) const;
+    /// true when a file holds exactly these bytes
+    bool HoldsBytes(const nString& filename, const void* bytes, int size);
     /// full paths of the entries of one kind that match a pattern (null: all)
     nArray<nString> ListEntries(const nString& dirName, const char* pattern, int entryType);
 

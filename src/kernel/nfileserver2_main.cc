@@ -14,7 +14,9 @@
 #include "memory/memory.h"
 #include "util/matchpattern.h"
 
+#include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -282,6 +284,12 @@ nFileServer2::CopyFile(const nString& from, const nString& to)
     srcFile->Close();
     srcFile->Release();
 
+    // a target that holds the bytes already is not written again, which spares the replacement's flush to disk
+    if (this->HoldsBytes(to, buffer, bufSize))
+    {
+        Memory::Free(Memory::ScratchHeap, buffer);
+        return true;
+    }
     // the target is written beside itself and renamed over it, so a failed write keeps the old file
     Util::String error;
     const bool copied = IO::FileReplacer::Replace(this->ManglePath(to).Get(), buffer, bufSize, error);
@@ -292,6 +300,28 @@ nFileServer2::CopyFile(const nString& from, const nString& to)
                  error.AsCharPtr());
     }
     return copied;
+}
+
+bool
+nFileServer2::HoldsBytes(const nString& filename, const void* bytes, int size)
+{
+    // the file on disk, never an archive's entry of the same name
+    int fd = open(this->ManglePath(filename).Get(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        return false;
+    }
+    struct stat st;
+    bool same = (0 == fstat(fd, &st)) && S_ISREG(st.st_mode) && (st.st_size == (off_t)size);
+    char chunk[16384];
+    for (int done = 0; same && (done < size);)
+    {
+        ssize_t got = read(fd, chunk, std::min(sizeof(chunk), (size_t)(size - done)));
+        same = (got > 0) && (0 == std::memcmp(chunk, (const char*)bytes + done, (size_t)got));
+        done += (got > 0) ? (int)got : 0;
+    }
+    close(fd);
+    return same;
 }
 
 bool

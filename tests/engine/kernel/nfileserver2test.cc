@@ -153,6 +153,34 @@ TEST_F(KernelFolderTest, CopyFileReplacesReadOnlyTargetsAndKeepsSelfCopies)
     EXPECT_FALSE(std::filesystem::exists(this->tempDir + "/nodir"));
 }
 
+TEST_F(KernelFolderTest, CopyLeavesATargetHoldingTheSameBytesAndReplacesAnyOther)
+{
+    auto inode = [this](const char* name) {
+        struct stat st = {};
+        EXPECT_EQ(0, stat((this->tempDir + "/" + name).c_str(), &st));
+        return st.st_ino;
+    };
+    WriteFile(this->tempDir + "/src.txt", "source bytes");
+    WriteFile(this->tempDir + "/same.txt", "source bytes");
+    WriteFile(this->tempDir + "/other.txt", "source bytez");
+    WriteFile(this->tempDir + "/longer.txt", "source bytes and more");
+    this->fileServer->SetFileReadOnly("temp:same.txt", true);
+    const ino_t sameInode = inode("same.txt");
+    const ino_t otherInode = inode("other.txt");
+
+    EXPECT_TRUE(this->fileServer->CopyFile("temp:src.txt", "temp:same.txt"));
+    EXPECT_EQ(inode("same.txt"), sameInode);
+    EXPECT_FALSE(this->fileServer->IsFileReadOnly("temp:same.txt"));
+    EXPECT_EQ(ReadFile(this->tempDir + "/same.txt"), "source bytes");
+
+    // one byte apart, and a longer file starting with the same bytes: both written anew
+    EXPECT_TRUE(this->fileServer->CopyFile("temp:src.txt", "temp:other.txt"));
+    EXPECT_NE(inode("other.txt"), otherInode);
+    EXPECT_EQ(ReadFile(this->tempDir + "/other.txt"), "source bytes");
+    EXPECT_TRUE(this->fileServer->CopyFile("temp:src.txt", "temp:longer.txt"));
+    EXPECT_EQ(ReadFile(this->tempDir + "/longer.txt"), "source bytes");
+}
+
 TEST_F(KernelFolderTest, DeletesReportSuccessAndMissingPathsCountAsReadOnly)
 {
     WriteFile(this->tempDir + "/d/f", "x");
