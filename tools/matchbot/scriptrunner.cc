@@ -66,6 +66,15 @@ FrameCount(const std::string& text)
     return (!text.empty() && (*end == '\0') && (count > 0)) ? count : 0;
 }
 
+/// a hold's seconds, more than none and at most a minute, or 0 when the text is none
+double
+HoldSeconds(const std::string& text)
+{
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    return (!text.empty() && (*end == '\0') && (seconds > 0.0) && (seconds <= 60.0)) ? seconds : 0.0;
+}
+
 void
 PutKey(Input2::Key::Code key)
 {
@@ -337,7 +346,7 @@ ScriptRunner::Parse(const std::string& text, Line& line)
 {
     static const VerbName verbs[] = {
         { "state", State }, { "screen", Screen }, { "text", Text },     { "checked", Checked },   { "frames", Frames },
-        { "key", Key },     { "type", Type },     { "set", Set },     { "click", Click },
+        { "hold", Hold },   { "key", Key },       { "type", Type },     { "set", Set },           { "click", Click },
         { "raise", Raise },   { "show", Show },   { "point", Point },     { "mouse", Mouse },       { "press", Press },       { "release", Release },
         { "wheel", Wheel }, { "send", Send }, { "await", Await }, { "health", Health }, { "gone", Gone },
         { "at", At },       { "aim", Aim },   { "facing", Facing }, { "sight", Sight },
@@ -363,6 +372,10 @@ ScriptRunner::Parse(const std::string& text, Line& line)
             if (Frames == line.verb)
             {
                 return FrameCount(line.name) > 0;
+            }
+            if (Hold == line.verb)
+            {
+                return HoldSeconds(line.name) > 0.0;
             }
             if ((Point == line.verb) || (Sight == line.verb))
             {
@@ -430,6 +443,7 @@ ScriptRunner::Step(const std::string& state)
     {
         this->current++;
         this->framesWaited = 0;
+        this->holdStart.reset();
     }
     return done;
 }
@@ -494,6 +508,15 @@ ScriptRunner::Holds(const Line& line, const std::string& state)
         }
         case Rubble:
             return this->NoteRubble(line.name);
+        case Hold:
+        {
+            const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+            if (!this->holdStart)
+            {
+                this->holdStart = now;
+            }
+            return std::chrono::duration<double>(now - *this->holdStart).count() >= HoldSeconds(line.name);
+        }
         default:
             return ++this->framesWaited >= FrameCount(line.name);
     }

@@ -12,6 +12,9 @@
 //                        their final line feeds, joined by '|'
 //    checked ELEMENT     the check button ELEMENT is checked
 //    frames N            N frames have passed
+//    hold SECONDS        SECONDS of wall-clock time have passed since the
+//                        step was reached, however few frames that took (a
+//                        player holding a button)
 //    await FILE LINE     the text file FILE (another bot's trace) holds a
 //                        line that is "<frame> LINE"
 //    health NAME VALUE   the live tower named NAME has the health VALUE
@@ -63,7 +66,9 @@
 //------------------------------------------------------------------------------
 #include "window/messages.h"
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +115,7 @@ private:
         Text,
         Checked,
         Frames,
+        Hold,
         Await,
         Health,
         Gone,
@@ -194,6 +200,8 @@ private:
     Offset seenOffset;
     size_t current = 0;
     long framesWaited = 0;
+    /// when the current hold step was reached; unset before its first frame
+    std::optional<std::chrono::steady_clock::time_point> holdStart;
     std::string note;
 };
 } // namespace MatchBot

@@ -143,8 +143,9 @@ B_TOWER = deploy(B_AT, (-26.1, 7.5)) + choose(B_AT)
 
 
 def host_fire(a_trace):
-    """once A controls its tower, the host holds the fire button until the power saturates and fires at A"""
-    return "await %s state GameState_Battle\nframes 10\npress left\nframes 90\nrelease left\n" % a_trace
+    """once A controls its tower, the host holds the fire button well past the charge of full power (1.6 s) and
+    fires at A"""
+    return "await %s state GameState_Battle\nframes 10\npress left\nhold 2.5\nrelease left\n" % a_trace
 
 
 # the punk notice names the host as the one who destroyed A's tower

@@ -27,9 +27,9 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from matchtest import Bot, Check, free_port, generate, to_main_menu, wait_for_line  # noqa: E402
 
-# the wall-clock bound of the whole test from its start, below its CTest time-out of 600 s, and the parts of it
+# the wall-clock bound of the whole test from its start, below its CTest time-out of 900 s, and the parts of it
 # kept for the killed-host run and for the terminated bot, which follow the play run
-TEST_TIME = 560
+TEST_TIME = 860
 KILLED_RUN_TIME = 80
 TERMINATED_RUN_TIME = 40
 SCORE_COLUMNS = ("Name", "ProjFired", "ProjHit", "TowersDest", "TowersLost", "DidPunk", "GotPunked", "TeamPunk")
@@ -42,8 +42,9 @@ A_TOWERS = (((28, 11), (26.1, 7.5)), ((38, 29), (36.5, 31.6)))
 B_TOWERS = (((-28, 11), (-31.7, 12.5)), ((-38, 26), (-41.3, 28.3)))
 # where B teleports its first tower
 B_TELEPORT = (-40, 14)
-# where the host puts its crosshair on A's first tower
-A_SIGHT = (28, 3, 11)
+# where the host puts its crosshair on A's first tower: high on it, so that the shells, which drop below the
+# crosshair on their way, strike its body rather than the ground at its foot
+A_SIGHT = (28, 4.5, 11)
 # the host's full-power shots at A's first tower, in order, and the tower's health in every process after each;
 # the smoke round comes last, so that no shot flies into its cloud
 HOST_SHOTS = (("Key1", "health 1:0 40"), ("Key3", "health 1:0 10"), ("Key2", "gone 1:0"))
@@ -57,6 +58,10 @@ A_TOWER_HITS = "".join(after + "\n" for _, after in HOST_SHOTS) + DESTROYED
 FAR_SIGHT = (38, 3, 29)
 FAR_PITCH = 12.0
 FAR_HIT = "health 1:1 40\n"
+# seconds the fire button is held: well past the charge of full power (1.6 s, counted from the frame that sees the
+# press to the one that sees the release), and a short charge
+FULL_POWER_HOLD = 2.5
+WEAK_HOLD = 0.5
 
 
 def lobby(name, hosting):
@@ -104,13 +109,15 @@ def next_tower(at):
             "state GameState_Battle\nframes 10\n")
 
 
-def fire(key, frames):
-    """choose an ammunition kind, charge for some frames and fire; the recoil passes"""
-    return "key %s\nframes 5\npress left\nframes %d\nrelease left\nframes 30\n" % (key, frames)
+def fire(key, seconds):
+    """choose an ammunition kind, hold the button for a while as a player does and fire; the recoil passes. The
+    aim jitters in every frame of the charge, by more the longer it lasts: a hold of time, not of frames, keeps a
+    slow frame rate from strengthening the shot and spoiling the aim"""
+    return "key %s\nframes 5\npress left\nhold %.2f\nrelease left\nframes 30\n" % (key, seconds)
 
 
-def every_kind(frames):
-    return fire("Key1", frames) + fire("Key2", frames) + fire("Key3", frames)
+def every_kind(seconds):
+    return fire("Key1", seconds) + fire("Key2", seconds) + fire("Key3", seconds)
 
 
 def sight(at):
@@ -127,7 +134,7 @@ def far_shot():
     """from the host's second tower, one full-power shell at A's second: turned toward it by the crosshair, then
     raised by the mouse to the pitch that carries it there"""
     return ("key Space\n" + next_tower(HOST_TOWERS[1][0]) + sight(FAR_SIGHT) +
-            "pitch 0:1_Barrel %.2f\n" % FAR_PITCH + fire("Key1", 90) + FAR_HIT)
+            "pitch 0:1_Barrel %.2f\n" % FAR_PITCH + fire("Key1", FULL_POWER_HOLD) + FAR_HIT)
 
 
 def give_up():
@@ -145,7 +152,8 @@ def host_script(a, b):
             "await %s state GameState_Battle\nframes 10\n" % a.trace +
             "await %s state GameState_Battle\nframes 10\n" % b.trace +
             "facing 0:0_Barrel\n" + aim(40, 10) + "facing 0:0_Barrel\n" + aim(-40, 10) + "facing 0:0_Barrel\n" +
-            "".join(sight(A_SIGHT) + fire(key, 90) + after + "\n" for key, after in HOST_SHOTS) + DESTROYED +
+            "".join(sight(A_SIGHT) + fire(key, FULL_POWER_HOLD) + after + "\n" for key, after in HOST_SHOTS) +
+            DESTROYED +
             far_shot() + "at 2:0 %s %s\n" % B_TELEPORT +
             "state GameState_GameOver\nscreen gui/won_gui\nframes 10\nraise Leave\nstate GameState_Score\n"
             "screen gui/score_gui\nframes 30\n" + "".join("show %s\n" % c for c in SCORE_COLUMNS) +
@@ -154,13 +162,13 @@ def host_script(a, b):
 
 def a_script(host, b):
     return (lobby("A", False) + CLIENT_READY + deploy(A_TOWERS) + first_tower(A_TOWERS) + A_TOWER_HITS +
-            next_tower(A_TOWERS[1][0]) + every_kind(20) + FAR_HIT + "at 2:0 %s %s\n" % B_TELEPORT +
+            next_tower(A_TOWERS[1][0]) + every_kind(WEAK_HOLD) + FAR_HIT + "at 2:0 %s %s\n" % B_TELEPORT +
             give_up() + score(host.trace))
 
 
 def b_script(host, a):
     return (lobby("B", False) + CLIENT_READY + deploy(B_TOWERS) + first_tower(B_TOWERS) + A_TOWER_HITS + FAR_HIT +
-            every_kind(20) +
+            every_kind(WEAK_HOLD) +
             "key Space\n" + next_tower(B_TOWERS[1][0]) + "key Space\nstate GameState_SwitchTower\nframes 250\n" +
             "point %s 2 %s\nframes 3\nkey T_Key\nframes 5\n" % B_TOWERS[0][0] +
             "point %s 0 %s\nframes 5\nkey T_Key\n" % B_TELEPORT + "at 2:0 %s %s\n" % B_TELEPORT +

@@ -2,13 +2,15 @@
 //  tests/tools/matchbot/scriptrunnertest.cc
 //
 //  Reading bot scripts: unusable lines are refused with their number, and
-//  waiting steps hold the script for their frames.
+//  waiting steps hold the script for their frames or their time.
 //------------------------------------------------------------------------------
 #include "matchbot/scriptrunner.h"
 #include "support/tempfolder.h"
 
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace
 {
@@ -55,7 +57,8 @@ TEST_F(ScriptRunnerTest, UnusableLinesAreRefusedWithTheirNumber)
         { "rubble", false },              { "pitch 0:1_Barrel 12.5", true },     { "pitch 0:1_Barrel", false },
         { "pitch 0:1_Barrel up", false }, { "pitch 0:1_Barrel 1 2", false },
         { "picture battle_day-2", true }, { "picture ../up", false },            { "picture two words", false },
-        { "picture", false },
+        { "picture", false },             { "hold 1.5", true },                  { "hold 0", false },
+        { "hold 2s", false },             { "hold 61", false },                  { "hold", false },
     };
     for (const Case& c : cases)
     {
@@ -84,6 +87,26 @@ TEST_F(ScriptRunnerTest, WaitingStepsHoldTheScriptForTheirFrames)
     EXPECT_TRUE(this->runner.IsDone());
     EXPECT_EQ(this->runner.CurrentLine(), "");
     EXPECT_FALSE(this->runner.Step("GameState_Menu"));
+}
+
+TEST_F(ScriptRunnerTest, AHoldStepHoldsTheScriptForItsTimeHoweverManyFramesPass)
+{
+    ASSERT_EQ(this->Load("hold 0.2\nhold 0.2\n"), "ok");
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    int frames = 0;
+    while (!this->runner.Step("GameState_Menu"))
+    {
+        frames++;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    EXPECT_GT(frames, 1);
+    // the next hold starts when it is reached: one frame later, a long one, it has not passed yet
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_FALSE(this->runner.Step("GameState_Menu"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    EXPECT_TRUE(this->runner.Step("GameState_Menu"));
+    EXPECT_TRUE(this->runner.IsDone());
 }
 
 TEST_F(ScriptRunnerTest, APictureStepHoldsTheScriptWithoutAPictureFolder)
