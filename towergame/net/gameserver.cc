@@ -123,6 +123,7 @@ GameServer::Shutdown()
     this->towerHits.Clear();
     this->projectileImpacts.Clear();
     this->obstacleHits.Clear();
+    this->towerLedger.Clear();
     this->logThrottles.clear();
     this->towersPerTeam = 0;
     this->numTeams = 0;
@@ -296,7 +297,7 @@ GameServer::Dispatch(uint8_t* record, int size, int clientId)
         case NetMessageType::TowerHit: this->OnTowerHit(record); break;
         case NetMessageType::ProjectileImpact: this->OnProjectileImpact(record); break;
         case NetMessageType::ObstacleHit: this->OnObstacleHit(record); break;
-        case NetMessageType::TowerDestroyed: this->OnTowerDestroyed(record, clientId); break;
+        case NetMessageType::TowerDestroyed: this->OnTowerDestroyed(record, size, clientId); break;
         case NetMessageType::PhaseDone: this->OnPhaseDone(record, clientId); break;
         case NetMessageType::PlayerColor: this->OnPlayerColor(record, clientId); break;
         case NetMessageType::TowerMoved: this->SendToEveryone(record); break;
@@ -467,7 +468,9 @@ GameServer::OnShot(uint8_t* record, int clientId)
 void
 GameServer::OnTowerPlaced(uint8_t* record)
 {
-    int teamIndex = Read<TowerPlaced>(record).teamIndex;
+    TowerPlaced placed = Read<TowerPlaced>(record);
+    const int teamIndex = placed.teamIndex;
+    this->towerLedger.NotePlaced(teamIndex, placed.towerIndex);
     for (int playerId : this->connectedPlayers)
     {
         int team = this->TeamOf(playerId);
@@ -517,10 +520,16 @@ GameServer::OnObstacleHit(uint8_t* record)
 
 //------------------------------------------------------------------------------
 void
-GameServer::OnTowerDestroyed(uint8_t* record, int victimId)
+GameServer::OnTowerDestroyed(uint8_t* record, int size, int victimId)
 {
+    // the record's team is the sender's own (IsAcceptable)
     TowerDestroyed destroyed = Read<TowerDestroyed>(record);
-    int killerId = destroyed.killerId;
+    const int killerId = destroyed.killerId;
+    if (!this->IsMatchPlayer(killerId) || !this->towerLedger.TakeLoss(destroyed.teamIndex))
+    {
+        this->LogRefusedRecord(record, size);
+        return;
+    }
     if (this->TeamOf(killerId) == destroyed.teamIndex)
     {
         this->statistics.CountTeamPunk(killerId);
@@ -807,6 +816,7 @@ GameServer::CheckAllReady()
     }
     this->AssignTeams();
     this->statistics.Clear();
+    this->towerLedger.Clear();
     this->InitStats();
     this->ShareTowers();
     PhaseDone start;
@@ -973,6 +983,13 @@ GameServer::NameOf(int clientId) const
 {
     auto it = this->names.find(clientId);
     return (it == this->names.end()) ? nString() : it->second;
+}
+
+//------------------------------------------------------------------------------
+bool
+GameServer::IsMatchPlayer(int clientId) const
+{
+    return (this->connectedPlayers.count(clientId) > 0) && (this->TeamOf(clientId) >= 0);
 }
 
 //------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "net/netmessages.h"
 #include "net/playerstatstable.h"
 #include "net/recordlogthrottle.h"
+#include "net/towerledger.h"
 #include "util/array.h"
 #include "util/nstring.h"
 
@@ -96,8 +97,9 @@ private:
     void OnProjectileImpact(uint8_t* record);
     /// an obstacle was hit
     void OnObstacleHit(uint8_t* record);
-    /// a player lost a tower
-    void OnTowerDestroyed(uint8_t* record, int victimId);
+    /// a player lost a tower: a report of its own team's tower, while the team has one standing, naming a
+    /// player of the match as the killer, counts and is told to everybody; any other is refused
+    void OnTowerDestroyed(uint8_t* record, int size, int victimId);
     /// a player is done with a phase
     void OnPhaseDone(uint8_t* record, int clientId);
     /// a player has no tower left
@@ -161,6 +163,8 @@ private:
     int TeamOf(int clientId) const;
     /// a player's name, empty when unknown
     nString NameOf(int clientId) const;
+    /// true for a connected player that has a team in the match
+    bool IsMatchPlayer(int clientId) const;
     /// true between the start of the match and the battle
     bool IsDeploying() const;
 
@@ -176,6 +180,8 @@ private:
     DuplicateFilter towerHits;
     DuplicateFilter projectileImpacts;
     DuplicateFilter obstacleHits;
+    /// the towers each team placed and the losses it reported
+    TowerLedger towerLedger;
     std::map<int, RecordLogThrottle> logThrottles;
     int nextSequenceNumber;
     bool matchStarted;

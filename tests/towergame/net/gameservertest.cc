@@ -57,6 +57,25 @@ LogFolder()
     return folder.c_str();
 }
 
+/// the session log written since an offset of its file
+std::string
+LogSince(std::streamoff offset)
+{
+    std::ifstream log(LogWriter::Instance()->GetFileName().Get(), std::ios::binary);
+    std::stringstream text;
+    text << log.rdbuf();
+    const std::string written = text.str();
+    return (offset < (std::streamoff)written.size()) ? written.substr((size_t)offset) : std::string();
+}
+
+/// the size of the session log's file, 0 before it is written
+std::streamoff
+LogEnd()
+{
+    std::ifstream log(LogWriter::Instance()->GetFileName().Get(), std::ios::ate | std::ios::binary);
+    return std::max<std::streamoff>(0, log.tellg());
+}
+
 class GameServerTest : public testing::Test
 {
 protected:
@@ -751,10 +770,7 @@ TEST_P(GameServerFloodTest, AFloodOfUnheardRecordsWritesLittleAndDropsItsSender)
     MatchPeer& flood = this->Join(1, "Mallory", 2);
     // with towers to name, each record is refused for its own fault only
     this->Settings(4);
-    const std::string fileName = LogWriter::Instance()->GetFileName().Get();
-    // the log may not have been written yet
-    const std::streamoff before =
-        std::max<std::streamoff>(0, std::ifstream(fileName, std::ios::ate | std::ios::binary).tellg());
+    const std::streamoff before = LogEnd();
     const std::vector<uint8_t>& record = GetParam().record;
     const std::string frame = MatchPeer::Frame(record.data(), (int)record.size());
     std::string frames;
@@ -768,10 +784,7 @@ TEST_P(GameServerFloodTest, AFloodOfUnheardRecordsWritesLittleAndDropsItsSender)
     this->peers[0]->Send(From<PlayerReady>(0));
     EXPECT_EQ(this->peers[0]->Expect<PlayerReady>(NetMessageType::PlayerReady).header.clientId, 0);
 
-    std::ifstream log(fileName, std::ios::binary);
-    std::stringstream text;
-    text << log.rdbuf();
-    const std::string written = text.str().substr((size_t)before);
+    const std::string written = LogSince(before);
     // a few lines of about a hundred bytes and the count, where every record once wrote its own line
     EXPECT_LT(written.size(), 1024u) << written;
     EXPECT_NE(written.find("more unknown or refused messages from client with id 1 were not written; it was dropped "
@@ -784,7 +797,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameServerFloodTest, testing::Values(
     FloodCase{"UnknownType", FloodRecord(NetMessageHeader(40, 12))},
     FloodCase{"ShotOfNoKind", FloodRecord([] { Shot r; r.ammoKind = 3; return r; }())},
     FloodCase{"TowerOfNoTeam", FloodRecord([] { TowerPlaced r; r.teamIndex = 99; return r; }())},
-    FloodCase{"HitFromAGuest", FloodRecord(TowerHit())}),
+    FloodCase{"HitFromAGuest", FloodRecord(TowerHit())},
+    FloodCase{"PunkReportWithoutATeam", FloodRecord(TowerDestroyed())}),
     [](const testing::TestParamInfo<FloodCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameServerTest, ClientConnectedFromAPlayerDoesNotClearTheReadyFlags)
@@ -1060,6 +1074,162 @@ TEST_F(GameServerTest, HitsAndShotsOfAWrongTeamOrMissingTowerCountNothing)
         EXPECT_EQ(rows[1].projectilesHit, 1) << "at " << id;
     }
 }
+
+/// Alice (client 0) alone in team 0, Bob (1) and Carol (2) together in team 1, two towers a team
+class GameServerTeamsTest : public GameServerTest
+{
+protected:
+    static constexpr int Team[3] = { 0, 1, 1 };
+
+    /// the lobby and the start of the match: Alice has towers 0 and 1, Bob tower 0, Carol tower 1
+    void StartMatch()
+    {
+        this->Join(0, "Alice", 1);
+        this->Join(1, "Bob", 2);
+        this->Join(2, "Carol", 3);
+        this->StepColor(2, -1, 2);
+        this->Settings(2);
+        for (int id : { 0, 1, 2 })
+        {
+            this->Ready(id);
+        }
+        this->ExpectStart(0, 0, 1, 2, 0, 2);
+        this->ExpectStart(1, 1, 2, 2, 0, 1);
+        this->ExpectStart(2, 1, 2, 2, 1, 1);
+    }
+
+    /// a player places a tower of its team while deploying, which its team is shown
+    void Place(int clientId, int towerIndex)
+    {
+        TowerPlaced placed = From<TowerPlaced>(clientId);
+        placed.teamIndex = Team[clientId];
+        placed.towerIndex = (int8_t)towerIndex;
+        this->peers[clientId]->Send(placed);
+        for (int id : { 0, 1, 2 })
+        {
+            if (Team[id] == Team[clientId])
+            {
+                EXPECT_EQ(this->peers[id]->Expect<TowerPlaced>(NetMessageType::TowerPlaced).towerIndex, towerIndex);
+            }
+        }
+    }
+
+    /// the number of records of a type a player receives until the answer to its stats request, and the answer
+    int CountUntilAnswer(int clientId, int type, std::map<int, PlayerStats>* rows)
+    {
+        rows->clear();
+        int count = 0;
+        for (const std::vector<uint8_t>& record : this->ReceiveUntilAnswer(clientId, 3, rows))
+        {
+            count += (Read<NetMessageHeader>(record.data()).type == type) ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+struct Placement
+{
+    int player;
+    int tower;
+};
+
+struct PunkReport
+{
+    int sender;
+    int32_t team;
+    int32_t killer;
+};
+
+struct Punks
+{
+    int didPunk;
+    int wasPunked;
+    int teamPunk;
+};
+
+struct PunkCase
+{
+    const char* name;
+    std::vector<Placement> placed;
+    std::vector<PunkReport> reports;
+    /// the reports that count, each told to every player
+    int counted;
+    Punks rows[3];
+};
+
+void
+PrintTo(const PunkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GameServerPunkTest : public GameServerTeamsTest, public testing::WithParamInterface<PunkCase>
+{
+};
+
+// a guest's 30 reports of its own towers with the host as killer, and 5 naming the absent client 7, counted 30
+// punks for the host, made a row for 7 that took the host's place in every table, and told everybody 35 times
+TEST_P(GameServerPunkTest, OnlyReportsOfTheSendersStandingTowersByAPlayerCountAndAreTold)
+{
+    NetPrint::SetEnabled(false);
+    const PunkCase& c = GetParam();
+    this->StartMatch();
+    for (const Placement& placement : c.placed)
+    {
+        this->Place(placement.player, placement.tower);
+    }
+    this->EndDeployPhase();
+    const std::streamoff logStart = LogEnd();
+
+    int notices[3] = { 0, 0, 0 };
+    std::map<int, PlayerStats> rows;
+    for (const PunkReport& report : c.reports)
+    {
+        TowerDestroyed destroyed = From<TowerDestroyed>(report.sender);
+        destroyed.teamIndex = report.team;
+        destroyed.killerId = report.killer;
+        this->peers[report.sender]->Send(destroyed);
+        // handled once its sender has the answer to a later request
+        notices[report.sender] += this->CountUntilAnswer(report.sender, NetMessageType::PunkNotice, &rows);
+    }
+    for (int id : { 0, 1, 2 })
+    {
+        notices[id] += this->CountUntilAnswer(id, NetMessageType::PunkNotice, &rows);
+        EXPECT_EQ(notices[id], c.counted) << "punk notices at " << id;
+        ASSERT_EQ(rows.size(), 3u) << "at " << id;
+        EXPECT_STREQ(rows[0].name, "Alice") << "at " << id;
+        for (int row : { 0, 1, 2 })
+        {
+            EXPECT_EQ(rows[row].didPunk, c.rows[row].didPunk) << "row " << row << " at " << id;
+            EXPECT_EQ(rows[row].wasPunked, c.rows[row].wasPunked) << "row " << row << " at " << id;
+            EXPECT_EQ(rows[row].teamPunk, c.rows[row].teamPunk) << "row " << row << " at " << id;
+        }
+    }
+    // nothing else is on its way: no row of an absent player, no notice
+    this->peers[0]->Send(From<Chat>(0));
+    for (int id : { 0, 1, 2 })
+    {
+        this->peers[id]->Expect<Chat>(NetMessageType::Chat);
+    }
+    const bool refused = c.counted < (int)c.reports.size();
+    EXPECT_EQ(LogSince(logStart).find("Refused message with type: 17 ") != std::string::npos, refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameServerPunkTest, testing::Values(
+    PunkCase{"TrueReport", {{1, 0}}, {{1, 1, 0}}, 1, {{1, 0, 0}, {0, 1, 0}, {0, 0, 0}}},
+    PunkCase{"TheHostsOwnTower", {{0, 1}}, {{0, 0, 2}}, 1, {{0, 1, 0}, {0, 0, 0}, {1, 0, 0}}},
+    PunkCase{"ATeamMatesKillIsATeamPunk", {{1, 0}}, {{1, 1, 2}}, 1, {{0, 0, 0}, {0, 0, 0}, {0, 0, 1}}},
+    // the victim is whoever sat in the tower, a team mate's tower too
+    PunkCase{"InATeamMatesTower", {{1, 0}}, {{2, 1, 0}}, 1, {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}}},
+    PunkCase{"AnotherTeamsTower", {{0, 0}, {1, 0}}, {{1, 0, 1}, {2, 0, 2}}, 0, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+    // a refused report takes no tower: the true one after it counts
+    PunkCase{"AnAbsentKiller", {{1, 0}}, {{1, 1, 7}, {1, 1, -1}, {1, 1, 99}, {1, 1, 0}}, 1,
+             {{1, 0, 0}, {0, 1, 0}, {0, 0, 0}}},
+    PunkCase{"NoTowerPlaced", {}, {{1, 1, 0}, {0, 0, 1}}, 0, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+    // placed again, a tower is still one tower
+    PunkCase{"MoreReportsThanTowersPlaced", {{1, 0}, {2, 1}, {1, 0}}, {{1, 1, 0}, {2, 1, 0}, {1, 1, 0}, {1, 1, 0}}, 2,
+             {{2, 0, 0}, {0, 1, 0}, {0, 1, 0}}}),
+    [](const testing::TestParamInfo<PunkCase>& info) { return std::string(info.param.name); });
 
 // the match on a private network of its own, where guests come from another address than the host's own client
 class GameServerGuestTest : public GameServerTest
