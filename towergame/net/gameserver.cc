@@ -124,6 +124,7 @@ GameServer::Shutdown()
     this->projectileImpacts.Clear();
     this->obstacleHits.Clear();
     this->towerLedger.Clear();
+    this->shellLedger.Clear();
     this->logThrottles.clear();
     this->towersPerTeam = 0;
     this->numTeams = 0;
@@ -455,11 +456,12 @@ void
 GameServer::OnShot(uint8_t* record, int clientId)
 {
     Shot shot = Read<Shot>(record);
+    shot.sequenceNumber = this->nextSequenceNumber++;
     if (shot.ammoKind == 0)
     {
         this->statistics.CountFired(clientId);
+        this->shellLedger.NoteFired(clientId, shot.sequenceNumber);
     }
-    shot.sequenceNumber = this->nextSequenceNumber++;
     Write(record, shot);
     this->Broadcast(record);
 }
@@ -492,7 +494,9 @@ GameServer::OnTowerHit(uint8_t* record)
     }
     this->SendStatsToAll();
     this->Broadcast(record);
-    if ((hit.teamIndex != this->TeamOf(hit.shooterId)) && ((int8_t)(hit.damage & 0xFF) != 0))
+    // smoke and flak do damage too, but only explosive shells count as fired, and so as hits
+    if ((hit.teamIndex != this->TeamOf(hit.shooterId)) && ((int8_t)(hit.damage & 0xFF) != 0) &&
+        this->shellLedger.TakeHit(hit.shooterId, hit.projectileId))
     {
         this->statistics.CountHit(hit.shooterId);
     }
@@ -817,6 +821,7 @@ GameServer::CheckAllReady()
     this->AssignTeams();
     this->statistics.Clear();
     this->towerLedger.Clear();
+    this->shellLedger.Clear();
     this->InitStats();
     this->ShareTowers();
     PhaseDone start;

@@ -16,6 +16,7 @@
 #include "net/netmessages.h"
 #include "net/playerstatstable.h"
 #include "net/recordlogthrottle.h"
+#include "net/shellledger.h"
 #include "net/towerledger.h"
 #include "util/array.h"
 #include "util/nstring.h"
@@ -87,11 +88,11 @@ private:
     void OnLobbySettings(uint8_t* record, int clientId);
     /// a player stepped its colour
     void OnPlayerColor(uint8_t* record, int clientId);
-    /// a player fired
+    /// a player fired: stamped and passed on; an explosive shell counts as fired
     void OnShot(uint8_t* record, int clientId);
     /// a player placed a tower
     void OnTowerPlaced(uint8_t* record);
-    /// a tower was hit
+    /// a tower was hit: passed on once; a hit of another team's tower by an explosive shell counts for its shooter
     void OnTowerHit(uint8_t* record);
     /// a projectile ended
     void OnProjectileImpact(uint8_t* record);
@@ -182,6 +183,8 @@ private:
     DuplicateFilter obstacleHits;
     /// the towers each team placed and the losses it reported
     TowerLedger towerLedger;
+    /// the explosive shells that may still count a hit
+    ShellLedger shellLedger;
     std::map<int, RecordLogThrottle> logThrottles;
     int nextSequenceNumber;
     bool matchStarted;

@@ -3,6 +3,7 @@
 //
 //  The match server on loopback with scripted players speaking the protocol.
 //------------------------------------------------------------------------------
+#include "gamestate_score.h"
 #include "logwriter.h"
 #include "matchpeer.h"
 #include "net/gameclient.h"
@@ -1068,8 +1069,9 @@ TEST_F(GameServerTest, HitsAndShotsOfAWrongTeamOrMissingTowerCountNothing)
             EXPECT_NE(Read<NetMessageHeader>(record.data()).type, NetMessageType::ProjectileImpact) << "at " << id;
         }
         EXPECT_EQ(hits, (std::vector<int>{ 8, 0 })) << "at " << id;
+        // projectile 8 was never fired: its hit damages the tower but counts for nobody
         EXPECT_EQ(rows[0].projectilesFired, 0) << "at " << id;
-        EXPECT_EQ(rows[0].projectilesHit, 1) << "at " << id;
+        EXPECT_EQ(rows[0].projectilesHit, 0) << "at " << id;
         EXPECT_EQ(rows[1].projectilesFired, 1) << "at " << id;
         EXPECT_EQ(rows[1].projectilesHit, 1) << "at " << id;
     }
@@ -1230,6 +1232,137 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameServerPunkTest, testing::Values(
     PunkCase{"MoreReportsThanTowersPlaced", {{1, 0}, {2, 1}, {1, 0}}, {{1, 1, 0}, {2, 1, 0}, {1, 1, 0}, {1, 1, 0}}, 2,
              {{2, 0, 0}, {0, 1, 0}, {0, 1, 0}}}),
     [](const testing::TestParamInfo<PunkCase>& info) { return std::string(info.param.name); });
+
+struct Firing
+{
+    int shooter;
+    int8_t kind;
+};
+
+struct HitReport
+{
+    int32_t shell;
+    int8_t team;
+    int8_t shooter;
+    int32_t damage;
+    /// seconds the clock moves on before the report
+    double later;
+};
+
+struct Tally
+{
+    int64_t fired;
+    int64_t hit;
+    int64_t hitPercent;
+    int64_t score;
+};
+
+struct HitCase
+{
+    const char* name;
+    std::vector<Firing> shots;
+    std::vector<HitReport> hits;
+    Tally players[3];
+    Tally teams[2];
+};
+
+void
+PrintTo(const HitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GameServerHitTest : public GameServerTeamsTest, public testing::WithParamInterface<HitCase>
+{
+};
+
+/// the fired, hit, hit% and score columns of a score table row
+Tally
+TallyOf(const Tarnhold::GameState_Score::Row& row)
+{
+    return Tally{ row.values[0], row.values[1], row.values[2], row.values[8] };
+}
+
+void
+ExpectTally(const Tally& actual, const Tally& expected, const std::string& where)
+{
+    EXPECT_EQ(actual.fired, expected.fired) << where;
+    EXPECT_EQ(actual.hit, expected.hit) << where;
+    EXPECT_LE(actual.hit, actual.fired) << where;
+    EXPECT_EQ(actual.hitPercent, expected.hitPercent) << where;
+    EXPECT_EQ(actual.score, expected.score) << where;
+}
+
+// smoke and flak hits counted while only explosive shells counted as fired: one explosive and one flak hit gave
+// fired 1, hit 2, 200%, and three smoke hits 0 fired, 3 hits and 150 points
+TEST_P(GameServerHitTest, OnlyHitsOfTheShootersOwnExplosiveShellsCountOnce)
+{
+    const HitCase& c = GetParam();
+    this->StartMatch();
+    this->EndDeployPhase();
+    for (const Firing& firing : c.shots)
+    {
+        Shot shot = From<Shot>(firing.shooter);
+        shot.teamIndex = (int8_t)Team[firing.shooter];
+        shot.ammoKind = firing.kind;
+        this->peers[firing.shooter]->Send(shot);
+        for (int id : { 0, 1, 2 })
+        {
+            EXPECT_EQ(this->peers[id]->Expect<Shot>(NetMessageType::Shot).header.clientId, firing.shooter);
+        }
+    }
+    std::map<int, PlayerStats> rows;
+    for (const HitReport& report : c.hits)
+    {
+        if (report.later > 0.0)
+        {
+            this->ReceiveUntilAnswer(0, 3, &rows);
+            Now = Now + report.later;
+        }
+        TowerHit hit = From<TowerHit>(0);
+        hit.teamIndex = report.team;
+        hit.shooterId = report.shooter;
+        hit.projectileId = report.shell;
+        hit.damage = report.damage;
+        this->peers[0]->Send(hit);
+    }
+    rows.clear();
+    this->ReceiveUntilAnswer(0, 3, &rows);
+
+    const Util::Array<Tarnhold::GameState_Score::Row> players = Tarnhold::GameState_Score::PlayerRows(rows);
+    ASSERT_EQ(players.Size(), 3);
+    for (int id : { 0, 1, 2 })
+    {
+        ExpectTally(TallyOf(players[id]), c.players[id], "player " + std::to_string(id));
+    }
+    const Util::Array<Tarnhold::GameState_Score::Row> teams = Tarnhold::GameState_Score::TeamRows(rows, 2);
+    ASSERT_EQ(teams.Size(), 2);
+    for (int team : { 0, 1 })
+    {
+        ExpectTally(TallyOf(teams[team]), c.teams[team], "team " + std::to_string(team));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameServerHitTest, testing::Values(
+    HitCase{"AnExplosiveShell", {{0, 0}}, {{0, 1, 0, 20, 0.0}},
+            {{1, 1, 100, 45}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {{1, 1, 100, 45}, {0, 0, 0, 0}}},
+    HitCase{"AnExplosiveAndAFlakShell", {{0, 0}, {0, 2}}, {{0, 1, 0, 20, 0.0}, {1, 1, 0, 30, 0.0}},
+            {{1, 1, 100, 45}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {{1, 1, 100, 45}, {0, 0, 0, 0}}},
+    HitCase{"SmokeOnly", {{1, 1}, {1, 1}, {1, 1}}, {{0, 0, 1, 10, 0.0}, {1, 0, 1, 10, 0.0}, {2, 0, 1, 10, 0.0}},
+            {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {{0, 0, 0, 0}, {0, 0, 0, 0}}},
+    HitCase{"EveryKindInATeam", {{1, 0}, {2, 0}, {2, 2}, {2, 1}},
+            {{0, 0, 1, 20, 0.0}, {2, 0, 2, 30, 0.0}, {3, 0, 2, 10, 0.0}},
+            {{0, 0, 0, 0}, {1, 1, 100, 45}, {1, 0, 0, -5}}, {{0, 0, 0, 0}, {2, 1, 50, 40}}},
+    HitCase{"AShellOfAnotherShooter", {{0, 0}}, {{0, 0, 1, 20, 0.0}},
+            {{1, 0, 0, -5}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {{1, 0, 0, -5}, {0, 0, 0, 0}}},
+    // the second shell's hit makes the five-second filter forget the first: its repeat passes, but it hit already
+    HitCase{"OneShellTwiceFarApart", {{0, 0}, {0, 0}}, {{0, 1, 0, 20, 0.0}, {1, 1, 0, 20, 6.0}, {0, 1, 0, 20, 0.0}},
+            {{2, 2, 100, 90}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {{2, 2, 100, 90}, {0, 0, 0, 0}}},
+    HitCase{"AShellNeverFired", {}, {{5, 1, 0, 20, 0.0}},
+            {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {{0, 0, 0, 0}, {0, 0, 0, 0}}},
+    HitCase{"TheOwnTeamsTower", {{1, 0}}, {{0, 1, 1, 20, 0.0}},
+            {{0, 0, 0, 0}, {1, 0, 0, -5}, {0, 0, 0, 0}}, {{0, 0, 0, 0}, {1, 0, 0, -5}}}),
+    [](const testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
 
 // the match on a private network of its own, where guests come from another address than the host's own client
 class GameServerGuestTest : public GameServerTest
