@@ -472,7 +472,11 @@ GameServer::OnTowerPlaced(uint8_t* record)
 {
     TowerPlaced placed = Read<TowerPlaced>(record);
     const int teamIndex = placed.teamIndex;
-    this->towerLedger.NotePlaced(teamIndex, placed.towerIndex);
+    // towers are placed while deploying; in the battle a placement only shows a tower to the other teams again
+    if (this->IsDeploying())
+    {
+        this->towerLedger.NotePlaced(teamIndex, placed.towerIndex);
+    }
     for (int playerId : this->connectedPlayers)
     {
         int team = this->TeamOf(playerId);

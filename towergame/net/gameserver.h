@@ -90,7 +90,7 @@ private:
     void OnPlayerColor(uint8_t* record, int clientId);
     /// a player fired: stamped and passed on; an explosive shell counts as fired
     void OnShot(uint8_t* record, int clientId);
-    /// a player placed a tower
+    /// a player placed a tower, which its team is shown while deploying and the other teams in the battle
     void OnTowerPlaced(uint8_t* record);
     /// a tower was hit: passed on once; a hit of another team's tower by an explosive shell counts for its shooter
     void OnTowerHit(uint8_t* record);
@@ -181,7 +181,7 @@ private:
     DuplicateFilter towerHits;
     DuplicateFilter projectileImpacts;
     DuplicateFilter obstacleHits;
-    /// the towers each team placed and the losses it reported
+    /// the towers each team placed while deploying and the losses it reported
     TowerLedger towerLedger;
     /// the explosive shells that may still count a hit
     ShellLedger shellLedger;

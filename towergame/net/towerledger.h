@@ -3,8 +3,8 @@
 //  TowerLedger
 //
 //  The towers of each team of a match as the match server heard of them:
-//  the distinct tower indices its players placed, and the losses they
-//  reported. A team can report one loss per tower placed, whichever of its
+//  the distinct tower indices its players placed while deploying, and the
+//  losses they reported. A team can report one loss per tower placed, whichever of its
 //  players sat in the tower, so that a player cannot report more towers
 //  destroyed than its team ever had.
 //------------------------------------------------------------------------------

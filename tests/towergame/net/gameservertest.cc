@@ -1100,8 +1100,8 @@ protected:
         this->ExpectStart(2, 1, 2, 2, 1, 1);
     }
 
-    /// a player places a tower of its team while deploying, which its team is shown
-    void Place(int clientId, int towerIndex)
+    /// a player places a tower of its team, which its team is shown while deploying and the other teams in the battle
+    void Place(int clientId, int towerIndex, bool inBattle)
     {
         TowerPlaced placed = From<TowerPlaced>(clientId);
         placed.teamIndex = Team[clientId];
@@ -1109,7 +1109,7 @@ protected:
         this->peers[clientId]->Send(placed);
         for (int id : { 0, 1, 2 })
         {
-            if (Team[id] == Team[clientId])
+            if ((Team[id] == Team[clientId]) != inBattle)
             {
                 EXPECT_EQ(this->peers[id]->Expect<TowerPlaced>(NetMessageType::TowerPlaced).towerIndex, towerIndex);
             }
@@ -1152,7 +1152,9 @@ struct Punks
 struct PunkCase
 {
     const char* name;
+    /// towers placed while deploying, and once the battle runs
     std::vector<Placement> placed;
+    std::vector<Placement> placedInBattle;
     std::vector<PunkReport> reports;
     /// the reports that count, each told to every player
     int counted;
@@ -1178,9 +1180,13 @@ TEST_P(GameServerPunkTest, OnlyReportsOfTheSendersStandingTowersByAPlayerCountAn
     this->StartMatch();
     for (const Placement& placement : c.placed)
     {
-        this->Place(placement.player, placement.tower);
+        this->Place(placement.player, placement.tower, false);
     }
     this->EndDeployPhase();
+    for (const Placement& placement : c.placedInBattle)
+    {
+        this->Place(placement.player, placement.tower, true);
+    }
     const std::streamoff logStart = LogEnd();
 
     int notices[3] = { 0, 0, 0 };
@@ -1218,19 +1224,22 @@ TEST_P(GameServerPunkTest, OnlyReportsOfTheSendersStandingTowersByAPlayerCountAn
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameServerPunkTest, testing::Values(
-    PunkCase{"TrueReport", {{1, 0}}, {{1, 1, 0}}, 1, {{1, 0, 0}, {0, 1, 0}, {0, 0, 0}}},
-    PunkCase{"TheHostsOwnTower", {{0, 1}}, {{0, 0, 2}}, 1, {{0, 1, 0}, {0, 0, 0}, {1, 0, 0}}},
-    PunkCase{"ATeamMatesKillIsATeamPunk", {{1, 0}}, {{1, 1, 2}}, 1, {{0, 0, 0}, {0, 0, 0}, {0, 0, 1}}},
+    PunkCase{"TrueReport", {{1, 0}}, {}, {{1, 1, 0}}, 1, {{1, 0, 0}, {0, 1, 0}, {0, 0, 0}}},
+    PunkCase{"TheHostsOwnTower", {{0, 1}}, {}, {{0, 0, 2}}, 1, {{0, 1, 0}, {0, 0, 0}, {1, 0, 0}}},
+    PunkCase{"ATeamMatesKillIsATeamPunk", {{1, 0}}, {}, {{1, 1, 2}}, 1, {{0, 0, 0}, {0, 0, 0}, {0, 0, 1}}},
     // the victim is whoever sat in the tower, a team mate's tower too
-    PunkCase{"InATeamMatesTower", {{1, 0}}, {{2, 1, 0}}, 1, {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}}},
-    PunkCase{"AnotherTeamsTower", {{0, 0}, {1, 0}}, {{1, 0, 1}, {2, 0, 2}}, 0, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+    PunkCase{"InATeamMatesTower", {{1, 0}}, {}, {{2, 1, 0}}, 1, {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}}},
+    PunkCase{"AnotherTeamsTower", {{0, 0}, {1, 0}}, {}, {{1, 0, 1}, {2, 0, 2}}, 0, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
     // a refused report takes no tower: the true one after it counts
-    PunkCase{"AnAbsentKiller", {{1, 0}}, {{1, 1, 7}, {1, 1, -1}, {1, 1, 99}, {1, 1, 0}}, 1,
+    PunkCase{"AnAbsentKiller", {{1, 0}}, {}, {{1, 1, 7}, {1, 1, -1}, {1, 1, 99}, {1, 1, 0}}, 1,
              {{1, 0, 0}, {0, 1, 0}, {0, 0, 0}}},
-    PunkCase{"NoTowerPlaced", {}, {{1, 1, 0}, {0, 0, 1}}, 0, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+    PunkCase{"NoTowerPlaced", {}, {}, {{1, 1, 0}, {0, 0, 1}}, 0, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
     // placed again, a tower is still one tower
-    PunkCase{"MoreReportsThanTowersPlaced", {{1, 0}, {2, 1}, {1, 0}}, {{1, 1, 0}, {2, 1, 0}, {1, 1, 0}, {1, 1, 0}}, 2,
-             {{2, 0, 0}, {0, 1, 0}, {0, 1, 0}}}),
+    PunkCase{"MoreReportsThanTowersPlaced", {{1, 0}, {2, 1}, {1, 0}}, {}, {{1, 1, 0}, {2, 1, 0}, {1, 1, 0}, {1, 1, 0}},
+             2, {{2, 0, 0}, {0, 1, 0}, {0, 1, 0}}},
+    // in the battle a placement shows a placed tower again; one not placed while deploying is a ghost
+    PunkCase{"ATowerFirstPlacedInTheBattle", {{1, 0}}, {{1, 1}, {1, 0}}, {{1, 1, 0}, {1, 1, 0}}, 1,
+             {{1, 0, 0}, {0, 1, 0}, {0, 0, 0}}}),
     [](const testing::TestParamInfo<PunkCase>& info) { return std::string(info.param.name); });
 
 struct Firing
