@@ -222,10 +222,19 @@ protected:
         this->Choose("ReadyButton");
         // the own team's placements stay on the own team until the battle
         EXPECT_TRUE(this->PeerRecords().empty());
+        // the other player places its two towers, which only its own team is shown, and is done
+        for (int index : { 0, 1 })
+        {
+            NetMessage::TowerPlaced placed;
+            placed.teamIndex = 1;
+            placed.towerIndex = (int8_t)index;
+            this->peer->Send(placed);
+        }
         this->peer->Send(NetMessage::PhaseDone());
         ASSERT_TRUE(this->StepInto("GameState_SwitchTower"));
-        // the end of the phase, then the placements announced to the other team
-        EXPECT_EQ(this->PeerRecords(), (Strings{ "PhaseDone", "TowerPlaced", "TowerPlaced" }));
+        // the end of the phase, then the host's placements announced to the other team
+        EXPECT_EQ(this->PeerRecords(),
+                  (Strings{ "TowerPlaced", "TowerPlaced", "PhaseDone", "TowerPlaced", "TowerPlaced" }));
 
         // the first choice goes to battle in the tower under the mouse
         this->Point(TowerMouseX[1], TowerMouseY);

@@ -27,6 +27,7 @@
 #include "physics/level.h"
 #include "physics/server.h"
 #include "physics/shape.h"
+#include "properties/towerproperty.h"
 #include "support/demoprogram.h"
 #include "support/tempfolder.h"
 #include "worldtables.h"
@@ -47,10 +48,6 @@ const double MaxFlightTime = 20.0;
 const float PitchStep = 0.25f;
 /// the fire powers tried, as fractions of the way from the least to the most
 const float PowerSteps[] = { 1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f };
-/// where a shot leaves the barrel of a tower that looks along +z at pitch 0, from the barrel's pivot, and how
-/// far ahead of the muzzle the shell appears (the tower property's own constants)
-const vector3 MuzzleOffset(0.0f, 1.5f, 3.5f);
-const float ProjectileDistance = 1.5f;
 const vector3 Up(0.0f, 1.0f, 0.0f);
 
 /// the tower tuning the reach depends on
@@ -263,11 +260,12 @@ protected:
         vector3 direction = tower.GetZAxis();
         direction.Rotate(tower.GetXAxis(), pitch);
         direction.Normalize();
-        vector3 muzzle = tower.GetXAxis() * MuzzleOffset.x + tower.GetYAxis() * MuzzleOffset.y +
-                         tower.GetZAxis() * MuzzleOffset.z;
+        // where the shot leaves the barrel, and how far ahead of it the shell appears, as the tower property has them
+        const vector3& offset = Properties::TowerProperty::InitialMuzzleOffset;
+        vector3 muzzle = tower.GetXAxis() * offset.x + tower.GetYAxis() * offset.y + tower.GetZAxis() * offset.z;
         muzzle.Rotate(tower.GetXAxis(), pitch);
         muzzle = muzzle + tower.GetPosition() + tuning.barrelOffset;
-        const vector3 spawnPos = muzzle + direction * ProjectileDistance;
+        const vector3 spawnPos = muzzle + direction * Properties::TowerProperty::ProjectileDistance;
 
         Ptr<Physics::Entity> shell = Physics::Entity::Create();
         shell->SetResourceName(tuning.shellPhysics);

@@ -123,6 +123,8 @@ GameServer::Shutdown()
     this->towerHits.Clear();
     this->projectileImpacts.Clear();
     this->obstacleHits.Clear();
+    this->towerLedger.Clear();
+    this->shellLedger.Clear();
     this->logThrottles.clear();
     this->towersPerTeam = 0;
     this->numTeams = 0;
@@ -296,7 +298,7 @@ GameServer::Dispatch(uint8_t* record, int size, int clientId)
         case NetMessageType::TowerHit: this->OnTowerHit(record); break;
         case NetMessageType::ProjectileImpact: this->OnProjectileImpact(record); break;
         case NetMessageType::ObstacleHit: this->OnObstacleHit(record); break;
-        case NetMessageType::TowerDestroyed: this->OnTowerDestroyed(record, clientId); break;
+        case NetMessageType::TowerDestroyed: this->OnTowerDestroyed(record, size, clientId); break;
         case NetMessageType::PhaseDone: this->OnPhaseDone(record, clientId); break;
         case NetMessageType::PlayerColor: this->OnPlayerColor(record, clientId); break;
         case NetMessageType::TowerMoved: this->SendToEveryone(record); break;
@@ -454,11 +456,12 @@ void
 GameServer::OnShot(uint8_t* record, int clientId)
 {
     Shot shot = Read<Shot>(record);
+    shot.sequenceNumber = this->nextSequenceNumber++;
     if (shot.ammoKind == 0)
     {
         this->statistics.CountFired(clientId);
+        this->shellLedger.NoteFired(clientId, shot.sequenceNumber);
     }
-    shot.sequenceNumber = this->nextSequenceNumber++;
     Write(record, shot);
     this->Broadcast(record);
 }
@@ -467,7 +470,13 @@ GameServer::OnShot(uint8_t* record, int clientId)
 void
 GameServer::OnTowerPlaced(uint8_t* record)
 {
-    int teamIndex = Read<TowerPlaced>(record).teamIndex;
+    TowerPlaced placed = Read<TowerPlaced>(record);
+    const int teamIndex = placed.teamIndex;
+    // towers are placed while deploying; in the battle a placement only shows a tower to the other teams again
+    if (this->IsDeploying())
+    {
+        this->towerLedger.NotePlaced(teamIndex, placed.towerIndex);
+    }
     for (int playerId : this->connectedPlayers)
     {
         int team = this->TeamOf(playerId);
@@ -489,7 +498,9 @@ GameServer::OnTowerHit(uint8_t* record)
     }
     this->SendStatsToAll();
     this->Broadcast(record);
-    if ((hit.teamIndex != this->TeamOf(hit.shooterId)) && ((int8_t)(hit.damage & 0xFF) != 0))
+    // smoke and flak do damage too, but only explosive shells count as fired, and so as hits
+    if ((hit.teamIndex != this->TeamOf(hit.shooterId)) && ((int8_t)(hit.damage & 0xFF) != 0) &&
+        this->shellLedger.TakeHit(hit.shooterId, hit.projectileId))
     {
         this->statistics.CountHit(hit.shooterId);
     }
@@ -517,10 +528,16 @@ GameServer::OnObstacleHit(uint8_t* record)
 
 //------------------------------------------------------------------------------
 void
-GameServer::OnTowerDestroyed(uint8_t* record, int victimId)
+GameServer::OnTowerDestroyed(uint8_t* record, int size, int victimId)
 {
+    // the record's team is the sender's own (IsAcceptable)
     TowerDestroyed destroyed = Read<TowerDestroyed>(record);
-    int killerId = destroyed.killerId;
+    const int killerId = destroyed.killerId;
+    if (!this->IsMatchPlayer(killerId) || !this->towerLedger.TakeLoss(destroyed.teamIndex))
+    {
+        this->LogRefusedRecord(record, size);
+        return;
+    }
     if (this->TeamOf(killerId) == destroyed.teamIndex)
     {
         this->statistics.CountTeamPunk(killerId);
@@ -807,6 +824,8 @@ GameServer::CheckAllReady()
     }
     this->AssignTeams();
     this->statistics.Clear();
+    this->towerLedger.Clear();
+    this->shellLedger.Clear();
     this->InitStats();
     this->ShareTowers();
     PhaseDone start;
@@ -973,6 +992,13 @@ GameServer::NameOf(int clientId) const
 {
     auto it = this->names.find(clientId);
     return (it == this->names.end()) ? nString() : it->second;
+}
+
+//------------------------------------------------------------------------------
+bool
+GameServer::IsMatchPlayer(int clientId) const
+{
+    return (this->connectedPlayers.count(clientId) > 0) && (this->TeamOf(clientId) >= 0);
 }
 
 //------------------------------------------------------------------------------

@@ -16,6 +16,8 @@
 #include "net/netmessages.h"
 #include "net/playerstatstable.h"
 #include "net/recordlogthrottle.h"
+#include "net/shellledger.h"
+#include "net/towerledger.h"
 #include "util/array.h"
 #include "util/nstring.h"
 
@@ -86,18 +88,19 @@ private:
     void OnLobbySettings(uint8_t* record, int clientId);
     /// a player stepped its colour
     void OnPlayerColor(uint8_t* record, int clientId);
-    /// a player fired
+    /// a player fired: stamped and passed on; an explosive shell counts as fired
     void OnShot(uint8_t* record, int clientId);
-    /// a player placed a tower
+    /// a player placed a tower, which its team is shown while deploying and the other teams in the battle
     void OnTowerPlaced(uint8_t* record);
-    /// a tower was hit
+    /// a tower was hit: passed on once; a hit of another team's tower by an explosive shell counts for its shooter
     void OnTowerHit(uint8_t* record);
     /// a projectile ended
     void OnProjectileImpact(uint8_t* record);
     /// an obstacle was hit
     void OnObstacleHit(uint8_t* record);
-    /// a player lost a tower
-    void OnTowerDestroyed(uint8_t* record, int victimId);
+    /// a player lost a tower: a report of its own team's tower, while the team has one standing, naming a
+    /// player of the match as the killer, counts and is told to everybody; any other is refused
+    void OnTowerDestroyed(uint8_t* record, int size, int victimId);
     /// a player is done with a phase
     void OnPhaseDone(uint8_t* record, int clientId);
     /// a player has no tower left
@@ -161,6 +164,8 @@ private:
     int TeamOf(int clientId) const;
     /// a player's name, empty when unknown
     nString NameOf(int clientId) const;
+    /// true for a connected player that has a team in the match
+    bool IsMatchPlayer(int clientId) const;
     /// true between the start of the match and the battle
     bool IsDeploying() const;
 
@@ -176,6 +181,10 @@ private:
     DuplicateFilter towerHits;
     DuplicateFilter projectileImpacts;
     DuplicateFilter obstacleHits;
+    /// the towers each team placed while deploying and the losses it reported
+    TowerLedger towerLedger;
+    /// the explosive shells that may still count a hit
+    ShellLedger shellLedger;
     std::map<int, RecordLogThrottle> logThrottles;
     int nextSequenceNumber;
     bool matchStarted;

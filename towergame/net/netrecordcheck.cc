@@ -199,6 +199,8 @@ NetRecordCheck::HasValidTeams(const uint8_t* record, bool fromHost, int senderTe
         case NetMessageType::TowerMoved: return IsOwnTeam(Read<TowerMoved>(record).teamIndex, senderTeam);
         case NetMessageType::TowerOccupied: return IsOwnTeam(Read<TowerOccupied>(record).teamIndex, senderTeam);
         case NetMessageType::TowerState: return IsOwnTeam(Read<TowerState>(record).teamIndex, senderTeam);
+        // a player reports the loss of its own team's towers only
+        case NetMessageType::TowerDestroyed: return IsOwnTeam(Read<TowerDestroyed>(record).teamIndex, senderTeam);
         case NetMessageType::TowerHit:
         {
             // the hit tower may be of any team, the shooter's own included

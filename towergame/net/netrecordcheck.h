@@ -10,8 +10,8 @@
 //  transforms whose 3x3 part is not a rotation: a NaN, an enormous value or
 //  collapsed axes would end the physics simulation of every player. Team
 //  checks hold a record to its sender: a player speaks only for its own
-//  team's towers, and only the host, which judges every contact, reports
-//  hits and impacts.
+//  team's towers, their losses included, and only the host, which judges
+//  every contact, reports hits and impacts.
 //------------------------------------------------------------------------------
 #include "mathlib/bbox3.h"
 
@@ -40,8 +40,8 @@ public:
     /// the box of the physics level loaded now; without one, a box that only bounds the magnitude
     static bbox3 CurrentLevelBox();
     /// true when the teams of a well-formed record fit its sender: placements, aims, moves, occupancies, tower
-    /// states and shots name the sender's own team (senderTeam, -1 for none); hits and impacts come from the
-    /// host's own client only, and a hit names a tower of one of the match's numTeams teams
+    /// states, shots and destroyed towers name the sender's own team (senderTeam, -1 for none); hits and impacts
+    /// come from the host's own client only, and a hit names a tower of one of the match's numTeams teams
     static bool HasValidTeams(const uint8_t* record, bool fromHost, int senderTeam, int numTeams);
 
 private:

@@ -28,9 +28,10 @@ PlayerStatsTable::SetPlayer(int clientId, int colorIndex)
 void
 PlayerStatsTable::SetWinner(int clientId)
 {
-    if (IsKept(clientId))
+    auto it = this->rows.find(clientId);
+    if (it != this->rows.end())
     {
-        this->rows[clientId].winner = 1;
+        it->second.winner = 1;
     }
 }
 
@@ -101,9 +102,11 @@ PlayerStatsTable::GetRows() const
 void
 PlayerStatsTable::Count(int clientId, int32_t PlayerStats::*counter)
 {
-    if (IsKept(clientId))
+    // a fresh row carries header id 0 and would stand for the host's in every table
+    auto it = this->rows.find(clientId);
+    if (it != this->rows.end())
     {
-        this->rows[clientId].*counter += 1;
+        it->second.*counter += 1;
     }
 }
 

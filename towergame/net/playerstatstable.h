@@ -3,8 +3,10 @@
 //  PlayerStatsTable
 //
 //  The score table of a match: one PlayerStats row per client id, in id
-//  order. Reading a missing row creates a fresh one. Only client ids 0 to
-//  MaxClientId are kept.
+//  order. Rows are made by SetPlayer, or fresh when a missing one is read;
+//  the counters and the winner flag change rows that exist and make none,
+//  so an id that names no player of the match never gets a row. Only
+//  client ids 0 to MaxClientId are kept.
 //------------------------------------------------------------------------------
 #include "net/netmessages.h"
 
@@ -20,7 +22,7 @@ public:
     void Clear();
     /// set a row's client id and colour
     void SetPlayer(int clientId, int colorIndex);
-    /// set a row's winner flag
+    /// set the winner flag of an existing row
     void SetWinner(int clientId);
     /// one more projectile fired
     void CountFired(int clientId);
@@ -43,9 +45,9 @@ public:
     const std::map<int, NetMessage::PlayerStats>& GetRows() const;
 
 private:
-    /// add one to a counter of a kept client id
+    /// add one to a counter of an existing row
     void Count(int clientId, int32_t NetMessage::PlayerStats::*counter);
-    /// true for client ids that have a row
+    /// true for client ids that may have a row
     static bool IsKept(int clientId);
 
     std::map<int, NetMessage::PlayerStats> rows;

@@ -270,6 +270,9 @@ SpawnRubble(const matrix44& transform, const nString& name)
 }
 } // namespace
 
+const float TowerProperty::ProjectileDistance = 1.5f;
+const vector3 TowerProperty::InitialMuzzleOffset(0.0f, 1.5f, 3.5f);
+
 TowerProperty::TowerProperty() :
     lastAttacker(0),
     targetYaw(0.0f),
@@ -959,8 +962,8 @@ TowerProperty::ReadTuning()
     this->fireShakeIntensity = tower->GetFloat(Attr::TowerFireShakeIntensity);
     this->fireShakeRange = tower->GetFloat(Attr::TowerFireShakeRange);
     this->fireShakeDuration = tower->GetFloat(Attr::TowerFireShakeDuration);
-    this->projectileDistance = 1.5f;
-    this->muzzleOffset.Set(0.0f, 1.5f, 3.5f);
+    this->projectileDistance = ProjectileDistance;
+    this->muzzleOffset = InitialMuzzleOffset;
     this->lastFrameTime = nTimeServer::Instance()->GetTime();
     this->maxHealth = tower->GetInt(Attr::Health);
     this->health = (float)this->maxHealth;

@@ -32,6 +32,11 @@ class TowerProperty : public Game::Property
     FrameworkDeclareClass(TowerProperty);
 
 public:
+    /// how far ahead of the muzzle a shot starts
+    static const float ProjectileDistance;
+    /// the muzzle from the barrel's pivot while the tower looks along +z with its barrel level
+    static const vector3 InitialMuzzleOffset;
+
     /// constructor: no parts, every number 0, the flags false
     TowerProperty();
     /// deletes the parts and releases the ammunition entities

@@ -3,6 +3,7 @@
 //
 //  The match server on loopback with scripted players speaking the protocol.
 //------------------------------------------------------------------------------
+#include "gamestate_score.h"
 #include "logwriter.h"
 #include "matchpeer.h"
 #include "net/gameclient.h"
@@ -55,6 +56,25 @@ LogFolder()
         folder = mkdtemp(pattern.data());
     }
     return folder.c_str();
+}
+
+/// the session log written since an offset of its file
+std::string
+LogSince(std::streamoff offset)
+{
+    std::ifstream log(LogWriter::Instance()->GetFileName().Get(), std::ios::binary);
+    std::stringstream text;
+    text << log.rdbuf();
+    const std::string written = text.str();
+    return (offset < (std::streamoff)written.size()) ? written.substr((size_t)offset) : std::string();
+}
+
+/// the size of the session log's file, 0 before it is written
+std::streamoff
+LogEnd()
+{
+    std::ifstream log(LogWriter::Instance()->GetFileName().Get(), std::ios::ate | std::ios::binary);
+    return std::max<std::streamoff>(0, log.tellg());
 }
 
 class GameServerTest : public testing::Test
@@ -751,10 +771,7 @@ TEST_P(GameServerFloodTest, AFloodOfUnheardRecordsWritesLittleAndDropsItsSender)
     MatchPeer& flood = this->Join(1, "Mallory", 2);
     // with towers to name, each record is refused for its own fault only
     this->Settings(4);
-    const std::string fileName = LogWriter::Instance()->GetFileName().Get();
-    // the log may not have been written yet
-    const std::streamoff before =
-        std::max<std::streamoff>(0, std::ifstream(fileName, std::ios::ate | std::ios::binary).tellg());
+    const std::streamoff before = LogEnd();
     const std::vector<uint8_t>& record = GetParam().record;
     const std::string frame = MatchPeer::Frame(record.data(), (int)record.size());
     std::string frames;
@@ -768,10 +785,7 @@ TEST_P(GameServerFloodTest, AFloodOfUnheardRecordsWritesLittleAndDropsItsSender)
     this->peers[0]->Send(From<PlayerReady>(0));
     EXPECT_EQ(this->peers[0]->Expect<PlayerReady>(NetMessageType::PlayerReady).header.clientId, 0);
 
-    std::ifstream log(fileName, std::ios::binary);
-    std::stringstream text;
-    text << log.rdbuf();
-    const std::string written = text.str().substr((size_t)before);
+    const std::string written = LogSince(before);
     // a few lines of about a hundred bytes and the count, where every record once wrote its own line
     EXPECT_LT(written.size(), 1024u) << written;
     EXPECT_NE(written.find("more unknown or refused messages from client with id 1 were not written; it was dropped "
@@ -784,7 +798,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameServerFloodTest, testing::Values(
     FloodCase{"UnknownType", FloodRecord(NetMessageHeader(40, 12))},
     FloodCase{"ShotOfNoKind", FloodRecord([] { Shot r; r.ammoKind = 3; return r; }())},
     FloodCase{"TowerOfNoTeam", FloodRecord([] { TowerPlaced r; r.teamIndex = 99; return r; }())},
-    FloodCase{"HitFromAGuest", FloodRecord(TowerHit())}),
+    FloodCase{"HitFromAGuest", FloodRecord(TowerHit())},
+    FloodCase{"PunkReportWithoutATeam", FloodRecord(TowerDestroyed())}),
     [](const testing::TestParamInfo<FloodCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameServerTest, ClientConnectedFromAPlayerDoesNotClearTheReadyFlags)
@@ -1054,12 +1069,309 @@ TEST_F(GameServerTest, HitsAndShotsOfAWrongTeamOrMissingTowerCountNothing)
             EXPECT_NE(Read<NetMessageHeader>(record.data()).type, NetMessageType::ProjectileImpact) << "at " << id;
         }
         EXPECT_EQ(hits, (std::vector<int>{ 8, 0 })) << "at " << id;
+        // projectile 8 was never fired: its hit damages the tower but counts for nobody
         EXPECT_EQ(rows[0].projectilesFired, 0) << "at " << id;
-        EXPECT_EQ(rows[0].projectilesHit, 1) << "at " << id;
+        EXPECT_EQ(rows[0].projectilesHit, 0) << "at " << id;
         EXPECT_EQ(rows[1].projectilesFired, 1) << "at " << id;
         EXPECT_EQ(rows[1].projectilesHit, 1) << "at " << id;
     }
 }
+
+/// Alice (client 0) alone in team 0, Bob (1) and Carol (2) together in team 1, two towers a team
+class GameServerTeamsTest : public GameServerTest
+{
+protected:
+    static constexpr int Team[3] = { 0, 1, 1 };
+
+    /// the lobby and the start of the match: Alice has towers 0 and 1, Bob tower 0, Carol tower 1
+    void StartMatch()
+    {
+        this->Join(0, "Alice", 1);
+        this->Join(1, "Bob", 2);
+        this->Join(2, "Carol", 3);
+        this->StepColor(2, -1, 2);
+        this->Settings(2);
+        for (int id : { 0, 1, 2 })
+        {
+            this->Ready(id);
+        }
+        this->ExpectStart(0, 0, 1, 2, 0, 2);
+        this->ExpectStart(1, 1, 2, 2, 0, 1);
+        this->ExpectStart(2, 1, 2, 2, 1, 1);
+    }
+
+    /// a player places a tower of its team, which its team is shown while deploying and the other teams in the battle
+    void Place(int clientId, int towerIndex, bool inBattle)
+    {
+        TowerPlaced placed = From<TowerPlaced>(clientId);
+        placed.teamIndex = Team[clientId];
+        placed.towerIndex = (int8_t)towerIndex;
+        this->peers[clientId]->Send(placed);
+        for (int id : { 0, 1, 2 })
+        {
+            if ((Team[id] == Team[clientId]) != inBattle)
+            {
+                EXPECT_EQ(this->peers[id]->Expect<TowerPlaced>(NetMessageType::TowerPlaced).towerIndex, towerIndex);
+            }
+        }
+    }
+
+    /// the number of records of a type a player receives until the answer to its stats request, and the answer
+    int CountUntilAnswer(int clientId, int type, std::map<int, PlayerStats>* rows)
+    {
+        rows->clear();
+        int count = 0;
+        for (const std::vector<uint8_t>& record : this->ReceiveUntilAnswer(clientId, 3, rows))
+        {
+            count += (Read<NetMessageHeader>(record.data()).type == type) ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+struct Placement
+{
+    int player;
+    int tower;
+};
+
+struct PunkReport
+{
+    int sender;
+    int32_t team;
+    int32_t killer;
+};
+
+struct Punks
+{
+    int didPunk;
+    int wasPunked;
+    int teamPunk;
+};
+
+struct PunkCase
+{
+    const char* name;
+    /// towers placed while deploying, and once the battle runs
+    std::vector<Placement> placed;
+    std::vector<Placement> placedInBattle;
+    std::vector<PunkReport> reports;
+    /// the reports that count, each told to every player
+    int counted;
+    Punks rows[3];
+};
+
+void
+PrintTo(const PunkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GameServerPunkTest : public GameServerTeamsTest, public testing::WithParamInterface<PunkCase>
+{
+};
+
+// a guest's 30 reports of its own towers with the host as killer, and 5 naming the absent client 7, counted 30
+// punks for the host, made a row for 7 that took the host's place in every table, and told everybody 35 times
+TEST_P(GameServerPunkTest, OnlyReportsOfTheSendersStandingTowersByAPlayerCountAndAreTold)
+{
+    NetPrint::SetEnabled(false);
+    const PunkCase& c = GetParam();
+    this->StartMatch();
+    for (const Placement& placement : c.placed)
+    {
+        this->Place(placement.player, placement.tower, false);
+    }
+    this->EndDeployPhase();
+    for (const Placement& placement : c.placedInBattle)
+    {
+        this->Place(placement.player, placement.tower, true);
+    }
+    const std::streamoff logStart = LogEnd();
+
+    int notices[3] = { 0, 0, 0 };
+    std::map<int, PlayerStats> rows;
+    for (const PunkReport& report : c.reports)
+    {
+        TowerDestroyed destroyed = From<TowerDestroyed>(report.sender);
+        destroyed.teamIndex = report.team;
+        destroyed.killerId = report.killer;
+        this->peers[report.sender]->Send(destroyed);
+        // handled once its sender has the answer to a later request
+        notices[report.sender] += this->CountUntilAnswer(report.sender, NetMessageType::PunkNotice, &rows);
+    }
+    for (int id : { 0, 1, 2 })
+    {
+        notices[id] += this->CountUntilAnswer(id, NetMessageType::PunkNotice, &rows);
+        EXPECT_EQ(notices[id], c.counted) << "punk notices at " << id;
+        ASSERT_EQ(rows.size(), 3u) << "at " << id;
+        EXPECT_STREQ(rows[0].name, "Alice") << "at " << id;
+        for (int row : { 0, 1, 2 })
+        {
+            EXPECT_EQ(rows[row].didPunk, c.rows[row].didPunk) << "row " << row << " at " << id;
+            EXPECT_EQ(rows[row].wasPunked, c.rows[row].wasPunked) << "row " << row << " at " << id;
+            EXPECT_EQ(rows[row].teamPunk, c.rows[row].teamPunk) << "row " << row << " at " << id;
+        }
+    }
+    // nothing else is on its way: no row of an absent player, no notice
+    this->peers[0]->Send(From<Chat>(0));
+    for (int id : { 0, 1, 2 })
+    {
+        this->peers[id]->Expect<Chat>(NetMessageType::Chat);
+    }
+    const bool refused = c.counted < (int)c.reports.size();
+    EXPECT_EQ(LogSince(logStart).find("Refused message with type: 17 ") != std::string::npos, refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameServerPunkTest, testing::Values(
+    PunkCase{"TrueReport", {{1, 0}}, {}, {{1, 1, 0}}, 1, {{1, 0, 0}, {0, 1, 0}, {0, 0, 0}}},
+    PunkCase{"TheHostsOwnTower", {{0, 1}}, {}, {{0, 0, 2}}, 1, {{0, 1, 0}, {0, 0, 0}, {1, 0, 0}}},
+    PunkCase{"ATeamMatesKillIsATeamPunk", {{1, 0}}, {}, {{1, 1, 2}}, 1, {{0, 0, 0}, {0, 0, 0}, {0, 0, 1}}},
+    // the victim is whoever sat in the tower, a team mate's tower too
+    PunkCase{"InATeamMatesTower", {{1, 0}}, {}, {{2, 1, 0}}, 1, {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}}},
+    PunkCase{"AnotherTeamsTower", {{0, 0}, {1, 0}}, {}, {{1, 0, 1}, {2, 0, 2}}, 0, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+    // a refused report takes no tower: the true one after it counts
+    PunkCase{"AnAbsentKiller", {{1, 0}}, {}, {{1, 1, 7}, {1, 1, -1}, {1, 1, 99}, {1, 1, 0}}, 1,
+             {{1, 0, 0}, {0, 1, 0}, {0, 0, 0}}},
+    PunkCase{"NoTowerPlaced", {}, {}, {{1, 1, 0}, {0, 0, 1}}, 0, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+    // placed again, a tower is still one tower
+    PunkCase{"MoreReportsThanTowersPlaced", {{1, 0}, {2, 1}, {1, 0}}, {}, {{1, 1, 0}, {2, 1, 0}, {1, 1, 0}, {1, 1, 0}},
+             2, {{2, 0, 0}, {0, 1, 0}, {0, 1, 0}}},
+    // in the battle a placement shows a placed tower again; one not placed while deploying is a ghost
+    PunkCase{"ATowerFirstPlacedInTheBattle", {{1, 0}}, {{1, 1}, {1, 0}}, {{1, 1, 0}, {1, 1, 0}}, 1,
+             {{1, 0, 0}, {0, 1, 0}, {0, 0, 0}}}),
+    [](const testing::TestParamInfo<PunkCase>& info) { return std::string(info.param.name); });
+
+struct Firing
+{
+    int shooter;
+    int8_t kind;
+};
+
+struct HitReport
+{
+    int32_t shell;
+    int8_t team;
+    int8_t shooter;
+    int32_t damage;
+    /// seconds the clock moves on before the report
+    double later;
+};
+
+struct Tally
+{
+    int64_t fired;
+    int64_t hit;
+    int64_t hitPercent;
+    int64_t score;
+};
+
+struct HitCase
+{
+    const char* name;
+    std::vector<Firing> shots;
+    std::vector<HitReport> hits;
+    Tally players[3];
+    Tally teams[2];
+};
+
+void
+PrintTo(const HitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GameServerHitTest : public GameServerTeamsTest, public testing::WithParamInterface<HitCase>
+{
+};
+
+/// the fired, hit, hit% and score columns of a score table row
+Tally
+TallyOf(const Tarnhold::GameState_Score::Row& row)
+{
+    return Tally{ row.values[0], row.values[1], row.values[2], row.values[8] };
+}
+
+void
+ExpectTally(const Tally& actual, const Tally& expected, const std::string& where)
+{
+    EXPECT_EQ(actual.fired, expected.fired) << where;
+    EXPECT_EQ(actual.hit, expected.hit) << where;
+    EXPECT_LE(actual.hit, actual.fired) << where;
+    EXPECT_EQ(actual.hitPercent, expected.hitPercent) << where;
+    EXPECT_EQ(actual.score, expected.score) << where;
+}
+
+// smoke and flak hits counted while only explosive shells counted as fired: one explosive and one flak hit gave
+// fired 1, hit 2, 200%, and three smoke hits 0 fired, 3 hits and 150 points
+TEST_P(GameServerHitTest, OnlyHitsOfTheShootersOwnExplosiveShellsCountOnce)
+{
+    const HitCase& c = GetParam();
+    this->StartMatch();
+    this->EndDeployPhase();
+    for (const Firing& firing : c.shots)
+    {
+        Shot shot = From<Shot>(firing.shooter);
+        shot.teamIndex = (int8_t)Team[firing.shooter];
+        shot.ammoKind = firing.kind;
+        this->peers[firing.shooter]->Send(shot);
+        for (int id : { 0, 1, 2 })
+        {
+            EXPECT_EQ(this->peers[id]->Expect<Shot>(NetMessageType::Shot).header.clientId, firing.shooter);
+        }
+    }
+    std::map<int, PlayerStats> rows;
+    for (const HitReport& report : c.hits)
+    {
+        if (report.later > 0.0)
+        {
+            this->ReceiveUntilAnswer(0, 3, &rows);
+            Now = Now + report.later;
+        }
+        TowerHit hit = From<TowerHit>(0);
+        hit.teamIndex = report.team;
+        hit.shooterId = report.shooter;
+        hit.projectileId = report.shell;
+        hit.damage = report.damage;
+        this->peers[0]->Send(hit);
+    }
+    rows.clear();
+    this->ReceiveUntilAnswer(0, 3, &rows);
+
+    const Util::Array<Tarnhold::GameState_Score::Row> players = Tarnhold::GameState_Score::PlayerRows(rows);
+    ASSERT_EQ(players.Size(), 3);
+    for (int id : { 0, 1, 2 })
+    {
+        ExpectTally(TallyOf(players[id]), c.players[id], "player " + std::to_string(id));
+    }
+    const Util::Array<Tarnhold::GameState_Score::Row> teams = Tarnhold::GameState_Score::TeamRows(rows, 2);
+    ASSERT_EQ(teams.Size(), 2);
+    for (int team : { 0, 1 })
+    {
+        ExpectTally(TallyOf(teams[team]), c.teams[team], "team " + std::to_string(team));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameServerHitTest, testing::Values(
+    HitCase{"AnExplosiveShell", {{0, 0}}, {{0, 1, 0, 20, 0.0}},
+            {{1, 1, 100, 45}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {{1, 1, 100, 45}, {0, 0, 0, 0}}},
+    HitCase{"AnExplosiveAndAFlakShell", {{0, 0}, {0, 2}}, {{0, 1, 0, 20, 0.0}, {1, 1, 0, 30, 0.0}},
+            {{1, 1, 100, 45}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {{1, 1, 100, 45}, {0, 0, 0, 0}}},
+    HitCase{"SmokeOnly", {{1, 1}, {1, 1}, {1, 1}}, {{0, 0, 1, 10, 0.0}, {1, 0, 1, 10, 0.0}, {2, 0, 1, 10, 0.0}},
+            {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {{0, 0, 0, 0}, {0, 0, 0, 0}}},
+    HitCase{"EveryKindInATeam", {{1, 0}, {2, 0}, {2, 2}, {2, 1}},
+            {{0, 0, 1, 20, 0.0}, {2, 0, 2, 30, 0.0}, {3, 0, 2, 10, 0.0}},
+            {{0, 0, 0, 0}, {1, 1, 100, 45}, {1, 0, 0, -5}}, {{0, 0, 0, 0}, {2, 1, 50, 40}}},
+    HitCase{"AShellOfAnotherShooter", {{0, 0}}, {{0, 0, 1, 20, 0.0}},
+            {{1, 0, 0, -5}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {{1, 0, 0, -5}, {0, 0, 0, 0}}},
+    // the second shell's hit makes the five-second filter forget the first: its repeat passes, but it hit already
+    HitCase{"OneShellTwiceFarApart", {{0, 0}, {0, 0}}, {{0, 1, 0, 20, 0.0}, {1, 1, 0, 20, 6.0}, {0, 1, 0, 20, 0.0}},
+            {{2, 2, 100, 90}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {{2, 2, 100, 90}, {0, 0, 0, 0}}},
+    HitCase{"AShellNeverFired", {}, {{5, 1, 0, 20, 0.0}},
+            {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {{0, 0, 0, 0}, {0, 0, 0, 0}}},
+    HitCase{"TheOwnTeamsTower", {{1, 0}}, {{0, 1, 1, 20, 0.0}},
+            {{0, 0, 0, 0}, {1, 0, 0, -5}, {0, 0, 0, 0}}, {{0, 0, 0, 0}, {1, 0, 0, -5}}}),
+    [](const testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
 
 // the match on a private network of its own, where guests come from another address than the host's own client
 class GameServerGuestTest : public GameServerTest

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 
 using namespace NetMessage;
 
@@ -103,4 +104,44 @@ TEST_F(LyingPeerTest, TowersAndShotsClaimedForAnotherTeamShowOnNoScreen)
     {
         EXPECT_EQ(Entity(ghost), nullptr) << ghost;
     }
+}
+
+// 30 reports of the liar's own towers naming the host as killer and 5 naming the absent client 7: the host's
+// table counted 30 punks, lost its own row, name and winner star to a row made for 7, and its HUD told 35 punks
+TEST_F(LyingPeerTest, ForgedPunkReportsLeaveTheHostsTableAndHudTrue)
+{
+    this->StartMatch();
+    this->Place(1, 0);
+    this->Place(1, 1);
+    this->SendFromClient(From<PhaseDone>(0));
+    this->liar.Send(From<PhaseDone>(1));
+    ASSERT_TRUE(DrainUntil([this]() { return this->client->IsPhaseDone(); }));
+    this->client->StartBattle();
+    EnterState("GameState_Battle");
+    ClearCalls();
+
+    TowerDestroyed report = From<TowerDestroyed>(1);
+    report.teamIndex = 1;
+    for (int32_t killer : { 0, 7 })
+    {
+        report.killerId = killer;
+        for (int i = 0; i < (killer == 0 ? 30 : 5); i++)
+        {
+            this->liar.Send(report);
+        }
+    }
+    // the win comes after every report was handled
+    this->liar.Send(From<PlayerLost>(1));
+    ASSERT_TRUE(DrainUntil([this]() { return this->client->IsWon(); }));
+    this->SendFromClient(From<StatsRequest>(0));
+    ASSERT_TRUE(DrainUntil([this]() { return this->client->GetPlayerStats().GetRows().size() == 2; }));
+
+    // the liar had two towers to lose
+    EXPECT_EQ(Calls("TowerHud::ShowPunkNotice").size(), 2u);
+    const std::map<int, PlayerStats> rows = this->client->GetPlayerStats().GetRows();
+    EXPECT_STREQ(rows.at(0).name, "Host");
+    EXPECT_EQ(rows.at(0).winner, 1);
+    EXPECT_EQ(rows.at(0).didPunk, 2);
+    EXPECT_STREQ(rows.at(1).name, "Mallory");
+    EXPECT_EQ(rows.at(1).wasPunked, 2);
 }

@@ -131,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordTeamTest, testing::Values(
     TeamCase{"ShotOwnTeam", Make<Shot>([](Shot& r) { r.teamIndex = 1; }), false, 1, true},
     TeamCase{"ShotForeignTeam", Make<Shot>([](Shot& r) { r.teamIndex = 0; }), false, 1, false},
     TeamCase{"ShotMissingTeam", Make<Shot>([](Shot& r) { r.teamIndex = 99; }), false, 1, false},
+    TeamCase{"DestroyedOwnTeam", Make<TowerDestroyed>([](TowerDestroyed& r) { r.teamIndex = 1; }), false, 1, true},
+    // a guest's report of the host's tower counted a punk for whoever it named
+    TeamCase{"DestroyedForeignTeam", Make<TowerDestroyed>([](TowerDestroyed& r) { r.teamIndex = 0; }), false, 1, false},
+    TeamCase{"DestroyedWithoutATeam", Make<TowerDestroyed>([](TowerDestroyed& r) { r.teamIndex = -1; }), false, -1, false},
     // the host judges every contact: it reports hits on any team's towers, its own team's included
     TeamCase{"HitOnAnotherTeamFromTheHost", Make<TowerHit>([](TowerHit& r) { r.teamIndex = 1; r.shooterId = 0; }), true, 0, true},
     TeamCase{"HitOnTheHostsTeamFromTheHost", Make<TowerHit>([](TowerHit& r) { r.teamIndex = 0; r.shooterId = 1; }), true, 0, true},

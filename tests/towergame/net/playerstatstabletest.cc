@@ -38,4 +38,27 @@ TEST(PlayerStatsTableTest, KeepsRowsForClientIdsZeroToEightOnly)
     table.Clear();
     EXPECT_TRUE(table.GetRows().empty());
 }
+
+// a forged punk report for client 7 made a fresh row whose header id 0 took the host's place in every table
+TEST(PlayerStatsTableTest, CountersAndWinnerMakeNoRowForAnIdWithout)
+{
+    PlayerStatsTable table;
+    table.SetPlayer(0, 1);
+    for (int id : { 1, 7 })
+    {
+        table.CountFired(id);
+        table.CountHit(id);
+        table.CountTowerDestroyed(id);
+        table.CountTowerLost(id);
+        table.CountDidPunk(id);
+        table.CountWasPunked(id);
+        table.CountTeamPunk(id);
+        table.SetWinner(id);
+    }
+    ASSERT_EQ(table.GetRows().size(), 1u);
+    const PlayerStats& host = table.GetRows().at(0);
+    EXPECT_EQ(host.header.clientId, 0);
+    EXPECT_EQ(host.didPunk, 0);
+    EXPECT_EQ(host.winner, 0);
+}
 } // namespace
