@@ -252,6 +252,12 @@ const Page Pages[] = {
       { { "MenuPanel", "Label", { 0.0f, 0.0f, 0.9f, 0.5f }, nullptr, Look::Panel },
         { "Message", "TextLabel", { 0.0f, 0.18f, 0.85f, 0.12f }, nullptr, Look::Text },
         { "Back", "Button", { 0.0f, -0.2f, 0.32f, ButtonH }, "OK" } } },
+    // the wait of a join: the menu names the address in "Message"; "Cancel" (or Escape) gives the join up
+    { "join_gui",
+      { { "MenuPanel", "Label", { 0.0f, 0.0f, 0.9f, 0.5f }, nullptr, Look::Panel },
+        { "JoinTitle", "TextLabel", { 0.0f, 0.3f, 0.85f, 0.1f }, "Joining a game", Look::Heading },
+        { "Message", "TextLabel", { 0.0f, 0.08f, 0.85f, 0.1f }, nullptr, Look::Text },
+        { "Back", "Button", { 0.0f, -0.25f, 0.32f, ButtonH }, "Cancel" } } },
     { "in_game_videooptions",
       { { "MenuPanel", "Label", { 0.0f, 0.0f, 1.3f, 0.9f }, nullptr, Look::Panel },
         { "MenuTitle", "TextLabel", { 0.0f, 0.7f, 1.2f, 0.12f }, "Video Options", Look::Title },
