@@ -8,10 +8,14 @@
 #include "application/gamestatehandler.h"
 #include "menufixture.h"
 #include "net/gameclient.h"
+#include "net/matchpeer.h"
 #include "net/netmessages.h"
 #include "ui/textbutton.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
+#include <unistd.h>
 
 /// the match's world as the deploy state keeps it: set up from the start level, cleaned only when
 /// leaving for "Exit", which it journals
@@ -132,6 +136,12 @@ TEST_F(GameOverScoreTest, TheTableFillsOnceEveryExpectedRowIsThereAndNextOrF5Swi
     this->EnterMatch("GameState_Score");
     this->Frame();
     EXPECT_TRUE(Column("Name").empty());
+    EXPECT_EQ(Text("Notice"), "Waiting for the statistics");
+    EXPECT_TRUE(Element("Notice")->IsVisible());
+    // nothing to switch to yet: no captions without rows
+    EXPECT_FALSE(Element("TextButton")->IsEnabled());
+    this->Click("TextButton");
+    EXPECT_TRUE(Column("Name").empty());
 
     // the second row is of a player who left after the battle began
     NetMessage::PlayerStats winner = Stats("Ann", 4, 10, 3);
@@ -143,6 +153,8 @@ TEST_F(GameOverScoreTest, TheTableFillsOnceEveryExpectedRowIsThereAndNextOrF5Swi
     EXPECT_EQ(Column("HitPerc"), (Strings{ "Hit%:\n\n\n", "30\n\n", "66\n\n" }));
     EXPECT_EQ(Column("Score"), (Strings{ "Score:\n\n\n", "100\n\n", "85\n\n" }));
     EXPECT_EQ(std::string(static_cast<UI::TextButton*>(Element("TextButton"))->GetText().Get()), "Teams");
+    EXPECT_FALSE(Element("Notice")->IsVisible());
+    EXPECT_TRUE(Element("TextButton")->IsEnabled());
 
     this->Click("TextButton");
     EXPECT_EQ(Column("Name"), (Strings{ "Team:\n\n\n", "Red*\n\n" }));
@@ -184,4 +196,49 @@ TEST_F(GameOverScoreTest, OnlyRowsThatAnswerTheRequestFillTheTable)
     this->Frame();
     EXPECT_EQ(Column("ProjFired"), (Strings{ "Projectiles Fired:\n\n\n", "3\n\n" }));
     EXPECT_EQ(Column("ProjHit"), (Strings{ "Projectiles Hit:\n\n\n", "1\n\n" }));
+}
+
+// the guest whose host went away leaves the connection-lost screen for a page that says why it stays empty
+TEST_F(GameOverScoreTest, AfterTheHostIsLostTheScorePageSaysThatNoStatisticsCanCome)
+{
+    int port = 0;
+    const int listener = MatchPeer::Listen(&port);
+    ASSERT_GE(listener, 0);
+    ASSERT_TRUE(this->client->Connect("127.0.0.1", port));
+    MatchPeer host;
+    ASSERT_TRUE(host.Accept(listener));
+    ::close(listener);
+    Deliver(NetMessage::PlayerJoined(), 0);
+    Deliver(NetMessage::PlayerJoined(), 1);
+    this->client->ProcessMessages();
+    this->client->StartBattle();
+    ASSERT_EQ(this->client->GetPlayersAtBattleStart(), 2);
+    this->app->SetState("GameState_Deploy");
+    host.Close();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!this->client->IsConnectionLost() && (std::chrono::steady_clock::now() < deadline))
+    {
+        this->client->ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(this->client->IsConnectionLost());
+    this->app->SetState("GameState_GameOver");
+    this->Frame();
+    EXPECT_EQ(Text("Result"), "The connection was lost");
+    EXPECT_EQ(this->Click("Leave"), "GameState_Score");
+
+    this->app->SetState("GameState_Score");
+    this->Frame();
+    EXPECT_EQ(Text("Notice"), "Connection lost: no statistics");
+    EXPECT_TRUE(Element("Notice")->IsVisible());
+    // neither the view button nor F5 turns the page into an empty table
+    this->Click("TextButton");
+    Press(Key::F5);
+    this->Frame();
+    for (const char* column : { "Name", "ProjFired", "Score" })
+    {
+        EXPECT_TRUE(Column(column).empty()) << column;
+    }
+    EXPECT_EQ(Text("Notice"), "Connection lost: no statistics");
+    EXPECT_EQ(this->Click("BackToMenu"), "GameState_Menu");
 }

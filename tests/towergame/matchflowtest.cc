@@ -276,6 +276,7 @@ TEST_F(MatchFlowTest, GivingUpInBattleLosesTheMatchAndTheScoreLeadsBackToTheMenu
     ASSERT_EQ(this->app->GetCurrentState(), "GameState_Score");
     ASSERT_TRUE(this->StepUntil("the score rows", []() { return Column("Name").size() == 3; }));
     EXPECT_EQ(Column("Name"), (Strings{ "Player:\n\n\n", "Host\n\n", "Peer*\n\n" }));
+    EXPECT_FALSE(Element("Notice")->IsVisible());
     EXPECT_EQ(Column("ProjFired"), (Strings{ "Projectiles Fired:\n\n\n", "0\n\n", "0\n\n" }));
 
     this->LeaveTheScore();

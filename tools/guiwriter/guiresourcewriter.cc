@@ -362,7 +362,9 @@ const Page Pages[] = {
         { "TeamPunk", "TextView", { 1.385f, 0.05f, 0.19f, 1.0f }, nullptr, Look::Table },
         { "Score", "TextView", { 1.77f, 0.05f, 0.19f, 1.0f }, nullptr, Look::Table },
         { "TextButton", "TextButton", { 1.45f, BottomRow, 0.4f, ButtonH }, "Next", Look::Button, "Next" },
-        { "BackToMenu", "Button", { -1.45f, BottomRow, 0.4f, ButtonH }, "Back to Menu" } } },
+        { "BackToMenu", "Button", { -1.45f, BottomRow, 0.4f, ButtonH }, "Back to Menu" },
+        // what keeps the table empty, filled by the score state
+        { "Notice", "TextLabel", { 0.0f, BottomRow, 0.95f, 0.08f }, nullptr, Look::Notice } } },
     { "tower_ui",
       { { "HealthName", "TextLabel", { -1.52f, -1.13f, 0.38f, 0.06f }, "Health", Look::Outlined },
         { "HealthTrack", "Label", { -1.52f, -1.3f, 0.38f, 0.06f }, nullptr, Look::Track },
