@@ -100,6 +100,7 @@ TEST_F(GameOverScoreTest, TheResultScreenLeadsToSpectateScoreOrMenu)
     EXPECT_EQ(this->Frame(), "GameState_GameOver");
     ASSERT_EQ(OpenResources().size(), 1u);
     EXPECT_NE(OpenResources()[0].find("gui/lost_gui"), std::string::npos);
+    EXPECT_EQ(Text("Result"), "You lost the match");
 
     EXPECT_EQ(this->Click("Spectate"), "GameState_Spectate");
     // a match that ended while deploying has no score

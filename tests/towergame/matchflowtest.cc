@@ -270,6 +270,9 @@ TEST_F(MatchFlowTest, GivingUpInBattleLosesTheMatchAndTheScoreLeadsBackToTheMenu
     ASSERT_TRUE(this->StepInto("GameState_GameOver"));
     EXPECT_EQ(this->PeerRecords(), (Strings{ "Winner" }));
     ASSERT_TRUE(this->StepUntil("the result screen", []() { return IsWindowOpen("lost_gui"); }));
+    // the towers still stand: the screen says what is true of a player who gave up
+    EXPECT_GT(GameClient::Instance()->GetOwnTeamTowerCount(), 0);
+    EXPECT_EQ(Text("Result"), "You lost the match");
 
     // leaving after the battle began shows the score with a row per player, the winner starred
     this->Choose("Leave");

@@ -338,7 +338,7 @@ const Page Pages[] = {
         { "TowersLeftName", "TextLabel", { 1.6f, 1.4f, 0.35f, 0.06f }, "Towers left", Look::Outlined },
         { "TowersLeftLabel", "TextLabel", { 1.6f, 1.22f, 0.35f, 0.1f }, nullptr, Look::Outlined } } },
     { "lost_gui",
-      { { "Result", "TextLabel", { 0.0f, 0.9f, 1.1f, 0.2f }, "Your towers are gone", Look::Notice },
+      { { "Result", "TextLabel", { 0.0f, 0.9f, 1.1f, 0.2f }, "You lost the match", Look::Notice },
         { "Spectate", "Button", { -0.5f, -1.0f, 0.4f, ButtonH }, "Spectate" },
         { "Leave", "Button", { 0.5f, -1.0f, 0.4f, ButtonH }, "Leave" } } },
     { "won_gui",
