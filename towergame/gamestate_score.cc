@@ -206,8 +206,10 @@ GameState_Score::HandleEvents()
         // the view switches between tables of complete statistics only, never to captions without rows
         this->ToggleView();
     }
-    else if (Input2::InputServer::Instance()->GetDefaultKeyboard()->KeyDown(Input2::Key::F5))
+    else if (Input2::InputServer::Instance()->GetDefaultKeyboard()->KeyDown(Input2::Key::F5) &&
+             !GameClient::Instance()->IsConnectionLost())
     {
+        // without the host nothing answers: the table keeps what it shows
         RequestStats();
         this->statsComplete = false;
     }

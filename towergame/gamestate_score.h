@@ -65,8 +65,6 @@ public:
     static int64_t HitPercent(int64_t hit, int64_t fired);
     /// the deploy state's "Exit" leave, which closes the match's windows and world; nothing without that state
     static void CloseMatchWorld();
-    /// what the notice says while the table waits for its statistics: empty once they are complete
-    static nString NoticeText(bool statsComplete, bool connectionLost);
 
 protected:
     /// destructor
@@ -83,6 +81,8 @@ private:
     void CopyStats();
     /// fill the players or the teams view and switch the button's text
     void ToggleView();
+    /// what the notice says while the table waits for its statistics: empty once they are complete
+    static nString NoticeText(bool statsComplete, bool connectionLost);
     /// show the notice of the statistics' state, or hide it once they are complete, and let the button switch
     /// the view only then
     void ShowStatsState();

@@ -87,6 +87,39 @@ protected:
         return stats;
     }
 
+    /// connected to a scripted host, two players in the lobby when the battle began
+    void JoinTwoPlayerBattle(MatchPeer& host) const
+    {
+        int port = 0;
+        const int listener = MatchPeer::Listen(&port);
+        ASSERT_GE(listener, 0);
+        ASSERT_TRUE(this->client->Connect("127.0.0.1", port));
+        ASSERT_TRUE(host.Accept(listener));
+        ::close(listener);
+        Deliver(NetMessage::PlayerJoined(), 0);
+        Deliver(NetMessage::PlayerJoined(), 1);
+        NetMessage::TeamAssignment teams;
+        teams.teamSize = 1;
+        teams.numTeams = 1;
+        Deliver(teams, 0);
+        this->client->ProcessMessages();
+        this->client->StartBattle();
+        ASSERT_EQ(this->client->GetPlayersAtBattleStart(), 2);
+    }
+
+    /// the host goes away; the match client has seen it, outside the menu
+    void LoseHost(MatchPeer& host) const
+    {
+        host.Close();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!this->client->IsConnectionLost() && (std::chrono::steady_clock::now() < deadline))
+        {
+            this->client->ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(this->client->IsConnectionLost());
+    }
+
     GameClient* client = nullptr;
 };
 
@@ -202,27 +235,10 @@ TEST_F(GameOverScoreTest, OnlyRowsThatAnswerTheRequestFillTheTable)
 // the guest whose host went away leaves the connection-lost screen for a page that says why it stays empty
 TEST_F(GameOverScoreTest, AfterTheHostIsLostTheScorePageSaysThatNoStatisticsCanCome)
 {
-    int port = 0;
-    const int listener = MatchPeer::Listen(&port);
-    ASSERT_GE(listener, 0);
-    ASSERT_TRUE(this->client->Connect("127.0.0.1", port));
     MatchPeer host;
-    ASSERT_TRUE(host.Accept(listener));
-    ::close(listener);
-    Deliver(NetMessage::PlayerJoined(), 0);
-    Deliver(NetMessage::PlayerJoined(), 1);
-    this->client->ProcessMessages();
-    this->client->StartBattle();
-    ASSERT_EQ(this->client->GetPlayersAtBattleStart(), 2);
+    ASSERT_NO_FATAL_FAILURE(this->JoinTwoPlayerBattle(host));
     this->app->SetState("GameState_Deploy");
-    host.Close();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!this->client->IsConnectionLost() && (std::chrono::steady_clock::now() < deadline))
-    {
-        this->client->ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(this->client->IsConnectionLost());
+    ASSERT_NO_FATAL_FAILURE(this->LoseHost(host));
     this->app->SetState("GameState_GameOver");
     this->Frame();
     EXPECT_EQ(Text("Result"), "The connection was lost");
@@ -242,4 +258,24 @@ TEST_F(GameOverScoreTest, AfterTheHostIsLostTheScorePageSaysThatNoStatisticsCanC
     }
     EXPECT_EQ(Text("Notice"), "Connection lost: no statistics");
     EXPECT_EQ(this->Click("BackToMenu"), "GameState_Menu");
+}
+
+// a table filled before the host went away stays: F5 has nobody to ask, and the view still switches
+TEST_F(GameOverScoreTest, ATableFilledBeforeTheHostIsLostStaysThroughF5)
+{
+    MatchPeer host;
+    ASSERT_NO_FATAL_FAILURE(this->JoinTwoPlayerBattle(host));
+    this->EnterMatch("GameState_Score");
+    Deliver(Stats("Ann", 4, 10, 3), 0);
+    Deliver(Stats("Bo", 4, 3, 2), 1);
+    this->Frame();
+    const Strings players = { "Player:\n\n\n", "Ann\n\n", "Bo\n\n" };
+    ASSERT_EQ(Column("Name"), players);
+    ASSERT_NO_FATAL_FAILURE(this->LoseHost(host));
+    Press(Key::F5);
+    this->Frame();
+    EXPECT_EQ(Column("Name"), players);
+    EXPECT_FALSE(Element("Notice")->IsVisible());
+    this->Click("TextButton");
+    EXPECT_EQ(Column("Name"), (Strings{ "Team:\n\n\n", "Red\n\n" }));
 }
