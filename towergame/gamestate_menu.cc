@@ -138,7 +138,10 @@ GameState_Menu::OnStateLeave(const nString& nextState)
     this->DropLobbyEntries();
     this->SaveNameAndAddress();
     this->CloseVideo();
-    this->CloseJoinWindow();
+    if (this->joinWindow.isvalid())
+    {
+        this->CancelJoin();
+    }
     for (Ptr<UI::Window>* window : { &this->pageWindow, &this->overlayWindow })
     {
         if (window->isvalid() && (*window)->IsOpen())
@@ -261,11 +264,16 @@ GameState_Menu::HandlePage()
     {
         TakeScreenshot();
     }
-    // while a join waits, the page takes no event; a message takes them until it is closed
+    // while a join waits, the page takes no event: its window's "Cancel" or Escape gives it up
     if (this->joinWindow.isvalid())
     {
+        if ((event == "Back") || (event == "ESC"))
+        {
+            this->CancelJoin();
+        }
         return nString();
     }
+    // a message takes the events until it is closed
     if (this->messageShown)
     {
         return this->HandleMessage(event);

@@ -169,6 +169,10 @@ private:
     void EnterJoinedLobby();
     /// leave the match, close the wait window and tell why the join failed
     void EndJoin(const nString& message);
+    /// give the join up: the connection attempt ends, the new-game page stays without a message
+    void CancelJoin();
+    /// open the wait window of a join, naming the address it connects to
+    void OpenJoinWindow();
     /// close and drop the wait window of a join
     void CloseJoinWindow();
     /// bind the lobby elements and set them up for host or guest

@@ -14,6 +14,8 @@
 #include "net/netmessages.h"
 #include "plaintext.h"
 #include "tarnholdapp.h"
+#include "towerhud.h"
+#include "ui/canvas.h"
 #include "ui/checkbutton.h"
 #include "ui/label.h"
 #include "ui/list.h"
@@ -152,10 +154,7 @@ GameState_Menu::JoinGame()
     {
         this->address = this->addressEntry->GetText();
     }
-    this->CloseJoinWindow();
-    this->joinWindow = UI::Window::Create();
-    this->joinWindow->SetResource("gui/won_gui");
-    this->joinWindow->Open();
+    this->OpenJoinWindow();
     this->joinConnected = false;
     // the connect and the host's answer come while the frames go on; each frame looks at them
     if (GameClient::Instance()->BeginConnect(this->address.Get(), MatchEndpoint::Port()))
@@ -216,6 +215,35 @@ GameState_Menu::EndJoin(const nString& message)
     GameClient::Instance()->LeaveMatch();
     this->CloseJoinWindow();
     this->ShowMessage(message);
+}
+
+void
+GameState_Menu::CancelJoin()
+{
+    n_printf("Tarnhold::GameState_Menu::JoinGame(): given up (%s)\n", this->address.Get());
+    // the socket closes with the attempt; nothing it had begun reaches the new-game page
+    GameClient::Instance()->LeaveMatch();
+    this->CloseJoinWindow();
+}
+
+void
+GameState_Menu::OpenJoinWindow()
+{
+    this->CloseJoinWindow();
+    this->joinWindow = UI::Window::Create();
+    this->joinWindow->SetResource(TowerHud::GetGuiResourceName("join_gui"));
+    // the page under it takes no click while the join waits
+    this->joinWindow->SetModal(true);
+    this->joinWindow->Open();
+    this->joinWindow->SetEventHandler(this->eventHandler.get());
+    UI::Canvas* canvas = this->joinWindow->GetCanvas();
+    UI::Element* label = canvas ? canvas->FindChildElement("Message") : nullptr;
+    if (label && label->IsA(UI::TextLabel::RTTI))
+    {
+        // the address as typed, never read as markup
+        static_cast<UI::TextLabel*>(label)->SetPlainText(true);
+        static_cast<UI::TextLabel*>(label)->SetText("Connecting to " + this->address + " ...");
+    }
 }
 
 void

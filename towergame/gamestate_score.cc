@@ -12,6 +12,7 @@
 #include "towerhud.h"
 #include "ui/canvas.h"
 #include "ui/textbutton.h"
+#include "ui/textlabel.h"
 #include "ui/textview.h"
 #include "ui/window.h"
 
@@ -40,6 +41,9 @@ const int NumTeamNames = 8;
 const int MaxRowClientId = 9;
 /// the bonus of a winning team
 const int64_t WinnerBonus = 500;
+/// the notices of a table still empty
+const char* const AwaitedNotice = "Waiting for the statistics";
+const char* const UnreachableNotice = "Connection lost: no statistics";
 
 /// the summed counters of one or more statistics rows
 struct Counters
@@ -127,6 +131,7 @@ GameState_Score::OnStateLeave(const nString& nextState)
         column = nullptr;
     }
     this->viewToggleButton = nullptr;
+    this->noticeLabel = nullptr;
     this->showPlayersNext = true;
     this->statsCopy.clear();
     CloseMatchWorld();
@@ -158,6 +163,7 @@ GameState_Score::OnFrame()
     {
         this->CopyStats();
     }
+    this->ShowStatsState();
     return Application::GameStateHandler::OnFrame();
 }
 
@@ -178,6 +184,9 @@ GameState_Score::OpenWindow()
     UI::Element* button = canvas->FindChildElement("TextButton");
     this->viewToggleButton =
         (button && button->IsA(UI::TextButton::RTTI)) ? static_cast<UI::TextButton*>(button) : nullptr;
+    UI::Element* notice = canvas->FindChildElement("Notice");
+    this->noticeLabel = (notice && notice->IsA(UI::TextLabel::RTTI)) ? static_cast<UI::TextLabel*>(notice) : nullptr;
+    this->ShowStatsState();
 }
 
 nString
@@ -192,12 +201,15 @@ GameState_Score::HandleEvents()
     {
         return "GameState_Menu";
     }
-    else if (event == "Next")
+    else if ((event == "Next") && this->statsComplete)
     {
+        // the view switches between tables of complete statistics only, never to captions without rows
         this->ToggleView();
     }
-    else if (Input2::InputServer::Instance()->GetDefaultKeyboard()->KeyDown(Input2::Key::F5))
+    else if (Input2::InputServer::Instance()->GetDefaultKeyboard()->KeyDown(Input2::Key::F5) &&
+             !GameClient::Instance()->IsConnectionLost())
     {
+        // without the host nothing answers: the table keeps what it shows
         RequestStats();
         this->statsComplete = false;
     }
@@ -217,11 +229,40 @@ GameState_Score::CopyStats()
     this->statsCopy = client->GetPlayerStats().GetRows();
     this->teamCount = client->GetNumTeams();
     this->expectedPlayers = client->GetPlayersAtBattleStart();
-    // a player who left after the battle began still has a row: more rows than expected are complete too
-    if (static_cast<int64_t>(this->statsCopy.size()) >= this->expectedPlayers)
+    // a player who left after the battle began still has a row: more rows than expected are complete too; no
+    // rows never are, as the own player always has one
+    if (!this->statsCopy.empty() && (static_cast<int64_t>(this->statsCopy.size()) >= this->expectedPlayers))
     {
         this->statsComplete = true;
         this->ToggleView();
+    }
+}
+
+nString
+GameState_Score::NoticeText(bool complete, bool connectionLost)
+{
+    if (complete)
+    {
+        return nString();
+    }
+    return connectionLost ? UnreachableNotice : AwaitedNotice;
+}
+
+void
+GameState_Score::ShowStatsState()
+{
+    const nString notice = NoticeText(this->statsComplete, GameClient::Instance()->IsConnectionLost());
+    if (this->noticeLabel.isvalid())
+    {
+        if (notice != this->noticeLabel->GetText())
+        {
+            this->noticeLabel->SetText(notice);
+        }
+        this->noticeLabel->SetVisible(notice.IsValid());
+    }
+    if (this->viewToggleButton.isvalid())
+    {
+        this->viewToggleButton->SetEnabled(this->statsComplete);
     }
 }
 

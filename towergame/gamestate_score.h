@@ -5,7 +5,9 @@
 //  The score table after a battle: asks the host for every player's
 //  statistics, waits until all expected rows have arrived and shows them in
 //  ten columns, one row per player or per team; "Next" switches the view,
-//  F5 asks again and refills in the other view. Leaving ends the match.
+//  F5 asks again and refills in the other view. Until the table is filled
+//  a notice says that the statistics are awaited, or that they cannot
+//  come since the connection to the host was lost. Leaving ends the match.
 //------------------------------------------------------------------------------
 #include "application/gamestatehandler.h"
 #include "core/ptr.h"
@@ -20,6 +22,7 @@ class MenuEventHandler;
 namespace UI
 {
 class TextButton;
+class TextLabel;
 class TextView;
 class Window;
 }
@@ -78,6 +81,11 @@ private:
     void CopyStats();
     /// fill the players or the teams view and switch the button's text
     void ToggleView();
+    /// what the notice says while the table waits for its statistics: empty once they are complete
+    static nString NoticeText(bool statsComplete, bool connectionLost);
+    /// show the notice of the statistics' state, or hide it once they are complete, and let the button switch
+    /// the view only then
+    void ShowStatsState();
     /// empty the columns, write the captions and the rows
     void Fill(const char* nameCaption, const Util::Array<Row>& rows);
     /// the value line of a number
@@ -87,6 +95,7 @@ private:
     Ptr<UI::Window> scoreWindow;
     Ptr<UI::TextView> columns[NumValues + 1];
     Ptr<UI::TextButton> viewToggleButton;
+    Ptr<UI::TextLabel> noticeLabel;
     int32_t teamCount;
     StatsMap statsCopy;
     bool showPlayersNext;

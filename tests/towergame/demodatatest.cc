@@ -850,6 +850,8 @@ TEST_F(DemoDataTest, GuiPagesHoldTheirElementsAndRaiseTheirEvents)
         { "main_menu_1", "NewGame", "NewGame" },
         { "lost_gui", "Leave", "Leave" },
         { "won_gui", "Leave", "Leave" },
+        { "join_gui", "Back", "Back" },
+        { "score_gui", "Notice", nullptr },
         { "menu_howto0", "Video", nullptr },
         { "tower_ui", "ReloadBar", nullptr },
         { "punkoutput", "Victim", nullptr },

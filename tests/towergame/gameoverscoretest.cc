@@ -8,10 +8,14 @@
 #include "application/gamestatehandler.h"
 #include "menufixture.h"
 #include "net/gameclient.h"
+#include "net/matchpeer.h"
 #include "net/netmessages.h"
 #include "ui/textbutton.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
+#include <unistd.h>
 
 /// the match's world as the deploy state keeps it: set up from the start level, cleaned only when
 /// leaving for "Exit", which it journals
@@ -83,6 +87,39 @@ protected:
         return stats;
     }
 
+    /// connected to a scripted host, two players in the lobby when the battle began
+    void JoinTwoPlayerBattle(MatchPeer& host) const
+    {
+        int port = 0;
+        const int listener = MatchPeer::Listen(&port);
+        ASSERT_GE(listener, 0);
+        ASSERT_TRUE(this->client->Connect("127.0.0.1", port));
+        ASSERT_TRUE(host.Accept(listener));
+        ::close(listener);
+        Deliver(NetMessage::PlayerJoined(), 0);
+        Deliver(NetMessage::PlayerJoined(), 1);
+        NetMessage::TeamAssignment teams;
+        teams.teamSize = 1;
+        teams.numTeams = 1;
+        Deliver(teams, 0);
+        this->client->ProcessMessages();
+        this->client->StartBattle();
+        ASSERT_EQ(this->client->GetPlayersAtBattleStart(), 2);
+    }
+
+    /// the host goes away; the match client has seen it, outside the menu
+    void LoseHost(MatchPeer& host) const
+    {
+        host.Close();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!this->client->IsConnectionLost() && (std::chrono::steady_clock::now() < deadline))
+        {
+            this->client->ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(this->client->IsConnectionLost());
+    }
+
     GameClient* client = nullptr;
 };
 
@@ -96,6 +133,7 @@ TEST_F(GameOverScoreTest, TheResultScreenLeadsToSpectateScoreOrMenu)
     EXPECT_EQ(this->Frame(), "GameState_GameOver");
     ASSERT_EQ(OpenResources().size(), 1u);
     EXPECT_NE(OpenResources()[0].find("gui/lost_gui"), std::string::npos);
+    EXPECT_EQ(Text("Result"), "You lost the match");
 
     EXPECT_EQ(this->Click("Spectate"), "GameState_Spectate");
     // a match that ended while deploying has no score
@@ -132,6 +170,12 @@ TEST_F(GameOverScoreTest, TheTableFillsOnceEveryExpectedRowIsThereAndNextOrF5Swi
     this->EnterMatch("GameState_Score");
     this->Frame();
     EXPECT_TRUE(Column("Name").empty());
+    EXPECT_EQ(Text("Notice"), "Waiting for the statistics");
+    EXPECT_TRUE(Element("Notice")->IsVisible());
+    // nothing to switch to yet: no captions without rows
+    EXPECT_FALSE(Element("TextButton")->IsEnabled());
+    this->Click("TextButton");
+    EXPECT_TRUE(Column("Name").empty());
 
     // the second row is of a player who left after the battle began
     NetMessage::PlayerStats winner = Stats("Ann", 4, 10, 3);
@@ -143,6 +187,8 @@ TEST_F(GameOverScoreTest, TheTableFillsOnceEveryExpectedRowIsThereAndNextOrF5Swi
     EXPECT_EQ(Column("HitPerc"), (Strings{ "Hit%:\n\n\n", "30\n\n", "66\n\n" }));
     EXPECT_EQ(Column("Score"), (Strings{ "Score:\n\n\n", "100\n\n", "85\n\n" }));
     EXPECT_EQ(std::string(static_cast<UI::TextButton*>(Element("TextButton"))->GetText().Get()), "Teams");
+    EXPECT_FALSE(Element("Notice")->IsVisible());
+    EXPECT_TRUE(Element("TextButton")->IsEnabled());
 
     this->Click("TextButton");
     EXPECT_EQ(Column("Name"), (Strings{ "Team:\n\n\n", "Red*\n\n" }));
@@ -184,4 +230,52 @@ TEST_F(GameOverScoreTest, OnlyRowsThatAnswerTheRequestFillTheTable)
     this->Frame();
     EXPECT_EQ(Column("ProjFired"), (Strings{ "Projectiles Fired:\n\n\n", "3\n\n" }));
     EXPECT_EQ(Column("ProjHit"), (Strings{ "Projectiles Hit:\n\n\n", "1\n\n" }));
+}
+
+// the guest whose host went away leaves the connection-lost screen for a page that says why it stays empty
+TEST_F(GameOverScoreTest, AfterTheHostIsLostTheScorePageSaysThatNoStatisticsCanCome)
+{
+    MatchPeer host;
+    ASSERT_NO_FATAL_FAILURE(this->JoinTwoPlayerBattle(host));
+    this->app->SetState("GameState_Deploy");
+    ASSERT_NO_FATAL_FAILURE(this->LoseHost(host));
+    this->app->SetState("GameState_GameOver");
+    this->Frame();
+    EXPECT_EQ(Text("Result"), "The connection was lost");
+    EXPECT_EQ(this->Click("Leave"), "GameState_Score");
+
+    this->app->SetState("GameState_Score");
+    this->Frame();
+    EXPECT_EQ(Text("Notice"), "Connection lost: no statistics");
+    EXPECT_TRUE(Element("Notice")->IsVisible());
+    // neither the view button nor F5 turns the page into an empty table
+    this->Click("TextButton");
+    Press(Key::F5);
+    this->Frame();
+    for (const char* column : { "Name", "ProjFired", "Score" })
+    {
+        EXPECT_TRUE(Column(column).empty()) << column;
+    }
+    EXPECT_EQ(Text("Notice"), "Connection lost: no statistics");
+    EXPECT_EQ(this->Click("BackToMenu"), "GameState_Menu");
+}
+
+// a table filled before the host went away stays: F5 has nobody to ask, and the view still switches
+TEST_F(GameOverScoreTest, ATableFilledBeforeTheHostIsLostStaysThroughF5)
+{
+    MatchPeer host;
+    ASSERT_NO_FATAL_FAILURE(this->JoinTwoPlayerBattle(host));
+    this->EnterMatch("GameState_Score");
+    Deliver(Stats("Ann", 4, 10, 3), 0);
+    Deliver(Stats("Bo", 4, 3, 2), 1);
+    this->Frame();
+    const Strings players = { "Player:\n\n\n", "Ann\n\n", "Bo\n\n" };
+    ASSERT_EQ(Column("Name"), players);
+    ASSERT_NO_FATAL_FAILURE(this->LoseHost(host));
+    Press(Key::F5);
+    this->Frame();
+    EXPECT_EQ(Column("Name"), players);
+    EXPECT_FALSE(Element("Notice")->IsVisible());
+    this->Click("TextButton");
+    EXPECT_EQ(Column("Name"), (Strings{ "Team:\n\n\n", "Red\n\n" }));
 }

@@ -279,12 +279,16 @@ TEST_F(MatchFlowTest, GivingUpInBattleLosesTheMatchAndTheScoreLeadsBackToTheMenu
     ASSERT_TRUE(this->StepInto("GameState_GameOver"));
     EXPECT_EQ(this->PeerRecords(), (Strings{ "Winner" }));
     ASSERT_TRUE(this->StepUntil("the result screen", []() { return IsWindowOpen("lost_gui"); }));
+    // the towers still stand: the screen says what is true of a player who gave up
+    EXPECT_GT(GameClient::Instance()->GetOwnTeamTowerCount(), 0);
+    EXPECT_EQ(Text("Result"), "You lost the match");
 
     // leaving after the battle began shows the score with a row per player, the winner starred
     this->Choose("Leave");
     ASSERT_EQ(this->app->GetCurrentState(), "GameState_Score");
     ASSERT_TRUE(this->StepUntil("the score rows", []() { return Column("Name").size() == 3; }));
     EXPECT_EQ(Column("Name"), (Strings{ "Player:\n\n\n", "Host\n\n", "Peer*\n\n" }));
+    EXPECT_FALSE(Element("Notice")->IsVisible());
     EXPECT_EQ(Column("ProjFired"), (Strings{ "Projectiles Fired:\n\n\n", "0\n\n", "0\n\n" }));
 
     this->LeaveTheScore();

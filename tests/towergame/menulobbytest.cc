@@ -484,7 +484,7 @@ TEST_F(MenuLobbyTest, JoiningWaitsForTheHostsSetUpAndShowsTheGuestLobbyWithIt)
     }));
     this->Frame();
     EXPECT_EQ(this->Menu()->GetMenuPage(), 'S');
-    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game", "gui/won_gui" }));
+    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game", "gui/join_gui" }));
 
     LobbySettings settings;
     settings.deployTime = 45;
@@ -560,12 +560,12 @@ TEST_F(MenuLobbyTest, AConnectThatGetsNoAnswerKeepsTheFramesGoingAndGivesUpWithA
     const auto start = std::chrono::steady_clock::now();
     this->Click("JoinGame");
     EXPECT_EQ(this->Menu()->GetMenuPage(), 'S');
-    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game", "gui/won_gui" }));
+    EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game", "gui/join_gui" }));
     // frames run while the connect waits; the page takes no event meanwhile
     this->Frame();
     this->Click("BackToMenu");
     EXPECT_EQ(this->Menu()->GetMenuPage(), 'S');
-    EXPECT_TRUE(IsWindowOpen("won_gui"));
+    EXPECT_TRUE(IsWindowOpen("join_gui"));
 
     const double taken = this->FramesUntilJoinMessage(start, 1.5 + 10.0);
     EXPECT_GE(taken, 1.5);
@@ -626,7 +626,7 @@ TEST_F(MenuLobbyTest, AJoinWhoseHostDoesNotAnswerEndsInAMessageOnTheNewGamePage)
             // a second of frames later the guest still waits under the wait window, not in an empty lobby
             this->FramesFor(1.0);
             EXPECT_EQ(this->Menu()->GetMenuPage(), 'S') << c.name;
-            EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game", "gui/won_gui" })) << c.name;
+            EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game", "gui/join_gui" })) << c.name;
         }
         const double taken = this->FramesUntilJoinMessage(start, answerTime + 10.0);
         EXPECT_GE(taken, c.atLeast) << c.name;
@@ -643,6 +643,84 @@ TEST_F(MenuLobbyTest, AJoinWhoseHostDoesNotAnswerEndsInAMessageOnTheNewGamePage)
         EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game" })) << c.name;
         EXPECT_EQ(this->Menu()->GetMenuPage(), 'S') << c.name;
     }
+}
+
+// the wait window names the address typed; its "Cancel" or Escape gives the join up, whether the connect still
+// waits or the host has taken it: the socket closes, no message comes, and no late answer opens the lobby
+TEST_F(MenuLobbyTest, TheJoinWindowNamesTheAddressAndCancelOrEscapeGivesTheJoinUp)
+{
+    struct Case
+    {
+        const char* name;
+        bool connected; // the host took the connection and the name before the join is given up
+        bool escape;    // given up by Escape, else by the window's button
+    };
+    const Case cases[] = {
+        { "connect pending, Cancel", false, false },
+        { "connect pending, Escape", false, true },
+        { "waiting for the answer, Cancel", true, false },
+        { "waiting for the answer, Escape", true, true },
+    };
+    // a listener whose one-place queue is full leaves every further connect pending
+    PortTaker taker;
+    ASSERT_TRUE(taker.listening);
+    ASSERT_EQ(0, ::listen(taker.socket, 0));
+    MatchPeer filler;
+    ASSERT_TRUE(filler.Connect(MatchEndpoint::Port()));
+    const int pendingPort = MatchEndpoint::Port();
+    const double connectSeconds = 1.5;
+    GameClient::Instance()->SetConnectTimeout((int)(connectSeconds * 1000.0));
+
+    this->StartMenu();
+    this->ToNewGamePage("Guest");
+    SetText("IPEntry", "127.0.0.1");
+    for (const Case& c : cases)
+    {
+        int port = pendingPort;
+        const int listener = c.connected ? MatchPeer::Listen(&port) : -1;
+        MatchEndpoint::UsePort(port);
+        MatchPeer host;
+        this->Click("JoinGame");
+        EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game", "gui/join_gui" })) << c.name;
+        EXPECT_EQ(Text("Message"), "Connecting to 127.0.0.1 ...") << c.name;
+        if (c.connected)
+        {
+            ASSERT_TRUE(host.Accept(listener)) << c.name;
+            ::close(listener);
+            // the guest is connected once its name arrives
+            ASSERT_TRUE(this->FramesUntil([&]() {
+                const std::vector<uint8_t> bytes = host.Receive(1);
+                return !bytes.empty() && (NetMessageType::PlayerJoined == Read<NetMessageHeader>(bytes.data()).type);
+            })) << c.name;
+        }
+        if (c.escape)
+        {
+            Press(Input2::Key::Escape);
+            this->Frame();
+        }
+        else
+        {
+            this->Click("Back");
+        }
+        EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game" })) << c.name;
+        EXPECT_EQ(this->Menu()->GetMenuPage(), 'S') << c.name;
+        EXPECT_EQ(ClientSocket::Failed, GameClient::Instance()->PollConnect()) << c.name;
+        if (c.connected)
+        {
+            EXPECT_TRUE(host.WaitClosed()) << c.name;
+            // the set-up that comes too late finds nobody: no lobby opens
+            LobbySettings settings;
+            host.Send(settings);
+        }
+        // a join still running would end in the lobby or in a message once its time-out passed
+        this->FramesFor(connectSeconds + 0.5);
+        EXPECT_EQ(OpenResources(), (std::vector<std::string>{ "gui/new_game" })) << c.name;
+        EXPECT_EQ(this->Menu()->GetMenuPage(), 'S') << c.name;
+    }
+    // the page takes its events again: a new join opens the wait window anew
+    MatchEndpoint::UsePort(pendingPort);
+    this->Click("JoinGame");
+    EXPECT_TRUE(IsWindowOpen("join_gui"));
 }
 
 TEST_F(MenuLobbyTest, EnteringTheMenuLeavesAMatchStillHosted)

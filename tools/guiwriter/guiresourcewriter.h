@@ -8,8 +8,8 @@
 //  elements marked with "olGui" and "olGuiType", saved as
 //  "<folder>/gui/<name>.hx2" so that a window opens it as "gui/<name>" when
 //  "gfxlib:" is the folder. The fixture set holds the splash pictures, the
-//  loading screen, the menu pages (three how-to pages), the won (also the
-//  join picture), lost and connection-lost screens and the score table
+//  loading screen, the menu pages (three how-to pages), the wait window of
+//  a join, the won, lost and connection-lost screens and the score table
 //  (each page also as its 4:3 variant "<name>_43", laid out alike) with the
 //  elements the states bind or click, the lobby's eight player frames one
 //  under another, and labels that name what a page shows; a button raises
