@@ -1,0 +1,67 @@
+//------------------------------------------------------------------------------
+//  http/httphead.cc
+//------------------------------------------------------------------------------
+#include "http/httphead.h"
+
+#include <cstring>
+
+namespace Http
+{
+namespace
+{
+/// true when a line holds a byte below the space other than the tab, or the delete character
+bool
+HoldsControlCharacter(const char* line, SizeT length)
+{
+    for (SizeT i = 0; i < length; i++)
+    {
+        const unsigned char c = (unsigned char)line[i];
+        if (((c < 0x20) && ('\t' != c)) || (0x7f == c))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+HttpHead::Result
+HttpHead::Split(const char* data, SizeT size, Util::Array<Util::String>& outLines, SizeT& outEnd, const char*& outReason)
+{
+    outLines.Clear();
+    outEnd = 0;
+    outReason = nullptr;
+    SizeT start = 0;
+    while (start < size)
+    {
+        const char* lineFeed = (const char*)memchr(data + start, '\n', size - start);
+        if (nullptr == lineFeed)
+        {
+            return Incomplete;
+        }
+        const SizeT next = (SizeT)(lineFeed - data) + 1;
+        SizeT length = next - 1 - start;
+        length -= ((length > 0) && ('\r' == data[start + length - 1])) ? 1 : 0;
+        if (0 == length)
+        {
+            outEnd = next;
+            return Complete;
+        }
+        if (HoldsControlCharacter(data + start, length))
+        {
+            outReason = "a line of its head holds a control character (a lone carriage return, a NUL byte or another)";
+            return Malformed;
+        }
+        if (!outLines.IsEmpty() && ((' ' == data[start]) || ('\t' == data[start])))
+        {
+            outReason = "its head folds a header line onto the line before";
+            return Malformed;
+        }
+        Util::String line;
+        line.Set(data + start, length);
+        outLines.Append(line);
+        start = next;
+    }
+    return Incomplete;
+}
+} // namespace Http
