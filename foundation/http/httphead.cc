@@ -3,6 +3,7 @@
 //------------------------------------------------------------------------------
 #include "http/httphead.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace Http
@@ -22,6 +23,17 @@ HoldsControlCharacter(const char* line, SizeT length)
         }
     }
     return false;
+}
+/// true when a header line starts with a name of token characters and a colon right behind it
+bool
+HasHeaderName(const char* line, SizeT length)
+{
+    SizeT i = 0;
+    while ((i < length) && (isalnum((unsigned char)line[i]) || (nullptr != memchr("!#$%&'*+-.^_`|~", line[i], 15))))
+    {
+        i++;
+    }
+    return (i > 0) && (i < length) && (':' == line[i]);
 }
 } // namespace
 
@@ -55,6 +67,11 @@ HttpHead::Split(const char* data, SizeT size, Util::Array<Util::String>& outLine
         if (!outLines.IsEmpty() && ((' ' == data[start]) || ('\t' == data[start])))
         {
             outReason = "its head folds a header line onto the line before";
+            return Malformed;
+        }
+        if (!outLines.IsEmpty() && !HasHeaderName(data + start, length))
+        {
+            outReason = "a header line of its head does not start with a name and a colon";
             return Malformed;
         }
         Util::String line;

@@ -6,9 +6,10 @@
 //  each line ends at a line feed, one carriage return before it is dropped,
 //  and the head ends at the first empty line. A line holding a control
 //  character (a carriage return not followed by the line feed, a NUL byte,
-//  any other but the tab) or folded onto the line before makes the head
-//  malformed: readers that take such lines differently would find different
-//  headers or a different end of the head.
+//  any other but the tab), folded onto the line before, or a header line
+//  without a name of token characters right before its colon makes the
+//  head malformed: readers that take such lines differently would find
+//  different headers or a different end of the head.
 //------------------------------------------------------------------------------
 #include "core/types.h"
 #include "util/array.h"

@@ -33,6 +33,8 @@ ContentOf(const Ptr<IO::MemoryStream>& stream)
 
 const char* const ControlCharacter = "a line of its head holds a control character (a lone carriage return, a NUL byte or another)";
 
+const char* const NoHeaderName = "a header line of its head does not start with a name and a colon";
+
 RawReply
 Ok(const std::string& body)
 {
@@ -141,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, HttpClientAnswerTest, testing::Values(
     AnswerCase{"CarriageReturnInsideTheStatusLine", {{"HTTP/1.1 200 OK\rX: y\r\nContent-Length: 5\r\n\r\nhello"}}, 503, "", false, ControlCharacter},
     AnswerCase{"FoldedHeader", {{"HTTP/1.1 200 OK\r\nX-A: b\r\n Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\nhello"}}, 503, "", false,
                "its head folds a header line onto the line before"},
+    AnswerCase{"SpaceBeforeTheColon", {{"HTTP/1.1 200 OK\r\nContent-Length : 7\r\nContent-Length: 5\r\n\r\nhello"}}, 503, "", false, NoHeaderName},
+    AnswerCase{"LineWithoutColon", {{"HTTP/1.1 200 OK\r\nX-Line\r\nContent-Length: 5\r\n\r\nhello"}}, 503, "", false, NoHeaderName},
     AnswerCase{"LineFeedsAlone", {{"HTTP/1.1 200 OK\nContent-Length: 5\n\nhello"}}, 200, "hello", true, ""},
     // statuses without a text are named all the same
     AnswerCase{"MovedPermanently", {{"HTTP/1.1 301 Moved Permanently\r\nLocation: /b\r\nContent-Length: 0\r\n\r\n"}}, 0xFFFF, "", false, "the server answered with status 301"},
