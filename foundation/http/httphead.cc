@@ -24,6 +24,7 @@ HoldsControlCharacter(const char* line, SizeT length)
     }
     return false;
 }
+
 /// true when a header line starts with a name of token characters and a colon right behind it
 bool
 HasHeaderName(const char* line, SizeT length)
@@ -34,6 +35,25 @@ HasHeaderName(const char* line, SizeT length)
         i++;
     }
     return (i > 0) && (i < length) && (':' == line[i]);
+}
+
+/// why a line of a head that is not empty cannot be read alike by every reader, null when it can
+const char*
+LineFault(const char* line, SizeT length, bool headerLine)
+{
+    if (HoldsControlCharacter(line, length))
+    {
+        return "a line of its head holds a control character (a lone carriage return, a NUL byte or another)";
+    }
+    if (headerLine && ((' ' == line[0]) || ('\t' == line[0])))
+    {
+        return "its head folds a header line onto the line before";
+    }
+    if (headerLine && !HasHeaderName(line, length))
+    {
+        return "a header line of its head does not start with a name and a colon";
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -59,19 +79,9 @@ HttpHead::Split(const char* data, SizeT size, Util::Array<Util::String>& outLine
             outEnd = next;
             return Complete;
         }
-        if (HoldsControlCharacter(data + start, length))
+        outReason = LineFault(data + start, length, !outLines.IsEmpty());
+        if (nullptr != outReason)
         {
-            outReason = "a line of its head holds a control character (a lone carriage return, a NUL byte or another)";
-            return Malformed;
-        }
-        if (!outLines.IsEmpty() && ((' ' == data[start]) || ('\t' == data[start])))
-        {
-            outReason = "its head folds a header line onto the line before";
-            return Malformed;
-        }
-        if (!outLines.IsEmpty() && !HasHeaderName(data + start, length))
-        {
-            outReason = "a header line of its head does not start with a name and a colon";
             return Malformed;
         }
         Util::String line;
