@@ -335,7 +335,7 @@ SkipDeclarationHead(const std::string& text, size_t pos, const char*& reason)
     size_t i = SkipSpace(text, nameEnd);
     const bool system = (0 == text.compare(i, 6, "SYSTEM"));
     const bool publicId = (0 == text.compare(i, 6, "PUBLIC"));
-    if ((system || publicId) && (i > nameEnd))
+    if (system || publicId)
     {
         i += 6;
         const size_t literal = SkipSpace(text, i);
