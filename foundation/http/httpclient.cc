@@ -2,6 +2,7 @@
 //  http/httpclient.cc
 //------------------------------------------------------------------------------
 #include "http/httpclient.h"
+#include "http/httphead.h"
 #include "http/httprequestwriter.h"
 #include "http/httpresponsereader.h"
 #include "io/memorystream.h"
@@ -13,32 +14,6 @@ namespace Http
 CoreImplementClass(Http::HttpClient, 'HTCL', Core::RefCounted);
 
 using namespace Net;
-
-namespace
-{
-/// the offset behind the empty line that ends an answer head, InvalidIndex while incomplete
-IndexT
-FindHeadEnd(const char* data, SizeT size)
-{
-    for (IndexT i = 0; i < size; i++)
-    {
-        if ('\n' != data[i])
-        {
-            continue;
-        }
-        IndexT next = i + 1;
-        if ((next < size) && ('\r' == data[next]))
-        {
-            next++;
-        }
-        if ((next < size) && ('\n' == data[next]))
-        {
-            return next + 1;
-        }
-    }
-    return InvalidIndex;
-}
-} // namespace
 
 HttpClient::HttpClient() :
     userAgent("Mozilla"),
@@ -186,9 +161,11 @@ HttpClient::ReceiveHead(const Ptr<IO::MemoryStream>& answer, SizeT& outHeadEnd)
 {
     answer->SetAccessMode(IO::Stream::WriteAccess);
     answer->Open();
-    IndexT headEnd = InvalidIndex;
+    HttpHead::Result head = HttpHead::Incomplete;
+    Util::Array<Util::String> lines;
+    const char* malformed = nullptr;
     bool received = true;
-    while ((InvalidIndex == headEnd) && (answer->GetSize() < MaxHeadSize))
+    while ((HttpHead::Incomplete == head) && (answer->GetSize() < MaxHeadSize))
     {
         if (!this->ReceiveMore())
         {
@@ -200,16 +177,19 @@ HttpClient::ReceiveHead(const Ptr<IO::MemoryStream>& answer, SizeT& outHeadEnd)
         answer->Write(recvStream->Map(), recvStream->GetSize());
         recvStream->Unmap();
         recvStream->Close();
-        headEnd = FindHeadEnd((const char*)answer->GetBufferPointer(), answer->GetSize());
+        head = HttpHead::Split((const char*)answer->GetBufferPointer(), answer->GetSize(), lines, outHeadEnd, malformed);
     }
     answer->Close();
     answer->SetAccessMode(IO::Stream::ReadAccess);
-    outHeadEnd = headEnd;
-    if ((InvalidIndex != headEnd) && (headEnd <= MaxHeadSize))
+    if ((HttpHead::Complete == head) && (outHeadEnd <= MaxHeadSize))
     {
         return true;
     }
-    if (!received && this->stalled)
+    if (HttpHead::Malformed == head)
+    {
+        this->failureReason = malformed;
+    }
+    else if (!received && this->stalled)
     {
         this->failureReason.Format("the server sent nothing for %d ms before the answer head was complete", this->receiveTimeLimit);
     }
@@ -290,13 +270,14 @@ HttpClient::AnswerFault(const Ptr<HttpResponseReader>& response, bool wellFormed
 {
     Util::String fault;
     const HttpStatus::Code status = response->GetStatusCode();
-    if (HttpStatus::InvalidHttpStatus == status)
+    if ((HttpStatus::InvalidHttpStatus == status) && (0 == response->GetStatusNumber()))
     {
         fault = "its status line cannot be read";
     }
     else if (HttpStatus::OK != status)
     {
-        fault.Format("the server answered with status %d", (int)status);
+        // a code without a text, such as a redirection, is still named
+        fault.Format("the server answered with status %d", response->GetStatusNumber());
     }
     else if (!wellFormed)
     {

@@ -8,6 +8,7 @@
 //------------------------------------------------------------------------------
 #include "core/ptr.h"
 #include "core/refcounted.h"
+#include "http/httphead.h"
 #include "http/httpmethod.h"
 #include "http/httpstatus.h"
 #include "io/stream.h"
@@ -51,7 +52,7 @@ public:
     const char* GetFailureReason() const;
 
     /// the longest answer head accepted
-    static const int MaxHeadSize = 64 * 1024;
+    static const int MaxHeadSize = HttpHead::MaxSize;
     /// the receive time limit of a new client, in milliseconds: slow servers pause, none that long
     static constexpr int DefaultReceiveTimeLimit = 30 * 1000;
 
@@ -63,7 +64,8 @@ private:
     bool Reconnect();
     /// write the request head and send it
     bool SendHead(HttpMethod::Code requestMethod, const IO::URI& uri);
-    /// collect received bytes until the answer head is complete; the offset of the body in outHeadEnd
+    /// collect received bytes until the answer head is complete, as the response reader splits it; the
+    /// offset of the body in outHeadEnd
     bool ReceiveHead(const Ptr<IO::MemoryStream>& answer, SizeT& outHeadEnd);
     /// copy contentLength body bytes, the first ones taken from the answer's tail
     bool ReceiveBody(const Ptr<IO::MemoryStream>& answer, SizeT headEnd, SizeT contentLength, const IO::URI& uri, const Ptr<IO::Stream>& contentStream);

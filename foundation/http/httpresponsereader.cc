@@ -2,7 +2,11 @@
 //  http/httpresponsereader.cc
 //------------------------------------------------------------------------------
 #include "http/httpresponsereader.h"
-#include "io/textreader.h"
+#include "io/stream.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
 
 namespace Http
 {
@@ -63,6 +67,7 @@ ParseLength(const Util::String& text, int& outLength)
 HttpResponseReader::HttpResponseReader() :
     isValidHttpResponse(false),
     status(HttpStatus::InvalidHttpStatus),
+    statusNumber(0),
     contentLength(0),
     hasContentLength(false),
     connectionClose(false),
@@ -80,6 +85,7 @@ HttpResponseReader::ReadResponse()
 {
     this->isValidHttpResponse = false;
     this->status = HttpStatus::InvalidHttpStatus;
+    this->statusNumber = 0;
     this->contentLength = 0;
     this->hasContentLength = false;
     this->connectionClose = false;
@@ -87,48 +93,57 @@ HttpResponseReader::ReadResponse()
     this->malformedReason = nullptr;
     this->contentType.Clear();
 
-    Ptr<IO::TextReader> textReader = IO::TextReader::Create();
-    textReader->SetStream(this->stream);
-    if (!textReader->Open())
+    Util::Array<Util::String> lines;
+    const HttpHead::Result head = this->SplitHead(lines);
+    if (lines.IsEmpty() || !this->ParseStatusLine(lines[0]))
     {
         return false;
-    }
-    Util::String statusLine = textReader->ReadLine();
-    statusLine.TrimRight("\r");
-    Util::Array<Util::String> tokens = statusLine.Tokenize(" ");
-    if ((tokens.Size() < 3) || !Util::String::MatchPattern(tokens[0], "HTTP/*"))
-    {
-        textReader->Close();
-        return false;
-    }
-    this->status = HttpStatus::FromString(tokens[1]);
-    // an HTTP/1.0 server closes after each answer unless it says otherwise
-    this->connectionClose = (tokens[0] == "HTTP/1.0");
-    bool result = false;
-    if (HttpStatus::OK == this->status)
-    {
-        result = this->ReadHeaders(textReader.get());
     }
     this->isValidHttpResponse = true;
-    textReader->Close();
-    return result;
+    if (HttpHead::Incomplete == head)
+    {
+        this->malformedReason = "its head does not end with an empty line";
+        return false;
+    }
+    if (HttpHead::Malformed == head)
+    {
+        return false;
+    }
+    bool wellFormed = (HttpStatus::OK == this->status);
+    for (IndexT i = 1; wellFormed && (i < lines.Size()); i++)
+    {
+        wellFormed = this->ParseHeader(lines[i]);
+    }
+    return wellFormed;
+}
+
+HttpHead::Result
+HttpResponseReader::SplitHead(Util::Array<Util::String>& outLines)
+{
+    const IO::Stream::Size available = this->stream->GetSize() - this->stream->GetPosition();
+    const IO::Stream::Size size = (available < HttpHead::MaxSize) ? available : (IO::Stream::Size)HttpHead::MaxSize;
+    std::string bytes((size > 0) ? (size_t)size : 0, '\0');
+    const IO::Stream::Size numRead = bytes.empty() ? 0 : this->stream->Read(&bytes[0], size);
+    SizeT headEnd = 0;
+    return HttpHead::Split(bytes.data(), (numRead > 0) ? numRead : 0, outLines, headEnd, this->malformedReason);
 }
 
 bool
-HttpResponseReader::ReadHeaders(IO::TextReader* textReader)
+HttpResponseReader::ParseStatusLine(const Util::String& line)
 {
-    bool wellFormed = true;
-    while (!textReader->Eof())
+    Util::Array<Util::String> tokens = line.Tokenize(" ");
+    if ((tokens.Size() < 3) || !Util::String::MatchPattern(tokens[0], "HTTP/*"))
     {
-        Util::String line = textReader->ReadLine();
-        line.TrimRight("\r");
-        if (line.Length() == 0)
-        {
-            break;
-        }
-        wellFormed = this->ParseHeader(line) && wellFormed;
+        return false;
     }
-    return wellFormed;
+    this->status = HttpStatus::FromString(tokens[1]);
+    const Util::String& number = tokens[1];
+    const bool threeDigits = (3 == number.Length()) && isdigit((unsigned char)number[0]) && isdigit((unsigned char)number[1])
+                             && isdigit((unsigned char)number[2]);
+    this->statusNumber = threeDigits ? atoi(number.AsCharPtr()) : 0;
+    // an HTTP/1.0 server closes after each answer unless it says otherwise
+    this->connectionClose = (tokens[0] == "HTTP/1.0");
+    return true;
 }
 
 bool

@@ -2,19 +2,16 @@
 //------------------------------------------------------------------------------
 //  Http::HttpResponseReader
 //
-//  Reads the status line and the headers of an HTTP/1.1 answer from a stream.
-//  Repeated headers cannot undo each other: a transfer coding named in any
+//  Reads the status line and the headers of an HTTP/1.1 answer from a stream,
+//  its lines split as Http::HttpHead splits them. Repeated headers cannot
+//  undo each other: a transfer coding named in any
 //  Transfer-Encoding header stays, and Content-Length headers with different
 //  values make the head malformed.
 //------------------------------------------------------------------------------
+#include "http/httphead.h"
 #include "http/httpstatus.h"
 #include "io/mediatype.h"
 #include "io/streamreader.h"
-
-namespace IO
-{
-class TextReader;
-}
 
 namespace Http
 {
@@ -30,8 +27,11 @@ public:
     bool ReadResponse();
     /// true once a response was read
     bool IsValidHttpResponse() const;
-    /// the status of the answer, InvalidHttpStatus when the status line was unusable
+    /// the status of the answer, InvalidHttpStatus when the status line was unusable or names a code
+    /// without a text
     HttpStatus::Code GetStatusCode() const;
+    /// the three-digit code of a status line that was read, also one without a text; 0 otherwise
+    int GetStatusNumber() const;
     /// the media type of the body, empty when not given
     const IO::MediaType& GetContentType() const;
     /// the body length, 0 when not given
@@ -42,20 +42,23 @@ public:
     bool IsConnectionClose() const;
     /// true when the body comes in a transfer coding (such as chunked), which is not read
     bool HasTransferCoding() const;
-    /// why the head of a 200 answer was refused, or null
+    /// why the head of an answer was refused, or null
     const char* GetMalformedReason() const;
 
 protected:
     virtual ~HttpResponseReader();
 
 private:
-    /// read the header lines up to the empty line; false for a malformed header
-    bool ReadHeaders(IO::TextReader* textReader);
+    /// the lines of the head at the stream's position
+    HttpHead::Result SplitHead(Util::Array<Util::String>& outLines);
+    /// take the status line; false when it is not one
+    bool ParseStatusLine(const Util::String& line);
     /// take one header line
     bool ParseHeader(const Util::String& line);
 
     bool isValidHttpResponse;
     HttpStatus::Code status;
+    int statusNumber;
     IO::MediaType contentType;
     int contentLength;
     bool hasContentLength;
@@ -89,6 +92,12 @@ inline HttpStatus::Code
 HttpResponseReader::GetStatusCode() const
 {
     return this->status;
+}
+
+inline int
+HttpResponseReader::GetStatusNumber() const
+{
+    return this->statusNumber;
 }
 
 inline const IO::MediaType&

@@ -34,7 +34,12 @@ XmlReader::Open()
     if (this->xmlDocument->LoadDocumentFromStream(this->stream))
     {
         this->curNode = this->xmlDocument->FirstChildElement();
-        return true;
+        if (0 != this->curNode)
+        {
+            return true;
+        }
+        // a text of comments, declarations or text alone gives the cursor no element to start at
+        this->xmlDocument->SetError(TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, 0, 0, TIXML_ENCODING_UNKNOWN);
     }
     const URI& uri = this->stream->GetURI();
     if (uri.IsEmpty())

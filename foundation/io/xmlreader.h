@@ -27,7 +27,8 @@ public:
     /// destructor, closes an open reader
     virtual ~XmlReader();
 
-    /// open the stream and parse it; the cursor starts at the root element
+    /// open the stream and parse it; the cursor starts at the root element, and a text without one is
+    /// the fatal error of a text that does not parse
     virtual bool Open() override;
     /// close the reader and drop the document
     virtual void Close() override;

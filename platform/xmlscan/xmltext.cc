@@ -4,6 +4,7 @@
 #include "xmlscan/xmltext.h"
 #include "xmlscan/xmlnesting.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -189,11 +190,206 @@ DeclaredEntity(const std::string& text, size_t pos)
     return text.substr(i, end - i);
 }
 
+/// true when a name may start with the character; bytes of UTF-8 sequences are taken as letters
+bool
+IsNameStart(char c)
+{
+    return isalpha((unsigned char)c) || ('_' == c) || (':' == c) || (0 != (0x80 & (unsigned char)c));
+}
+
+/// the name of the general entity referred to at pos ("&name;"), empty for a character reference or none
+std::string
+ReferredEntity(const std::string& text, size_t pos)
+{
+    if (('&' != text[pos]) || (pos + 1 >= text.size()) || !IsNameStart(text[pos + 1]))
+    {
+        return std::string();
+    }
+    const size_t end = text.find_first_of(" \t\r\n<>&\"';", pos + 1);
+    if ((std::string::npos == end) || (';' != text[end]))
+    {
+        return std::string();
+    }
+    return text.substr(pos + 1, end - pos - 1);
+}
+
 /// the predefined entities the parser decodes itself
 bool
 IsPredefinedEntity(const std::string& name)
 {
     return (name == "amp") || (name == "lt") || (name == "gt") || (name == "quot") || (name == "apos");
+}
+
+/// position behind a comment, CDATA section or processing instruction of the document at pos; pos
+/// when none starts there, the text's size when it does not end
+size_t
+SkipUnreferencedText(const std::string& text, size_t pos)
+{
+    size_t next = pos;
+    if (0 == text.compare(pos, 4, "<!--"))
+    {
+        next = SkipPast(text, pos + 4, "-->");
+    }
+    else if (0 == text.compare(pos, 9, "<![CDATA["))
+    {
+        next = SkipPast(text, pos + 9, "]]>");
+    }
+    else if (0 == text.compare(pos, 2, "<?"))
+    {
+        next = SkipPast(text, pos + 2, "?>");
+    }
+    return (std::string::npos == next) ? text.size() : next;
+}
+
+/// position of the first thing from pos that is not white space, a comment or a processing instruction
+size_t
+PrologEnd(const std::string& text, size_t pos)
+{
+    while (pos < text.size())
+    {
+        if (isspace((unsigned char)text[pos]))
+        {
+            pos++;
+        }
+        else if (0 == text.compare(pos, 4, "<!--"))
+        {
+            pos = SkipPast(text, pos + 4, "-->");
+        }
+        else if (0 == text.compare(pos, 2, "<?"))
+        {
+            pos = SkipPast(text, pos + 2, "?>");
+        }
+        else
+        {
+            break;
+        }
+    }
+    return pos;
+}
+
+bool
+IsDocumentTypeDeclaration(const std::string& text, size_t pos)
+{
+    return (pos < text.size()) && (0 == text.compare(pos, 9, "<!DOCTYPE"));
+}
+
+/// position behind the white space from pos
+size_t
+SkipSpace(const std::string& text, size_t pos)
+{
+    const size_t found = text.find_first_not_of(" \t\r\n", pos);
+    return (std::string::npos == found) ? text.size() : found;
+}
+
+/// true for the characters a public identifier may hold
+bool
+IsPublicIdChar(char c)
+{
+    return isalnum((unsigned char)c) || ((0 != c) && (nullptr != strchr(" \r\n-'()+,./:=?;!*#@$_%", c)));
+}
+
+/// position behind the quoted literal at pos, npos when it does not end; reason set when there is none
+size_t
+SkipLiteral(const std::string& text, size_t pos, bool publicId, const char*& reason)
+{
+    if ((pos >= text.size()) || (('"' != text[pos]) && ('\'' != text[pos])))
+    {
+        reason = "its document type declaration is malformed";
+        return std::string::npos;
+    }
+    const size_t close = text.find(text[pos], pos + 1);
+    if (std::string::npos == close)
+    {
+        reason = "its document type declaration does not end";
+        return close;
+    }
+    for (size_t i = pos + 1; publicId && (i < close); i++)
+    {
+        if (!IsPublicIdChar(text[i]))
+        {
+            reason = "its public identifier holds a character no public identifier may hold";
+            return std::string::npos;
+        }
+    }
+    return close + 1;
+}
+
+/// position of the '[' or '>' behind the name and external identifier of the document type declaration
+/// at pos, whose literals may hold both; npos, with the reason, when the declaration is malformed
+size_t
+SkipDeclarationHead(const std::string& text, size_t pos, const char*& reason)
+{
+    const char* const unended = "its document type declaration does not end";
+    reason = "its document type declaration is malformed";
+    const size_t name = SkipSpace(text, pos + 9);
+    const size_t nameEnd = text.find_first_of(" \t\r\n[>", name);
+    if ((name >= text.size()) || (std::string::npos == nameEnd))
+    {
+        reason = unended;
+        return std::string::npos;
+    }
+    if ((name == pos + 9) || !IsNameStart(text[name]))
+    {
+        return std::string::npos;
+    }
+    size_t i = SkipSpace(text, nameEnd);
+    const bool system = (0 == text.compare(i, 6, "SYSTEM"));
+    const bool publicId = (0 == text.compare(i, 6, "PUBLIC"));
+    if (system || publicId)
+    {
+        i += 6;
+        const size_t literal = SkipSpace(text, i);
+        i = (literal > i) ? SkipLiteral(text, literal, publicId, reason) : std::string::npos;
+        if (publicId && (std::string::npos != i))
+        {
+            const size_t systemLiteral = SkipSpace(text, i);
+            i = (systemLiteral > i) ? SkipLiteral(text, systemLiteral, false, reason) : std::string::npos;
+        }
+        if (std::string::npos == i)
+        {
+            return i;
+        }
+        i = SkipSpace(text, i);
+    }
+    if (i >= text.size())
+    {
+        reason = unended;
+        return std::string::npos;
+    }
+    return (('[' == text[i]) || ('>' == text[i])) ? i : std::string::npos;
+}
+
+/// the position of the ']' that ends the internal subset from pos, npos when it does not end; the
+/// general entities it declares, and whether it refers to a parameter entity
+size_t
+ScanInternalSubset(const std::string& text, size_t pos, std::vector<std::string>& entities, bool& parameterReferenced)
+{
+    while (pos < text.size())
+    {
+        const size_t next = SkipMarkup(text, pos);
+        if (std::string::npos == next)
+        {
+            return next;
+        }
+        if (next != pos)
+        {
+            pos = next;
+            continue;
+        }
+        if (']' == text[pos])
+        {
+            return pos;
+        }
+        const std::string entity = DeclaredEntity(text, pos);
+        if (!entity.empty() && !IsPredefinedEntity(entity))
+        {
+            entities.push_back(entity);
+        }
+        // "%name;" outside literals; the '%' of a parameter entity's declaration stands alone
+        parameterReferenced |= ('%' == text[pos]) && (pos + 1 < text.size()) && IsNameStart(text[pos + 1]);
+        pos++;
+    }
+    return std::string::npos;
 }
 } // namespace
 
@@ -218,7 +414,7 @@ XmlText::Prepare(const void* data, size_t size, int maxDepth, bool convertLineEn
         }
         this->text.swap(converted);
     }
-    if (!this->DropInternalSubset())
+    if (!this->DropDocumentTypeDeclaration())
     {
         return false;
     }
@@ -294,89 +490,83 @@ XmlText::ConvertToUtf8(const unsigned char* data, size_t size)
 }
 
 bool
-XmlText::DropInternalSubset()
+XmlText::DropDocumentTypeDeclaration()
 {
-    // the prolog: signature, white space, declarations, comments and processing instructions
-    size_t i = (0 == this->text.compare(0, 3, "\xef\xbb\xbf")) ? 3 : 0;
-    while (i < this->text.size())
-    {
-        if (isspace((unsigned char)this->text[i]))
-        {
-            i++;
-        }
-        else if (0 == this->text.compare(i, 4, "<!--"))
-        {
-            i = SkipPast(this->text, i + 4, "-->");
-        }
-        else if (0 == this->text.compare(i, 2, "<?"))
-        {
-            i = SkipPast(this->text, i + 2, "?>");
-        }
-        else
-        {
-            break;
-        }
-    }
-    if ((i >= this->text.size()) || (0 != this->text.compare(i, 9, "<!DOCTYPE")))
+    const size_t start = PrologEnd(this->text, (0 == this->text.compare(0, 3, "\xef\xbb\xbf")) ? 3 : 0);
+    if (!IsDocumentTypeDeclaration(this->text, start))
     {
         return true;
     }
-    // the subset starts at the first '[' outside the external identifier's literals
-    size_t open = i + 9;
-    while ((open < this->text.size()) && ('[' != this->text[open]) && ('>' != this->text[open]))
+    const char* malformed = nullptr;
+    size_t close = SkipDeclarationHead(this->text, start, malformed);
+    if (std::string::npos == close)
     {
-        const size_t next = SkipMarkup(this->text, open);
-        if (std::string::npos == next)
-        {
-            this->reason = "its document type declaration does not end";
-            return false;
-        }
-        open = (next == open) ? open + 1 : next;
+        this->reason = malformed;
+        return false;
     }
-    if ((open >= this->text.size()) || ('>' == this->text[open]))
-    {
-        return true;
-    }
-    // it ends at the first ']' outside literals, comments and processing instructions
     std::vector<std::string> entities;
-    for (size_t j = open + 1; j < this->text.size();)
+    bool parameterReferenced = false;
+    if ('[' == this->text[close])
     {
-        const size_t next = SkipMarkup(this->text, j);
-        if (std::string::npos == next)
-        {
-            break;
-        }
-        if (next != j)
-        {
-            j = next;
-            continue;
-        }
-        if (']' == this->text[j])
-        {
-            this->text.erase(open, j + 1 - open);
-            return this->RefuseDroppedEntities(entities, open);
-        }
-        const std::string entity = DeclaredEntity(this->text, j);
-        if (!entity.empty() && !IsPredefinedEntity(entity))
-        {
-            entities.push_back(entity);
-        }
-        j++;
+        close = ScanInternalSubset(this->text, close + 1, entities, parameterReferenced);
+        close = (std::string::npos == close) ? close : SkipSpace(this->text, close + 1);
     }
-    this->reason = "its document type declaration does not end";
-    return false;
+    if (close >= this->text.size())
+    {
+        this->reason = "its document type declaration does not end";
+        return false;
+    }
+    if ('>' != this->text[close])
+    {
+        this->reason = "its document type declaration has text behind its internal subset";
+        return false;
+    }
+    // the parser would end the declaration at the first '>', also inside a literal; line breaks keep the
+    // lines of what follows
+    for (size_t i = start; i <= close; i++)
+    {
+        const char c = this->text[i];
+        this->text[i] = (('\n' == c) || ('\r' == c)) ? c : ' ';
+    }
+    if (IsDocumentTypeDeclaration(this->text, PrologEnd(this->text, close + 1)))
+    {
+        this->reason = "it has more than one document type declaration";
+        return false;
+    }
+    return this->RefuseDroppedEntities(entities, parameterReferenced, close + 1);
 }
 
 bool
-XmlText::RefuseDroppedEntities(const std::vector<std::string>& entities, size_t from)
+XmlText::RefuseDroppedEntities(const std::vector<std::string>& entities, bool parameterReferenced, size_t from)
 {
-    for (const std::string& entity : entities)
+    if (entities.empty() && !parameterReferenced)
     {
-        if (std::string::npos != this->text.find("&" + entity + ";", from))
+        return true;
+    }
+    for (size_t i = from; i < this->text.size();)
+    {
+        const size_t next = SkipUnreferencedText(this->text, i);
+        if (next != i)
         {
-            this->reason = "it uses the entity '" + entity + "' of its internal subset, which is not read";
-            return false;
+            i = next;
+            continue;
         }
+        const std::string entity = ReferredEntity(this->text, i);
+        if (!entity.empty() && !IsPredefinedEntity(entity))
+        {
+            const bool declared = entities.end() != std::find(entities.begin(), entities.end(), entity);
+            if (declared)
+            {
+                this->reason = "it uses the entity '" + entity + "' of its internal subset, which is not read";
+                return false;
+            }
+            if (parameterReferenced)
+            {
+                this->reason = "it uses the entity '" + entity + "', which its internal subset may declare through a parameter entity, and the subset is not read";
+                return false;
+            }
+        }
+        i++;
     }
     return true;
 }

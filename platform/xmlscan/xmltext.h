@@ -8,9 +8,11 @@
 //    windows-1252, become UTF-8 (the declaration then says so), so the
 //    parser is always run on UTF-8 and character references decode to UTF-8;
 //  - CR LF and lone CR become LF when asked;
-//  - an internal DTD subset is dropped from the document type declaration,
-//    which the parser cannot read; a text that refers to a general entity
-//    the subset declares is refused, as the parser would read it as text;
+//  - the document type declaration is dropped, as the parser cannot read
+//    its internal subset and ends it at the first '>', also inside a
+//    literal; a text that refers to a general entity the subset declares,
+//    or may declare through a parameter entity, is refused, as the parser
+//    would read it as text;
 //  - a text the parser would nest deeper than a limit, or with a tag of
 //    more attributes than the nesting scan takes, is refused;
 //  - the text is followed by zero bytes enough for the parser's longest
@@ -41,11 +43,12 @@ public:
 private:
     /// convert the bytes to UTF-8 into text; false when they cannot be
     bool ConvertToUtf8(const unsigned char* data, size_t size);
-    /// drop an internal subset from the document type declaration; false, with the reason, when it does
-    /// not end or declares an entity the text uses
-    bool DropInternalSubset();
-    /// false, with the reason, when the text from a position refers to one of the entities
-    bool RefuseDroppedEntities(const std::vector<std::string>& entities, size_t from);
+    /// blank the document type declaration out, keeping its line breaks; false, with the reason, when it
+    /// does not end, repeats or declares an entity the text uses
+    bool DropDocumentTypeDeclaration();
+    /// false, with the reason, when the text from a position refers to one of the entities, or to any
+    /// but the predefined ones once the subset refers to a parameter entity
+    bool RefuseDroppedEntities(const std::vector<std::string>& entities, bool parameterReferenced, size_t from);
 
     std::string text;
     std::string reason;

@@ -6,7 +6,6 @@
 #include "util/matchpattern.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -310,7 +309,7 @@ Win360FSWrapper::OpenFile(const Util::String& path, Stream::AccessMode accessMod
     }
     // directories are no files; sizes are 32-bit, so larger files cannot be read
     struct stat st;
-    if ((0 != fstat(fd, &st)) || S_ISDIR(st.st_mode) || ((Stream::WriteAccess != accessMode) && (st.st_size > INT_MAX)))
+    if ((0 != fstat(fd, &st)) || S_ISDIR(st.st_mode) || ((Stream::WriteAccess != accessMode) && (st.st_size > MaxReadableFileSize)))
     {
         close(fd);
         return nullptr;
@@ -457,6 +456,13 @@ Win360FSWrapper::FileExists(const Util::String& path)
 {
     struct stat st;
     return StatPath(path, st) && !S_ISDIR(st.st_mode);
+}
+
+int64_t
+Win360FSWrapper::GetFileSizeOfPath(const Util::String& path)
+{
+    struct stat st;
+    return (StatPath(path, st) && !S_ISDIR(st.st_mode)) ? (int64_t)st.st_size : -1;
 }
 
 bool

@@ -10,13 +10,15 @@
 //
 //  Handles emulate the sharing rules of the access modes within the process:
 //  a reader shares reading and writing, a writer shares reading only, so a
-//  second writer of a file is refused while the first is open. Files of
-//  2 GB and more are refused for reading.
+//  second writer of a file is refused while the first is open. Files larger
+//  than MaxReadableFileSize (2 GiB and more) are refused for reading.
 //------------------------------------------------------------------------------
 #include "io/stream.h"
 #include "io/win360/filetime.h"
 #include "util/array.h"
 #include "util/string.h"
+
+#include <cstdint>
 
 namespace IO
 {
@@ -27,6 +29,9 @@ public:
     struct OpenFileRecord;
     /// opaque file handle, null means no file
     typedef OpenFileRecord* Handle;
+
+    /// the largest file that opens for reading: stream sizes are 32-bit signed
+    static const int64_t MaxReadableFileSize = INT32_MAX;
 
     /// open a file, null when it cannot be opened
     static Handle OpenFile(const Util::String& path, Stream::AccessMode accessMode, Stream::AccessPattern accessPattern);
@@ -49,6 +54,8 @@ public:
 
     /// true when the path exists and is not a directory
     static bool FileExists(const Util::String& path);
+    /// the size of the file at a path, whatever its size; -1 when it is missing or a directory
+    static int64_t GetFileSizeOfPath(const Util::String& path);
     /// true when the path exists and is a directory
     static bool DirectoryExists(const Util::String& path);
     /// true when new files can be made in the directory (it exists, is not read-only, its file system neither)

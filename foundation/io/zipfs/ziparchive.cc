@@ -6,6 +6,7 @@
 #include "extlibs/zlib/iohalcyr3.h"
 #include "io/assignregistry.h"
 #include "io/filestream.h"
+#include "io/win360/win360fswrapper.h"
 #include "io/zipfs/zipbytes.h"
 #include "io/zipfs/zipcipher.h"
 
@@ -246,6 +247,13 @@ ZipArchive::OpenArchiveStream(const Util::String& zipPath)
     if (!this->archiveStream->Open())
     {
         this->archiveStream = nullptr;
+        // a missing archive is no fault, one that cannot be read is
+        const int64_t size = Win360FSWrapper::GetFileSizeOfPath(zipPath);
+        if (size > Win360FSWrapper::MaxReadableFileSize)
+        {
+            n_printf("IO::ZipArchive::Setup(): '%s' is not mounted: it is %lld bytes, larger than the %lld bytes a file may have to be read!\n",
+                     zipPath.AsCharPtr(), (long long)size, (long long)Win360FSWrapper::MaxReadableFileSize);
+        }
         return -1;
     }
     return this->archiveStream->GetSize();

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace Http;
+using namespace std::string_literals;
 
 namespace
 {
@@ -29,6 +30,10 @@ ContentOf(const Ptr<IO::MemoryStream>& stream)
     }
     return std::string((const char*)stream->GetBufferPointer(), stream->GetSize());
 }
+
+const char* const ControlCharacter = "a line of its head holds a control character (a lone carriage return, a NUL byte or another)";
+
+const char* const NoHeaderName = "a header line of its head does not start with a name and a colon";
 
 RawReply
 Ok(const std::string& body)
@@ -72,6 +77,8 @@ struct AnswerCase
     std::string expectedContent;
     /// the connection is kept for the next request
     bool keptAlive;
+    /// why the answer was not taken, empty when it was
+    std::string expectedReason;
 };
 
 class HttpClientAnswerTest : public testing::TestWithParam<AnswerCase> {};
@@ -90,6 +97,7 @@ TEST_P(HttpClientAnswerTest, ReturnsStatusCopiesBodyAndLeavesConnectionClean)
     EXPECT_EQ(Fetch(client, uri, content), c.expectedStatus);
     EXPECT_EQ(ContentOf(content), c.expectedContent);
     EXPECT_EQ(client->IsConnected(), c.keptAlive);
+    EXPECT_EQ(client->GetFailureReason(), c.expectedReason);
 
     if (!client->IsConnected())
     {
@@ -101,33 +109,49 @@ TEST_P(HttpClientAnswerTest, ReturnsStatusCopiesBodyAndLeavesConnectionClean)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, HttpClientAnswerTest, testing::Values(
-    AnswerCase{"Ok", Ok("hello"), 200, "hello", true},
-    AnswerCase{"NotFoundWithBody", {{"HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found"}}, 404, "", false},
-    AnswerCase{"StatusLineWithoutReason", {{"HTTP/1.1 200\r\nContent-Length: 2\r\n\r\nhi"}}, 0xFFFF, "", false},
-    AnswerCase{"NotHttp", {{"ICY 200 OK\r\n\r\n"}}, 0xFFFF, "", false},
+    AnswerCase{"Ok", Ok("hello"), 200, "hello", true, ""},
+    AnswerCase{"NotFoundWithBody", {{"HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found"}}, 404, "", false, "the server answered with status 404"},
+    AnswerCase{"StatusLineWithoutReason", {{"HTTP/1.1 200\r\nContent-Length: 2\r\n\r\nhi"}}, 0xFFFF, "", false, "its status line cannot be read"},
+    AnswerCase{"NotHttp", {{"ICY 200 OK\r\n\r\n"}}, 0xFFFF, "", false, "its status line cannot be read"},
     // a body the client cannot read fails the request: chunked, or ended by closing the connection
-    AnswerCase{"NoContentLength", {{"HTTP/1.1 200 OK\r\n\r\nbody"}}, 503, "", false},
-    AnswerCase{"Http10CloseDelimited", {{"HTTP/1.0 200 OK\r\n\r\nbody"}, true}, 503, "", false},
-    AnswerCase{"Chunked", {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"}}, 503, "", false},
-    AnswerCase{"ChunkedWithContentLength", {{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nTransfer-Encoding: Chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"}}, 503, "", false},
-    AnswerCase{"IdentityCoding", {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: identity\r\nContent-Length: 2\r\n\r\nok"}}, 200, "ok", true},
-    AnswerCase{"ZeroContentLength", {{"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"}}, 200, "", true},
-    AnswerCase{"SegmentedBody", {{"HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\nhel", "lo w", "orld"}}, 200, "hello world", true},
-    AnswerCase{"HeadSplitAcrossSegments", {{"HTTP/1.1 200 OK\r\nContent-Le", "ngth: 5\r\nContent-Type: text/plain\r\n", "\r\nhello"}}, 200, "hello", true},
-    AnswerCase{"LowerCaseHeaderNames", {{"HTTP/1.1 200 OK\r\ncontent-length: 5\r\nContent-type: text/html\r\n\r\nhello"}}, 200, "hello", true},
-    AnswerCase{"ContentTypeWithParameters", {{"HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 2\r\n\r\nok"}}, 200, "ok", true},
-    AnswerCase{"ContentTypeWithoutSlash", {{"HTTP/1.1 200 OK\r\nContent-Type: garbage\r\nContent-Length: 2\r\n\r\nok"}}, 200, "ok", true},
-    AnswerCase{"ConnectionClose", {{"HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n\r\nok"}, true}, 200, "ok", false},
+    AnswerCase{"NoContentLength", {{"HTTP/1.1 200 OK\r\n\r\nbody"}}, 503, "", false, "it has no Content-Length, so its body cannot be told from a cut connection"},
+    AnswerCase{"Http10CloseDelimited", {{"HTTP/1.0 200 OK\r\n\r\nbody"}, true}, 503, "", false, "it has no Content-Length, so its body cannot be told from a cut connection"},
+    AnswerCase{"Chunked", {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"}}, 503, "", false, "its body comes in a transfer coding (such as chunked), which is not read"},
+    AnswerCase{"ChunkedWithContentLength", {{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nTransfer-Encoding: Chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"}}, 503, "", false, "its body comes in a transfer coding (such as chunked), which is not read"},
+    AnswerCase{"IdentityCoding", {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: identity\r\nContent-Length: 2\r\n\r\nok"}}, 200, "ok", true, ""},
+    AnswerCase{"ZeroContentLength", {{"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"}}, 200, "", true, ""},
+    AnswerCase{"SegmentedBody", {{"HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\nhel", "lo w", "orld"}}, 200, "hello world", true, ""},
+    AnswerCase{"HeadSplitAcrossSegments", {{"HTTP/1.1 200 OK\r\nContent-Le", "ngth: 5\r\nContent-Type: text/plain\r\n", "\r\nhello"}}, 200, "hello", true, ""},
+    AnswerCase{"LowerCaseHeaderNames", {{"HTTP/1.1 200 OK\r\ncontent-length: 5\r\nContent-type: text/html\r\n\r\nhello"}}, 200, "hello", true, ""},
+    AnswerCase{"ContentTypeWithParameters", {{"HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 2\r\n\r\nok"}}, 200, "ok", true, ""},
+    AnswerCase{"ContentTypeWithoutSlash", {{"HTTP/1.1 200 OK\r\nContent-Type: garbage\r\nContent-Length: 2\r\n\r\nok"}}, 200, "ok", true, ""},
+    AnswerCase{"ConnectionClose", {{"HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n\r\nok"}, true}, 200, "ok", false, ""},
     // an HTTP/1.0 server closes after the answer unless it says keep-alive
-    AnswerCase{"Http10", {{"HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok"}}, 200, "ok", false},
-    AnswerCase{"Http10KeepAlive", {{"HTTP/1.0 200 OK\r\nConnection: keep-alive\r\nContent-Length: 2\r\n\r\nok"}}, 200, "ok", true},
-    AnswerCase{"BodyCutShort", {{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello"}, true}, 503, "hello", false},
-    AnswerCase{"HugeContentLength", {{"HTTP/1.1 200 OK\r\nContent-Length: 2000000000\r\n\r\nhello"}, true}, 503, "hello", false},
-    AnswerCase{"NegativeContentLength", {{"HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nhello"}}, 503, "", false},
-    AnswerCase{"ContentLengthBeyond32Bits", {{"HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\nhello"}}, 503, "", false},
-    AnswerCase{"ClosedBeforeAnswer", {{}, true}, 503, "", false},
-    AnswerCase{"HeadCutShort", {{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n"}, true}, 503, "", false},
-    AnswerCase{"EndlessHead", {{"HTTP/1.1 200 OK\r\nX: " + std::string(HttpClient::MaxHeadSize + 10, 'x')}}, 503, "", false}),
+    AnswerCase{"Http10", {{"HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok"}}, 200, "ok", false, ""},
+    AnswerCase{"Http10KeepAlive", {{"HTTP/1.0 200 OK\r\nConnection: keep-alive\r\nContent-Length: 2\r\n\r\nok"}}, 200, "ok", true, ""},
+    AnswerCase{"BodyCutShort", {{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello"}, true}, 503, "hello", false, "the connection closed with 5 of 10 body bytes missing"},
+    AnswerCase{"HugeContentLength", {{"HTTP/1.1 200 OK\r\nContent-Length: 2000000000\r\n\r\nhello"}, true}, 503, "hello", false, "the connection closed with 1999999995 of 2000000000 body bytes missing"},
+    AnswerCase{"NegativeContentLength", {{"HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nhello"}}, 503, "", false, "its Content-Length is not a decimal count of 0 to 2147483647"},
+    AnswerCase{"ContentLengthBeyond32Bits", {{"HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\nhello"}}, 503, "", false, "its Content-Length is not a decimal count of 0 to 2147483647"},
+    AnswerCase{"ClosedBeforeAnswer", {{}, true}, 503, "", false, "the connection closed before the answer head was complete"},
+    AnswerCase{"HeadCutShort", {{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n"}, true}, 503, "", false, "the connection closed before the answer head was complete"},
+    // lines that end the head for one reader and not for another: the client took the chunk framing
+    // behind "\r\r" for the body and never saw a second Content-Length behind a NUL byte
+    AnswerCase{"CarriageReturnsAlone", {{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"}}, 503, "", false, ControlCharacter},
+    AnswerCase{"LineStartingWithNul", {{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\0\r\nContent-Length: 7\r\n\r\nhello, "s}}, 503, "", false, ControlCharacter},
+    AnswerCase{"NulInsideAHeader", {{"HTTP/1.1 200 OK\r\nContent-Length: 5\0 7\r\n\r\nhello"s}}, 503, "", false, ControlCharacter},
+    AnswerCase{"CarriageReturnInsideTheStatusLine", {{"HTTP/1.1 200 OK\rX: y\r\nContent-Length: 5\r\n\r\nhello"}}, 503, "", false, ControlCharacter},
+    AnswerCase{"FoldedHeader", {{"HTTP/1.1 200 OK\r\nX-A: b\r\n Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\nhello"}}, 503, "", false,
+               "its head folds a header line onto the line before"},
+    AnswerCase{"SpaceBeforeTheColon", {{"HTTP/1.1 200 OK\r\nContent-Length : 7\r\nContent-Length: 5\r\n\r\nhello"}}, 503, "", false, NoHeaderName},
+    AnswerCase{"LineWithoutColon", {{"HTTP/1.1 200 OK\r\nX-Line\r\nContent-Length: 5\r\n\r\nhello"}}, 503, "", false, NoHeaderName},
+    AnswerCase{"LineFeedsAlone", {{"HTTP/1.1 200 OK\nContent-Length: 5\n\nhello"}}, 200, "hello", true, ""},
+    // statuses without a text are named all the same
+    AnswerCase{"MovedPermanently", {{"HTTP/1.1 301 Moved Permanently\r\nLocation: /b\r\nContent-Length: 0\r\n\r\n"}}, 0xFFFF, "", false, "the server answered with status 301"},
+    AnswerCase{"Found", {{"HTTP/1.1 302 Found\r\nLocation: /b\r\nContent-Length: 0\r\n\r\n"}}, 0xFFFF, "", false, "the server answered with status 302"},
+    AnswerCase{"NoContent", {{"HTTP/1.1 204 No Content\r\n\r\n"}}, 0xFFFF, "", false, "the server answered with status 204"},
+    AnswerCase{"PartialContent", {{"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-1/5\r\nContent-Length: 2\r\n\r\nhe"}}, 0xFFFF, "", false, "the server answered with status 206"},
+    AnswerCase{"EndlessHead", {{"HTTP/1.1 200 OK\r\nX: " + std::string(HttpClient::MaxHeadSize + 10, 'x')}}, 503, "", false, "its head is longer than 65536 bytes"}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 TEST(HttpClientTest, AsksOnceMoreOnANewConnectionWhenTheKeptOneWasClosed)

@@ -298,6 +298,28 @@ TEST(XmlReaderTest, ReadsUtf16Latin1AndInternalSubsetsAsUtf8)
     }
 }
 
+// the parser ended the declaration at the first '>' of a literal: the reader opened without a current
+// element and its first call asserted
+TEST(XmlReaderTest, DocumentTypeDeclarationsWithMarkupInLiteralsLeaveTheRootAndItsLines)
+{
+    struct Form { std::string text; int rootLine; };
+    const Form forms[] = {
+        { "<!DOCTYPE root SYSTEM \"a>b.dtd\">\n<root>\n<c/></root>", 2 },
+        { "<!DOCTYPE root SYSTEM 'a>b.dtd' [\n<!ELEMENT root ANY>\n]>\n<root>\n<c/></root>", 4 },
+        { "<?xml version=\"1.0\"?>\n<!DOCTYPE root PUBLIC \"-//x//EN\" \"r]>[.dtd\" [<!-- > ] -->\n]><root>\n<c/></root>", 3 },
+    };
+    for (const Form& form : forms)
+    {
+        Ptr<IO::XmlReader> reader = OpenReader(form.text);
+        ASSERT_TRUE(reader->IsOpen()) << form.text;
+        EXPECT_STREQ(reader->GetCurrentNodeName().AsCharPtr(), "root") << form.text;
+        EXPECT_EQ(reader->GetCurrentNodeLineNumber(), form.rootLine) << form.text;
+        ASSERT_TRUE(reader->SetToFirstChild("c")) << form.text;
+        EXPECT_EQ(reader->GetCurrentNodeLineNumber(), form.rootLine + 1) << form.text;
+        reader->Close();
+    }
+}
+
 TEST(XmlDocumentTest, LoadingReportsTheTinyXmlErrors)
 {
     struct Case { const char* name; Ptr<IO::Stream> stream; int errorId; const char* desc; };
@@ -547,6 +569,9 @@ TEST(XmlIoDeathTest, FatalErrorsAndAssertions)
 {
     EXPECT_DEATH(OpenReader(""), "failed to open stream as XML");
     EXPECT_DEATH(OpenReader("<a><b></a>"), "failed to open stream as XML");
+    // a text without an element left the reader open without a current element
+    EXPECT_DEATH(OpenReader("<?xml version=\"1.0\"?><!-- no element -->"), "failed to open stream as XML");
+    EXPECT_DEATH(OpenReader("<!DOCTYPE r [<!ENTITY % q \"<!ENTITY e 'z'>\"> %q;]><r>&e;</r>"), "failed to open stream as XML");
     EXPECT_DEATH(OpenReader(SkinsDocument)->SetToNode(".."), "path points above root node!");
     EXPECT_DEATH(OpenReader(SkinsDocument)->SetToNode("nothing"), "XmlReader::SetToNode\\(.*\\): node to found!");
     EXPECT_DEATH(
@@ -578,6 +603,8 @@ TEST(XmlIoDeathTest, FatalErrorsCarryTheirDetailsThroughTheConsole)
         body();
     };
     EXPECT_DEATH(withConsole([] { OpenReader(""); }),
+                 "XmlReader::Open\\(\\): failed to open stream as XML!\nTinyXML error: Error document empty\\.");
+    EXPECT_DEATH(withConsole([] { OpenReader("text alone"); }),
                  "XmlReader::Open\\(\\): failed to open stream as XML!\nTinyXML error: Error document empty\\.");
     EXPECT_DEATH(withConsole([] {
                      Ptr<IO::XmlReader> reader = OpenReader(SkinsDocument);

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <future>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -278,6 +279,34 @@ TEST_F(ZipArchiveTest, DamagedArchivesFailToMountWithAMessage)
     PrintCapture capture;
     EXPECT_FALSE(this->server->MountArchive(this->Uri("missing")));
     EXPECT_EQ("", capture.Text());
+}
+
+// an archive too large to open for reading failed to mount without a word; sparse files take no disk
+TEST_F(ZipArchiveTest, ArchivesTooLargeToReadAreNamedWhenRefused)
+{
+    const std::string path = this->Path("huge.zip").string();
+    const auto tooLarge = [&](const char* size) {
+        return "IO::ZipArchive::Setup(): '" + path + "' is not mounted: it is " + size
+               + " bytes, larger than the 2147483647 bytes a file may have to be read!";
+    };
+    struct SizeCase
+    {
+        int64_t size;
+        std::string message;
+    };
+    const SizeCase cases[] = {
+        {INT32_MAX, "is not a readable zip archive"},
+        {INT64_C(1) << 31, tooLarge("2147483648")},
+        {INT64_C(5) << 30, tooLarge("5368709120")},
+    };
+    for (const SizeCase& c : cases)
+    {
+        WriteBytes(path, "");
+        ASSERT_EQ(0, truncate(path.c_str(), (off_t)c.size)) << c.size;
+        PrintCapture capture;
+        EXPECT_FALSE(this->server->MountArchive(this->Uri("huge"))) << c.size;
+        EXPECT_TRUE(capture.Contains(c.message)) << c.size << ": " << capture.Text();
+    }
 }
 
 TEST_F(ZipArchiveTest, EntriesWithImpossibleSizesAreSkipped)

@@ -118,7 +118,7 @@ TextUnder(const TiXmlNode* node)
 }
 
 // the subset ended at a ']' in a processing instruction and began at a '[' in a system literal; an
-// entity of the dropped subset was read as plain text
+// entity of the dropped subset was read as plain text; a declaration with a '>' in a literal left no root
 TEST_P(XmlTextSubsetTest, RootReadsAsXmlLintReadsItOrIsRefused)
 {
     const SubsetCase& c = GetParam();
@@ -167,7 +167,27 @@ INSTANTIATE_TEST_SUITE_P(Subsets, XmlTextSubsetTest, testing::Values(
     SubsetCase{ "entityinvalue", "<!DOCTYPE r [<!ENTITY\te 'v'>]><r a=\"&e;\"/>",
                 "it uses the entity 'e' of its internal subset, which is not read" },
     SubsetCase{ "unendedinstruction", "<!DOCTYPE a [<?pi ]><a/>", "its document type declaration does not end" },
-    SubsetCase{ "unendedliteral", "<!DOCTYPE r SYSTEM \"r.dtd><r/>", "its document type declaration does not end" }),
+    SubsetCase{ "unendedliteral", "<!DOCTYPE r SYSTEM \"r.dtd><r/>", "its document type declaration does not end" },
+    // the parser ended the declaration at a '>' in a literal and found no root element behind it
+    SubsetCase{ "greaterinsystemliteral", "<!DOCTYPE r SYSTEM \"a>b.dtd\"><r><c/>t</r>", "" },
+    SubsetCase{ "greaterinsystemliteralwithsubset", "<!DOCTYPE r SYSTEM 'a>b.dtd' [<!ELEMENT r ANY>]><r><c/>t</r>", "" },
+    SubsetCase{ "bracketsinpublicsystemliteral", "<!DOCTYPE r PUBLIC \"-//x//EN\" \"r]>[.dtd\"><r>y<c/></r>", "" },
+    SubsetCase{ "bracketsinpublicsystemliteralwithsubset",
+                "<!DOCTYPE r PUBLIC '-//x//EN' \"r]>[.dtd\"\n [\n<!ELEMENT r ANY>\n]\n><r>z</r>", "" },
+    SubsetCase{ "greaterandbracketsinsubsetmarkup",
+                "<?xml version=\"1.0\"?><!-- a>] --><!DOCTYPE r [<!-- > ] --><?pi > ] ?><!ATTLIST r v CDATA \"]>\">]><r>x</r>", "" },
+    SubsetCase{ "bracketsinpublicidentifier", "<!DOCTYPE r PUBLIC \"-//x]>[//EN\" \"r.dtd\"><r>y</r>",
+                "its public identifier holds a character no public identifier may hold" },
+    SubsetCase{ "textbehindsubset", "<!DOCTYPE r [<!ELEMENT r ANY>] x><r/>", "its document type declaration has text behind its internal subset" },
+    SubsetCase{ "unendeddeclaration", "<!DOCTYPE r SYSTEM \"r.dtd\" <r/>", "its document type declaration is malformed" },
+    SubsetCase{ "noname", "<!DOCTYPE><r/>", "its document type declaration is malformed" },
+    SubsetCase{ "seconddeclaration", "<!DOCTYPE r><!DOCTYPE r SYSTEM \"a>b\"><r/>", "it has more than one document type declaration" },
+    // the parser read "&e;" as text where the parameter entity declares e
+    SubsetCase{ "entitythroughparameterentity", "<!DOCTYPE r [<!ENTITY % q \"<!ENTITY e 'z'>\"> %q;]><r>&e;</r>",
+                "it uses the entity 'e', which its internal subset may declare through a parameter entity, and the subset is not read" },
+    SubsetCase{ "parameterentitywithoutentities", "<!DOCTYPE r [<!ENTITY % q \"<!ELEMENT r ANY>\"> %q;]><r>a &amp; b&#33;</r>", "" },
+    SubsetCase{ "entitiesincdataandcomment",
+                "<!DOCTYPE r [<!ENTITY % q \"<!ENTITY e 'z'>\"> %q;<!ENTITY f 'g'>]><r><![CDATA[&e;&f;]]><!-- &f; --></r>", "" }),
     [](const testing::TestParamInfo<SubsetCase>& info) { return std::string(info.param.name); });
 
 TEST(XmlTextTest, RefusesWhatTheParserCannotReadSafelyWithAReason)
