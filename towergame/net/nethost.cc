@@ -34,6 +34,20 @@ RecordSize(const void* record)
     return header.size;
 }
 
+/// true when a delivery's first frame holds a well-formed record
+bool
+BeginsWithRecord(const uint8_t* delivery, int length, std::vector<uint8_t>& record)
+{
+    int end = 1;
+    while ((end < length) && (delivery[end] != NetFraming::ETX))
+    {
+        end++;
+    }
+    return (length > 0) && (delivery[0] == NetFraming::STX) && (end < length) &&
+           FrameDecode(delivery + 1, end - 1, record) &&
+           NetRecordCheck::IsWellFormed(record.data(), (int)record.size());
+}
+
 /// the calling thread's id for the diagnostics, 0 while they are off (spares a system call)
 int
 PrintedThreadId()
@@ -275,6 +289,11 @@ NetHost::ReceiveFromClient(uint8_t* delivery, int length, int clientId)
     }
     // a waiting connection's first record decides whether it plays; a refused one is heard no more
     int id = clientId;
+    if (IsTicket(id) && !BeginsWithRecord(delivery, length, this->record))
+    {
+        NetPrint::Printf("Error: a connection that did not join as a player was closed.\n");
+        id = -1;
+    }
     ForEachRecord(delivery, length, this->record, [this, &id](uint8_t* rec, int size) {
         if (IsTicket(id))
         {
@@ -461,7 +480,7 @@ NetHost::FindOldestDroppable(uint32_t address) const
 {
     for (size_t i = 0; i < this->pending.size(); i++)
     {
-        if ((this->PendingAddress(i) == address) && (this->pending[i]->GetClientId() != this->hostTicket))
+        if (this->IsDroppable(i, address))
         {
             return (int)i;
         }
@@ -476,9 +495,16 @@ NetHost::CountDroppable(uint32_t address) const
     int count = 0;
     for (size_t i = 0; i < this->pending.size(); i++)
     {
-        count += ((this->PendingAddress(i) == address) && (this->pending[i]->GetClientId() != this->hostTicket)) ? 1 : 0;
+        count += this->IsDroppable(i, address) ? 1 : 0;
     }
     return count;
+}
+
+//------------------------------------------------------------------------------
+bool
+NetHost::IsDroppable(size_t index, uint32_t address) const
+{
+    return (this->PendingAddress(index) == address) && (this->pending[index]->GetClientId() != this->hostTicket);
 }
 
 //------------------------------------------------------------------------------

@@ -48,11 +48,11 @@ class NetHost : public NetThread, public NetListener
 {
 public:
     /// most players connected at once
-    static const int MaxClients = 8;
+    static constexpr int MaxClients = 8;
     /// most connections waiting to join at once
-    static const int MaxPending = 8;
+    static constexpr int MaxPending = 8;
     /// most connections from one address waiting to join at once
-    static const int MaxPendingPerAddress = 3;
+    static constexpr int MaxPendingPerAddress = 3;
     /// tells whether a connection comes from this computer
     using ThisComputerTest = std::function<bool(const SocketConnection& connection)>;
 
@@ -116,6 +116,8 @@ private:
     int FindOldestDroppable(uint32_t address) const;
     /// number of waiting connections from an address that may be dropped
     int CountDroppable(uint32_t address) const;
+    /// true when the waiting connection at an index comes from an address and is not the host's own
+    bool IsDroppable(size_t index, uint32_t address) const;
     /// shut down a waiting connection and take it off the pending list at once
     void DropPending(int index);
     /// the thread of a player, null for an id without one

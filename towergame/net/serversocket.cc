@@ -17,9 +17,6 @@
 
 namespace
 {
-/// pending connections the listening socket queues
-const int ListenBacklog = 10;
-
 /// true for an address in 127.0.0.0/8, given in network byte order
 bool
 IsLoopback(in_addr address)
@@ -103,7 +100,7 @@ ServerSocket::Bind(const char* address, int port)
         NetPrint::Printf("Error: Unable to get address info!\n");
         return;
     }
-    if (0 != ::listen(this->socket, ListenBacklog))
+    if (0 != ::listen(this->socket, ServerSocket::ListenBacklog))
     {
         NetPrint::Printf("Error while setting up listening property.\n");
         return;

@@ -16,6 +16,10 @@ struct ifaddrs;
 class ServerSocket
 {
 public:
+    /// connections the kernel queues for Accept: room for a burst, so that a guest's attempt is not dropped behind a
+    /// flood
+    static constexpr int ListenBacklog = 64;
+
     /// listen on any address
     explicit ServerSocket(int port);
     /// listen on a dotted IPv4 address

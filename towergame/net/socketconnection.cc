@@ -63,7 +63,8 @@ SocketConnection::IsConnected() const
 bool
 SocketConnection::IsFromThisComputer() const
 {
-    return (this->peerAddress != 0) && (((this->peerAddress >> 24) == 127) || (this->peerAddress == this->localAddress));
+    const bool isLoopback = (this->peerAddress >> 24) == 127;
+    return (this->peerAddress != 0) && (isLoopback || (this->peerAddress == this->localAddress));
 }
 
 //------------------------------------------------------------------------------
