@@ -2,6 +2,7 @@
 //  net/hostclientthread.cc
 //------------------------------------------------------------------------------
 #include "net/hostclientthread.h"
+#include "net/netframing.h"
 #include "net/netlistener.h"
 #include "net/netmessages.h"
 #include "net/socketconnection.h"
@@ -10,6 +11,15 @@ namespace
 {
 /// longest a receive waits before the deadlines are checked again, in milliseconds
 const int ReceiveSliceMs = 100;
+/// most characters of the first frame's body: a join's
+const int MaxJoinChars = 2 * (int)sizeof(NetMessage::PlayerJoined);
+
+/// true for a character of a frame's body: a nibble OR 0x30, the high one sign-extended
+bool
+IsFrameChar(uint8_t c)
+{
+    return ((c & 0xF0) == 0x30) || (c >= 0xF8);
+}
 } // namespace
 
 //------------------------------------------------------------------------------
@@ -19,6 +29,9 @@ HostClientThread::HostClientThread(SocketConnection* c, NetListener* h, int id, 
     clientId(id),
     admitted(false),
     joinTimeout(timeout),
+    inFrame(false),
+    firstFrameEnded(false),
+    firstFrameChars(0),
     receiveBuffer(new uint8_t[SocketConnection::MaxReceiveSize]),
     sender(c, id)
 {
@@ -94,18 +107,19 @@ HostClientThread::Run()
         int length =
             this->connection->Receive(this->receiveBuffer.get(), SocketConnection::MaxReceiveSize, ReceiveSliceMs);
         const double now = NetStreamReader::Now();
-        NetStreamReader::Result result = NetStreamReader::Overflow;
-        if (length > 0)
-        {
-            result = this->reader.Receive(this->receiveBuffer.get(), length, now);
-        }
-        else if (length == 0)
-        {
-            result = NetStreamReader::Pending;
-        }
+        NetStreamReader::Result result = this->Take(length, now);
         if ((result == NetStreamReader::Pending) && this->IsOverdue(now, connectedAt))
         {
             result = NetStreamReader::Overflow;
+        }
+        if (result == NetStreamReader::Delivered)
+        {
+            this->host->ReceiveFromClient(this->reader.GetDelivery(), this->reader.GetDeliveryLength(), this->clientId);
+            // the first delivery begins with the join: a connection the host did not admit on it goes
+            if (!this->admitted)
+            {
+                result = NetStreamReader::Overflow;
+            }
         }
         if (result == NetStreamReader::Overflow)
         {
@@ -115,11 +129,50 @@ HostClientThread::Run()
             this->host->ClientLost(lost.header);
             return;
         }
-        if (result == NetStreamReader::Delivered)
+    }
+}
+
+//------------------------------------------------------------------------------
+NetStreamReader::Result
+HostClientThread::Take(int length, double now)
+{
+    if (length == 0)
+    {
+        return NetStreamReader::Pending;
+    }
+    if ((length < 0) || !this->IsFrameText(this->receiveBuffer.get(), length))
+    {
+        return NetStreamReader::Overflow;
+    }
+    return this->reader.Receive(this->receiveBuffer.get(), length, now);
+}
+
+//------------------------------------------------------------------------------
+bool
+HostClientThread::IsFrameText(const uint8_t* bytes, int length)
+{
+    for (int i = 0; i < length; i++)
+    {
+        const uint8_t c = bytes[i];
+        if (!this->inFrame)
         {
-            this->host->ReceiveFromClient(this->reader.GetDelivery(), this->reader.GetDeliveryLength(), this->clientId);
+            if (c != NetFraming::STX)
+            {
+                return false;
+            }
+            this->inFrame = true;
+        }
+        else if (c == NetFraming::ETX)
+        {
+            this->inFrame = false;
+            this->firstFrameEnded = true;
+        }
+        else if (!IsFrameChar(c) || (!this->firstFrameEnded && (++this->firstFrameChars > MaxJoinChars)))
+        {
+            return false;
         }
     }
+    return true;
 }
 
 //------------------------------------------------------------------------------

@@ -7,7 +7,10 @@
 //  ClientDisconnected once the connection fails, ends or sends no frames;
 //  then it ends. A connection that has not joined (the host admits it on its
 //  first record) within the join time-out, or that stops inside a frame for
-//  longer than that, is dropped the same way. Owns the connection and its
+//  longer than that, is dropped the same way, and so is one the host does
+//  not admit on its first delivery, one whose first frame is longer than a
+//  join, and one that sends a byte that cannot be part of a stream of
+//  frames: those are dropped at once. Owns the connection and its
 //  sender, which runs from construction on and sends the frames the host
 //  queues.
 //------------------------------------------------------------------------------
@@ -49,6 +52,10 @@ protected:
     void Run() override;
 
 private:
+    /// the stream reader's verdict on what one Receive returned at time now
+    NetStreamReader::Result Take(int length, double now);
+    /// true when received bytes can continue a stream of frames that begins with a join
+    bool IsFrameText(const uint8_t* bytes, int length);
     /// true when the connection is past its join or frame deadline at time now
     bool IsOverdue(double now, double connectedAt) const;
 
@@ -57,6 +64,12 @@ private:
     std::atomic<int> clientId;
     std::atomic<bool> admitted;
     double joinTimeout;
+    /// true between a frame's STX and its ETX
+    bool inFrame;
+    /// true once the first frame's ETX has arrived
+    bool firstFrameEnded;
+    /// characters of the first frame's body so far
+    int firstFrameChars;
     NetStreamReader reader;
     std::unique_ptr<uint8_t[]> receiveBuffer;
     HostSendThread sender;

@@ -34,6 +34,20 @@ RecordSize(const void* record)
     return header.size;
 }
 
+/// true when a delivery's first frame holds a well-formed record
+bool
+BeginsWithRecord(const uint8_t* delivery, int length, std::vector<uint8_t>& record)
+{
+    int end = 1;
+    while ((end < length) && (delivery[end] != NetFraming::ETX))
+    {
+        end++;
+    }
+    return (length > 0) && (delivery[0] == NetFraming::STX) && (end < length) &&
+           FrameDecode(delivery + 1, end - 1, record) &&
+           NetRecordCheck::IsWellFormed(record.data(), (int)record.size());
+}
+
 /// the calling thread's id for the diagnostics, 0 while they are off (spares a system call)
 int
 PrintedThreadId()
@@ -54,7 +68,8 @@ NetHost::NetHost(int p, NetListener* o, const char* address) :
     stopped(false),
     hostTicket(-1),
     hostJoined(false),
-    nextTicket(FirstTicket)
+    nextTicket(FirstTicket),
+    isFromThisComputer([](const SocketConnection& connection) { return connection.IsFromThisComputer(); })
 {
     ::sem_init(&this->semaphore, 0, 1);
     this->listenSocket.reset(new ServerSocket(address, p));
@@ -111,6 +126,30 @@ void
 NetHost::SetJoinTimeout(double seconds)
 {
     this->joinTimeout = seconds;
+}
+
+//------------------------------------------------------------------------------
+void
+NetHost::SetThisComputerTest(ThisComputerTest test)
+{
+    if (this->GrabSemaphore())
+    {
+        this->isFromThisComputer = std::move(test);
+        this->ReleaseSemaphore();
+    }
+}
+
+//------------------------------------------------------------------------------
+int
+NetHost::CountWaiting()
+{
+    int numWaiting = 0;
+    if (this->GrabSemaphore())
+    {
+        numWaiting = (int)this->pending.size();
+        this->ReleaseSemaphore();
+    }
+    return numWaiting;
 }
 
 //------------------------------------------------------------------------------
@@ -183,9 +222,13 @@ NetHost::Stop()
                 live.push_back(thread.get());
             }
         }
-        for (const std::unique_ptr<HostClientThread>& thread : this->pending)
+        // dropped waiting connections may still be on their way out
+        for (const std::vector<std::unique_ptr<HostClientThread>>* list : { &this->pending, &this->finishedClients })
         {
-            live.push_back(thread.get());
+            for (const std::unique_ptr<HostClientThread>& thread : *list)
+            {
+                live.push_back(thread.get());
+            }
         }
         this->ReleaseSemaphore();
     }
@@ -246,6 +289,11 @@ NetHost::ReceiveFromClient(uint8_t* delivery, int length, int clientId)
     }
     // a waiting connection's first record decides whether it plays; a refused one is heard no more
     int id = clientId;
+    if (IsTicket(id) && !BeginsWithRecord(delivery, length, this->record))
+    {
+        NetPrint::Printf("Error: a connection that did not join as a player was closed.\n");
+        id = -1;
+    }
     ForEachRecord(delivery, length, this->record, [this, &id](uint8_t* rec, int size) {
         if (IsTicket(id))
         {
@@ -278,8 +326,9 @@ NetHost::ClientLost(const NetMessageHeader& rec)
         this->finishedClients.push_back(std::move(this->pending[(size_t)index]));
         this->pending.erase(this->pending.begin() + index);
     }
-    else if (rec.type == NetMessageType::ClientDisconnected)
+    else if ((rec.type == NetMessageType::ClientDisconnected) && !IsTicket(rec.clientId))
     {
+        // a dropped waiting connection's thread reports a ticket no longer pending: it was never a player
         this->owner->ClientLost(rec);
         int id = rec.clientId;
         if (this->FindClient(id))
@@ -315,9 +364,7 @@ NetHost::AddClient(SocketConnection* connection)
         delete connection;
         return;
     }
-    int numPlayers = this->CountPlayers();
-    // dropped waiting connections stay in the list until their threads have ended
-    if ((numPlayers >= MaxClients) || ((int)this->pending.size() >= 2 * MaxPending))
+    if (this->CountPlayers() >= MaxClients)
     {
         this->ReleaseSemaphore();
         NetPrint::Printf("Error: no free player slot, connection closed.\n");
@@ -326,17 +373,14 @@ NetHost::AddClient(SocketConnection* connection)
     }
     // the hosting player's own client comes first, and only from this computer; the later connections are guests
     const bool isFirst = !this->hostJoined && (this->hostTicket < 0);
-    if (isFirst && !connection->IsFromThisComputer())
+    if (isFirst && !this->isFromThisComputer(*connection))
     {
         this->ReleaseSemaphore();
         NetPrint::Printf("Error: the host's own client connects first.\n");
         delete connection;
         return;
     }
-    if ((int)this->pending.size() >= MaxPending)
-    {
-        this->DropOldestPending();
-    }
+    this->MakeRoomFor(connection->GetPeerAddress());
     int ticket = this->nextTicket;
     this->nextTicket = (ticket == std::numeric_limits<int>::max()) ? FirstTicket : ticket + 1;
     if (isFirst)
@@ -360,7 +404,7 @@ NetHost::Admit(int ticket, const uint8_t* firstRecord)
     }
     HostClientThread* thread = this->pending[(size_t)index].get();
     // the first connection from this computer to join is the host's own client; id 0 is kept for it until then
-    const bool isHost = !this->hostJoined && thread->GetConnection()->IsFromThisComputer();
+    const bool isHost = !this->hostJoined && this->isFromThisComputer(*thread->GetConnection());
     const int lowestId = (isHost || this->hostJoined) ? 0 : 1;
     if ((NetMessage::Read<NetMessageHeader>(firstRecord).type != NetMessageType::PlayerJoined) ||
         (this->CountPlayers() + lowestId >= MaxClients))
@@ -406,15 +450,75 @@ NetHost::TakeSlot(int lowest)
 
 //------------------------------------------------------------------------------
 void
-NetHost::DropOldestPending()
+NetHost::MakeRoomFor(uint32_t address)
 {
-    // dropped connections stay in the list until their threads end, so the oldest live ones are the last MaxPending
-    size_t oldest = this->pending.size() - MaxPending;
-    if (this->pending[oldest]->GetClientId() == this->hostTicket)
+    // a flood from one address pushes out only its own connections
+    if (this->CountDroppable(address) >= MaxPendingPerAddress)
     {
-        oldest++;
+        this->DropPending(this->FindOldestDroppable(address));
     }
-    this->pending[oldest]->GetConnection()->Shutdown();
+    if ((int)this->pending.size() >= MaxPending)
+    {
+        uint32_t busiest = address;
+        int most = 0;
+        for (size_t i = 0; i < this->pending.size(); i++)
+        {
+            const int count = this->CountDroppable(this->PendingAddress(i));
+            if (count > most)
+            {
+                most = count;
+                busiest = this->PendingAddress(i);
+            }
+        }
+        this->DropPending(this->FindOldestDroppable(busiest));
+    }
+}
+
+//------------------------------------------------------------------------------
+int
+NetHost::FindOldestDroppable(uint32_t address) const
+{
+    for (size_t i = 0; i < this->pending.size(); i++)
+    {
+        if (this->IsDroppable(i, address))
+        {
+            return (int)i;
+        }
+    }
+    return -1;
+}
+
+//------------------------------------------------------------------------------
+int
+NetHost::CountDroppable(uint32_t address) const
+{
+    int count = 0;
+    for (size_t i = 0; i < this->pending.size(); i++)
+    {
+        count += this->IsDroppable(i, address) ? 1 : 0;
+    }
+    return count;
+}
+
+//------------------------------------------------------------------------------
+bool
+NetHost::IsDroppable(size_t index, uint32_t address) const
+{
+    return (this->PendingAddress(index) == address) && (this->pending[index]->GetClientId() != this->hostTicket);
+}
+
+//------------------------------------------------------------------------------
+void
+NetHost::DropPending(int index)
+{
+    if (index < 0)
+    {
+        return;
+    }
+    // its thread ends on its own and is destroyed with the finished ones; it no longer holds a place
+    this->pending[(size_t)index]->GetConnection()->Shutdown();
+    this->finishedClients.push_back(std::move(this->pending[(size_t)index]));
+    this->pending.erase(this->pending.begin() + index);
 }
 
 //------------------------------------------------------------------------------
@@ -459,6 +563,13 @@ bool
 NetHost::IsTicket(int clientId)
 {
     return clientId >= FirstTicket;
+}
+
+//------------------------------------------------------------------------------
+uint32_t
+NetHost::PendingAddress(size_t index) const
+{
+    return this->pending[index]->GetConnection()->GetPeerAddress();
 }
 
 //------------------------------------------------------------------------------

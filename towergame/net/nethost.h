@@ -13,8 +13,12 @@
 //  is kept for it until then; the others get the lowest free id. A
 //  connection that does not join within the join time-out is dropped
 //  unheard (when it was the host's first one, the next connection from
-//  this computer takes its place), and at most MaxPending wait to join (a
-//  newcomer drops the oldest guest); at most MaxClients play at once.
+//  this computer takes its place), and so is one that sends anything but
+//  frames beginning with a join, at once. At most MaxPendingPerAddress
+//  connections from one address wait to join (a newcomer from it drops that
+//  address's oldest) and at most MaxPending from all (a newcomer drops the
+//  oldest of the address with the most); the host's own first one is never
+//  dropped so. At most MaxClients play at once.
 //
 //  Every delivery to the owner runs under one semaphore, so the owner sees
 //  one record at a time; the owner's other threads take the same semaphore
@@ -29,6 +33,8 @@
 #include "util/nstring.h"
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <semaphore.h>
 #include <set>
@@ -42,9 +48,13 @@ class NetHost : public NetThread, public NetListener
 {
 public:
     /// most players connected at once
-    static const int MaxClients = 8;
+    static constexpr int MaxClients = 8;
     /// most connections waiting to join at once
-    static const int MaxPending = 8;
+    static constexpr int MaxPending = 8;
+    /// most connections from one address waiting to join at once
+    static constexpr int MaxPendingPerAddress = 3;
+    /// tells whether a connection comes from this computer
+    using ThisComputerTest = std::function<bool(const SocketConnection& connection)>;
 
     /// listen on the bind address (empty: any) at a port (0: any free port) and start accepting
     NetHost(int port, NetListener* owner, const char* bindAddress = "");
@@ -62,6 +72,11 @@ public:
     /// drop a connection that has not joined, or that stops inside a frame, for this many seconds (applies to new
     /// connections)
     void SetJoinTimeout(double seconds);
+    /// decide which connections come from this computer (default: SocketConnection::IsFromThisComputer), so that a
+    /// test can play another computer on a loopback address
+    void SetThisComputerTest(ThisComputerTest test);
+    /// number of connections waiting to join
+    int CountWaiting();
 
     /// frame the record's size bytes and send them to every player
     void Broadcast(const void* record);
@@ -95,8 +110,16 @@ private:
     int Admit(int ticket, const uint8_t* firstRecord);
     /// take the lowest free client id not below a bound, growing the client table when none is free
     int TakeSlot(int lowest);
-    /// shut down the oldest waiting guest's connection
-    void DropOldestPending();
+    /// make room in the pending list for a newcomer from an address
+    void MakeRoomFor(uint32_t address);
+    /// the index of the oldest waiting connection from an address that may be dropped, -1 when there is none
+    int FindOldestDroppable(uint32_t address) const;
+    /// number of waiting connections from an address that may be dropped
+    int CountDroppable(uint32_t address) const;
+    /// true when the waiting connection at an index comes from an address and is not the host's own
+    bool IsDroppable(size_t index, uint32_t address) const;
+    /// shut down a waiting connection and take it off the pending list at once
+    void DropPending(int index);
     /// the thread of a player, null for an id without one
     HostClientThread* FindClient(int clientId) const;
     /// number of players in the client table
@@ -105,6 +128,8 @@ private:
     int FindPending(int ticket) const;
     /// true for the id of a connection that waits to join
     static bool IsTicket(int clientId);
+    /// the peer address of a waiting connection
+    uint32_t PendingAddress(size_t index) const;
     /// destroy the threads of players that left
     void DestroyFinishedThreads();
     /// queue the current frame for one player
@@ -128,6 +153,7 @@ private:
     /// set once the hosting player's own client has joined
     bool hostJoined;
     int nextTicket;
+    ThisComputerTest isFromThisComputer;
 
     std::set<int> freeSlots;
     std::vector<std::unique_ptr<HostClientThread>> clients;

@@ -7,6 +7,8 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -15,8 +17,35 @@
 
 namespace
 {
-/// pending connections the listening socket queues
-const int ListenBacklog = 10;
+/// true for an address in 127.0.0.0/8, given in network byte order
+bool
+IsLoopback(in_addr address)
+{
+    return (ntohl(address.s_addr) >> 24) == 127;
+}
+
+/// dotted text of the first IPv4 address the host name resolves to, empty when it resolves to none
+nString
+HostNameAddress()
+{
+    char hostName[256] = {};
+    if (0 != ::gethostname(hostName, sizeof(hostName) - 1))
+    {
+        return nString();
+    }
+    addrinfo hints = {};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* result = nullptr;
+    if ((0 != ::getaddrinfo(hostName, nullptr, &hints, &result)) || !result)
+    {
+        return nString();
+    }
+    char text[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &((const sockaddr_in*)result->ai_addr)->sin_addr, text, sizeof(text));
+    ::freeaddrinfo(result);
+    return nString(text);
+}
 } // namespace
 
 //------------------------------------------------------------------------------
@@ -71,7 +100,7 @@ ServerSocket::Bind(const char* address, int port)
         NetPrint::Printf("Error: Unable to get address info!\n");
         return;
     }
-    if (0 != ::listen(this->socket, ListenBacklog))
+    if (0 != ::listen(this->socket, ServerSocket::ListenBacklog))
     {
         NetPrint::Printf("Error while setting up listening property.\n");
         return;
@@ -163,21 +192,42 @@ ServerSocket::Close()
 nString
 ServerSocket::GetLocalAddress()
 {
-    char hostName[256] = {};
-    if (0 != ::gethostname(hostName, sizeof(hostName) - 1))
+    ifaddrs* interfaces = nullptr;
+    if (0 != ::getifaddrs(&interfaces))
     {
-        return nString();
+        interfaces = nullptr;
     }
-    addrinfo hints = {};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* result = nullptr;
-    if ((0 != ::getaddrinfo(hostName, nullptr, &hints, &result)) || !result)
+    nString address = ChooseLocalAddress(HostNameAddress(), interfaces);
+    if (interfaces)
     {
-        return nString();
+        ::freeifaddrs(interfaces);
     }
-    char text[INET_ADDRSTRLEN] = {};
-    ::inet_ntop(AF_INET, &((const sockaddr_in*)result->ai_addr)->sin_addr, text, sizeof(text));
-    ::freeaddrinfo(result);
-    return nString(text);
+    return address;
+}
+
+//------------------------------------------------------------------------------
+nString
+ServerSocket::ChooseLocalAddress(const nString& hostNameAddress, const ifaddrs* interfaces)
+{
+    in_addr address = {};
+    if ((1 == ::inet_pton(AF_INET, hostNameAddress.Get(), &address)) && !IsLoopback(address))
+    {
+        return hostNameAddress;
+    }
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next)
+    {
+        if (!entry->ifa_addr || (entry->ifa_addr->sa_family != AF_INET) || !(entry->ifa_flags & IFF_UP) ||
+            (entry->ifa_flags & IFF_LOOPBACK))
+        {
+            continue;
+        }
+        const in_addr interfaceAddress = ((const sockaddr_in*)entry->ifa_addr)->sin_addr;
+        if (!IsLoopback(interfaceAddress))
+        {
+            char text[INET_ADDRSTRLEN] = {};
+            ::inet_ntop(AF_INET, &interfaceAddress, text, sizeof(text));
+            return nString(text);
+        }
+    }
+    return hostNameAddress;
 }

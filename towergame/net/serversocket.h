@@ -11,10 +11,15 @@
 #include <atomic>
 
 class SocketConnection;
+struct ifaddrs;
 
 class ServerSocket
 {
 public:
+    /// connections the kernel queues for Accept: room for a burst, so that a guest's attempt is not dropped behind a
+    /// flood
+    static constexpr int ListenBacklog = 64;
+
     /// listen on any address
     explicit ServerSocket(int port);
     /// listen on a dotted IPv4 address
@@ -36,8 +41,11 @@ public:
     void Shutdown();
     /// close the socket once
     void Close();
-    /// dotted text of this computer's first IPv4 address, empty when unknown
+    /// dotted text of this computer's address for players to join: that of the host name (ChooseLocalAddress)
     static nString GetLocalAddress();
+    /// the address to show: the host name's one unless it is a loopback address or empty, else the first IPv4
+    /// address of an interface that is up and not loopback, else the host name's one
+    static nString ChooseLocalAddress(const nString& hostNameAddress, const ifaddrs* interfaces);
 
 private:
     int socket;

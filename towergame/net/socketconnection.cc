@@ -12,18 +12,38 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+namespace
+{
+/// an IPv4 socket address in host byte order, 0 when it is none
+uint32_t
+HostOrderAddress(const sockaddr_in& address, int rc)
+{
+    return ((rc == 0) && (address.sin_family == AF_INET)) ? ntohl(address.sin_addr.s_addr) : 0;
+}
+} // namespace
+
 //------------------------------------------------------------------------------
 SocketConnection::SocketConnection() :
     socket(-1),
-    connected(false)
+    connected(false),
+    peerAddress(0),
+    localAddress(0)
 {
 }
 
 //------------------------------------------------------------------------------
 SocketConnection::SocketConnection(int s) :
     socket(s),
-    connected(s >= 0)
+    connected(s >= 0),
+    peerAddress(0),
+    localAddress(0)
 {
+    sockaddr_in peer = {};
+    sockaddr_in local = {};
+    socklen_t peerLength = sizeof(peer);
+    socklen_t localLength = sizeof(local);
+    this->peerAddress = HostOrderAddress(peer, ::getpeername(s, (sockaddr*)&peer, &peerLength));
+    this->localAddress = HostOrderAddress(local, ::getsockname(s, (sockaddr*)&local, &localLength));
 }
 
 //------------------------------------------------------------------------------
@@ -43,17 +63,15 @@ SocketConnection::IsConnected() const
 bool
 SocketConnection::IsFromThisComputer() const
 {
-    sockaddr_in peer = {};
-    sockaddr_in local = {};
-    socklen_t peerLength = sizeof(peer);
-    socklen_t localLength = sizeof(local);
-    if ((0 != ::getpeername(this->socket, (sockaddr*)&peer, &peerLength)) ||
-        (0 != ::getsockname(this->socket, (sockaddr*)&local, &localLength)) || (peer.sin_family != AF_INET))
-    {
-        return false;
-    }
-    uint32_t peerAddress = ntohl(peer.sin_addr.s_addr);
-    return ((peerAddress >> 24) == 127) || (peer.sin_addr.s_addr == local.sin_addr.s_addr);
+    const bool isLoopback = (this->peerAddress >> 24) == 127;
+    return (this->peerAddress != 0) && (isLoopback || (this->peerAddress == this->localAddress));
+}
+
+//------------------------------------------------------------------------------
+uint32_t
+SocketConnection::GetPeerAddress() const
+{
+    return this->peerAddress;
 }
 
 //------------------------------------------------------------------------------

@@ -23,6 +23,8 @@ public:
     bool IsConnected() const;
     /// true when the peer runs on this computer
     bool IsFromThisComputer() const;
+    /// the peer's IPv4 address in host byte order, 0 when unknown
+    uint32_t GetPeerAddress() const;
     /// send all bytes; false when the socket failed or the send time-out passed
     bool Send(const uint8_t* bytes, int length);
     /// send what the socket takes without waiting; the count sent, or -1 when the socket failed
@@ -44,4 +46,10 @@ protected:
 
     int socket;
     bool connected;
+
+private:
+    /// the peer's and this end's IPv4 addresses in host byte order, kept from the start so a shut down socket still
+    /// tells them
+    uint32_t peerAddress;
+    uint32_t localAddress;
 };
