@@ -12,6 +12,7 @@
 #include "input2/keyboard.h"
 #include "managers/entitymanager.h"
 #include "managers/focusmanager.h"
+#include "message/gfxmessages.h"
 
 namespace Properties
 {
@@ -64,16 +65,28 @@ ProjectileCameraProperty::OnObtainFocus()
     Graphics::CameraEntity* camera = Graphics::Server::Instance()->GetCamera();
     const nCamera2 description = camera->GetCamera();
     camera->SetCamera(description);
+    this->ShowShot(false);
 }
 
 void
 ProjectileCameraProperty::OnLoseFocus()
 {
     CameraProperty::OnLoseFocus();
+    this->ShowShot(true);
     Graphics::CameraEntity* camera = Graphics::Server::Instance()->GetCamera();
     nCamera2 description = camera->GetCamera();
     description.SetAngleOfView(DefaultAngleOfView);
     camera->SetCamera(description);
+}
+
+void
+ProjectileCameraProperty::ShowShot(bool visible)
+{
+    // the camera sits inside the shell, where the discs of its band and its base face the lens when it looks back
+    // along the model: the rider sees the world, not his own shot
+    Ptr<Message::GfxSetVisible> msg = Message::GfxSetVisible::Create();
+    msg->SetVisible(visible);
+    this->GetEntity()->GetDispatcher()->HandleMessage(msg);
 }
 
 void
