@@ -4,8 +4,9 @@
 //  Riding a shell of the demo set on the OpenGL device: a shot entity made
 //  from the set's template of each ammunition kind is launched from every
 //  start spot of both match levels towards the level's centre and flies
-//  under the physics server; while Control is held and the shot has the
-//  focus, its camera property places the view. Each picture of the ride
+//  under the physics server (a flak shell inside its trigger's glow, as on
+//  the host); while Control is held and the shot has the focus, its camera
+//  property places the view. Each picture of the ride
 //  must be the picture of the world alone from the same camera, so that
 //  nothing drawn with the shot covers the lens, whatever the direction of
 //  the flight.
@@ -171,6 +172,36 @@ protected:
         this->inputServer->EndFrame();
     }
 
+    /// the difference of the brightest and the darkest pixel of a frame
+    static int Contrast(const std::vector<uint8_t>& pixels)
+    {
+        int darkest = 255;
+        int brightest = 0;
+        for (int y = 0; y < Size; y++)
+        {
+            for (int x = 0; x < Size; x++)
+            {
+                darkest = std::min(darkest, Luminance(pixels, { x, y }));
+                brightest = std::max(brightest, Luminance(pixels, { x, y }));
+            }
+        }
+        return brightest - darkest;
+    }
+
+    /// the pixels of a frame of the ride that differ visibly from the world's frame
+    static int Covered(const std::vector<uint8_t>& ride, const std::vector<uint8_t>& world)
+    {
+        int covered = 0;
+        for (int y = 0; y < Size; y++)
+        {
+            for (int x = 0; x < Size; x++)
+            {
+                covered += (Difference(ride, world, { x, y }, { x, y }) > 24) ? 1 : 0;
+            }
+        }
+        return covered;
+    }
+
     /// render the frame of a time twice and keep the second: a view's first frame is not yet steady
     std::vector<uint8_t> SteadyFrame(double t)
     {
@@ -198,6 +229,13 @@ protected:
         // the match client hands the own last shot the focus while Control is held
         this->focusManager->SetFocusEntity(shot);
 
+        // on the host a flak shell flies inside its trigger volume, which is drawn as a glow around it
+        Ptr<Graphics::Entity> trigger;
+        if (std::string(GetParam().kind) == "Flak")
+        {
+            trigger = this->Place("towers/antiprojectile", muzzle);
+        }
+
         std::vector<Sample> samples;
         const double launch = this->now;
         for (double at : SampleTimes)
@@ -207,9 +245,17 @@ protected:
                 this->Step();
             }
             EXPECT_EQ(this->focusManager->GetCameraFocusEntity(), shot.get());
+            if (trigger.isvalid())
+            {
+                trigger->SetTransform(shot->GetTransform());
+            }
             const matrix44 view = this->level->GetCamera()->GetTransform();
             const float travelled = (view.GetPosition() - muzzle).Length();
             samples.push_back({ this->now, this->now - launch, travelled, view, this->SteadyFrame(this->now) });
+        }
+        if (trigger.isvalid())
+        {
+            this->level->RemoveEntity(trigger);
         }
         this->entityManager->DeleteEntity(shot);
         this->entityManager->OnFrame();
@@ -227,7 +273,7 @@ protected:
 };
 } // namespace
 
-TEST_P(ShellRidePixelTest, EveryStartSpotsRideShowsTheWorldAsTheCameraSeesItWithoutTheShot)
+TEST_P(ShellRidePixelTest, ARideFromEveryStartSpotShowsTheWorldAsTheCameraSeesItWithoutTheShot)
 {
     const RideCase& c = GetParam();
     this->Light(c.level);
@@ -250,25 +296,8 @@ TEST_P(ShellRidePixelTest, EveryStartSpotsRideShowsTheWorldAsTheCameraSeesItWith
                                       " s after the launch";
             // the camera rides the flying shot, and the world it looks at is not one flat colour
             EXPECT_GT(sample.travelled, 0.5f * LaunchSpeed * (float)sample.flight) << where;
-            int darkest = 255;
-            int brightest = 0;
-            for (int y = 0; y < Size; y++)
-            {
-                for (int x = 0; x < Size; x++)
-                {
-                    darkest = std::min(darkest, Luminance(world, { x, y }));
-                    brightest = std::max(brightest, Luminance(world, { x, y }));
-                }
-            }
-            EXPECT_GT(brightest - darkest, 8) << where;
-            int covered = 0;
-            for (int y = 0; y < Size; y++)
-            {
-                for (int x = 0; x < Size; x++)
-                {
-                    covered += (Difference(sample.pixels, world, { x, y }, { x, y }) > 24) ? 1 : 0;
-                }
-            }
+            EXPECT_GT(Contrast(world), 8) << where;
+            const int covered = Covered(sample.pixels, world);
             EXPECT_EQ(covered, 0) << where << ": " << covered << " of " << Size * Size << " pixels covered";
         }
     }
