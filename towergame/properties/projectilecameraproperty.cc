@@ -82,8 +82,8 @@ ProjectileCameraProperty::OnLoseFocus()
 void
 ProjectileCameraProperty::ShowShot(bool visible)
 {
-    // the camera sits inside the shell, where the discs of its band and its base face the lens when it looks back
-    // along the model: the rider sees the world, not his own shot
+    // the camera sits at the centre of the shell's model, which always points along +z: on a flight towards -z it
+    // looks back along the model into the faces of the parts behind the centre; the rider sees the world instead
     Ptr<Message::GfxSetVisible> msg = Message::GfxSetVisible::Create();
     msg->SetVisible(visible);
     this->GetEntity()->GetDispatcher()->HandleMessage(msg);
