@@ -12,6 +12,7 @@
 #include "input2/keyboard.h"
 #include "managers/entitymanager.h"
 #include "managers/focusmanager.h"
+#include "message/gfxmessages.h"
 
 namespace Properties
 {
@@ -64,16 +65,28 @@ ProjectileCameraProperty::OnObtainFocus()
     Graphics::CameraEntity* camera = Graphics::Server::Instance()->GetCamera();
     const nCamera2 description = camera->GetCamera();
     camera->SetCamera(description);
+    this->ShowShot(false);
 }
 
 void
 ProjectileCameraProperty::OnLoseFocus()
 {
     CameraProperty::OnLoseFocus();
+    this->ShowShot(true);
     Graphics::CameraEntity* camera = Graphics::Server::Instance()->GetCamera();
     nCamera2 description = camera->GetCamera();
     description.SetAngleOfView(DefaultAngleOfView);
     camera->SetCamera(description);
+}
+
+void
+ProjectileCameraProperty::ShowShot(bool visible)
+{
+    // the camera sits at the centre of the shell's model, which always points along +z: on a flight towards -z it
+    // looks back along the model into the faces of the parts behind the centre; the rider sees the world instead
+    Ptr<Message::GfxSetVisible> msg = Message::GfxSetVisible::Create();
+    msg->SetVisible(visible);
+    this->GetEntity()->GetDispatcher()->HandleMessage(msg);
 }
 
 void

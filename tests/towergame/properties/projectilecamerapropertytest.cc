@@ -2,14 +2,16 @@
 //  projectilecamerapropertytest.cc
 //
 //  Riding along with a shot on the stock properties' world: the camera on
-//  the shot while Control is held, back to the tower when it is released or
-//  the shot ends, and nothing to return to once the tower is gone.
+//  the shot while Control is held with the shot itself hidden, back to the
+//  tower when it is released or the shot ends, and nothing to return to
+//  once the tower is gone.
 //------------------------------------------------------------------------------
 #include "attrids/coreattrids.h"
 #include "attrids/frameworkattrids.h"
 #include "attrids/gameattrids.h"
 #include "framework/properties/propsfixture.h"
 #include "input2/inputevent.h"
+#include "properties/graphicsproperty.h"
 #include "properties/projectilecameraproperty.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@ protected:
     void SetUp() override
     {
         PropsFixture::SetUp();
+        this->Node("shell");
         this->tower = this->MakeEntity(
             { Properties::CameraProperty::Create() },
             { Attr::Attribute(Attr::CameraFocus, false), Attr::Attribute(Attr::TowerCameraOffset, vector3(0, 5, 0)),
@@ -38,13 +41,14 @@ protected:
         PropsFixture::TearDown();
     }
 
-    /// a shot at (0, 20, 0) flying along +x that returns to an entity id, with the camera focus
+    /// a shot with graphics at (0, 20, 0) flying along +x that returns to an entity id, with the camera focus
     Ptr<Game::Entity> Shot(int returnId)
     {
         Ptr<Game::Entity> entity = this->MakeEntity(
-            { Properties::ProjectileCameraProperty::Create() },
+            { Properties::GraphicsProperty::Create(), Properties::ProjectileCameraProperty::Create() },
             { Attr::Attribute(Attr::CameraFocus, true), Attr::Attribute(Attr::VelocityVector, vector3(3, 0, 0)),
-              Attr::Attribute(Attr::IdOfEntityToFocusWhenDone, returnId) },
+              Attr::Attribute(Attr::IdOfEntityToFocusWhenDone, returnId),
+              Attr::Attribute(Attr::Graphics, "test/shell") },
             At(vector3(0, 20, 0)));
         entity->OnStart();
         this->focusManager->SetFocusEntity(entity);
@@ -72,6 +76,16 @@ protected:
         this->entityManager->OnFrame();
         this->focusManager->OnFrame();
         this->inputServer->EndFrame();
+    }
+
+    /// true while the shot's graphics are drawn
+    bool ShotShown() const
+    {
+        const Util::Array<Ptr<Graphics::Entity>>& entities =
+            static_cast<Properties::GraphicsProperty*>(this->shot->FindProperty(Properties::GraphicsProperty::RTTI))
+                ->GetGraphicsEntities();
+        EXPECT_EQ(entities.Size(), 1);
+        return (entities.Size() > 0) && entities[0]->GetVisible();
     }
 
     bool CameraAt(const vector3& position) const
@@ -116,6 +130,23 @@ TEST_F(ProjectileCameraTest, RidesWhileControlIsHeldAndReturnsForOneReleasedFram
     this->Frame(Input2::InputEvent::KeyDown);
     EXPECT_TRUE(this->CameraAt(vector3(0, 20, 0)));
     EXPECT_EQ(this->focusManager->GetCameraFocusEntity(), this->shot.get());
+}
+
+TEST_F(ProjectileCameraTest, TheShotIsHiddenWhileItHasTheCameraAndShownWhenItGivesItBack)
+{
+    // the camera sits inside the shell: its own faces would cover the lens
+    EXPECT_FALSE(this->ShotShown());
+    this->Frame(Input2::InputEvent::KeyDown);
+    EXPECT_FALSE(this->ShotShown());
+
+    this->Frame(Input2::InputEvent::KeyUp);
+    this->Frame();
+    ASSERT_EQ(this->focusManager->GetCameraFocusEntity(), this->tower.get());
+    EXPECT_TRUE(this->ShotShown());
+
+    this->focusManager->SetFocusEntity(this->shot);
+    this->focusManager->OnFrame();
+    EXPECT_FALSE(this->ShotShown());
 }
 
 TEST_F(ProjectileCameraTest, TheShotEndingReturnsToTheTower)
