@@ -254,7 +254,8 @@ def check_play(check, host, a, b):
     # fired counts the explosive shells; the host destroyed A's first tower and hit A's second
     for name, fired in (("Host*", "2"), ("A", "1"), ("B", "1")):
         check.equal(name + " fired", rows.get(name, ["?"])[0], fired)
-    check.equal("host hit every shot", rows.get("Host*", ["?", "?"])[1], str(len(HOST_SHOTS) + 1))
+    # hits count the explosive shells alone, as fired does: both of the host's hit
+    check.equal("host hit every shell", rows.get("Host*", ["?", "?"])[1], "2")
     check.equal("host destroyed", rows.get("Host*", ["?"] * 3)[2], "1")
     check.equal("a lost", rows.get("A", ["?"] * 4)[3], "1")
 
