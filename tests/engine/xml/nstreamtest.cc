@@ -445,6 +445,7 @@ TEST_P(nStreamDiskFaultTest, AWriteTheDiskRefusesKeepsTheOldFileAndIsReported)
 
 INSTANTIATE_TEST_SUITE_P(Faults, nStreamDiskFaultTest, testing::Values(
     DiskFault{ "FileSizeLimit", LimitTheFileSize, "cannot write the file: File too large", false },
-    DiskFault{ "ReadOnlyFolder", MakeFolderReadOnly, "cannot create the file: (Read-only file system|Permission denied)", false },
+    DiskFault{ "ReadOnlyFolder", MakeFolderReadOnly, "cannot create the file: (Read-only file system|Permission denied)",
+               false },
     DiskFault{ "FullFileSystem", FillFolderDisk, "cannot write the file: No space left on device", true }),
     [](const testing::TestParamInfo<DiskFault>& info) { return std::string(info.param.name); });

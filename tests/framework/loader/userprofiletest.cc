@@ -285,7 +285,8 @@ TEST_F(UserProfileStartTest, AProfileThatCannotBeKeptIsLeftAsItWas)
             server = nullptr;
             _exit((fresh && (this->ReadFile(ProfilePath) == "damaged")) ? 0 : 1);
         },
-        testing::ExitedWithCode(0), "could not be read, nor kept under another name.\nA fresh profile is used and will not be saved.");
+        testing::ExitedWithCode(0),
+        "could not be read, nor kept under another name.\nA fresh profile is used and will not be saved.");
     EXPECT_EQ(this->ReadFile(ProfilePath), "damaged");
     EXPECT_FALSE(std::filesystem::exists(this->Native(std::string(ProfilePath) + ".damaged")));
 }
