@@ -184,8 +184,8 @@ nStream::WriteDocument()
     Ptr<IO::MemoryStream> text = IO::MemoryStream::Create();
     text->SetAccessMode(IO::Stream::WriteAccess);
     Util::String error = "cannot print the document";
-    bool written = text->Open() && this->xmlDocument->SaveDocumentToStream(Ptr<IO::Stream>(text)) &&
-                   IO::FileReplacer::Replace(path.Get(), text->GetBufferPointer(), text->GetSize(), error);
+    const bool written = text->Open() && this->xmlDocument->SaveDocumentToStream(Ptr<IO::Stream>(text)) &&
+                         IO::FileReplacer::Replace(path.Get(), text->GetBufferPointer(), text->GetSize(), error);
     text->Close();
     if (!written)
     {
