@@ -464,6 +464,12 @@ XmlText::ConvertToUtf8(const unsigned char* data, size_t size)
             return false;
         }
         Utf16ToUtf8(data, size, utf16be, this->text);
+        size_t start = 0;
+        size_t length = 0;
+        if (FindDeclaredEncoding(this->text, start, length))
+        {
+            this->text.replace(start, length, "UTF-8");
+        }
         return true;
     }
     this->text.assign((const char*)data, size);

@@ -3,7 +3,9 @@
 //------------------------------------------------------------------------------
 #include "xml/nstream.h"
 #include "core/debug.h"
+#include "io/filereplacer.h"
 #include "io/ioserver.h"
+#include "io/memorystream.h"
 #include "io/uri.h"
 #include "io/xmldocument.h"
 #include "kernel/nfileserver2.h"
@@ -66,22 +68,24 @@ nStream::Open(Mode openMode)
     }
     // decided anew by every Open, so a stream can be reused for the other kind
     this->isBXML = (this->filename.GetExtension() == "bxml");
-    if (this->isBXML)
+    const bool opened = this->isBXML ? this->OpenBinary() : this->OpenText(fileExists);
+    if (!opened)
     {
-        this->OpenBinary();
-        return true;
+        this->mode = NotOpen;
+        this->fileCreated = false;
     }
-    return this->OpenText(fileExists);
+    return opened;
 }
 
-void
+bool
 nStream::OpenBinary()
 {
     n_assert(0 == this->bxmlBuffer);
     Ptr<IO::Stream> stream = IO::IoServer::Instance()->CreateStream(IO::URI(this->filename.Get()));
     if (!stream->Open())
     {
-        n_error("nStream::Open() Failed to open file '%s'!", this->filename.Get());
+        n_warning("nStream::Open() Failed to open file '%s'!\n", this->filename.Get());
+        return false;
     }
     IO::Stream::Size size = stream->GetSize();
     this->bxmlBuffer = Memory::Alloc(Memory::StreamDataHeap, (size_t)size + 1);
@@ -92,8 +96,10 @@ nStream::OpenBinary()
     {
         Memory::Free(Memory::StreamDataHeap, this->bxmlBuffer);
         this->bxmlBuffer = 0;
-        n_error("nStream::Open() Failed to read file '%s'!", this->filename.Get());
+        n_warning("nStream::Open() Failed to read file '%s'!\n", this->filename.Get());
+        return false;
     }
+    return true;
 }
 
 bool
@@ -104,7 +110,11 @@ nStream::OpenText(bool fileExists)
     {
         if (!this->xmlDocument->LoadDocumentFromPath(this->filename.Get()))
         {
-            n_error("nStream::Open() Failed to read file '%s'!", this->filename.Get());
+            n_warning("nStream::Open() Failed to read file '%s' (%s, line %d)!\n", this->filename.Get(),
+                      this->xmlDocument->ErrorDesc(), this->xmlDocument->ErrorRow());
+            delete this->xmlDocument;
+            this->xmlDocument = 0;
+            return false;
         }
         this->curNode = this->xmlDocument->FirstChildElement();
     }
@@ -140,6 +150,7 @@ bool
 nStream::Close(bool discardChanges)
 {
     n_assert(this->IsOpen());
+    bool written = true;
     if (this->isBXML)
     {
         this->bxmlLoader.Discard();
@@ -153,18 +164,7 @@ nStream::Close(bool discardChanges)
             n_assert(this->filename.IsValid());
             if (!discardChanges && ((Write == this->mode) || (ReadWrite == this->mode)))
             {
-                nFileServer2* fileServer = nFileServer2::Instance();
-                fileServer->MakePath(this->filename.ExtractDirName());
-                nString path = fileServer->ManglePath(this->filename);
-                if (!this->xmlDocument->SaveDocumentToPath(path.Get()))
-                {
-                    delete this->xmlDocument;
-                    this->xmlDocument = 0;
-                    this->curNode = 0;
-                    this->mode = NotOpen;
-                    n_warning("nStream::Close(): Failed to write file '%s'!\n", this->filename.Get());
-                    return false;
-                }
+                written = this->WriteDocument();
             }
         }
         delete this->xmlDocument;
@@ -172,7 +172,27 @@ nStream::Close(bool discardChanges)
         this->curNode = 0;
     }
     this->mode = NotOpen;
-    return true;
+    return written;
+}
+
+bool
+nStream::WriteDocument()
+{
+    nFileServer2* fileServer = nFileServer2::Instance();
+    fileServer->MakePath(this->filename.ExtractDirName());
+    const nString path = fileServer->ManglePath(this->filename);
+    Ptr<IO::MemoryStream> text = IO::MemoryStream::Create();
+    text->SetAccessMode(IO::Stream::WriteAccess);
+    Util::String error = "cannot print the document";
+    const bool written = text->Open() && this->xmlDocument->SaveDocumentToStream(Ptr<IO::Stream>(text)) &&
+                         IO::FileReplacer::Replace(path.Get(), text->GetBufferPointer(), text->GetSize(), error);
+    text->Close();
+    if (!written)
+    {
+        n_warning("nStream::Close(): Failed to write file '%s' (%s), it keeps its previous content!\n",
+                  this->filename.Get(), error.AsCharPtr());
+    }
+    return written;
 }
 
 TiXmlNode*

@@ -7,7 +7,10 @@
 //  whose name ends in ".bxml" are binary XML and only read; all others are
 //  text XML, which can also be built and is written back on Close. The name
 //  is read through the IO server and tested and written through the engine
-//  file server, so it must name the same file for both.
+//  file server, so it must name the same file for both. A file that cannot
+//  be read leaves the stream closed with a warning; a document is written to
+//  a new file beside the old one that replaces it only when written whole,
+//  so a failed write keeps the old file.
 //
 //  Attribute texts: bool "true"/"false" (read as true for "1", "true" and
 //  "True"), int "%d", float "%.6f", vectors "%.6f" joined by ",", a matrix
@@ -47,11 +50,12 @@ public:
     /// closes an open stream, writing back what was written
     virtual ~nStream();
 
-    /// open the file; binary XML by the extension "bxml"
+    /// open the file; binary XML by the extension "bxml"; false and closed when an existing file cannot be read
     virtual bool Open(Mode mode);
     /// open a whole document held in a text; false when it is empty or malformed
     virtual bool OpenFromString(const nString& str);
-    /// close, writing a document opened for writing back unless the changes are discarded
+    /// close, writing a document opened for writing back unless the changes are discarded;
+    /// false with a warning when the write failed and the file keeps its previous content
     virtual bool Close(bool discardChanges = false);
 
     /// set the file name (assigns allowed)
@@ -143,9 +147,11 @@ private:
     nStream& operator=(const nStream&) = delete;
 
     /// open a binary file into memory
-    void OpenBinary();
+    bool OpenBinary();
     /// open or create a text document
     bool OpenText(bool fileExists);
+    /// write the text document through a replacement of the file; false with a warning when it failed
+    bool WriteDocument();
     /// the node of a text document at a path, or null
     TiXmlNode* FindNode(const nString& path) const;
     /// assert that attributes may be set

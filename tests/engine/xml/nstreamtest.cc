@@ -4,18 +4,27 @@
 //  XML streams over text and binary documents: navigation and typed
 //  attributes on the same document in both forms (the binary one written by
 //  Python from the text), building and saving documents, documents from
-//  texts, and the fatal errors.
+//  texts, and the fatal errors. Files that cannot be read leave the stream
+//  closed and the file untouched; a write the disk refuses (a size limit, a
+//  read-only folder, a full file system) keeps the old file whole.
 //------------------------------------------------------------------------------
+#include "framework/application/warningcapture.h"
 #include "engine/kernel/kernelfoldertest.h"
 #include "mathlib/matrix44.h"
 #include "mathlib/vector3.h"
 #include "mathlib/vector4.h"
 #include "support/bxmlwriter.h"
+#include "support/filesizelimit.h"
+#include "support/fullfolder.h"
 #include "support/python.h"
+#include "support/readonlyfolder.h"
 #include "xml/nstream.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -190,9 +199,6 @@ TEST_F(KernelFolderTest, TextStreamsOfferTextLinesAndGuardTheRoot)
     EXPECT_DEATH(stream.SetInt("i", 1), "\\(Write == this->mode\\) \\|\\| \\(ReadWrite == this->mode \\|\\| \\(String == this->mode\\)\\)");
     EXPECT_DEATH(stream.BeginNode("X"), "Read != this->mode");
     stream.Close();
-
-    nStream missing("temp:missing.xml");
-    EXPECT_DEATH(missing.Open(nStream::Read), "nStream::Open\\(\\) Failed to read file 'temp:missing.xml'!");
 }
 
 TEST_F(KernelFolderTest, BinaryStreamsAreReadOnlyAndTheStreamCanSwitchForms)
@@ -211,14 +217,6 @@ TEST_F(KernelFolderTest, BinaryStreamsAreReadOnlyAndTheStreamCanSwitchForms)
     ASSERT_TRUE(stream.Open(nStream::Read));
     EXPECT_EQ(stream.GetCurrentNodeLineNumber(), 2);
     stream.Close();
-
-    nStream missing("temp:missing.bxml");
-    EXPECT_DEATH(missing.Open(nStream::Read), "nStream::Open\\(\\) Failed to open file 'temp:missing.bxml'!");
-    // a header whose tables do not fit the file is refused, not read past its end
-    // magic, 1 attribute, 9 nodes, 1 string, little-endian
-    WriteFile(this->tempDir + "/bad.bxml", std::string("LMXB\x01\0\0\0\x09\0\0\0\x01\0\0\0a\0", 18));
-    nStream malformed("temp:bad.bxml");
-    EXPECT_DEATH(malformed.Open(nStream::Read), "nStream::Open\\(\\) Failed to read file 'temp:bad.bxml'!");
 }
 
 TEST_F(KernelFolderTest, WrittenDocumentsAreSavedOnCloseWithTheirFolder)
@@ -252,6 +250,7 @@ TEST_F(KernelFolderTest, WrittenDocumentsAreSavedOnCloseWithTheirFolder)
               "Profile name=p\xc3\xa4 i=4 f=0.500000 b=true v3=1.000000,2.000000,3.000000 v4=1.000000,2.000000,3.000000,4.000000 "
               "m=1.000000,0.000000,0.000000;0.000000,1.000000,0.000000;0.000000,0.000000,1.000000;10.000000,0.000000,0.000000\n"
               "Child \n");
+    EXPECT_FALSE(std::filesystem::exists(this->tempDir + "/out/deep/.~profile.xml"));
 
     nStream stream("temp:out/deep/profile.xml");
     ASSERT_TRUE(stream.Open(nStream::ReadWrite));
@@ -290,3 +289,163 @@ TEST_F(KernelFolderTest, DocumentsFromTextsAreParsedAndNeverSaved)
     EXPECT_TRUE(stream.Close());
     EXPECT_TRUE(std::filesystem::is_empty(this->tempDir));
 }
+
+namespace
+{
+/// a file the stream cannot read: its name in the temp folder, its bytes, the mode and the warning
+struct UnreadableFile
+{
+    const char* name;
+    const char* fileName;
+    bool exists;
+    std::string bytes;
+    nStream::Mode mode;
+    const char* warning;
+};
+
+void
+PrintTo(const UnreadableFile& file, std::ostream* os)
+{
+    *os << file.name;
+}
+
+class nStreamUnreadableTest : public KernelFolderTest, public testing::WithParamInterface<UnreadableFile>
+{
+};
+} // namespace
+
+TEST_P(nStreamUnreadableTest, LeavesTheStreamClosedAndTheFileUntouched)
+{
+    const UnreadableFile& file = GetParam();
+    const std::string path = this->tempDir + "/" + file.fileName;
+    if (file.exists)
+    {
+        WriteFile(path, file.bytes);
+    }
+    const std::string name = std::string("temp:") + file.fileName;
+    {
+        WarningCapture warnings;
+        nStream stream(name.c_str());
+        EXPECT_FALSE(stream.Open(file.mode));
+        EXPECT_FALSE(stream.IsOpen());
+        EXPECT_FALSE(stream.FileCreated());
+        EXPECT_THAT(warnings.Text(), testing::ContainsRegex(file.warning));
+        // the same object opens a readable document afterwards
+        WriteFile(this->tempDir + "/good.xml", Document);
+        stream.SetFilename("temp:good.xml");
+        ASSERT_TRUE(stream.Open(nStream::ReadWrite));
+        EXPECT_EQ(stream.GetCurrentNodePath(), "/Root");
+        stream.Close(true);
+        // destroying a stream whose Open failed writes nothing
+        nStream unread(name.c_str());
+        unread.Open(file.mode);
+    }
+    EXPECT_EQ(std::filesystem::exists(path), file.exists);
+    if (file.exists)
+    {
+        EXPECT_EQ(ReadFile(path), file.bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, nStreamUnreadableTest, testing::Values(
+    UnreadableFile{ "Empty", "doc.xml", true, "", nStream::ReadWrite,
+                    "nStream::Open\\(\\) Failed to read file 'temp:doc.xml' \\(Error document empty" },
+    UnreadableFile{ "Truncated", "doc.xml", true, std::string(Document, 80), nStream::ReadWrite,
+                    "nStream::Open\\(\\) Failed to read file 'temp:doc.xml' \\(Error" },
+    UnreadableFile{ "Garbage", "doc.xml", true, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe<", 19), nStream::Read,
+                    "nStream::Open\\(\\) Failed to read file 'temp:doc.xml' \\(Error" },
+    UnreadableFile{ "Missing", "missing.xml", false, "", nStream::Read,
+                    "nStream::Open\\(\\) Failed to read file 'temp:missing.xml'" },
+    UnreadableFile{ "MissingBinary", "missing.bxml", false, "", nStream::Read,
+                    "nStream::Open\\(\\) Failed to open file 'temp:missing.bxml'!" },
+    // magic, 1 attribute, 9 nodes, 1 string, little-endian: tables that do not fit the file
+    UnreadableFile{ "BinaryTablesPastTheEnd", "bad.bxml", true, std::string("LMXB\x01\0\0\0\x09\0\0\0\x01\0\0\0a\0", 18),
+                    nStream::Read, "nStream::Open\\(\\) Failed to read file 'temp:bad.bxml'!" }),
+    [](const testing::TestParamInfo<UnreadableFile>& info) { return std::string(info.param.name); });
+
+namespace
+{
+/// a way the disk refuses a write: how a child applies it to a folder, and the reason it gives
+struct DiskFault
+{
+    const char* name;
+    bool (*apply)(const std::filesystem::path& folder, std::string* why);
+    const char* reason;
+    bool needsRoot;
+};
+
+void
+PrintTo(const DiskFault& fault, std::ostream* os)
+{
+    *os << fault.name;
+}
+
+bool
+LimitTheFileSize(const std::filesystem::path&, std::string*)
+{
+    // files stop growing at 1 KB, far below the document (and above what the child reports)
+    LimitFileSize(1024);
+    return true;
+}
+
+class nStreamDiskFaultTest : public KernelFolderTest, public testing::WithParamInterface<DiskFault>
+{
+protected:
+    void TearDown() override
+    {
+        RestoreFolderPermissions(this->tempDir + "/keep");
+        KernelFolderTest::TearDown();
+    }
+};
+} // namespace
+
+TEST_P(nStreamDiskFaultTest, AWriteTheDiskRefusesKeepsTheOldFileAndIsReported)
+{
+    const DiskFault& fault = GetParam();
+    if (fault.needsRoot && (0 != geteuid()))
+    {
+        GTEST_SKIP() << "a file system of its own needs root";
+    }
+    const std::filesystem::path folder = this->tempDir + "/keep";
+    const std::string path = (folder / "doc.xml").string();
+    WriteFile(path, Document);
+    const std::string reason = std::string("nStream::Close\\(\\): Failed to write file 'temp:keep/doc.xml' \\(") +
+                               fault.reason + "\\), it keeps its previous content!";
+    // the child checks the file itself: a file system of its own is gone with it
+    EXPECT_EXIT(
+        {
+            std::string why;
+            if (!fault.apply(folder, &why))
+            {
+                fprintf(stderr, "%s\n", why.c_str());
+                _exit(2);
+            }
+            nStream stream("temp:keep/doc.xml");
+            if (!stream.Open(nStream::ReadWrite))
+            {
+                _exit(3);
+            }
+            stream.SetInt("version", 3);
+            for (int i = 0; i < 200; i++)
+            {
+                stream.BeginNode("Added");
+                stream.SetString("s", "a line long enough to need a block of its own");
+                stream.EndNode();
+            }
+            WarningCapture warnings;
+            const bool closed = stream.Close();
+            fputs(warnings.Text().c_str(), stderr);
+            const bool kept = (ReadFile(path) == Document) && !std::filesystem::exists(folder / ".~doc.xml");
+            _exit(closed ? 4 : (stream.IsOpen() ? 5 : (kept ? 0 : 6)));
+        },
+        testing::ExitedWithCode(0), reason);
+    EXPECT_EQ(ReadFile(path), Document);
+    EXPECT_FALSE(std::filesystem::exists(folder / ".~doc.xml"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, nStreamDiskFaultTest, testing::Values(
+    DiskFault{ "FileSizeLimit", LimitTheFileSize, "cannot write the file: File too large", false },
+    DiskFault{ "ReadOnlyFolder", MakeFolderReadOnly, "cannot create the file: (Read-only file system|Permission denied)",
+               false },
+    DiskFault{ "FullFileSystem", FillFolderDisk, "cannot write the file: No space left on device", true }),
+    [](const testing::TestParamInfo<DiskFault>& info) { return std::string(info.param.name); });
