@@ -2,12 +2,12 @@
 //  sys/messagebox.cc
 //------------------------------------------------------------------------------
 #include "sys/messagebox.h"
+#include "sys/desktop.h"
 #include "sys/messageboxlayout.h"
 #include "sys/sdlmessageboxbackend.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace Sys
 {
@@ -47,8 +47,7 @@ MessageBox::Show(const char* title, const char* text, Icon icon)
 bool
 MessageBox::HasDisplay()
 {
-    const char* driver = getenv("SDL_VIDEODRIVER");
-    if (driver && ((0 == strcmp(driver, "offscreen")) || (0 == strcmp(driver, "dummy"))))
+    if (Desktop::IsHeadlessDriver(getenv("SDL_VIDEODRIVER")))
     {
         return false;
     }
