@@ -3,17 +3,27 @@
 //
 //  Binary reader decode rate, mapped and streamed, against plain copies from
 //  a buffer; XML reader load of a 1 MB document against TinyXML parsing the
-//  same text directly.
+//  same text directly; reads of a stored and a deflated zip entry in small
+//  and large pieces through a zip URI, against minizip reading the same
+//  entries of the same archive.
 //------------------------------------------------------------------------------
+#include "core/coreserver.h"
+#include "io/archfs/archivefilesystem.h"
 #include "io/binaryreader.h"
+#include "io/ioserver.h"
 #include "io/memorystream.h"
 #include "io/xmlreader.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <minizip/unzip.h>
+#include <minizip/zip.h>
 #include <string>
 #include <tinyxml.h>
 #include <vector>
+#include <zlib.h>
 
 namespace
 {
@@ -139,6 +149,126 @@ BM_TinyXmlParse(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * (int64_t)text.size());
 }
+/// size of each entry of the benchmark archive
+const int ZipEntrySize = 1024 * 1024;
+/// the entries of the benchmark archive, by the benchmark's first argument
+const char* const ZipEntryNames[] = {"stored.bin", "deflated.bin"};
+
+/// an archive with one stored and one deflated entry of text-like bytes, written by minizip in a folder of
+/// its own under TMPDIR, and mounted; with the core and IO servers that read it
+class ZipBench
+{
+public:
+    ZipBench()
+    {
+        const char* tmp = getenv("TMPDIR");
+        std::string pattern = std::string((tmp && tmp[0]) ? tmp : "/tmp") + "/readerbench.XXXXXX";
+        std::vector<char> folder(pattern.begin(), pattern.end());
+        folder.push_back('\0');
+        this->path = std::string(mkdtemp(folder.data())) + "/bench.zip";
+        std::vector<unsigned char> bytes((size_t)ZipEntrySize);
+        unsigned state = 7;
+        for (size_t i = 0; i < bytes.size(); i++)
+        {
+            state = state * 1103515245u + 12345u;
+            bytes[i] = (unsigned char)((state >> 16) % 5 == 0 ? (state >> 8) : 'a' + (i % 23));
+        }
+        zipFile zip = zipOpen(this->path.c_str(), APPEND_STATUS_CREATE);
+        for (int method = 0; method < 2; method++)
+        {
+            zipOpenNewFileInZip(zip, ZipEntryNames[method], nullptr, nullptr, 0, nullptr, 0, nullptr,
+                                method ? Z_DEFLATED : 0, Z_DEFAULT_COMPRESSION);
+            zipWriteInFileInZip(zip, bytes.data(), (unsigned)bytes.size());
+            zipCloseFileInZip(zip);
+        }
+        zipClose(zip, nullptr);
+        this->coreServer = Core::CoreServer::Create();
+        this->ioServer = IO::IoServer::Create();
+        IO::URI archive(("file:///" + this->path.substr(0, this->path.size() - 4)).c_str());
+        this->archive = IO::ArchiveFileSystem::Instance()->Mount(archive);
+    }
+
+    ~ZipBench()
+    {
+        this->archive = nullptr;
+        this->ioServer = nullptr;
+        this->coreServer = nullptr;
+        std::filesystem::remove_all(std::filesystem::path(this->path).parent_path());
+    }
+
+    /// the zip URI of an entry
+    IO::URI EntryUri(const char* name) const
+    {
+        IO::URI uri(("file:///" + this->path.substr(0, this->path.size() - 4)).c_str());
+        uri.SetScheme("zip");
+        uri.SetQuery((std::string("file=") + name).c_str());
+        return uri;
+    }
+
+    std::string path;
+    Ptr<Core::CoreServer> coreServer;
+    Ptr<IO::IoServer> ioServer;
+    Ptr<IO::Archive> archive;
+};
+
+ZipBench&
+GetZipBench()
+{
+    static ZipBench bench;
+    return bench;
+}
+
+void
+BM_ZipEntryRead(benchmark::State& state)
+{
+    ZipBench& bench = GetZipBench();
+    const int pieceSize = (int)state.range(1);
+    std::vector<char> piece((size_t)pieceSize);
+    Ptr<IO::Stream> stream = IO::IoServer::Instance()->CreateStream(bench.EntryUri(ZipEntryNames[state.range(0)]));
+    stream->SetAccessMode(IO::Stream::ReadAccess);
+    if (!bench.archive.isvalid() || !stream->Open())
+    {
+        state.SkipWithError("the benchmark archive does not open");
+        return;
+    }
+    for (auto _ : state)
+    {
+        if (stream->Eof())
+        {
+            stream->Close();
+            stream->Open();
+        }
+        benchmark::DoNotOptimize(stream->Read(piece.data(), pieceSize));
+    }
+    stream->Close();
+    state.SetBytesProcessed(state.iterations() * (int64_t)pieceSize);
+}
+
+void
+BM_MinizipEntryRead(benchmark::State& state)
+{
+    ZipBench& bench = GetZipBench();
+    const int pieceSize = (int)state.range(1);
+    std::vector<char> piece((size_t)pieceSize);
+    unzFile zip = unzOpen(bench.path.c_str());
+    if (!zip || (UNZ_OK != unzLocateFile(zip, ZipEntryNames[state.range(0)], 1)) || (UNZ_OK != unzOpenCurrentFile(zip)))
+    {
+        state.SkipWithError("the benchmark archive does not open");
+        return;
+    }
+    for (auto _ : state)
+    {
+        if (unzeof(zip))
+        {
+            unzCloseCurrentFile(zip);
+            unzOpenCurrentFile(zip);
+        }
+        benchmark::DoNotOptimize(unzReadCurrentFile(zip, piece.data(), (unsigned)pieceSize));
+    }
+    unzCloseCurrentFile(zip);
+    unzClose(zip);
+    state.SetBytesProcessed(state.iterations() * (int64_t)pieceSize);
+}
 } // namespace
 
 BENCHMARK(BM_BinaryReaderDecode)->Arg(1)->ArgName("mapped");
@@ -146,5 +276,8 @@ BENCHMARK(BM_BinaryReaderDecode)->Arg(0)->ArgName("mapped");
 BENCHMARK(BM_MemcpyDecode);
 BENCHMARK(BM_XmlReaderOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TinyXmlParse)->Unit(benchmark::kMillisecond);
+// ours and minizip side by side for each entry and piece size: {stored 0 | deflated 1, bytes a read}
+BENCHMARK(BM_ZipEntryRead)->ArgNames({"deflated", "piece"})->ArgsProduct({{0, 1}, {64, 65536}});
+BENCHMARK(BM_MinizipEntryRead)->ArgNames({"deflated", "piece"})->ArgsProduct({{0, 1}, {64, 65536}});
 
 BENCHMARK_MAIN();

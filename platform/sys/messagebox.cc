@@ -2,17 +2,19 @@
 //  sys/messagebox.cc
 //------------------------------------------------------------------------------
 #include "sys/messagebox.h"
-
-#include <SDL.h>
+#include "sys/desktop.h"
+#include "sys/messageboxlayout.h"
+#include "sys/sdlmessageboxbackend.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace Sys
 {
 namespace
 {
+MessageBoxBackend* CurrentBackend = nullptr;
+
 /// true when an environment variable is set and not empty
 bool
 IsSet(const char* name)
@@ -27,24 +29,34 @@ MessageBox::Show(const char* title, const char* text, Icon icon)
 {
     fprintf(stderr, "%s\n%s\n", title, text);
     fflush(stderr);
-    if (HasDisplay())
+    static SdlMessageBoxBackend sdlBackend;
+    MessageBoxBackend* backend = CurrentBackend ? CurrentBackend : (HasDisplay() ? &sdlBackend : nullptr);
+    if (backend)
     {
-        uint32_t flags = (Error == icon) ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-        if (0 != SDL_ShowSimpleMessageBox(flags, title, text, nullptr))
+        int width = 0;
+        int height = 0;
+        if (!backend->GetDesktopSize(&width, &height))
         {
-            fprintf(stderr, "Sys::MessageBox::Show(): no box: %s\n", SDL_GetError());
+            width = 0;
+            height = 0;
         }
+        backend->Present(title, MessageBoxLayout(text, backend->GetMetrics(), width, height), icon);
     }
 }
 
 bool
 MessageBox::HasDisplay()
 {
-    const char* driver = getenv("SDL_VIDEODRIVER");
-    if (driver && ((0 == strcmp(driver, "offscreen")) || (0 == strcmp(driver, "dummy"))))
+    if (Desktop::IsHeadlessDriver(getenv("SDL_VIDEODRIVER")))
     {
         return false;
     }
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+void
+MessageBox::SetBackend(MessageBoxBackend* backend)
+{
+    CurrentBackend = backend;
 }
 } // namespace Sys

@@ -8,8 +8,7 @@
 
 namespace Window
 {
-NullBackend::NullBackend() :
-    monitors{ Rect{ 0, 0, 1024, 768 } }
+NullBackend::NullBackend()
 {
 }
 

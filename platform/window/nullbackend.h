@@ -32,7 +32,7 @@ public:
         bool fullscreen;
     };
 
-    /// one monitor of 1024 × 768
+    /// no monitor: a desktop nobody sees, until a test sets monitors
     NullBackend();
 
     /// queue a message

@@ -4,6 +4,7 @@
 #include "window/sdlbackend.h"
 #include "window/cursorstate.h"
 #include "window/sdltranslate.h"
+#include "sys/desktop.h"
 #include "sys/windowmanagerprobe.h"
 
 #include <SDL.h>
@@ -286,14 +287,14 @@ SdlBackend::ShowSystemCursor(bool show)
 int
 SdlBackend::GetMonitorCount()
 {
-    return this->StartVideo() ? SDL_GetNumVideoDisplays() : 0;
+    return (this->StartVideo() && Sys::Desktop::Exists()) ? SDL_GetNumVideoDisplays() : 0;
 }
 
 bool
 SdlBackend::GetMonitorRect(int monitor, Rect* rect)
 {
     SDL_Rect r;
-    if (!this->StartVideo() || (0 != SDL_GetDisplayBounds(monitor, &r)))
+    if (!this->StartVideo() || !Sys::Desktop::Exists() || (0 != SDL_GetDisplayBounds(monitor, &r)))
     {
         return false;
     }

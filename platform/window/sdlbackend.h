@@ -4,9 +4,10 @@
 //
 //  Windows on SDL2's video subsystem. A window's id is SDL's window id;
 //  its size is its client size (the window manager draws the frame), and
-//  SDL displays are the monitors. Messages come from SDL's event queue,
-//  translated as sdltranslate.h says; a quit request (the session ending,
-//  an interrupt or termination signal) asks every open window to close.
+//  SDL displays are the monitors; a headless driver has none. Messages come
+//  from SDL's event queue, translated as sdltranslate.h says; a quit request
+//  (the session ending, an interrupt or termination signal) asks every open
+//  window to close.
 //
 //  A window with the pop-up style goes to SDL's full-screen mode when it is
 //  placed, at the display mode of the placed size (the closest the monitor

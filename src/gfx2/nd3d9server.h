@@ -142,8 +142,8 @@ private:
     bool CheckDepthFormat(Gfx::Format adapterFormat, Gfx::Format backBufferFormat, Gfx::Format depthFormat);
     /// the largest sample count up to the requested one that both formats support, else 0
     int CheckMultiSampleType(Gfx::Format backBufferFormat, Gfx::Format depthFormat, bool windowed);
-    /// bound the display mode's size to the device's largest target, a window to the desktop and a full screen to
-    /// the largest of the desktop and the adapter's modes
+    /// bound the display mode's size to the device's largest target, a window to the desktop where one exists and a
+    /// full screen to the largest of the desktop and the adapter's modes, keeping the size's aspect
     void BoundDisplaySize();
     /// create the device and its objects
     bool DeviceOpen();

@@ -234,7 +234,8 @@ nD3D9Server::BoundDisplaySize()
     this->d3d9->GetDeviceCaps(this->adapter, &caps);
     uint32_t maxWidth = caps.maxTextureWidth;
     uint32_t maxHeight = caps.maxTextureHeight;
-    // a window fits on the desktop; a full screen takes the largest of the desktop and the listed modes
+    // a window fits on the desktop, where one exists; a full screen takes the largest of the desktop and the
+    // listed modes
     Gfx::DisplayMode largest;
     memset(&largest, 0, sizeof(largest));
     this->d3d9->GetAdapterDisplayMode(this->adapter, &largest);
@@ -256,14 +257,28 @@ nD3D9Server::BoundDisplaySize()
         maxWidth = std::min(maxWidth, largest.width);
         maxHeight = std::min(maxHeight, largest.height);
     }
-    if ((0 == maxWidth) || (0 == maxHeight) || ((mode.GetWidth() <= maxWidth) && (mode.GetHeight() <= maxHeight)))
+    const uint32_t width = mode.GetWidth();
+    const uint32_t height = mode.GetHeight();
+    if ((0 == maxWidth) || (0 == maxHeight) || (0 == width) || (0 == height) || ((width <= maxWidth) && (height <= maxHeight)))
     {
         return;
     }
-    n_printf("nD3D9Server: display size %d x %d is larger than the device or the desktop offers, using at most %u x %u\n",
-             mode.GetWidth(), mode.GetHeight(), maxWidth, maxHeight);
-    mode.SetWidth((ushort)std::min((uint32_t)mode.GetWidth(), maxWidth));
-    mode.SetHeight((ushort)std::min((uint32_t)mode.GetHeight(), maxHeight));
+    // shrink both sides by the factor of the side that is furthest beyond its bound, keeping the aspect
+    uint32_t boundWidth = maxWidth;
+    uint32_t boundHeight = maxHeight;
+    if ((uint64_t)width * maxHeight > (uint64_t)height * maxWidth)
+    {
+        boundHeight = (uint32_t)std::max<uint64_t>(1, ((uint64_t)height * maxWidth + width / 2) / width);
+    }
+    else
+    {
+        boundWidth = (uint32_t)std::max<uint64_t>(1, ((uint64_t)width * maxHeight + height / 2) / height);
+    }
+    n_printf("nD3D9Server: display size %u x %u is larger than the device or the desktop offers (at most %u x %u), "
+             "using %u x %u\n",
+             width, height, maxWidth, maxHeight, boundWidth, boundHeight);
+    mode.SetWidth((ushort)boundWidth);
+    mode.SetHeight((ushort)boundHeight);
 }
 
 bool

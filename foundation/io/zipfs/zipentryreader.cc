@@ -21,7 +21,9 @@ ZipEntryReader::ZipEntryReader() :
     uncompressedSize(0),
     crc(0),
     readCrc(0),
-    readBytes(0)
+    readBytes(0),
+    inputStart(0),
+    inputEnd(0)
 {
     memset(&this->zStream, 0, sizeof(this->zStream));
 }
@@ -49,6 +51,8 @@ ZipEntryReader::Open(Stream* stream, int64_t dataOffset, uint dataSize, bool def
     this->crc = dataCrc;
     this->readCrc = (uint)crc32(0L, Z_NULL, 0);
     this->readBytes = 0;
+    this->inputStart = 0;
+    this->inputEnd = 0;
     if (deflated)
     {
         memset(&this->zStream, 0, sizeof(this->zStream));
@@ -67,6 +71,7 @@ ZipEntryReader::Decrypt(const Util::String& password, uint8_t checkByte)
 {
     n_assert(this->IsOpen());
     n_assert(!this->isDecrypting);
+    n_assert(this->inputStart == this->inputEnd);
     uint8_t header[ZipCipher::HeaderSize];
     if (ZipCipher::HeaderSize != this->ReadRaw(header, ZipCipher::HeaderSize))
     {
@@ -147,12 +152,28 @@ ZipEntryReader::ReadStored(void* buf, uint numBytes)
     uint done = 0;
     while (done < numBytes)
     {
-        uint bytesRead = this->ReadRaw(dst + done, numBytes - done);
-        if (0 == bytesRead)
+        if (this->inputStart == this->inputEnd)
         {
-            return false;
+            if (numBytes - done >= InputBufferSize)
+            {
+                // a large read skips the copy through the buffer
+                uint bytesRead = this->ReadRaw(dst + done, numBytes - done);
+                if (0 == bytesRead)
+                {
+                    return false;
+                }
+                done += bytesRead;
+                continue;
+            }
+            if (!this->FillInput())
+            {
+                return false;
+            }
         }
-        done += bytesRead;
+        uint take = std::min(this->inputEnd - this->inputStart, numBytes - done);
+        memcpy(dst + done, this->inputBuffer + this->inputStart, take);
+        this->inputStart += take;
+        done += take;
     }
     return true;
 }
@@ -165,11 +186,14 @@ ZipEntryReader::Inflate(void* buf, uint numBytes)
     while (this->zStream.avail_out > 0)
     {
         // inflate may still hold output when the raw data is used up
-        if ((0 == this->zStream.avail_in) && (this->rawBytesLeft > 0) && !this->FillInput())
+        if ((this->inputStart == this->inputEnd) && (this->rawBytesLeft > 0) && !this->FillInput())
         {
             return false;
         }
+        this->zStream.next_in = this->inputBuffer + this->inputStart;
+        this->zStream.avail_in = this->inputEnd - this->inputStart;
         int res = inflate(&this->zStream, Z_NO_FLUSH);
+        this->inputStart = this->inputEnd - this->zStream.avail_in;
         if (Z_STREAM_END == res)
         {
             return 0 == this->zStream.avail_out;
@@ -185,13 +209,14 @@ ZipEntryReader::Inflate(void* buf, uint numBytes)
 bool
 ZipEntryReader::FillInput()
 {
+    n_assert(this->inputStart == this->inputEnd);
     uint bytesRead = this->ReadRaw(this->inputBuffer, InputBufferSize);
     if (0 == bytesRead)
     {
         return false;
     }
-    this->zStream.next_in = this->inputBuffer;
-    this->zStream.avail_in = bytesRead;
+    this->inputStart = 0;
+    this->inputEnd = bytesRead;
     return true;
 }
 } // namespace IO

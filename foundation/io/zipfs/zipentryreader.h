@@ -2,9 +2,12 @@
 //------------------------------------------------------------------------------
 //  IO::ZipEntryReader
 //
-//  Reads the data of one zip entry straight from the archive file: a range
-//  of raw bytes, decrypted with the traditional zip encryption when the
-//  entry is encrypted and inflated when it is deflated. Each reader keeps
+//  Reads the data of one zip entry from the archive file: a range of raw
+//  bytes, decrypted with the traditional zip encryption when the entry is
+//  encrypted and inflated when it is deflated. Raw bytes come through an
+//  input buffer for stored and deflated entries alike; a stored read of at
+//  least a buffer's size that finds the buffer empty goes straight into the
+//  caller's memory. Each reader keeps
 //  its own position, so several entries of one archive can be read in
 //  turns; the caller holds the archive's lock around every call. A wrong
 //  password fails at Decrypt with a chance of 255 in 256; otherwise the data
@@ -22,7 +25,7 @@ class Stream;
 class ZipEntryReader
 {
 public:
-    /// bytes read from the archive at once for inflating
+    /// raw bytes read from the archive at once
     static const uint InputBufferSize = 16384;
 
     /// a reader without entry
@@ -51,7 +54,7 @@ private:
     bool ReadStored(void* buf, uint numBytes);
     /// deliver deflated bytes
     bool Inflate(void* buf, uint numBytes);
-    /// read and decrypt the next block of raw data for inflating
+    /// read and decrypt the next block of raw data into the empty input buffer
     bool FillInput();
 
     Stream* archiveStream;
@@ -66,6 +69,8 @@ private:
     uint crc;
     uint readCrc;
     uint readBytes;
+    uint inputStart;
+    uint inputEnd;
     uint8_t inputBuffer[InputBufferSize];
 };
 } // namespace IO

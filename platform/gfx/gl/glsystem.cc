@@ -5,9 +5,11 @@
 #include "gfx/gl/glcontext.h"
 #include "gfx/gl/gldevice.h"
 #include "gfx/gl/glformat.h"
+#include "sys/desktop.h"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -15,13 +17,11 @@ namespace Gfx
 {
 namespace
 {
-const DisplayMode HeadlessMode = {1024, 768, 60, FmtX8R8G8B8};
-
-/// the modes SDL lists for the first display
+/// the modes SDL lists for the first display of a desktop
 int
 NumSdlModes()
 {
-    return SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetNumDisplayModes(0) : 0;
+    return Sys::Desktop::Exists() ? std::max(0, SDL_GetNumDisplayModes(0)) : 0;
 }
 } // namespace
 
@@ -79,14 +79,15 @@ GLSystem::GetAdapterDisplayMode(uint32_t adapter, DisplayMode* mode)
     {
         return InvalidCall;
     }
+    // without a desktop the mode has no size, only the format headless targets take
     SDL_DisplayMode sdlMode;
-    if (SDL_WasInit(SDL_INIT_VIDEO) && (0 == SDL_GetDesktopDisplayMode(0, &sdlMode)))
+    if (Sys::Desktop::Exists() && (0 == SDL_GetDesktopDisplayMode(0, &sdlMode)))
     {
         *mode = DisplayMode{(uint32_t)sdlMode.w, (uint32_t)sdlMode.h, (uint32_t)sdlMode.refresh_rate, FmtX8R8G8B8};
     }
     else
     {
-        *mode = HeadlessMode;
+        *mode = DisplayMode{0, 0, 0, FmtX8R8G8B8};
     }
     return Ok;
 }
@@ -147,8 +148,7 @@ GLSystem::GetAdapterModeCount(uint32_t adapter, Format format)
     {
         return 0;
     }
-    int n = NumSdlModes();
-    return n > 0 ? (uint32_t)n : 1;
+    return (uint32_t)NumSdlModes();
 }
 
 //------------------------------------------------------------------------------
@@ -160,14 +160,11 @@ GLSystem::EnumAdapterModes(uint32_t adapter, Format format, uint32_t mode, Displ
         return InvalidCall;
     }
     SDL_DisplayMode sdlMode;
-    if ((NumSdlModes() > 0) && (0 == SDL_GetDisplayMode(0, (int)mode, &sdlMode)))
+    if (0 != SDL_GetDisplayMode(0, (int)mode, &sdlMode))
     {
-        *displayMode = DisplayMode{(uint32_t)sdlMode.w, (uint32_t)sdlMode.h, (uint32_t)sdlMode.refresh_rate, format};
+        return NotAvailable;
     }
-    else
-    {
-        *displayMode = HeadlessMode;
-    }
+    *displayMode = DisplayMode{(uint32_t)sdlMode.w, (uint32_t)sdlMode.h, (uint32_t)sdlMode.refresh_rate, format};
     return Ok;
 }
 

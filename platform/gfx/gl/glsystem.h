@@ -3,8 +3,9 @@
 //  Gfx::GLSystem
 //
 //  The OpenGL backend's entry: one adapter (ids 0) with pixel shader 3.0,
-//  hardware T&L and colour cursors. Display modes come from SDL when its
-//  video is up, else one headless 1024 × 768 mode. Devices render headless
+//  hardware T&L and colour cursors. The desktop's mode and the display
+//  modes come from SDL when its video shows a desktop; without one the
+//  desktop's mode has no size and no mode is listed. Devices render headless
 //  on EGL's surfaceless platform, or into the SDL window that
 //  PresentParameters::deviceWindow names.
 //------------------------------------------------------------------------------

@@ -238,7 +238,7 @@ TEST_F(D3D9ServerTest, SamplesStepDownToTheLargestCountBothFormatsSupport)
     EXPECT_EQ(this->Count("CreateDepthStencilSurface(640, 480, 75, 4, *"), 1);
 }
 
-TEST_F(D3D9ServerTest, DisplaySizeIsBoundedByTheDeviceTheDesktopAndInFullScreenByTheLargestMode)
+TEST_F(D3D9ServerTest, DisplaySizeIsBoundedByTheDeviceTheDesktopAndInFullScreenByTheLargestModeKeepingItsAspect)
 {
     // the recording adapter's targets reach 4096 x 4096 and its largest listed mode is 1024 x 768
     const struct
@@ -251,21 +251,26 @@ TEST_F(D3D9ServerTest, DisplaySizeIsBoundedByTheDeviceTheDesktopAndInFullScreenB
         uint32_t expectedWidth;
         uint32_t expectedHeight;
     } cases[] = {
-        // a window as large as the settings allow fits the desktop, not the device's 4096 x 4096 target
-        { nDisplayMode2::Windowed, 1920, 1200, 65535, 65535, 1920, 1200 },
-        { nDisplayMode2::Windowed, 1920, 1200, 1280, 65535, 1280, 1200 },
+        // sizes that fit stay
         { nDisplayMode2::Windowed, 1920, 1200, 1280, 800, 1280, 800 },
         { nDisplayMode2::Windowed, 1920, 1200, 1920, 1200, 1920, 1200 },
-        { nDisplayMode2::Windowed, 1280, 720, 1280, 800, 1280, 720 },
-        { nDisplayMode2::Windowed, 800, 600, 1024, 500, 800, 500 },
+        // a smaller desktop shrinks both sides by the factor of the side furthest beyond it
+        { nDisplayMode2::Windowed, 1280, 720, 1280, 800, 1152, 720 },
+        { nDisplayMode2::Windowed, 800, 600, 1024, 500, 800, 391 },
+        { nDisplayMode2::Windowed, 1024, 768, 1280, 800, 1024, 640 },
+        { nDisplayMode2::Windowed, 1920, 1200, 65535, 65535, 1200, 1200 },
+        { nDisplayMode2::Windowed, 1920, 1200, 1280, 65535, 23, 1200 },
         // a desktop beyond the device's targets leaves the device's bound
-        { nDisplayMode2::Windowed, 7680, 4320, 65535, 65535, 4096, 4096 },
-        // no desktop reported: the device's bound alone
-        { nDisplayMode2::Windowed, 0, 0, 65535, 65535, 4096, 4096 },
+        { nDisplayMode2::Windowed, 7680, 4320, 8192, 4320, 4096, 2160 },
+        // no desktop reported: the device's bound alone, and what fits it stays
+        { nDisplayMode2::Windowed, 0, 0, 1280, 800, 1280, 800 },
+        { nDisplayMode2::Windowed, 0, 0, 3840, 2400, 3840, 2400 },
+        { nDisplayMode2::Windowed, 0, 0, 8192, 5120, 4096, 2560 },
         // a full screen takes the largest of the desktop and the listed modes
-        { nDisplayMode2::Fullscreen, 1920, 1200, 65535, 65535, 1920, 1200 },
-        { nDisplayMode2::Fullscreen, 640, 480, 65535, 65535, 1024, 768 },
+        { nDisplayMode2::Fullscreen, 1920, 1200, 65535, 65535, 1200, 1200 },
+        { nDisplayMode2::Fullscreen, 640, 480, 1280, 800, 1024, 640 },
         { nDisplayMode2::Fullscreen, 640, 480, 800, 600, 800, 600 },
+        { nDisplayMode2::Fullscreen, 0, 0, 1280, 720, 1024, 576 },
     };
     for (const auto& c : cases)
     {

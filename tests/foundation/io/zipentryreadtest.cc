@@ -2,13 +2,16 @@
 //  tests/foundation/io/zipentryreadtest.cc
 //
 //  Entries of archives made by the zip tool and by Python's zipfile, read
-//  through zip URIs in pieces of any size, several at once, and in the Zip64
-//  layouts Python reads; each compared with what Python's zipfile reads from
-//  the same archive.
+//  through zip URIs in pieces of any size, in mixed sizes with forward seeks,
+//  several at once, and in the Zip64 layouts Python reads; each compared
+//  with what Python's zipfile reads from the same archive, or with the
+//  bytes the archive was made of.
 //------------------------------------------------------------------------------
+#include "io/zipfs/zipentryreader.h"
 #include "support/printcapture.h"
 #include "ziptestfixture.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -273,6 +276,109 @@ TEST_F(ZipEntryReadTest, EncryptedEntriesOfOneArchiveReadAtOnce)
         }
     }
 }
+
+/// one step of a read plan: read a number of bytes, or seek forward to a position
+struct ReadStep
+{
+    bool seek;
+    int64_t value;
+};
+
+/// how an archive of two entries is made: a zip tool command or Python's zipfile (stored)
+struct MixedReadCase
+{
+    const char* label;
+    /// the zip tool's options before "made.zip", or null for Python's zipfile
+    const char* zipOptions;
+};
+
+class ZipMixedReadTest : public ZipEntryReadTest, public testing::WithParamInterface<MixedReadCase>
+{
+};
+
+TEST_P(ZipMixedReadTest, ReadsOfMixedSizesAndForwardSeeksDeliverTheEntrysBytes)
+{
+    const MixedReadCase& c = GetParam();
+    // several input buffers of 16 KiB, and a second entry read in turns to move the archive's position
+    const std::string data = Pattern(100000, 11);
+    const std::string other = Pattern(30000, 3);
+    WriteBytes(this->folder.Path() / "src" / "data.bin", data);
+    WriteBytes(this->folder.Path() / "src" / "other.bin", other);
+    if (nullptr != c.zipOptions)
+    {
+        this->MakeWithTool(std::string("zip -q ") + c.zipOptions + " made.zip data.bin other.bin");
+    }
+    else
+    {
+        this->MakeZip("made.zip", {{"data.bin", false, data}, {"other.bin", false, other}});
+    }
+    ASSERT_FALSE(this->HasFatalFailure()) << c.label;
+    ASSERT_TRUE(this->Mount("made").isvalid()) << c.label;
+
+    const int64_t b = IO::ZipEntryReader::InputBufferSize;
+    const ReadStep plan[] = {
+        {false, 1}, {false, 63},
+        // a seek and reads that stay within the buffered block, then reads across its end
+        {true, 200}, {false, 16000}, {false, 300},
+        // a seek past the buffered block, then a read of exactly a buffer that starts inside one
+        {true, 40000}, {false, b}, {false, 5},
+        // a large read that finds the buffer empty, then small ones
+        {true, 4 * b}, {false, b + 7}, {false, 7}, {false, 1},
+        // a read that asks past the end gets the rest
+        {true, 99990}, {false, 64},
+    };
+    Ptr<IO::Stream> stream = this->server->CreateStream(this->EntryUri("data.bin"));
+    Ptr<IO::Stream> second = this->server->CreateStream(this->EntryUri("other.bin"));
+    stream->SetAccessMode(IO::Stream::ReadAccess);
+    second->SetAccessMode(IO::Stream::ReadAccess);
+    ASSERT_TRUE(stream->Open()) << c.label;
+    ASSERT_TRUE(second->Open()) << c.label;
+    std::vector<char> piece(2 * b + 64);
+    std::string otherRead;
+    int64_t position = 0;
+    for (const ReadStep& step : plan)
+    {
+        const std::string what = std::string(c.label) + (step.seek ? ": seek to " : ": read ") +
+                                 std::to_string(step.value) + " at " + std::to_string(position);
+        if (step.seek)
+        {
+            stream->Seek((IO::Stream::Offset)step.value, IO::Stream::Begin);
+            position = step.value;
+            ASSERT_EQ(stream->GetPosition(), position) << what;
+        }
+        else
+        {
+            const int64_t expected = std::min<int64_t>(step.value, (int64_t)data.size() - position);
+            IO::Stream::Size bytesRead = stream->Read(piece.data(), (IO::Stream::Size)step.value);
+            ASSERT_EQ(bytesRead, expected) << what;
+            EXPECT_TRUE(std::string(piece.data(), bytesRead) == data.substr(position, bytesRead)) << what;
+            position += bytesRead;
+        }
+        if (!second->Eof())
+        {
+            IO::Stream::Size bytesRead = second->Read(piece.data(), 4097);
+            ASSERT_GT(bytesRead, 0) << what;
+            otherRead.append(piece.data(), bytesRead);
+        }
+    }
+    EXPECT_TRUE(stream->Eof()) << c.label;
+    stream->Close();
+    while (!second->Eof())
+    {
+        IO::Stream::Size bytesRead = second->Read(piece.data(), 4097);
+        ASSERT_GT(bytesRead, 0) << c.label;
+        otherRead.append(piece.data(), bytesRead);
+    }
+    second->Close();
+    EXPECT_TRUE(otherRead == other) << c.label << ": first difference at " << FirstDifference(otherRead, other);
+}
+
+INSTANTIATE_TEST_SUITE_P(Archives, ZipMixedReadTest, testing::Values(
+    MixedReadCase{"zip, stored", "-0"},
+    MixedReadCase{"zip, encrypted stored", "-0 -P pw"},
+    MixedReadCase{"Python, stored", nullptr},
+    MixedReadCase{"zip, deflated", ""}),
+    [](const testing::TestParamInfo<MixedReadCase>& info) { return "Case" + std::to_string(info.index); });
 
 /// an archive Python writes and then gives Zip64 fields
 struct Zip64Case

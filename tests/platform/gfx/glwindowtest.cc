@@ -3,7 +3,7 @@
 //
 //  A device on an SDL window (SDL's offscreen video driver): Present shows
 //  the back buffer upside down in GL's window rows, so the image's top row
-//  is the window's top row.
+//  is the window's top row; the driver's made-up display is no desktop.
 //------------------------------------------------------------------------------
 #include "gfx/device.h"
 #include "gfx/gl/glheaders.h"
@@ -83,5 +83,21 @@ TEST(GLWindowTest, PresentFlipsTheBackBufferIntoTheWindow)
     cursor->Release();
     device->SetCursorPosition(2, 3, 0);
     delete device;
+}
+
+TEST(GLWindowTest, AHeadlessVideoDriverOffersNoDesktopAndNoModes)
+{
+    // the offscreen driver makes up a display of its own, which bounds nothing
+    ASSERT_NE(TestWindow(), nullptr) << "no SDL window (SDL_VIDEODRIVER=offscreen): " << SDL_GetError();
+    ASSERT_GT(SDL_GetNumVideoDisplays(), 0);
+    Gfx::GLSystem system;
+    Gfx::DisplayMode desktop{ 1, 1, 1, Gfx::FmtUnknown };
+    ASSERT_EQ(system.GetAdapterDisplayMode(0, &desktop), Gfx::Ok);
+    EXPECT_EQ(desktop.width, 0u);
+    EXPECT_EQ(desktop.height, 0u);
+    EXPECT_EQ(desktop.format, Gfx::FmtX8R8G8B8) << "headless targets still take the true-colour format";
+    EXPECT_EQ(system.GetAdapterModeCount(0, Gfx::FmtX8R8G8B8), 0u);
+    Gfx::DisplayMode listed;
+    EXPECT_EQ(system.EnumAdapterModes(0, Gfx::FmtX8R8G8B8, 0, &listed), Gfx::InvalidCall);
 }
 } // namespace

@@ -175,10 +175,10 @@ TEST(SdlWindowBackendTest, OpensAWindowOnADriverWithoutDisplay)
     Window::SdlBackend backend;
     uint32_t id = backend.CreateWindow("smoke", Window::StyleOverlappedWindow);
     ASSERT_NE(id, 0u) << SDL_GetError();
-    ASSERT_GE(backend.GetMonitorCount(), 1);
+    // the driver's made-up display is no desktop
+    EXPECT_EQ(backend.GetMonitorCount(), 0);
     Window::Rect monitor;
-    EXPECT_TRUE(backend.GetMonitorRect(0, &monitor));
-    EXPECT_GT(monitor.right - monitor.left, 0);
+    EXPECT_FALSE(backend.GetMonitorRect(0, &monitor));
     backend.SetTitle(id, "smoke test");
     backend.Restore(id);
     backend.SetPosition(id, Window::Rect{ 0, 0, 64, 48 }, false);
