@@ -11,6 +11,7 @@
 //  every table that has it at once, and the kinds of damage alternate the
 //  match level so that both levels are played.
 //------------------------------------------------------------------------------
+#include "application/app.h"
 #include "foundation/net/nettestutil.h"
 #include "support/demoprogram.h"
 #include "support/python.h"
@@ -113,7 +114,8 @@ struct Expectation
     std::string pattern;
 };
 
-const char* const DataErrorCode = "exit 2";
+/// the shell's line for the data error's exit code
+const std::string DataErrorStatus = "exit " + std::to_string(Application::App::ExitDataError) + "\n";
 const char* const MessageStart = "The game's data cannot be read.\nFile: ";
 
 class DamagedDataTest : public testing::Test
@@ -183,13 +185,15 @@ protected:
             "' trace " + std::to_string(ScriptSeconds) + " " + std::to_string(NetTest::FindFreePort()) +
             " 2>&1; echo \"exit $?\"";
         outcome.output = TestSupport::RunCommand(command);
-        const bool exited = outcome.output.size() >= 8;
-        const std::string last = exited ? outcome.output.substr(outcome.output.rfind("exit ")) : "";
-        if ((last == "exit 0\n") && (outcome.output.find(MessageStart) == std::string::npos))
+        // the shell's last line is the matchbot's exit status
+        const size_t statusAt = outcome.output.rfind("exit ");
+        const std::string status = (statusAt != std::string::npos) ? outcome.output.substr(statusAt) : "";
+        const bool message = outcome.output.find(MessageStart) != std::string::npos;
+        if ((status == "exit 0\n") && !message)
         {
             outcome.kind = Outcome::Plays;
         }
-        else if ((last == std::string(DataErrorCode) + "\n") && (outcome.output.find(MessageStart) != std::string::npos))
+        else if ((status == DataErrorStatus) && message)
         {
             outcome.kind = Outcome::Message;
         }
@@ -314,9 +318,10 @@ TEST_P(DamagedTableTest, EachTableEndsWithTheMessageOrPlays)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, DamagedTableTest,
-                         testing::Values(TableDamage{ "game.db4", "blobs", 2 }, TableDamage{ "static.db4", "blobs", 1 },
-                                         TableDamage{ "game.db4", "drop", 1 }, TableDamage{ "static.db4", "drop", 2 }));
+INSTANTIATE_TEST_SUITE_P(GameBlobs, DamagedTableTest, testing::Values(TableDamage{ "game.db4", "blobs", 2 }));
+INSTANTIATE_TEST_SUITE_P(StaticBlobs, DamagedTableTest, testing::Values(TableDamage{ "static.db4", "blobs", 1 }));
+INSTANTIATE_TEST_SUITE_P(GameDrops, DamagedTableTest, testing::Values(TableDamage{ "game.db4", "drop", 1 }));
+INSTANTIATE_TEST_SUITE_P(StaticDrops, DamagedTableTest, testing::Values(TableDamage{ "static.db4", "drop", 2 }));
 
 namespace
 {
