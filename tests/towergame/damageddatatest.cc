@@ -379,6 +379,12 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      "Problem: table '_Instance_Simple', row 'Water' \\(category 'Simple'\\), column 'Graphics': '' "
                      "names no graphics resource" },
+        // a blob is no text: the attribute's default, which names nothing
+        KnownDamage{ "GraphicsABlobInOneSimpleRow",
+                     R"(game.db4 sql "UPDATE _Instance_Simple SET Graphics = X'41' WHERE Id = 'Water'")", 2, true,
+                     "column 'Graphics', row [0-9]+: a blob of 1 bytes is no string value, using the attribute's "
+                     "default(.|\n)*Problem: table '_Instance_Simple', row 'Water' \\(category 'Simple'\\), column "
+                     "'Graphics': '' names no graphics resource" },
         KnownDamage{ "TowerPhysicsANumber", R"(static.db4 sql 'UPDATE "_Template_Tower" SET "Physics" = ?' 12345)", 1,
                      true,
                      "Problem: table '_Template_Tower', row 'Tower' \\(category 'Tower'\\), column 'Physics': "
