@@ -18,6 +18,7 @@
 #include "input2/inputserver.h"
 #include "input2/keyboard.h"
 #include "input2/mouse.h"
+#include "managers/categorymanager.h"
 #include "managers/entitymanager.h"
 #include "managers/setupmanager.h"
 #include "net/gameclient.h"
@@ -130,6 +131,15 @@ GameState_AbstractFlyCam::TurnPlacement(matrix44& transform, Game::Entity* tower
 //------------------------------------------------------------------------------
 //  Entering
 //------------------------------------------------------------------------------
+/// the level table of a category, for messages
+static nString
+InstanceTableName(const char* category)
+{
+    Managers::CategoryManager* categoryManager = Managers::CategoryManager::Instance();
+    return categoryManager->HasInstanceTable(category) ? categoryManager->GetCategory(category).GetInstanceTableName()
+                                                       : nString(category);
+}
+
 void
 GameState_AbstractFlyCam::OnStateEnter(const nString& prevState)
 {
@@ -146,7 +156,8 @@ GameState_AbstractFlyCam::OnStateEnter(const nString& prevState)
         {
             // nowhere to start the deploy from: nobody could finish it
             nString reason;
-            reason.Format("level '%s': no start position, no entity named '%s' (category 'StartPos')",
+            reason.Format("table '%s': level '%s' has no start position, no row named '%s'",
+                          InstanceTableName("StartPos").Get(),
                           Managers::SetupManager::Instance()->GetCurrentLevelName().Get(), name.Get());
             Application::App::ExitOnDataError(Db2::DbServer::Instance()->GetGameDatabase()->GetFilename(), reason);
         }
@@ -281,10 +292,10 @@ GameState_AbstractFlyCam::RequireGroundBelow(const vector3& position, const nStr
         return;
     }
     nString reason;
-    reason.Format("level '%s': no ground (physics category 'Environment') below the start position '%s' at "
-                  "(%g, %g, %g)",
-                  Managers::SetupManager::Instance()->GetCurrentLevelName().Get(), startName.Get(), position.x,
-                  position.y, position.z);
+    reason.Format("table '%s': level '%s' has no ground (physics category 'Environment') below the start "
+                  "position '%s' at (%g, %g, %g)",
+                  InstanceTableName("_Environment").Get(), Managers::SetupManager::Instance()->GetCurrentLevelName().Get(),
+                  startName.Get(), position.x, position.y, position.z);
     Application::App::ExitOnDataError(Db2::DbServer::Instance()->GetGameDatabase()->GetFilename(), reason);
 }
 

@@ -411,8 +411,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "table '_Template_Tower', column 'TowerCameraPosition', row 0: a blob of 12 bytes is no finite "
                      "vector3 value, using the attribute's default" },
         KnownDamage{ "NoStartPositions", R"(game.db4 sql 'DELETE FROM "_Instance_StartPos"')", 1, true,
-                     "Problem: level 'nightlevel': no start position, no entity named 'startpos_1_0' \\(category "
-                     "'StartPos'\\)" },
+                     "Problem: table '_Instance_StartPos': level 'nightlevel' has no start position, no row named "
+                     "'startpos_1_0'" },
         KnownDamage{ "NoLevelsTable", "game.db4 drop _Instance_Levels", 1, true,
                      "Problem: Db2::Reader\\(\\): database '.*game.db4' has no table '_Instance_Levels'!" },
         KnownDamage{ "NoGlobalsTable", "game.db4 drop _Globals", 2, false,
