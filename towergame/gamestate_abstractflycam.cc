@@ -6,6 +6,8 @@
 #include "attrids/coreattrids.h"
 #include "audio/audioserver.h"
 #include "audio/listener.h"
+#include "db2/database.h"
+#include "db2/dbserver.h"
 #include "game/entity.h"
 #include "game/inputtimesource.h"
 #include "gamestate_deploy.h"
@@ -16,7 +18,9 @@
 #include "input2/inputserver.h"
 #include "input2/keyboard.h"
 #include "input2/mouse.h"
+#include "managers/categorymanager.h"
 #include "managers/entitymanager.h"
+#include "managers/setupmanager.h"
 #include "net/gameclient.h"
 #include "physics/collidecategory.h"
 #include "physics/contactpoint.h"
@@ -48,6 +52,8 @@ const float LookDistance = 10.0f;
 const vector3 CamBoxCentre(0.0f, 20.0f, 0.0f);
 /// length of the rays that find the camera box
 const float CamBoxRayLength = 1000.0f;
+/// how far below a start position the ground may lie
+const float GroundRayLength = 1000.0f;
 /// the directions of the camera box rays
 const vector3 CamBoxAxes[GameState_AbstractFlyCam::NumCamBoxWalls] = {
     vector3(1, 0, 0), vector3(0, 1, 0), vector3(0, 0, 1), vector3(-1, 0, 0), vector3(0, -1, 0), vector3(0, 0, -1),
@@ -125,6 +131,15 @@ GameState_AbstractFlyCam::TurnPlacement(matrix44& transform, Game::Entity* tower
 //------------------------------------------------------------------------------
 //  Entering
 //------------------------------------------------------------------------------
+/// the level table of a category, for messages
+static nString
+InstanceTableName(const char* category)
+{
+    Managers::CategoryManager* categoryManager = Managers::CategoryManager::Instance();
+    return categoryManager->HasInstanceTable(category) ? categoryManager->GetCategory(category).GetInstanceTableName()
+                                                       : nString(category);
+}
+
 void
 GameState_AbstractFlyCam::OnStateEnter(const nString& prevState)
 {
@@ -139,9 +154,15 @@ GameState_AbstractFlyCam::OnStateEnter(const nString& prevState)
             Managers::EntityManager::Instance()->GetEntityByAttr(Attr::Attribute(Attr::Name, name), true, false);
         if (!start)
         {
-            return;
+            // nowhere to start the deploy from: nobody could finish it
+            nString reason;
+            reason.Format("table '%s': level '%s' has no start position, no row named '%s'",
+                          InstanceTableName("StartPos").Get(),
+                          Managers::SetupManager::Instance()->GetCurrentLevelName().Get(), name.Get());
+            Application::App::ExitOnDataError(Db2::DbServer::Instance()->GetGameDatabase()->GetFilename(), reason);
         }
         flyCamTransform = start->GetMatrix44(Attr::Transform);
+        RequireGroundBelow(flyCamTransform.GetPosition(), name);
         client->GetFlyCamStartTransform() = flyCamTransform;
         flyCamTransform.LookAt(flyCamTransform.GetPosition() + flyCamTransform.GetZAxis(), vector3(0, 1, 0));
         goalPosition = flyCamTransform.GetPosition();
@@ -261,6 +282,24 @@ GameState_AbstractFlyCam::CollideCameraGoal(const vector3& from, const vector3& 
 }
 
 void
+GameState_AbstractFlyCam::RequireGroundBelow(const vector3& position, const nString& startName)
+{
+    Physics::FilterSet filterSet;
+    filterSet.SetCollideBits(Physics::Environment);
+    if (0 != Physics::Server::Instance()->GetClosestContactAlongRay(position, vector3(0.0f, -GroundRayLength, 0.0f),
+                                                                    filterSet))
+    {
+        return;
+    }
+    nString reason;
+    reason.Format("table '%s': level '%s' has no ground (physics category 'Environment') below the start "
+                  "position '%s' at (%g, %g, %g)",
+                  InstanceTableName("_Environment").Get(), Managers::SetupManager::Instance()->GetCurrentLevelName().Get(),
+                  startName.Get(), position.x, position.y, position.z);
+    Application::App::ExitOnDataError(Db2::DbServer::Instance()->GetGameDatabase()->GetFilename(), reason);
+}
+
+void
 GameState_AbstractFlyCam::FindCamBox()
 {
     const matrix44& camera = Camera()->GetTransform();
@@ -276,7 +315,15 @@ GameState_AbstractFlyCam::FindCamBox()
     {
         const Physics::ContactPoint* _pContactWithThing = Physics::Server::Instance()->GetClosestContactAlongRay(
             CamBoxCentre, CamBoxAxes[i] * CamBoxRayLength, filterSet);
-        n_assert2(_pContactWithThing, "Couldn't find the Cambox! Are you sure the camera starts within it?");
+        if (0 == _pContactWithThing)
+        {
+            nString reason;
+            reason.Format("level '%s': no wall of the fly camera's box (physics category 'FlyCamBox') around the "
+                          "point (%g, %g, %g)",
+                          Managers::SetupManager::Instance()->GetCurrentLevelName().Get(), CamBoxCentre.x,
+                          CamBoxCentre.y, CamBoxCentre.z);
+            Application::App::ExitOnDataError(Db2::DbServer::Instance()->GetGameDatabase()->GetFilename(), reason);
+        }
         camBoxPoints[i] = _pContactWithThing->GetPosition();
         camBoxNormals[i] = -CamBoxAxes[i];
         camBoxPoints[i].Rotate(vector3(0, 1, 0), -yaw);

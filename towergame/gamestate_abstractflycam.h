@@ -62,7 +62,11 @@ protected:
 private:
     /// advance both loops and give the result to the camera and the audio listener
     void UpdateCameraTransform();
-    /// the camera box walls around the point (0, 20, 0), turned by the camera's yaw
+    /// a level without ground below its start position ends the program with the data error: no tower could
+    /// be placed
+    static void RequireGroundBelow(const vector3& position, const nString& startName);
+    /// the camera box walls around the point (0, 20, 0), turned by the camera's yaw; a level without them
+    /// ends the program with the data error
     static void FindCamBox();
     /// the edges of the screen scroll the camera
     void ScrollAtScreenEdges();

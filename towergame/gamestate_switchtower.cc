@@ -2,6 +2,8 @@
 //  gamestate_switchtower.cc
 //------------------------------------------------------------------------------
 #include "gamestate_switchtower.h"
+#include "attr/typedattrid.h"
+#include "loader/entitydataerror.h"
 #include "attrids/coreattrids.h"
 #include "attrids/frameworkattrids.h"
 #include "foundation/calllog.h"
@@ -92,9 +94,29 @@ GameState_SwitchTower::OnStateEnter(const nString& prevState)
     }
     // a team that placed none of its towers before the countdown ran out has nothing to fight with
     client->CheckLost();
+    RequirePickableTowers();
     client->ShowAllTornlobers();
     GameCursor::Instance()->Show(true);
     this->turning = false;
+}
+
+void
+GameState_SwitchTower::RequirePickableTowers()
+{
+    // the choice picks towers by their collide category: a tower of another category could never be chosen
+    static const Attr::StringAttrId physicCategory(nString("PhysicCategory"));
+    const GameClient* client = GameClient::Instance();
+    const int first = client->GetFirstOwnTowerIndex();
+    for (int index = first; index < first + client->GetOwnTowerCount(); index++)
+    {
+        Game::Entity* tower = client->FindTower(index);
+        if (tower && tower->HasAttr(physicCategory) && (tower->GetString(physicCategory) != "Tower"))
+        {
+            Loader::EntityDataError::Exit(tower, physicCategory,
+                                          "'" + tower->GetString(physicCategory) +
+                                              "' is not 'Tower', the collide category the tower choice picks");
+        }
+    }
 }
 
 void

@@ -49,6 +49,8 @@ protected:
     ~GameState_SwitchTower() override;
 
 private:
+    /// an own tower the choice cannot pick ends the program with the data error
+    static void RequirePickableTowers();
     /// a left click on an own tower: the tower records and the next state, or empty
     nString SelectTowerToControl();
     /// a teleport click: pick an own tower, or commit the ghost's spot; always empty

@@ -24,20 +24,34 @@ TypeToString(Attr::ValueType type)
     return nString(TypeNames[type]);
 }
 
-Attr::ValueType
-StringToType(const nString& str)
+/// the type of a name, or -1
+static int
+FindType(const nString& str)
 {
     for (int i = 0; i < NumTypeNames; i++)
     {
         if (0 == strcmp(str.Get(), TypeNames[i]))
         {
-            return (Attr::ValueType)i;
+            return i;
         }
     }
-    if (0 == strcmp(str.Get(), "color"))
+    return (0 == strcmp(str.Get(), "color")) ? (int)Attr::Vector4Type : -1;
+}
+
+Attr::ValueType
+StringToType(const nString& str)
+{
+    const int type = FindType(str);
+    if (type < 0)
     {
-        return Attr::Vector4Type;
+        n_error("Variant::StringToType(): invalid type string '%s'!", str.Get());
     }
-    n_error("Variant::StringToType(): invalid type string '%s'!", str.Get());
+    return (Attr::ValueType)type;
+}
+
+bool
+IsTypeString(const nString& str)
+{
+    return FindType(str) >= 0;
 }
 } // namespace Variant

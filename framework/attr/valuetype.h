@@ -33,4 +33,6 @@ namespace Variant
 nString TypeToString(Attr::ValueType type);
 /// the value type of a name (exact match); an unknown name is a fatal error
 Attr::ValueType StringToType(const nString& str);
+/// true when StringToType takes the name
+bool IsTypeString(const nString& str);
 } // namespace Variant

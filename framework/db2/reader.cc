@@ -51,10 +51,12 @@ Reader::Open()
 {
     n_assert(!this->isOpen);
     n_assert(this->database.isvalid());
+    this->error.Clear();
     if (!this->database->HasTable(this->tableName))
     {
-        n_error("Db2::Reader(): database '%s' has no table '%s'!", this->database->GetFilename().Get(),
-                this->tableName.Get());
+        this->error.Format("Db2::Reader(): database '%s' has no table '%s'!", this->database->GetFilename().Get(),
+                           this->tableName.Get());
+        return false;
     }
     this->dataset = this->database->GetTableByName(this->tableName)->CreateDataset();
     this->dataset->AddAllTableColumns();
@@ -71,6 +73,12 @@ Reader::Open()
     this->valueTable = this->dataset->Values();
     this->isOpen = true;
     return true;
+}
+
+const nString&
+Reader::GetError() const
+{
+    return this->error;
 }
 
 void

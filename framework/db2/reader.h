@@ -30,8 +30,10 @@ public:
     void SetTableName(const nString& n);
     /// read only rows whose column equals the attribute's value
     void AddFilterAttr(const Attr::Attribute& attr);
-    /// read the matching rows; a missing table is fatal
+    /// read the matching rows; false with the reason in GetError when the database has no such table
     bool Open();
+    /// why the last Open failed, empty after one that succeeded
+    const nString& GetError() const;
     /// release the rows and the database
     void Close();
     /// true while open
@@ -64,6 +66,7 @@ private:
     Ptr<Database> database;
     nString tableName;
     Util::Array<Attr::Attribute> filterAttrs;
+    nString error;
     Ptr<Dataset> dataset;
     Ptr<ValueTable> valueTable;
     IndexT rowIndex;

@@ -124,6 +124,24 @@ ReadExactBlob(sqlite3_stmt* statement, int column, int storedType, void* dest, i
     memcpy(dest, sqlite3_column_blob(statement, column), (size_t)size);
     return true;
 }
+
+/// a blob of exactly count floats, each of them a finite number
+bool
+ReadFiniteFloats(sqlite3_stmt* statement, int column, int storedType, float* dest, int count)
+{
+    if (!ReadExactBlob(statement, column, storedType, dest, count * (int)sizeof(float)))
+    {
+        return false;
+    }
+    for (int i = 0; i < count; i++)
+    {
+        if (!std::isfinite(dest[i]))
+        {
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 Sqlite3Command::Sqlite3Command() :
@@ -303,22 +321,22 @@ Sqlite3Command::ReadResultCell(int column, int type, IndexT colIndex, IndexT row
     case Attr::Vector3Type:
     {
         float v[3];
-        if (ReadExactBlob(statement, column, type, v, sizeof(v)))
+        if (ReadFiniteFloats(statement, column, type, v, 3))
         {
             vt->SetVector3(colIndex, rowIndex, vector3(v[0], v[1], v[2]));
             return;
         }
-        return this->WarnUnconverted(column, rowIndex, "vector3");
+        return this->WarnUnconverted(column, rowIndex, "finite vector3");
     }
     case Attr::Vector4Type:
     {
         float v[4];
-        if (ReadExactBlob(statement, column, type, v, sizeof(v)))
+        if (ReadFiniteFloats(statement, column, type, v, 4))
         {
             vt->SetVector4(colIndex, rowIndex, vector4(v[0], v[1], v[2], v[3]));
             return;
         }
-        return this->WarnUnconverted(column, rowIndex, "vector4");
+        return this->WarnUnconverted(column, rowIndex, "finite vector4");
     }
     case Attr::StringType:
         // a number reads as SQLite's text of it; a blob is no text
@@ -339,10 +357,13 @@ Sqlite3Command::ReadResultCell(int column, int type, IndexT colIndex, IndexT row
         return this->WarnUnconverted(column, rowIndex, "matrix44");
     }
     case Attr::BlobType:
-        // any stored value is taken as its bytes (pragmas report defaults as text)
-        vt->SetBlob(colIndex, rowIndex,
-                    Util::Blob(sqlite3_column_blob(statement, column), sqlite3_column_bytes(statement, column)));
+    {
+        // any stored value is taken as its bytes (pragmas report defaults as text); no bytes are an empty blob
+        const void* bytes = sqlite3_column_blob(statement, column);
+        const int size = sqlite3_column_bytes(statement, column);
+        vt->SetBlob(colIndex, rowIndex, ((0 != bytes) && (size > 0)) ? Util::Blob(bytes, size) : Util::Blob());
         return;
+    }
     case Attr::GuidType:
     {
         unsigned char bytes[16];

@@ -242,10 +242,18 @@ Sqlite3Database::ReadAttributes(const Ptr<Table>& attrTable)
     for (IndexT row = 0; row < values->GetNumRows(); row++)
     {
         const nString& attrName = values->GetString(nameCol, row);
+        const nString& typeName = values->GetString(typeCol, row);
+        if (attrName.IsEmpty() || !Variant::IsTypeString(typeName))
+        {
+            n_warning("Sqlite3Database: table '_Attributes' of '%s', row %d: '%s' of the type '%s' is no attribute, "
+                      "the row is skipped\n",
+                      this->filename.Get(), row, attrName.Get(), typeName.Get());
+            continue;
+        }
         if (!Attr::AttrId::IsValidName(attrName))
         {
             Attr::AccessMode access = values->GetBool(readWriteCol, row) ? Attr::ReadWrite : Attr::ReadOnly;
-            Attr::RegisterDynamicAttribute(attrName, Variant::StringToType(values->GetString(typeCol, row)),
+            Attr::RegisterDynamicAttribute(attrName, Variant::StringToType(typeName),
                                            access);
         }
     }

@@ -478,7 +478,8 @@ Sqlite3Table::WriteChanges()
     bool hasModifiedRows = vt->HasModifiedRows();
     bool hasDeletedRows = !vt->GetDeletedRows().IsEmpty();
     bool hasPrimary = this->HasPrimaryColumn();
-    if (!hasPrimary && (hasModifiedRows || hasDeletedRows || hasStoredNewRows))
+    // without a primary column only the rows inserted now are written: say so when others would be lost
+    if (!hasPrimary && (hasDeletedRows || hasStoredNewRows || !vt->GetModifiedRowsExcludingNewAndDeleted().IsEmpty()))
     {
         n_warning("Sqlite3Table::CommitChanges(): table '%s' has no primary column, modified and deleted rows are "
                   "not written\n", this->name.Get());

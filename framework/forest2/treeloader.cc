@@ -8,6 +8,9 @@
 #include "db2/valuetable.h"
 #include "forest2/treeinstance.h"
 #include "forest2/treeserver.h"
+#include "graphics/resource.h"
+#include "io/ioserver.h"
+#include "io/uri.h"
 #include "loader/loaderserver.h"
 #include "managers/categorymanager.h"
 
@@ -57,8 +60,18 @@ TreeLoader::Load(const Util::Array<nString>& activeLayers)
             this->RefuseRow(id, resourceName, problem);
             continue;
         }
-        Util::StringAtom collideId = hasPhysics ? Util::StringAtom(table->GetString(physicsId, rowIndex).Get())
-                                                : Util::StringAtom();
+        if (!Graphics::Resource::Exists(resourceName))
+        {
+            this->RefuseRow(id, resourceName, "no graphics resource");
+            continue;
+        }
+        const nString collide = hasPhysics ? table->GetString(physicsId, rowIndex) : nString();
+        if (collide.IsValid() && !IO::IoServer::Instance()->FileExists(IO::URI(("meshes:" + collide + "_c_0.nvx2").Get())))
+        {
+            this->RefuseRow(id, resourceName, ("no collide mesh 'meshes:" + collide + "_c_0.nvx2'").Get());
+            continue;
+        }
+        Util::StringAtom collideId = collide.IsValid() ? Util::StringAtom(collide.Get()) : Util::StringAtom();
         treeServer->CreateTreeInstance(resourceName.Get(), id.Get(), transform, collideId);
     }
     if (table->GetNumRows() > 0)

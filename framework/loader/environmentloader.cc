@@ -3,7 +3,11 @@
 //------------------------------------------------------------------------------
 #include "loader/environmentloader.h"
 #include "attr/typedattrid.h"
+#include "db2/database.h"
+#include "db2/dbserver.h"
 #include "db2/valuetable.h"
+#include "graphics/resource.h"
+#include "kernel/nfileserver2.h"
 #include "loader/loaderserver.h"
 #include "managers/categorymanager.h"
 #include "managers/enventitymanager.h"
@@ -25,6 +29,7 @@ EnvironmentLoader::Load(const Util::Array<nString>& activeLayers)
     const Ptr<Db2::ValueTable>& table = Managers::CategoryManager::Instance()->GetInstanceTable("_Environment");
     Managers::EnvEntityManager* envManager = Managers::EnvEntityManager::Instance();
     LoaderServer* loaderServer = LoaderServer::Instance();
+    this->error.Clear();
     for (int rowIndex = 0; rowIndex < table->GetNumRows(); rowIndex++)
     {
         if (!CheckLayers(table, rowIndex, activeLayers))
@@ -39,8 +44,52 @@ EnvironmentLoader::Load(const Util::Array<nString>& activeLayers)
             loaderServer->AdvanceProgress(10);
             loaderServer->UpdateProgressIndicator();
         }
+        const nString problem = RowProblem(table, rowIndex);
+        if (problem.IsValid())
+        {
+            this->RefuseRow(table, rowIndex, problem);
+            continue;
+        }
         envManager->CreateEnvironmentObject(table, rowIndex);
     }
-    return true;
+    return !this->error.IsSet();
+}
+
+nString
+EnvironmentLoader::RowProblem(Db2::ValueTable* table, IndexT rowIndex)
+{
+    static const Attr::StringAttrId graphicsId("Graphics");
+    static const Attr::StringAttrId idId("_ID");
+    static const Attr::StringAttrId animPathId("AnimPath");
+    const nString& graphics = table->GetString(graphicsId, rowIndex);
+    if (table->GetString(idId, rowIndex).IsEmpty())
+    {
+        return "the object has no '_ID'";
+    }
+    if (!Graphics::Resource::Exists(graphics))
+    {
+        return "'" + graphics + "' names no graphics resource";
+    }
+    const nString animPath = table->HasColumn(animPathId) ? table->GetString(animPathId, rowIndex) : nString();
+    if (animPath.IsValid() && !nFileServer2::Instance()->FileExists(animPath))
+    {
+        return "the animation path '" + animPath + "' names no file";
+    }
+    return nString();
+}
+
+void
+EnvironmentLoader::RefuseRow(Db2::ValueTable* table, IndexT rowIndex, const nString& problem)
+{
+    static const Attr::StringAttrId idId("_ID");
+    nString reason;
+    reason.Format("table '%s', row %d ('%s'): %s",
+                  Managers::CategoryManager::Instance()->GetCategory("_Environment").GetInstanceTableName().Get(),
+                  rowIndex, table->GetString(idId, rowIndex).Get(), problem.Get());
+    n_printf("Loader::EnvironmentLoader::Load(): %s\n", reason.Get());
+    if (!this->error.IsSet())
+    {
+        this->error = Db2::DataError(Db2::DbServer::Instance()->GetGameDatabase()->GetFilename(), reason);
+    }
 }
 } // namespace Loader

@@ -17,9 +17,16 @@ class EnvironmentLoader : public Loader::EntityLoaderBase
 public:
     /// build an environment object for every row of the active layers; true
     bool Load(const Util::Array<nString>& activeLayers) override;
+    /// why a row cannot become an environment object (no id, a graphics resource or animation file that does not
+    /// exist), empty for a usable row
+    static nString RowProblem(Db2::ValueTable* table, IndexT rowIndex);
 
 protected:
     /// destructor
     virtual ~EnvironmentLoader();
+
+private:
+    /// skip a row and record the first refused one as the loader's error
+    void RefuseRow(Db2::ValueTable* table, IndexT rowIndex, const nString& problem);
 };
 } // namespace Loader

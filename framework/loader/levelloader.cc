@@ -127,7 +127,7 @@ LevelLoader::Load(const nString& levelName)
     reader->AddFilterAttr(Attr::Attribute(idId, levelName));
     if (!reader->Open())
     {
-        return Fail(Db2::DataError(database->GetFilename(), "The table '_Instance_Levels' cannot be read."));
+        return Fail(Db2::DataError(database->GetFilename(), reader->GetError()));
     }
     if (1 != reader->GetNumRows())
     {

@@ -3,6 +3,8 @@
 //------------------------------------------------------------------------------
 #include "loader/visibilityclusterloader.h"
 #include "attr/typedattrid.h"
+#include "db2/database.h"
+#include "db2/dbserver.h"
 #include "db2/valuetable.h"
 #include "graphics/visibilitycluster.h"
 #include "graphics/visibilityserver.h"
@@ -46,7 +48,28 @@ RowName(Db2::ValueTable* table, IndexT rowIndex)
     return name;
 }
 
-/// the blob of a column, which must be valid and hold count items of itemSize bytes
+/// why a count and its blob cannot be read, empty when the blob holds count items of itemSize bytes
+static nString
+CheckBlob(Db2::ValueTable* table, IndexT rowIndex, const Attr::IntAttrId& countId, const Attr::AttrId& blobId,
+          int64_t itemSize)
+{
+    const int count = table->GetInt(countId, rowIndex);
+    const Util::Blob& blob = table->GetBlob(blobId, rowIndex);
+    const int64_t size = blob.IsValid() ? (int64_t)blob.Size() : 0;
+    nString reason;
+    if (count <= 0)
+    {
+        reason.Format("'%s' is %d", countId.GetName().Get(), count);
+    }
+    else if (size < (int64_t)count * itemSize)
+    {
+        reason.Format("'%s' holds %lld bytes, %d items need %lld", blobId.GetName().Get(), (long long)size, count,
+                      (long long)((int64_t)count * itemSize));
+    }
+    return reason;
+}
+
+/// the blob of a column, which must hold count items of itemSize bytes
 static const Util::Blob&
 CheckedBlob(Db2::ValueTable* table, IndexT rowIndex, const Attr::AttrId& id, int count, int64_t itemSize)
 {
@@ -128,9 +151,33 @@ VisibilityClusterLoader::ReadEntities(Db2::ValueTable* table, IndexT rowIndex)
     return entities;
 }
 
+nString
+VisibilityClusterLoader::CheckRow(Db2::ValueTable* table, IndexT rowIndex)
+{
+    static const Attr::IntAttrId numBoxesId("VCNumBoundingBoxes");
+    static const Attr::AttrId boxesId("VCBoundingBoxes");
+    static const Attr::IntAttrId numEnvObjectsId("VCNumEnvObjects");
+    static const Attr::AttrId envObjectsId("VCEnvObjects");
+    nString reason = CheckBlob(table, rowIndex, numBoxesId, boxesId, MatrixSize);
+    return reason.IsValid() ? reason : CheckBlob(table, rowIndex, numEnvObjectsId, envObjectsId, GuidSize);
+}
+
 void
 VisibilityClusterLoader::LoadCluster(Db2::ValueTable* table, IndexT rowIndex)
 {
+    const nString problem = CheckRow(table, rowIndex);
+    if (problem.IsValid())
+    {
+        if (!this->error.IsSet())
+        {
+            const nString& tableName =
+                Managers::CategoryManager::Instance()->GetCategory("VisibilityCluster").GetInstanceTableName();
+            nString reason;
+            reason.Format("table '%s', row %s: %s!", tableName.Get(), RowName(table, rowIndex).Get(), problem.Get());
+            this->error = Db2::DataError(Db2::DbServer::Instance()->GetGameDatabase()->GetFilename(), reason);
+        }
+        return;
+    }
     Util::Array<matrix44> transforms = ReadBoxTransforms(table, rowIndex);
     Util::Array<Ptr<Graphics::Entity>> entities = ReadEntities(table, rowIndex);
     if (entities.IsEmpty())
@@ -148,6 +195,7 @@ VisibilityClusterLoader::Load(const Util::Array<nString>& /*activeLayers*/)
 {
     Graphics::VisibilityServer* visServer = Graphics::VisibilityServer::Instance();
     Managers::CategoryManager* categoryManager = Managers::CategoryManager::Instance();
+    this->error.Clear();
     visServer->BeginAttachClusters();
     if (categoryManager->HasInstanceTable("VisibilityCluster"))
     {
@@ -158,6 +206,6 @@ VisibilityClusterLoader::Load(const Util::Array<nString>& /*activeLayers*/)
         }
     }
     visServer->EndAttachClusters();
-    return true;
+    return !this->error.IsSet();
 }
 } // namespace Loader

@@ -23,8 +23,12 @@ class VisibilityClusterLoader : public Loader::EntityLoaderBase
     FrameworkDeclareClass(VisibilityClusterLoader);
 
 public:
-    /// set up a cluster for every row, whatever its layers; true
+    /// set up a cluster for every row, whatever its layers; false with the first refused row in GetError
     bool Load(const Util::Array<nString>& activeLayers) override;
+
+    /// why a row's counts or blobs cannot be read (no boxes or objects, a blob shorter than its count),
+    /// empty for a usable row
+    static nString CheckRow(Db2::ValueTable* table, IndexT rowIndex);
 
     /// the box transforms of a row; a blob shorter than its count is a data error
     static Util::Array<matrix44> ReadBoxTransforms(Db2::ValueTable* table, IndexT rowIndex);
@@ -36,7 +40,7 @@ protected:
     virtual ~VisibilityClusterLoader();
 
 private:
-    /// set up the cluster of a row
-    static void LoadCluster(Db2::ValueTable* table, IndexT rowIndex);
+    /// set up the cluster of a usable row; an unusable one is recorded as the loader's error
+    void LoadCluster(Db2::ValueTable* table, IndexT rowIndex);
 };
 } // namespace Loader

@@ -2,6 +2,7 @@
 //  managers/categorymanager.cc
 //------------------------------------------------------------------------------
 #include "managers/categorymanager.h"
+#include "application/app.h"
 #include "db2/database.h"
 #include "db2/dbfactory.h"
 #include "db2/dbserver.h"
@@ -170,6 +171,16 @@ CategoryManager::LoadCategories()
         cat.isSpecial = reader->GetBool(specialId);
         cat.templateTableName = reader->GetString(templateId);
         cat.instanceTableName = reader->GetString(instanceId);
+        if (cat.name.IsEmpty())
+        {
+            nString reason;
+            reason.Format("table '_Categories', row %d: the category has no name", rowIndex);
+            this->error = Db2::DataError(db->GetFilename(), reason);
+            reader->Close();
+            this->categoryArray.Clear();
+            this->categoryIndex.Clear();
+            return false;
+        }
         this->categoryArray.Append(cat);
         this->categoryIndex.Add(cat.name, this->categoryArray.Size() - 1);
     }
@@ -302,10 +313,23 @@ CategoryManager::HasTemplateTable(const nString& categoryName) const
     return this->HasCategory(categoryName) && this->GetCategory(categoryName).HasTemplateDataset();
 }
 
+void
+CategoryManager::ExitWithoutTable(const nString& categoryName, const char* kind)
+{
+    // the game asks for its categories by name: one the static database lacks is damaged data
+    nString reason;
+    reason.Format("table '_Categories': Invalid Category %s, no category of that name with %s table",
+                  categoryName.Get(), kind);
+    Application::App::ExitOnDataError(Db2::DbServer::Instance()->GetStaticDatabase()->GetFilename(), reason);
+}
+
 const Ptr<Db2::ValueTable>&
 CategoryManager::GetTemplateTable(const nString& categoryName) const
 {
-    n_assert(this->HasTemplateTable(categoryName));
+    if (!this->HasTemplateTable(categoryName))
+    {
+        ExitWithoutTable(categoryName, "a template");
+    }
     return this->GetCategory(categoryName).GetTemplateDataset()->Values();
 }
 
@@ -319,7 +343,10 @@ CategoryManager::HasInstanceTable(const nString& categoryName) const
 const Ptr<Db2::ValueTable>&
 CategoryManager::GetInstanceTable(const nString& categoryName) const
 {
-    n_assert2(this->HasInstanceTable(categoryName), ("Invalid Category " + categoryName).Get());
+    if (!this->HasInstanceTable(categoryName))
+    {
+        ExitWithoutTable(categoryName, "an instance");
+    }
     return this->GetCategory(categoryName).GetInstanceDataset()->Values();
 }
 
@@ -427,8 +454,11 @@ CategoryManager::FindTemplateRow(const Category& cat, const nString& id) const
     IndexT rowIndex = templValues->FindRowIndexByAttr(Attr::Attribute(IdAttr(), id));
     if (InvalidIndex == rowIndex)
     {
-        n_error("CategoryManager::CreateInstance(): template id '%s' not found in category '%s'!\n", id.Get(),
-                cat.GetName().Get());
+        // the game asks for its templates by id: one the static database lacks is damaged data
+        nString reason;
+        reason.Format("table '%s': CategoryManager::CreateInstance(): template id '%s' not found in category '%s'!",
+                      cat.GetTemplateTableName().Get(), id.Get(), cat.GetName().Get());
+        Application::App::ExitOnDataError(Db2::DbServer::Instance()->GetStaticDatabase()->GetFilename(), reason);
     }
     return rowIndex;
 }
@@ -702,7 +732,10 @@ CategoryManager::GetInstanceById(const nString& categoryName, const nString& id)
 CategoryManager::Entry
 CategoryManager::GetTemplateById(const nString& categoryName, const nString& id) const
 {
-    n_assert(this->HasTemplateTable(categoryName));
+    if (!this->HasTemplateTable(categoryName))
+    {
+        ExitWithoutTable(categoryName, "a template");
+    }
     const Ptr<Db2::ValueTable>& values = this->GetTemplateTable(categoryName);
     IndexT rowIndex = values->FindRowIndexByAttr(Attr::Attribute(IdAttr(), id));
     return (InvalidIndex == rowIndex) ? Entry() : Entry(categoryName, values, rowIndex);

@@ -197,6 +197,8 @@ protected:
     virtual ~CategoryManager();
 
 private:
+    /// end the program with the data error of a category the static database lacks, or its table of a kind
+    [[noreturn]] static void ExitWithoutTable(const nString& categoryName, const char* kind);
     /// index the database columns of every instance table
     void BuildAttrIndex();
     /// add a category index to an attribute's list unless present

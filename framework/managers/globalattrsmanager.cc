@@ -119,8 +119,20 @@ GlobalAttrsManager::LoadAttributes()
     Ptr<Db2::Reader> reader = Db2::DbFactory::Instance()->CreateReader();
     reader->SetDatabase(db);
     reader->SetTableName(GlobalsTable);
-    reader->Open();
-    n_assert_text(1 == reader->GetNumRows(), "1 == values->GetNumRows()");
+    if (!reader->Open())
+    {
+        n_warning("Managers::GlobalAttrsManager: %s The global attributes keep their defaults.\n",
+                  reader->GetError().Get());
+        return;
+    }
+    if (1 != reader->GetNumRows())
+    {
+        n_warning("Managers::GlobalAttrsManager: table '%s' of '%s' has %d rows instead of one, the global "
+                  "attributes keep their defaults.\n",
+                  GlobalsTable, db->GetFilename().Get(), reader->GetNumRows());
+        reader->Close();
+        return;
+    }
     reader->SetToRow(0);
 
     // the reader reads every column of the stored table, in the table's order

@@ -59,6 +59,19 @@ StringToCollideCategory(const nString& name)
     n_error("Unknown collide category: %s", name.Get());
 }
 
+bool
+IsCollideCategoryName(const nString& name)
+{
+    for (const NamedCategory& category : NamedCategories)
+    {
+        if (name == category.name)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 uint32_t
 GetCollideMaskForCategory(uint32_t category)
 {

@@ -44,6 +44,8 @@ enum CollideCategory : uint32_t
 
 /// the bits of a category name (case-sensitive); an unknown name is a fatal error
 uint32_t StringToCollideCategory(const nString& name);
+/// true when StringToCollideCategory takes the name
+bool IsCollideCategoryName(const nString& name);
 /// the collide bits of a shape of one category; 0 for any other value
 uint32_t GetCollideMaskForCategory(uint32_t category);
 } // namespace Physics

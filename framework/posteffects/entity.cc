@@ -24,4 +24,10 @@ Entity::StringToShapeType(const nString& name)
     n_error("PostEffect::Entity::StringToShapeType(): invalid shape type '%s'!", name.Get());
     return PostEffectsEntity::Box;
 }
+
+bool
+Entity::IsShapeTypeName(const nString& name)
+{
+    return (name == "Sphere") || (name == "Box") || (name == "BigSphere");
+}
 } // namespace PostEffect

@@ -15,5 +15,7 @@ class Entity
 public:
     /// the shape of a name, compared exactly: "Sphere", "Box" or "BigSphere"; any other is a fatal error
     static PostEffects::PostEffectsEntity::ShapeType StringToShapeType(const nString& name);
+    /// true when the name is one StringToShapeType takes
+    static bool IsShapeTypeName(const nString& name);
 };
 } // namespace PostEffect

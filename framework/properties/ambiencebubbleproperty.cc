@@ -152,6 +152,24 @@ AmbienceBubbleProperty::SetupCallbacks()
     this->GetEntity()->RegisterPropertyCallback(this, Game::Entity::CallbackType::RenderDebug);
 }
 
+/// the entity's shape type name; one that names no shape gives the attribute's default with a warning
+static nString
+ShapeTypeName(Game::Entity* entity, const Attr::StringAttrId& shapeType)
+{
+    const nString& name = entity->GetString(shapeType);
+    if (PostEffect::Entity::IsShapeTypeName(name))
+    {
+        return name;
+    }
+    static const Attr::StringAttrId idId("Id");
+    const nString id = entity->HasAttr(idId) ? entity->GetString(idId) : nString();
+    n_warning("Properties::AmbienceBubbleProperty: category '%s', entity '%s': '%s' is no %s (Sphere, Box or "
+              "BigSphere), using the attribute's default '%s'\n",
+              entity->GetCategory().Get(), id.Get(), name.Get(), shapeType.GetName().Get(),
+              shapeType.GetDefaultString().Get());
+    return shapeType.GetDefaultString();
+}
+
 void
 AmbienceBubbleProperty::OnActivate()
 {
@@ -160,7 +178,7 @@ AmbienceBubbleProperty::OnActivate()
     Game::Entity* entity = this->GetEntity();
     this->postEffectsEntity = PostEffects::PostEffectsEntity::Create();
     this->postEffectsEntity->SetDefaultEntity(entity->GetBool(a.defaultEntity));
-    this->postEffectsEntity->SetShapeType(PostEffect::Entity::StringToShapeType(entity->GetString(a.shapeType)));
+    this->postEffectsEntity->SetShapeType(PostEffect::Entity::StringToShapeType(ShapeTypeName(entity, a.shapeType)));
     this->postEffectsEntity->SetFadeTime(entity->GetFloat(a.fadeTime));
     this->PlaceVolume(entity->GetTransform());
     this->postEffectsEntity->SetEnabled(entity->GetBool(a.enabled));

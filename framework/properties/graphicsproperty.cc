@@ -6,7 +6,9 @@
 #include "game/entity.h"
 #include "graphics/entity.h"
 #include "graphics/level.h"
+#include "graphics/resource.h"
 #include "graphics/server.h"
+#include "loader/entitydataerror.h"
 #include "managers/categorymanager.h"
 #include "message/entitymessages.h"
 #include "message/gfxmessages.h"
@@ -98,6 +100,11 @@ void
 GraphicsProperty::SetupGraphicsEntities()
 {
     const nString resourceName = this->GetGraphicsResource();
+    if (!Graphics::Resource::Exists(resourceName))
+    {
+        Loader::EntityDataError::Exit(this->GetEntity(), Attr::AttrId(nString("Graphics")),
+                                      "'" + resourceName + "' names no graphics resource");
+    }
     AbstractPhysicsProperty* physicsProperty = this->FindPhysicsProperty();
     Physics::Entity* physicsEntity =
         (physicsProperty && physicsProperty->IsEnabled()) ? physicsProperty->GetPhysicsEntity() : 0;

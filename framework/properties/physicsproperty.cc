@@ -4,6 +4,8 @@
 #include "properties/physicsproperty.h"
 #include "attr/typedattrid.h"
 #include "game/entity.h"
+#include "kernel/nfileserver2.h"
+#include "loader/entitydataerror.h"
 #include "managers/categorymanager.h"
 #include "message/dispatcher.h"
 #include "message/entitymessages.h"
@@ -135,8 +137,13 @@ PhysicsProperty::EnablePhysics()
     }
     if (!this->physicsEntity.isvalid())
     {
+        const nString& composite = entity->GetString(PhysicsAttr());
+        if (composite.IsEmpty() || !nFileServer2::Instance()->FileExists("physics:" + composite + ".xml"))
+        {
+            Loader::EntityDataError::Exit(entity, PhysicsAttr(), "'" + composite + "' names no physics file");
+        }
         this->physicsEntity = Physics::Entity::Create();
-        this->physicsEntity->SetResourceName(entity->GetString(PhysicsAttr()));
+        this->physicsEntity->SetResourceName(composite);
         this->physicsEntity->SetUserData((int)entity->GetUniqueId());
     }
     this->physicsEntity->SetTransform(entity->GetTransform());
@@ -163,7 +170,15 @@ int
 PhysicsProperty::GetCollideCategory() const
 {
     const nString& name = this->GetEntity()->GetString(PhysicCategoryAttr());
-    return name.IsEmpty() ? 0 : (int)Physics::StringToCollideCategory(name);
+    if (name.IsEmpty())
+    {
+        return 0;
+    }
+    if (!Physics::IsCollideCategoryName(name))
+    {
+        Loader::EntityDataError::Exit(this->GetEntity(), PhysicCategoryAttr(), "'" + name + "' is no collide category");
+    }
+    return (int)Physics::StringToCollideCategory(name);
 }
 
 void

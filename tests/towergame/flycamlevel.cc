@@ -88,7 +88,9 @@ AddEntityCategory(WorldTest::WorldData& world, const std::string& name, bool wit
     }
     for (const Column& column : EntityColumns)
     {
-        templates.AddColumn(column.name, column.sqlType, column.value);
+        // the tower choice picks towers by their collide category
+        const bool towerCategory = (name == "Tower") && (std::string(column.name) == "PhysicCategory");
+        templates.AddColumn(column.name, column.sqlType, towerCategory ? "'Tower'" : column.value);
         instances.AddColumn(column.name, column.sqlType, column.value);
     }
 }

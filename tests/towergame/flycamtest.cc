@@ -209,11 +209,13 @@ INSTANTIATE_TEST_SUITE_P(Walls, FlyCamClampTest,
 
 using FlyCamDeathTest = FlyCamLevelTest;
 
-TEST_F(FlyCamDeathTest, ALevelWithoutCamBoxIsFatal)
+TEST_F(FlyCamDeathTest, ALevelWithoutCamBoxEndsWithTheDataError)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     withoutCamBox = true;
     this->SetUpMatch(0);
-    EXPECT_DEATH(this->EnterDeploy(), "Couldn't find the Cambox! Are you sure the camera starts within it\\?");
+    EXPECT_EXIT(this->EnterDeploy(), testing::ExitedWithCode(Application::App::ExitDataError),
+                "Problem: level 'nightlevel': no wall of the fly camera's box \\(physics category 'FlyCamBox'\\) "
+                "around the point \\(0, 20, 0\\)");
 }
 } // namespace

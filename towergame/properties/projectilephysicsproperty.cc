@@ -37,6 +37,12 @@ ProjectilePhysicsProperty::ProjectileKindFromName(const nString& name)
 }
 
 bool
+ProjectilePhysicsProperty::IsProjectileName(const nString& name)
+{
+    return (name == "Projectile") || (name == "Smoke") || (name == "Flak");
+}
+
+bool
 ProjectilePhysicsProperty::FindContact(Message::Collide* msg, Game::Entity*& other)
 {
     other = nullptr;

@@ -33,6 +33,8 @@ public:
 
     /// the kind of an ammunition name ("Projectile", "Smoke", "Flak"); any other name is fatal
     static int ProjectileKindFromName(const nString& name);
+    /// true when ProjectileKindFromName takes the name
+    static bool IsProjectileName(const nString& name);
     /// false when a contact does not count: the other entity is gone, has no Pickable or is a small obstacle;
     /// otherwise other is the live entity touched, null for a contact without one
     static bool FindContact(Message::Collide* msg, Game::Entity*& other);

@@ -11,6 +11,7 @@
 #include "graphics/cameraentity.h"
 #include "graphics/server.h"
 #include "kernel/ntimeserver.h"
+#include "loader/entitydataerror.h"
 #include "managers/categorymanager.h"
 #include "managers/entitymanager.h"
 #include "managers/factorymanager.h"
@@ -940,6 +941,18 @@ TowerProperty::BuildParts()
     StartSound("change_ammo", this->barrelEntity, 0.5);
 }
 
+/// a tower whose ammunition is unknown ends the program with the data error
+static void
+CheckTowerData(Game::Entity* tower)
+{
+    const nString& ammunition = tower->GetString(Attr::DefaultAmmunition);
+    if (!ProjectilePhysicsProperty::IsProjectileName(ammunition))
+    {
+        Loader::EntityDataError::Exit(tower, Attr::DefaultAmmunition,
+                                      "'" + ammunition + "' is no ammunition (Projectile, Smoke or Flak)");
+    }
+}
+
 void
 TowerProperty::ReadTuning()
 {
@@ -956,6 +969,7 @@ TowerProperty::ReadTuning()
     this->maxFirePower = tower->GetFloat(Attr::TowerFirePower_Max);
     this->firePowerTweak = tower->GetFloat(Attr::TowerFirePower_Tweak);
     this->recoilTime = tower->GetFloat(Attr::TowerRecoilTime);
+    CheckTowerData(tower);
     this->ammunition.SetCurrent(
         ProjectilePhysicsProperty::ProjectileKindFromName(tower->GetString(Attr::DefaultAmmunition)));
     this->barrelOffset = tower->GetVector3(Attr::TowerBarrelOffset);

@@ -58,7 +58,7 @@ Win32ConsoleHandler::Error(const Util::String& s)
 void
 Win32ConsoleHandler::Warning(const Util::String& s)
 {
-    WriteConsole(this->stderrHandle, s);
+    WriteFile(this->stderrHandle, s);
 }
 
 void

@@ -2,11 +2,12 @@
 //------------------------------------------------------------------------------
 //  Win32::Win32ConsoleHandler
 //
-//  The platform console handler. Printed text goes to standard output, also
-//  when it is a file or a pipe; warnings, confirmations and errors go to
-//  standard error only when it is a terminal. A confirmation is then shown
-//  in the message box, and an error ends the program through the fatal
-//  error box. Input is read from standard input when it is a terminal.
+//  The platform console handler. Printed text goes to standard output and
+//  warnings to standard error, also when they are files or pipes, so that a
+//  level maker reads them wherever the output goes; confirmations and errors
+//  go to standard error only when it is a terminal. A confirmation is then
+//  shown in the message box, and an error ends the program through the
+//  fatal error box. Input is read from standard input when it is a terminal.
 //------------------------------------------------------------------------------
 #include "io/consolehandler.h"
 
@@ -24,7 +25,7 @@ public:
     void Print(const Util::String& s) override;
     /// show the error with the application and thread names, then end the program
     void Error(const Util::String& s) override;
-    /// write a warning to a terminal's standard error
+    /// write a warning to standard error
     void Warning(const Util::String& s) override;
     /// write to a terminal's standard error, then show the message box
     void Confirm(const Util::String& s) override;

@@ -142,13 +142,13 @@ INSTANTIATE_TEST_SUITE_P(Origins, ConsoleErrorAppTest, testing::Values(
                          "Error: FailingThread::ThreadMain(): gave up after 3 tries" },
     ErrorCase{ "unnamed", "*** ERROR ***\nApplication: ???\nThread: Main\nError: worker: lost connection" }));
 
-TEST(ConsoleErrorAppWarningTest, WarningReachesStderrOnlyOnTerminal)
+TEST(ConsoleErrorAppWarningTest, WarningReachesStderrAlsoWhenItIsRedirected)
 {
     AppResult redirected = RunRedirected("warning");
     ASSERT_TRUE(WIFEXITED(redirected.status));
     EXPECT_EQ(WEXITSTATUS(redirected.status), 0);
     EXPECT_EQ(redirected.out, "printed line\n");
-    EXPECT_EQ(redirected.err, "");
+    EXPECT_EQ(redirected.err, "careful: 2 left");
     AppResult terminal = RunOnTerminal("warning");
     ASSERT_TRUE(WIFEXITED(terminal.status));
     EXPECT_EQ(terminal.out, "printed line\ncareful: 2 left");

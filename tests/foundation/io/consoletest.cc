@@ -115,10 +115,10 @@ TEST_F(ConsoleTest, NewestHandlerReceivesEveryMessageFirst)
         "new DebugOut: d4", "old DebugOut: d4",
     };
     EXPECT_EQ(this->log, expected);
-    // the platform handler: print to redirected stdout, no warning on redirected
+    // the platform handler: print to redirected stdout, the warning to redirected
     // stderr, the confirmation in the message box, debug text to the debugger output
     EXPECT_EQ(out, "p1");
-    EXPECT_EQ(err, "HALCYR3 MESSAGE\nc3\nd4");
+    EXPECT_EQ(err, "w2HALCYR3 MESSAGE\nc3\nd4");
 }
 
 TEST_F(ConsoleTest, ReadyTextIsPrintedUnformatted)
@@ -213,7 +213,7 @@ TEST_F(ConsoleTest, ReportingFunctionsGoThroughConsole)
     std::string err = testing::internal::GetCapturedStderr();
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "printed 5\n");
-    EXPECT_EQ(err, "") << "a warning reaches a redirected stderr only without a console";
+    EXPECT_EQ(err, "careful now") << "a warning reaches a redirected stderr";
     EXPECT_EQ(this->log, (std::vector<std::string>{ "h Print: printed 5\n", "h Warning: careful now" }));
 }
 

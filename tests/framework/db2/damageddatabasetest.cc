@@ -208,7 +208,7 @@ CellText(const Db2::ValueTable* values, IndexT col, IndexT row)
     case Attr::BlobType:
     {
         const Util::Blob& blob = values->GetBlob(col, row);
-        return hex(blob.GetPtr(), (size_t)blob.Size());
+        return blob.IsValid() ? hex(blob.GetPtr(), (size_t)blob.Size()) : "empty";
     }
     case Attr::GuidType:
     {
@@ -290,6 +290,12 @@ const StoredValueCase StoredValueCases[] = {
     { "UntypedInt", "DbtNote", "5", true },
     { "UntypedReal", "DbtNote", "2.5", true },
     { "UntypedBlob", "DbtNote", "x'4142'", false },
+    // no bytes are an empty blob, as the default is
+    { "BlobEmpty", "DbtBlob", "x''", false },
+    { "BlobFromEmptyText", "DbtBlob", "''", false },
+    // a vector must hold numbers
+    { "Vector3NotANumber", "DbtVector3", "x'0000803F0000C07F00004040'", false },
+    { "Vector4Infinite", "DbtVector4", "x'0000803F00000040000040400000807F'", false },
 };
 
 class StoredValueTest : public DbTestFixture, public testing::WithParamInterface<StoredValueCase>
@@ -377,7 +383,10 @@ TEST_F(StoredValueTest, EachColumnWithAValueThatDoesNotConvertWarnsOnce)
         bool refuses = false;
         for (const StoredValueCase& c : StoredValueCases)
         {
-            refuses = refuses || ((std::string(c.column) == column) && !c.converts && (std::string(c.value) != "NULL"));
+            // NULL and no bytes in a blob column are no refused values
+            const bool empty = (std::string(c.value) == "NULL") ||
+                               ((std::string(c.column) == "DbtBlob") && (std::string(c.name).find("Empty") != std::string::npos));
+            refuses = refuses || ((std::string(c.column) == column) && !c.converts && !empty);
         }
         const std::string needle = std::string("column '") + column + "'";
         size_t count = 0;

@@ -141,6 +141,28 @@ c.commit()
     all->Close();
 }
 
+TEST_F(ReaderWriterTest, AMissingTableFailsTheOpenWithTheReasonAndTheNextOpenClearsIt)
+{
+    this->Python(R"PY(
+c = sqlite3.connect("game.db4")
+c.execute('CREATE TABLE "_Instance_Levels" ("DbtId" TEXT PRIMARY KEY)')
+c.commit()
+)PY");
+    this->Open();
+    Ptr<Db2::Reader> reader = Db2::DbFactory::Instance()->CreateReader();
+    reader->SetDatabase(this->db);
+    reader->SetTableName("_Globals");
+    EXPECT_FALSE(reader->Open());
+    EXPECT_FALSE(reader->IsOpen());
+    const std::string error = reader->GetError().Get();
+    EXPECT_EQ(error.find("Db2::Reader(): database '"), 0u) << error;
+    EXPECT_NE(error.find("game.db4' has no table '_Globals'!"), std::string::npos) << error;
+    reader->SetTableName("_Instance_Levels");
+    ASSERT_TRUE(reader->Open());
+    EXPECT_TRUE(reader->GetError().IsEmpty());
+    reader->Close();
+}
+
 TEST_F(ReaderWriterTest, TableWithoutPrimaryKeyInsertsButWarnsAboutChanges)
 {
     this->Python(R"PY(

@@ -207,3 +207,44 @@ TEST(VisibilityClusterRowTest, BlobsShorterThanTheirCountsAreDataErrorsNamingThe
     Util::Array<matrix44> transforms = Loader::VisibilityClusterLoader::ReadBoxTransforms(table, row);
     EXPECT_EQ(transforms.Size(), 2);
 }
+
+TEST(VisibilityClusterRowTest, TheLoaderChecksCountsAndBlobsEmptyOnesIncludedBeforeReadingThem)
+{
+    OpenCoreServer coreServer;
+    Attr::IntAttrId numBoxesId("VCNumBoundingBoxes");
+    Attr::AttrId boxesId("VCBoundingBoxes");
+    Attr::IntAttrId numObjectsId("VCNumEnvObjects");
+    Attr::AttrId objectsId("VCEnvObjects");
+    Ptr<Db2::ValueTable> table = Db2::ValueTable::Create();
+    table->BeginAddColumns();
+    for (const Attr::AttrId& id : { Attr::AttrId(numBoxesId), boxesId, Attr::AttrId(numObjectsId), objectsId })
+    {
+        table->AddColumn(id);
+    }
+    table->EndAddColumns();
+    const unsigned char bytes[64] = {};
+    const struct
+    {
+        int boxes;
+        int boxBytes;
+        int objects;
+        int objectBytes;
+        const char* problem;
+    } cases[] = {
+        { 1, 64, 1, 16, "" },
+        // an empty blob is what the database gives for no bytes
+        { 1, 0, 1, 16, "'VCBoundingBoxes' holds 0 bytes, 1 items need 64" },
+        { 1, 64, 1, 0, "'VCEnvObjects' holds 0 bytes, 1 items need 16" },
+        { 0, 64, 1, 16, "'VCNumBoundingBoxes' is 0" },
+        { 1, 64, -3, 16, "'VCNumEnvObjects' is -3" },
+    };
+    for (const auto& c : cases)
+    {
+        const IndexT row = table->AddRow();
+        table->SetInt(numBoxesId, row, c.boxes);
+        table->SetBlob(boxesId, row, c.boxBytes > 0 ? Util::Blob(bytes, c.boxBytes) : Util::Blob());
+        table->SetInt(numObjectsId, row, c.objects);
+        table->SetBlob(objectsId, row, c.objectBytes > 0 ? Util::Blob(bytes, c.objectBytes) : Util::Blob());
+        EXPECT_STREQ(Loader::VisibilityClusterLoader::CheckRow(table, row).Get(), c.problem) << "row " << row;
+    }
+}

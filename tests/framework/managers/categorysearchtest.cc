@@ -126,7 +126,8 @@ TEST_F(CategorySearchTest, TemplatesAndInstancesAreFoundById)
     EXPECT_EQ(lamp1.GetRowIndex(), 2);
     EXPECT_FALSE(cm->GetInstanceById("Object", "Crate3").IsValid());
 
-    EXPECT_DEATH(cm->GetTemplateById("Marker", "Marker1"), "this->HasTemplateTable\\(categoryName\\)");
+    EXPECT_DEATH(cm->GetTemplateById("Marker", "Marker1"),
+                 "Invalid Category Marker, no category of that name with a template table");
     EXPECT_DEATH(cm->FindTemplateByAttr(Attr::Attribute(healthAttr, 1), ""), "InvalidIndex != keyValuePairIndex");
 }
 

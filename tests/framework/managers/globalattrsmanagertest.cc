@@ -6,6 +6,7 @@
 //------------------------------------------------------------------------------
 #include "db2/dbserver.h"
 #include "framework/db2/dbtestfixture.h"
+#include "framework/application/warningcapture.h"
 #include "framework/db2/testattrs.h"
 #include "managers/globalattrsmanager.h"
 
@@ -153,10 +154,18 @@ c.commit()
     EXPECT_EQ(this->Globals(), "none\n");
 }
 
-TEST_F(GlobalAttrsManagerTest, LoadNeedsTheTableWithOneRow)
+TEST_F(GlobalAttrsManagerTest, WithoutTheTableOrWithAnotherNumberOfRowsTheAttributesKeepTheirDefaultsWithAWarning)
 {
     this->OpenGame();
-    EXPECT_DEATH(this->manager->OnActivate(), "Db2::Reader\\(\\): database '.*' has no table '_Globals'!");
+    {
+        WarningCapture warnings;
+        this->manager->OnActivate();
+        EXPECT_NE(warnings.Text().find("has no table '_Globals'! The global attributes keep their defaults."),
+                  std::string::npos)
+            << warnings.Text();
+    }
+    EXPECT_FALSE(this->manager->HasAttr(Attr::DbtInt));
+    this->manager->OnDeactivate();
     this->server->CloseGameDatabase();
     this->Python(R"PY(
 c = sqlite3.connect("game.db4")
@@ -165,5 +174,9 @@ c.executemany('INSERT INTO "_Globals" VALUES (?)', [(1,), (2,)])
 c.commit()
 )PY");
     this->OpenGame();
-    EXPECT_DEATH(this->manager->LoadAttributes(), "1 == values->GetNumRows\\(\\)");
+    WarningCapture warnings;
+    this->manager->LoadAttributes();
+    EXPECT_NE(warnings.Text().find("table '_Globals' of '"), std::string::npos) << warnings.Text();
+    EXPECT_NE(warnings.Text().find("' has 2 rows instead of one"), std::string::npos) << warnings.Text();
+    EXPECT_FALSE(this->manager->HasAttr(Attr::DbtInt));
 }

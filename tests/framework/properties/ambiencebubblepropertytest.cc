@@ -7,6 +7,7 @@
 //  shape names.
 //------------------------------------------------------------------------------
 #include "propsfixture.h"
+#include "framework/application/warningcapture.h"
 #include "io/assignregistry.h"
 #include "kernel/nfileserver2.h"
 #include "message/cameramessages.h"
@@ -247,12 +248,24 @@ TEST_F(AmbienceBubbleTest, DebugShapesAreDrawnOnlyWithTheirDisplayFlag)
     EXPECT_EQ(RecordedShapeDraws(this->engine->Gfx(), log), expected);
 }
 
-TEST_F(AmbienceBubbleTest, ShapeNamesMapExactlyAndAnyOtherIsFatal)
+TEST_F(AmbienceBubbleTest, ShapeNamesMapExactlyAndAnyOtherKeepsTheDefaultWithAWarning)
 {
     EXPECT_EQ(PostEffect::Entity::StringToShapeType("Sphere"), PostEffectsEntity::Sphere);
     EXPECT_EQ(PostEffect::Entity::StringToShapeType("Box"), PostEffectsEntity::Box);
     EXPECT_EQ(PostEffect::Entity::StringToShapeType("BigSphere"), PostEffectsEntity::BigSphere);
-    EXPECT_DEATH(this->Bubble({ Attr::Attribute(Attr::AttrId("PEShapeType"), "box") }),
-                 "PostEffect::Entity::StringToShapeType\\(\\): invalid shape type 'box'!");
+    for (const char* name : { "box", "", "12345" })
+    {
+        SCOPED_TRACE(name);
+        this->bubble = nullptr;
+        WarningCapture warnings;
+        this->Bubble({ Attr::Attribute(Attr::AttrId("PEShapeType"), name) });
+        ASSERT_NE(this->Volume(), nullptr);
+        EXPECT_EQ(this->Volume()->GetShapeType(), PostEffectsEntity::Sphere);
+        EXPECT_NE(warnings.Text().find("'" + std::string(name) +
+                                       "' is no PEShapeType (Sphere, Box or BigSphere), using the attribute's "
+                                       "default 'Sphere'"),
+                  std::string::npos)
+            << warnings.Text();
+    }
 }
 } // namespace

@@ -24,6 +24,8 @@
 #include "vfx/shakeeffect.h"
 #include "vfx/soundeffect.h"
 
+#include "application/app.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -182,10 +184,11 @@ protected:
 
 using TowerPropertyDeathTest = TowerPropertyTest;
 
-TEST_F(TowerPropertyDeathTest, ATowerWithoutAValidDefaultAmmunitionStops)
+TEST_F(TowerPropertyDeathTest, ATowerWithoutAValidDefaultAmmunitionEndsWithTheDataError)
 {
-    EXPECT_DEATH(this->MakeTower("1:0", 5.0f, { Attr::Attribute(Attr::DefaultAmmunition, nString("Cannonball")) }),
-                 "Incorrect projectiletypename!");
+    EXPECT_EXIT(this->MakeTower("1:0", 5.0f, { Attr::Attribute(Attr::DefaultAmmunition, nString("Cannonball")) }),
+                testing::ExitedWithCode(Application::App::ExitDataError),
+                "column 'DefaultAmmunition': 'Cannonball' is no ammunition \\(Projectile, Smoke or Flak\\)");
 }
 
 //------------------------------------------------------------------------------
