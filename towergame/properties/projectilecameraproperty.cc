@@ -73,6 +73,9 @@ ProjectileCameraProperty::OnLoseFocus()
 {
     CameraProperty::OnLoseFocus();
     this->ShowShot(true);
+    // whoever has the camera next, the tower or a state that dropped the focus, starts from the tower's view and
+    // not from the shot's last spot, inside a rubble heap or under the ground where it burst
+    this->PlaceCameraAtTower();
     Graphics::CameraEntity* camera = Graphics::Server::Instance()->GetCamera();
     nCamera2 description = camera->GetCamera();
     description.SetAngleOfView(DefaultAngleOfView);
@@ -89,17 +92,22 @@ ProjectileCameraProperty::ShowShot(bool visible)
     this->GetEntity()->GetDispatcher()->HandleMessage(msg);
 }
 
-void
-ProjectileCameraProperty::ReturnFocus()
+Game::Entity*
+ProjectileCameraProperty::Tower() const
 {
-    Game::Entity* shot = this->GetEntity();
-    const int towerId = shot->GetInt(Attr::IdOfEntityToFocusWhenDone);
-    if ((0 == towerId) || !this->HasFocus())
+    const int towerId = this->GetEntity()->GetInt(Attr::IdOfEntityToFocusWhenDone);
+    if (0 == towerId)
     {
-        return;
+        return 0;
     }
+    return Managers::EntityManager::Instance()->GetEntityByUniqueId((uint32_t)towerId);
+}
+
+void
+ProjectileCameraProperty::PlaceCameraAtTower()
+{
     // the tower may have been destroyed while its shot was ridden
-    Game::Entity* tower = Managers::EntityManager::Instance()->GetEntityByUniqueId((uint32_t)towerId);
+    const Game::Entity* tower = this->Tower();
     if (0 == tower)
     {
         return;
@@ -110,6 +118,17 @@ ProjectileCameraProperty::ReturnFocus()
     view.SetPosition(eye);
     view.LookAt(eye + tower->GetVector3(Attr::TowerCameraLookatDirection), Up);
     Graphics::Server::Instance()->GetCamera()->SetTransform(view);
+}
+
+void
+ProjectileCameraProperty::ReturnFocus()
+{
+    Game::Entity* tower = this->Tower();
+    if ((0 == tower) || !this->HasFocus())
+    {
+        return;
+    }
+    // losing the focus places the camera at the tower before the tower's camera takes it
     Managers::FocusManager::Instance()->SetFocusEntity(tower);
 }
 } // namespace Properties

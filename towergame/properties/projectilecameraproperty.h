@@ -6,7 +6,8 @@
 //  camera and Control is held, the camera sits on the shot looking along its
 //  flight; the shot itself is not drawn while it has the camera. Releasing
 //  Control, or the shot leaving the world, hands the focus and the camera
-//  back to the tower named by IdOfEntityToFocusWhenDone.
+//  back to the tower named by IdOfEntityToFocusWhenDone; whatever else takes
+//  the focus from the shot finds the camera back at that tower too.
 //------------------------------------------------------------------------------
 #include "properties/cameraproperty.h"
 
@@ -25,13 +26,17 @@ public:
     void OnRender() override;
     /// sets the camera's description again and hides the shot
     void OnObtainFocus() override;
-    /// shows the shot again and resets the camera's angle of view to 60 degrees
+    /// shows the shot again, places the camera at the tower and resets its angle of view to 60 degrees
     void OnLoseFocus() override;
 
 private:
     /// show or hide the shot's graphics
     void ShowShot(bool visible);
-    /// place the camera at the tower and give the tower the focus
+    /// the live tower the shot returns to, or null
+    Game::Entity* Tower() const;
+    /// put the camera where the tower's camera sits, when the tower still stands
+    void PlaceCameraAtTower();
+    /// give the tower the focus, which brings the camera back there
     void ReturnFocus();
 };
 FrameworkRegisterClass(ProjectileCameraProperty);

@@ -3,8 +3,8 @@
 //
 //  Riding along with a shot on the stock properties' world: the camera on
 //  the shot while Control is held with the shot itself hidden, back to the
-//  tower when it is released or the shot ends, and nothing to return to
-//  once the tower is gone.
+//  tower when it is released, the shot ends or the focus is taken from it,
+//  and nothing to return to once the tower is gone.
 //------------------------------------------------------------------------------
 #include "attrids/coreattrids.h"
 #include "attrids/frameworkattrids.h"
@@ -156,6 +156,24 @@ TEST_F(ProjectileCameraTest, TheShotEndingReturnsToTheTower)
     this->Frame(Input2::InputEvent::KeyDown);
     EXPECT_TRUE(this->CameraAt(vector3(10, 6, 6)));
     EXPECT_EQ(this->focusManager->GetCameraFocusEntity(), this->tower.get());
+}
+
+TEST_F(ProjectileCameraTest, TakingTheFocusFromARiddenShotPutsTheCameraAtTheTower)
+{
+    // a state that drops the focus, or another camera that takes it, finds the tower's view, not the shot's
+    Ptr<Game::Entity> other = this->MakeEntity({ Properties::CameraProperty::Create() },
+                                               { Attr::Attribute(Attr::CameraFocus, false) });
+    for (Game::Entity* next : { (Game::Entity*)nullptr, other.get() })
+    {
+        this->focusManager->SetFocusEntity(this->shot);
+        this->Frame(Input2::InputEvent::KeyDown);
+        ASSERT_TRUE(this->CameraAt(vector3(0, 20, 0)));
+        this->focusManager->SetFocusEntity(next);
+        EXPECT_TRUE(this->CameraAt(vector3(10, 6, 6)));
+        EXPECT_TRUE(this->camera->GetTransform().GetZAxis().IsEqual(vector3(0, 0, -1), 1e-5f));
+        EXPECT_TRUE(this->ShotShown());
+        EXPECT_EQ(this->focusManager->GetCameraFocusEntity(), next);
+    }
 }
 
 TEST_F(ProjectileCameraTest, AShotWithoutATowerToReturnToKeepsTheFocus)
