@@ -10,11 +10,22 @@
 #include "menueventhandler.h"
 #include "net/gameclient.h"
 #include "towerhud.h"
+#include "ui/canvas.h"
 #include "ui/window.h"
 
 namespace Tarnhold
 {
 FrameworkImplementClass(Tarnhold::GameState_GameOver, Tarnhold::GameState_AbstractFlyCam);
+
+namespace
+{
+/// true while the host is there: with the connection lost no match goes on to be watched
+bool
+CanSpectate()
+{
+    return !GameClient::Instance()->IsConnectionLost();
+}
+} // namespace
 
 GameState_GameOver::GameState_GameOver() :
     openResultPending(false)
@@ -39,12 +50,7 @@ GameState_GameOver::OnStateEnter(const nString& prevState)
 void
 GameState_GameOver::OnStateLeave(const nString& nextState)
 {
-    if (this->resultWindow.isvalid() && this->resultWindow->IsOpen())
-    {
-        this->resultWindow->Close();
-    }
-    this->resultWindow = nullptr;
-    this->eventHandler = nullptr;
+    this->CloseResultWindow();
     if (nextState == "Exit")
     {
         GameClient::Instance()->LeaveMatch();
@@ -62,11 +68,13 @@ GameState_GameOver::OnFrame()
 {
     GameClient::Instance()->ProcessMessages();
     TowerHud::Instance()->TrimPunkOutput();
-    if (this->openResultPending)
+    // a host lost while the screen is shown turns it into the connection-lost screen
+    if (this->openResultPending || (ResultName() != this->resultName))
     {
         this->OpenResultWindow();
         this->openResultPending = false;
     }
+    this->UpdateSpectateButton();
     // the fly camera's frame runs HandleInput once and the world unless a state was chosen
     return GameState_AbstractFlyCam::OnFrame();
 }
@@ -86,7 +94,8 @@ GameState_GameOver::HandleInput()
     const nString event = this->eventHandler->TakeEvent();
     if ((event == "Spectate") || (event == "ESC"))
     {
-        return "GameState_Spectate";
+        // the spectate state would only come straight back here
+        return CanSpectate() ? nString("GameState_Spectate") : nString();
     }
     if (event == "Leave")
     {
@@ -118,11 +127,34 @@ GameState_GameOver::ResultName()
 void
 GameState_GameOver::OpenResultWindow()
 {
-    const nString name = ResultName();
-    if (name.IsEmpty())
+    this->CloseResultWindow();
+    this->resultName = ResultName();
+    if (this->resultName.IsEmpty())
     {
         return;
     }
-    this->eventHandler = MenuEventHandler::OpenWindow(name, this->resultWindow);
+    this->eventHandler = MenuEventHandler::OpenWindow(this->resultName, this->resultWindow);
+}
+
+void
+GameState_GameOver::CloseResultWindow()
+{
+    if (this->resultWindow.isvalid() && this->resultWindow->IsOpen())
+    {
+        this->resultWindow->Close();
+    }
+    this->resultWindow = nullptr;
+    this->eventHandler = nullptr;
+}
+
+void
+GameState_GameOver::UpdateSpectateButton()
+{
+    UI::Canvas* canvas = this->resultWindow.isvalid() ? this->resultWindow->GetCanvas() : nullptr;
+    UI::Element* spectate = canvas ? canvas->FindChildElement("Spectate") : nullptr;
+    if (spectate)
+    {
+        spectate->SetVisible(CanSpectate());
+    }
 }
 } // namespace Tarnhold

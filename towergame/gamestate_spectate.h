@@ -4,7 +4,8 @@
 //
 //  A player out of the match watches the rest of it from a free camera
 //  that the mouse turns and the movement keys move. Escape goes back to
-//  the game-over screen.
+//  the game-over screen, and so does losing the host, which ends the
+//  match to watch.
 //------------------------------------------------------------------------------
 #include "application/gamestatehandler.h"
 #include "core/ptr.h"

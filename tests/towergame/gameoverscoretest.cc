@@ -2,14 +2,16 @@
 //  gameoverscoretest.cc
 //
 //  The game-over and score states of the started game over the fixture
-//  project: the result screen's choices and the score table filled from the
-//  statistics records the match client receives.
+//  project: the result screen's choices, which offer no spectating once the
+//  host is gone, and the score table filled from the statistics records the
+//  match client receives.
 //------------------------------------------------------------------------------
 #include "application/gamestatehandler.h"
 #include "menufixture.h"
 #include "net/gameclient.h"
 #include "net/matchpeer.h"
 #include "net/netmessages.h"
+#include "ui/element.h"
 #include "ui/textbutton.h"
 
 #include <chrono>
@@ -118,6 +120,13 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         ASSERT_TRUE(this->client->IsConnectionLost());
+    }
+
+    /// a real click of the left mouse button at a screen position, then a frame; the state it returns
+    std::string ClickOn(const vector2& position) const
+    {
+        ClickAt(position);
+        return this->Frame();
     }
 
     GameClient* client = nullptr;
@@ -242,6 +251,7 @@ TEST_F(GameOverScoreTest, AfterTheHostIsLostTheScorePageSaysThatNoStatisticsCanC
     this->app->SetState("GameState_GameOver");
     this->Frame();
     EXPECT_EQ(Text("Result"), "The connection was lost");
+    EXPECT_EQ(nullptr, Element("Spectate"));
     EXPECT_EQ(this->Click("Leave"), "GameState_Score");
 
     this->app->SetState("GameState_Score");
@@ -278,4 +288,65 @@ TEST_F(GameOverScoreTest, ATableFilledBeforeTheHostIsLostStaysThroughF5)
     EXPECT_FALSE(Element("Notice")->IsVisible());
     this->Click("TextButton");
     EXPECT_EQ(Column("Name"), (Strings{ "Team:\n\n\n", "Red\n\n" }));
+}
+
+// the host going away while a lost player reads his result turns the page into the connection-lost one, which
+// offers Leave alone: its Spectate would only bounce back from the spectate state
+TEST_F(GameOverScoreTest, ALostPlayerSpectatesWhileTheHostStaysAndIsOfferedOnlyLeaveOnceItIsGone)
+{
+    MatchPeer host;
+    ASSERT_NO_FATAL_FAILURE(this->JoinTwoPlayerBattle(host));
+    this->client->SendLost();
+    this->EnterMatch("GameState_GameOver");
+    this->Frame();
+    ASSERT_EQ(Text("Result"), "You lost the match");
+    UI::Element* spectate = Element("Spectate");
+    ASSERT_NE(nullptr, spectate);
+    EXPECT_TRUE(spectate->IsVisible());
+    const vector2 spectateSpot = spectate->GetScreenRect().Midpoint();
+    EXPECT_EQ(this->ClickOn(spectateSpot), "GameState_Spectate");
+
+    ASSERT_NO_FATAL_FAILURE(this->LoseHost(host));
+    this->Frame();
+    EXPECT_EQ(OpenResources(), Strings{ "gui/connection_lost_gui" });
+    EXPECT_EQ(Text("Result"), "The connection was lost");
+    EXPECT_EQ(nullptr, Element("Spectate"));
+    EXPECT_EQ(this->ClickOn(spectateSpot), "GameState_GameOver");
+    Press(Key::Escape);
+    EXPECT_EQ(this->Frame(), "GameState_GameOver");
+    // a page that still raises the event does not spectate either
+    EXPECT_EQ(this->Raise("Spectate"), "GameState_GameOver");
+    UI::Element* leave = Element("Leave");
+    ASSERT_NE(nullptr, leave);
+    EXPECT_EQ(this->ClickOn(leave->GetScreenRect().Midpoint()), "GameState_Score");
+}
+
+// a page that stays when the host goes (lost after having won) hides its Spectate button from then on
+TEST_F(GameOverScoreTest, ASpectateButtonThatStaysOnThePageHidesWhenTheHostIsLost)
+{
+    MatchPeer host;
+    ASSERT_NO_FATAL_FAILURE(this->JoinTwoPlayerBattle(host));
+    NetMessage::PlayerColor color;
+    color.color = 4;
+    Deliver(color, 0);
+    NetMessage::Winner winner;
+    winner.colorIndex = 4;
+    Deliver(winner, 0);
+    this->client->ProcessMessages();
+    ASSERT_TRUE(this->client->IsWon());
+    this->client->SendLost();
+    this->EnterMatch("GameState_GameOver");
+    this->Frame();
+    ASSERT_EQ(Text("Result"), "You lost the match");
+    ASSERT_NE(nullptr, Element("Spectate"));
+    EXPECT_TRUE(Element("Spectate")->IsVisible());
+
+    ASSERT_NO_FATAL_FAILURE(this->LoseHost(host));
+    this->Frame();
+    EXPECT_EQ(Text("Result"), "You lost the match");
+    UI::Element* spectate = Element("Spectate");
+    ASSERT_NE(nullptr, spectate);
+    EXPECT_FALSE(spectate->IsVisible());
+    EXPECT_EQ(this->ClickOn(spectate->GetScreenRect().Midpoint()), "GameState_GameOver");
+    EXPECT_EQ(this->Click("Leave"), "GameState_Score");
 }

@@ -344,10 +344,10 @@ const Page Pages[] = {
     { "won_gui",
       { { "Result", "TextLabel", { 0.0f, 0.9f, 1.1f, 0.2f }, "You won the match!", Look::Notice },
         { "Leave", "Button", { 0.0f, -1.0f, 0.4f, ButtonH }, "Leave" } } },
+    // without the host there is no match left to spectate
     { "connection_lost_gui",
       { { "Result", "TextLabel", { 0.0f, 0.9f, 1.1f, 0.2f }, "The connection was lost", Look::Notice },
-        { "Spectate", "Button", { -0.5f, -1.0f, 0.4f, ButtonH }, "Spectate" },
-        { "Leave", "Button", { 0.5f, -1.0f, 0.4f, ButtonH }, "Leave" } } },
+        { "Leave", "Button", { 0.0f, -1.0f, 0.4f, ButtonH }, "Leave" } } },
     { "score_gui",
       { { "MenuPanel", "Label", { 0.0f, 0.0f, 1.98f, 1.48f }, nullptr, Look::Panel },
         { "MenuTitle", "TextLabel", { 0.0f, 1.28f, 1.2f, 0.13f }, "Match Results", Look::Title },
