@@ -116,6 +116,25 @@ protected:
     Ptr<Loader::LoaderServer> loaderServer;
     Ptr<Graphics::VisibilityServer> visServer;
 };
+
+/// a table of visibility cluster rows: the counts and blobs, after an id column when asked
+Ptr<Db2::ValueTable>
+ClusterRowTable(bool withId)
+{
+    Ptr<Db2::ValueTable> table = Db2::ValueTable::Create();
+    table->BeginAddColumns();
+    if (withId)
+    {
+        table->AddColumn(Attr::AttrId(Attr::StringAttrId("Id")));
+    }
+    for (const Attr::AttrId& id : { Attr::AttrId(Attr::IntAttrId("VCNumBoundingBoxes")), Attr::AttrId("VCBoundingBoxes"),
+                                    Attr::AttrId(Attr::IntAttrId("VCNumEnvObjects")), Attr::AttrId("VCEnvObjects") })
+    {
+        table->AddColumn(id);
+    }
+    table->EndAddColumns();
+    return table;
+}
 } // namespace
 
 TEST_F(EnvLoaderTest, ObjectsOfTheActiveLayersAreBuiltWithProgressEveryTenthRow)
@@ -177,14 +196,7 @@ TEST(VisibilityClusterRowTest, BlobsShorterThanTheirCountsAreDataErrorsNamingThe
     Attr::AttrId boxesId("VCBoundingBoxes");
     Attr::IntAttrId numObjectsId("VCNumEnvObjects");
     Attr::AttrId objectsId("VCEnvObjects");
-    Ptr<Db2::ValueTable> table = Db2::ValueTable::Create();
-    table->BeginAddColumns();
-    for (const Attr::AttrId& id : { Attr::AttrId(idId), Attr::AttrId(numBoxesId), boxesId, Attr::AttrId(numObjectsId),
-                                    objectsId })
-    {
-        table->AddColumn(id);
-    }
-    table->EndAddColumns();
+    Ptr<Db2::ValueTable> table = ClusterRowTable(true);
     const unsigned char bytes[192] = {};
     IndexT row = table->AddRow();
     table->SetString(idId, row, "Bad");
@@ -215,13 +227,7 @@ TEST(VisibilityClusterRowTest, TheLoaderChecksCountsAndBlobsEmptyOnesIncludedBef
     Attr::AttrId boxesId("VCBoundingBoxes");
     Attr::IntAttrId numObjectsId("VCNumEnvObjects");
     Attr::AttrId objectsId("VCEnvObjects");
-    Ptr<Db2::ValueTable> table = Db2::ValueTable::Create();
-    table->BeginAddColumns();
-    for (const Attr::AttrId& id : { Attr::AttrId(numBoxesId), boxesId, Attr::AttrId(numObjectsId), objectsId })
-    {
-        table->AddColumn(id);
-    }
-    table->EndAddColumns();
+    Ptr<Db2::ValueTable> table = ClusterRowTable(false);
     const unsigned char bytes[64] = {};
     const struct
     {
